@@ -1,0 +1,50 @@
+// The game's window and its OpenGL ES context. One is open at a time, within the life of a loop.
+#pragma once
+
+#include <string>
+
+#include "engine/render/image.h"
+#include "engine/render/screen.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string Title = {};
+    int Width = Screen::DefaultWidth;
+    int Height = Screen::DefaultHeight;
+    // Draws into memory and needs no display.
+    bool Offscreen = false;
+    // Edges are smoothed on a graphics card. A software renderer is too slow for that unless it only takes pictures.
+    bool AlwaysSmooth = false;
+};
+
+class Window {
+public:
+    // Throws a line that says what to do when there is no display or no OpenGL ES 3.
+    explicit Window(const WindowOptions& options);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    // Draws the world and the interface as they stand. No game time passes.
+    void Draw();
+    // Shows what was drawn; offscreen it waits until the drawing is done.
+    void Present();
+    // Draws a frame and reads it back.
+    Image Screenshot();
+
+    // Brings the screen's size in line with the window's.
+    void SyncSize();
+
+private:
+    bool Open(const WindowOptions& options, int samples);
+    void Close();
+
+    bool offscreen;
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+};
+
+}  // namespace engine

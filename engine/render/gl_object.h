@@ -1,0 +1,30 @@
+// Owns one object of the graphics library, which exists only while the window that it was made in is open.
+#pragma once
+
+namespace engine {
+
+class GlObject {
+public:
+    enum class Kind { Buffer, VertexArray, Texture, Program };
+
+    explicit GlObject(Kind kind) : kind(kind) {}
+    GlObject(const GlObject&) = delete;
+    GlObject& operator=(const GlObject&) = delete;
+    ~GlObject() { Release(); }
+
+    // Makes the object unless the open window already has it. True tells the owner to fill it.
+    bool Create();
+    void Release();
+    unsigned Name() const { return name; }
+
+    // The window reports the life of its context.
+    static void OnContextCreated();
+    static void OnContextDestroyed();
+
+private:
+    Kind kind;
+    unsigned name = 0;
+    int context = 0;
+};
+
+}  // namespace engine

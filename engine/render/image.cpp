@@ -1,0 +1,73 @@
+#include "engine/render/image.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+[[noreturn]] void Fail(const char* action, const std::filesystem::path& file) {
+    throw std::runtime_error(fmt::format("Can't {} picture {}: {}", action, file.string(), SDL_GetError()));
+}
+
+Image Adopt(SDL_Surface* loaded, const std::filesystem::path& file) {
+    const Surface source(loaded, SDL_FreeSurface);
+    if (!source) Fail("read", file);
+    const Surface rgba(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    if (!rgba) Fail("convert", file);
+
+    Image image(rgba->w, rgba->h);
+    const auto* pixels = static_cast<const Pixel*>(rgba->pixels);
+    const std::ptrdiff_t stride = rgba->pitch / static_cast<std::ptrdiff_t>(sizeof(Pixel));
+    for (int y = 0; y < image.Height(); ++y) std::copy_n(pixels + y * stride, image.Width(), &image.At(0, y));
+    return image;
+}
+
+}  // namespace
+
+Image::Image(int width, int height, Pixel fill) : width(width), height(height) {
+    if (width < 0 || height < 0) throw std::runtime_error("An image can't have a negative size.");
+    pixels.assign(static_cast<std::size_t>(width) * height, fill);
+}
+
+Image Image::Load(const std::filesystem::path& file) {
+    return Adopt(IMG_Load(file.c_str()), file);
+}
+
+Image Image::LoadDrawing(const std::filesystem::path& file, int width, int height) {
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
+    if (!stream) Fail("read", file);
+    return Adopt(IMG_LoadSizedSVG_RW(stream.get(), width, height), file);
+}
+
+void Image::SavePng(const std::filesystem::path& file) const {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(Data()), width, height, 32,
+                                           width * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0) Fail("write", file);
+}
+
+void Image::Paste(const Image& source, int x, int y) {
+    if (source.pixels.empty()) return;
+    Index(x + source.width - 1, y + source.height - 1);
+    for (int row = 0; row < source.height; ++row) {
+        std::copy_n(&source.pixels[source.Index(0, row)], source.width, &At(x, y + row));
+    }
+}
+
+std::size_t Image::Index(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) {
+        throw std::runtime_error(fmt::format("Pixel ({}, {}) is outside a {}x{} image.", x, y, width, height));
+    }
+    return static_cast<std::size_t>(y) * width + x;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// Pixels in main memory, read from PNG or SVG files and written to PNG.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace engine {
+
+struct Pixel {
+    std::uint8_t R = 0, G = 0, B = 0, A = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+// Rows run from the top down, and alpha is not multiplied in.
+class Image {
+public:
+    Image() = default;
+    Image(int width, int height, Pixel fill = {});
+
+    // Both throw when the file cannot be read. A drawing is rasterised to fit the given box, keeping its proportions.
+    static Image Load(const std::filesystem::path& file);
+    static Image LoadDrawing(const std::filesystem::path& file, int width, int height);
+    void SavePng(const std::filesystem::path& file) const;
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    Pixel& At(int x, int y) { return pixels[Index(x, y)]; }
+    Pixel At(int x, int y) const { return pixels[Index(x, y)]; }
+    Pixel* Data() { return pixels.data(); }
+    const Pixel* Data() const { return pixels.data(); }
+
+    // Copies another image in with its top left corner at (x, y); it must fit.
+    void Paste(const Image& source, int x, int y);
+
+private:
+    std::size_t Index(int x, int y) const;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+};
+
+}  // namespace engine

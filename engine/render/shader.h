@@ -1,0 +1,41 @@
+// A program of the graphics card, compiled on first use from "shaders/<name>.vert" and ".frag".
+#pragma once
+
+#include <glm/glm.hpp>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/render/gl_object.h"
+
+namespace engine {
+
+// The sources leave out their version and precision lines.
+class Shader {
+public:
+    explicit Shader(std::string name, std::vector<std::string> defines = {});
+
+    void Use();
+
+    // These apply to the shader in use. A uniform that it lacks is ignored.
+    void Set(const char* uniform, float value);
+    void Set(const char* uniform, glm::vec2 value);
+    void Set(const char* uniform, glm::vec3 value);
+    void Set(const char* uniform, glm::vec4 value);
+    void Set(const char* uniform, const glm::mat4& value);
+    void Set(const char* uniform, std::span<const glm::vec4> values);
+
+private:
+    void Link();
+    void Attach(unsigned stage, std::string_view extension);
+    int Location(const char* uniform);
+
+    std::string name;
+    std::vector<std::string> defines;
+    GlObject program{GlObject::Kind::Program};
+    std::vector<std::pair<std::string, int>> locations;
+};
+
+}  // namespace engine

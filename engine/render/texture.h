@@ -1,0 +1,45 @@
+// An image that can be drawn with. It needs no window until it is first bound.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/gl_object.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+// Shaders read it with alpha multiplied in and with v = 0 at the top row.
+class Texture {
+public:
+    // Mipmaps suit a picture that is shown well below its size; an atlas drawn pixel for pixel is faster without.
+    enum class Filter { Nearest, Linear, Mipmaps };
+
+    explicit Texture(Image image, Filter filter = Filter::Linear);
+
+    // For Resources: a ".png", or else an ".svg" at its own size; null when there is neither.
+    static std::shared_ptr<Texture> Load(std::string_view path);
+
+    int Width() const { return image.Width(); }
+    int Height() const { return image.Height(); }
+    const Image& Pixels() const { return image; }
+
+    // Overwrites a region whose top left corner is (x, y).
+    void Paste(const Image& source, int x, int y);
+    void Bind() const;
+
+    // How many of the largest mipmap levels every mipmapped texture leaves out.
+    static void SetMasterLimit(int levels);
+    static int MasterLimit();
+
+private:
+    void Upload(int firstRow, int endRow) const;
+
+    Image image;
+    Filter filter;
+    mutable GlObject object{GlObject::Kind::Texture};
+    mutable int firstStaleRow = 0;
+    mutable int endStaleRow = 0;
+};
+
+}  // namespace engine
