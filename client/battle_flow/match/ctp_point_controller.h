@@ -1,0 +1,33 @@
+// The capture point: tells the referee when the local player stands in it, and wears the colour of its holder.
+#pragma once
+
+#include "client/battle_wire/battle_enums.h"
+#include "client/core/prelude.h"
+#include "engine/reactive/observable_value.h"
+#include "engine/scene/node.h"
+
+namespace Tavrin::Ostra::Client {
+
+class BattleModelCTP;
+class BattleProxySystem;
+
+// Its node carries the zone's trigger.
+class CTPPointController final : public Component {
+public:
+    // Where the HUD shows the point's marker.
+    Node& uiAnchor = GetNode().Require("UiAnchor");
+    ObservableValue<bool> SelfInPoint;
+
+    void Init(BattleProxySystem& battleProxySystem, BattleModelCTP& battleModelCtp);
+    void Deinit() { disposable.Clear(); }
+    void ResetStatus() { SelfInPoint.Set(false); }
+
+private:
+    void SetPointRendererColor(TeamType team);
+
+    Node& pointRenderer = GetNode().Require("PointRenderer");
+    Handle<BattleModelCTP> battleModel;
+    DisposableGroup disposable;
+};
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,29 @@
+// Any player but the local one: a remote player, a bot or a practice target.
+#pragma once
+
+#include "client/battle_flow/model/player_model_base.h"
+
+namespace Tavrin::Ostra::Client {
+
+class PlayerOtherModel : public PlayerModelBase {
+public:
+    bool IsEnemy = false;
+
+    // Null while there is no character, or one that offers no anchors.
+    IPlayerVisualDataProvider* PlayerVisualDataProvider() const { return VisualController() ? provider : nullptr; }
+
+    void SetVisualController(PlayerVisualControllerBase& controller) override {
+        PlayerModelBase::SetVisualController(controller);
+        provider = dynamic_cast<IPlayerVisualDataProvider*>(&controller);
+    }
+
+private:
+    IPlayerVisualDataProvider* provider = nullptr;
+};
+
+// Every other player that a referee spawns, bots included.
+class ReplicantPlayerModel final : public PlayerOtherModel {};
+
+class TutorialTargetPlayerModel final : public PlayerOtherModel {};
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,29 @@
+// The local player, with the models that only one's own character needs.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "client/battle_flow/model/player_model_base.h"
+
+namespace Tavrin::Ostra::Client {
+
+class PlayerSelfVisualController;
+struct MetaPackage;
+
+class PlayerSelfModel final : public PlayerModelBase {
+public:
+    explicit PlayerSelfModel(std::shared_ptr<Client::MetaPackage> metaPackage = nullptr,
+                             const std::vector<ConsumableItem>& consumables = {});
+
+    const std::shared_ptr<Client::MetaPackage> MetaPackage;  // Null in the tutorial.
+    PlayerConsumableItemsModel ConsumableItemsModel;
+    PlayerEquipementCollectorModel EquipementCollectorModel;
+    PlayerAutoAimModel AutoAimModel;
+    PlayerMeleeModel MeleeModel;
+
+    // Null while there is no character.
+    PlayerSelfVisualController* SelfVisualController() const;
+};
+
+}  // namespace Tavrin::Ostra::Client
