@@ -1,0 +1,39 @@
+# The language, the warnings, the sanitizers and the compiler cache.
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR "Ostra needs Clang 19 or later: GCC 12 miscompiles coroutines (it frees the temporaries of a "
+                        "co_await expression twice). Use ./dev, or one of the presets.")
+endif()
+
+option(OSTRA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+
+# Thin archives name their objects instead of copying them.
+set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
+set(CMAKE_CXX_ARCHIVE_FINISH "")
+
+include_directories(${PROJECT_SOURCE_DIR})
+add_compile_definitions(GLM_FORCE_INLINE GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -gline-tables-only
+                    -fdebug-compilation-dir=. "SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=mold)
+
+if(OSTRA_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr,function
+                        -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# With paths made relative and the precompiled headers known by a checksum of our own (see targets.cmake), one cache
+# serves every checkout on the machine.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_PCH_EXTSUM=1 CCACHE_DEPEND=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()

@@ -1,0 +1,56 @@
+#include "engine/scene/component.h"
+
+#include "engine/reactive/loop.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+namespace {
+
+Node* underConstruction = nullptr;
+
+Node& NodeUnderConstruction() {
+    Expect(underConstruction != nullptr, "A component is made with Node::Add.");
+    return *underConstruction;
+}
+
+}  // namespace
+
+Node::Construction::Construction(Node& node) : outer(std::exchange(underConstruction, &node)) {}
+
+Node::Construction::~Construction() {
+    underConstruction = outer;
+}
+
+Component::Component() : node(NodeUnderConstruction()) {}
+
+void Component::SetEnabled(bool value) {
+    enabled = value;
+    Refresh();
+}
+
+void Component::WatchMoves() {
+    node.watched = true;
+}
+
+void Component::Refresh() {
+    const bool wanted = enabled && !ended && node.IsActive();
+    if (live == wanted) return;
+    live = wanted;
+    if (live) {
+        if (updates) whileEnabled += EveryFrame().Subscribe([this] { OnUpdate(); });
+        Guarded([this] { OnEnabled(); });
+    } else {
+        whileEnabled.Clear();
+        Guarded([this] { OnDisabled(); });
+    }
+}
+
+void Component::End() {
+    if (std::exchange(ended, true)) return;
+    Refresh();
+    Guarded([this] { OnDestroyed(); });
+    CancelTasks();
+    whileAlive.Clear();
+}
+
+}  // namespace engine
