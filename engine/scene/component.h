@@ -30,7 +30,8 @@ protected:
     // Every frame while live, after a call of EnableUpdates.
     virtual void OnUpdate() {}
     // After a call of WatchMoves: the node's world pose is about to differ from what was last read. Called in the
-    // middle of the move, so only note it; it comes again only once the pose has been read.
+    // middle of the move, so only note it; it comes again only once the pose has been read. A change of layer
+    // counts as a move.
     virtual void OnMoved() {}
     // At once when Destroy is called on the node or one above it.
     virtual void OnDoomed() {}

@@ -163,7 +163,7 @@ void Node::RefreshActive() {
 
 void Node::SetLayer(int value) {
     Expect(value >= 0 && value < 32, "A layer is a number from 0 to 31.");
-    layer = value;
+    if (std::exchange(layer, value) != value) TellWatchers();
 }
 
 void Node::SetLayerRecursively(int value) {
@@ -232,10 +232,13 @@ std::uint32_t Node::PoseVersion() const {
 void Node::MarkMoved() {
     if (moved) return;
     moved = true;
-    if (watched) {
-        for (const auto& component : components) component->OnMoved();
-    }
+    TellWatchers();
     for (Node* child : children) child->MarkMoved();
+}
+
+void Node::TellWatchers() const {
+    if (!watched) return;
+    for (const auto& component : components) component->OnMoved();
 }
 
 void Node::UpdateWorld() const {

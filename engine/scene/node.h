@@ -155,6 +155,7 @@ private:
     void Doom();
     void EndComponents();
     void MarkMoved();
+    void TellWatchers() const;
     void UpdateWorld() const;
 
     Node* parent = nullptr;

@@ -1,0 +1,37 @@
+// Finds colliders by place, with one tree of bounding boxes for each layer.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/physics/physics.h"
+
+namespace engine {
+
+// A collider that moves is only noted. It is looked at when its layer is next asked about, so the hit zones on
+// animated bones cost nothing until someone aims.
+class ColliderIndex {
+public:
+    ColliderIndex();
+    ~ColliderIndex();
+
+    // For a collider that is new, has moved, or has another shape or layer.
+    void MarkStale(Collider& collider);
+    void Remove(Collider& collider);
+
+    std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 unitDirection, float maxDistance, LayerMask mask);
+    // Fills `found` with the colliders whose bounds touch these, oldest first.
+    void FindNear(const WorldBox& bounds, LayerMask mask, std::vector<Collider*>& found);
+
+private:
+    struct Layer;
+
+    // The top of the layer's tree, brought up to date; null if it is empty.
+    const btDbvtNode* Refreshed(int layer);
+
+    std::array<std::unique_ptr<Layer>, 32> layers;
+    LayerMask usedLayers = 0;
+};
+
+}  // namespace engine

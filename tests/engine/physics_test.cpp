@@ -1,0 +1,263 @@
+#include "engine/physics/physics.h"
+
+#include "engine/math/random.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/trigger_sensor.h"
+#include "engine/scene/stage.h"
+#include "tests/support/engine/loop_test.h"
+
+namespace engine {
+namespace {
+
+class PhysicsTest : public LoopTest {
+public:
+    static Collider& Place(Shape shape, Vec3 position, Quat rotation = {}, int layer = Layers::Default,
+                           ColliderKind kind = ColliderKind::Solid) {
+        Node& node = Scene().AddChild("Thing");
+        node.SetLayer(layer);
+        node.SetPose(position, rotation);
+        return node.Add<Collider>(shape, kind);
+    }
+
+    static Collider& Block(Vec3 min, Vec3 max) { return Place(Shape::Box(max - min), (min + max) / 2.0F); }
+    static void Floor() { Block({-100, -1, -100}, {100, 0, 100}); }
+
+    // Rises from the floor at z = 2.
+    static void Ramp(float degrees) { Place(Shape::Box({8, 1, 10}, {0, -0.5, 5}), {0, 0, 2}, Euler(-degrees, 0, 0)); }
+
+    static CharacterController& Walker(Vec3 feet = Vec3(0)) {
+        Node& node = Scene().AddChild("Walker");
+        node.SetLayer(Layers::Character);
+        node.SetPosition(feet);
+        auto& walker = node.Add<CharacterController>(CharacterController::Settings{});
+        walker.Move({0, -0.02, 0});
+        return walker;
+    }
+
+    // Returns in how many of the moves it was off the ground.
+    static int Walk(CharacterController& walker, Vec3 step, int moves) {
+        int airborne = 0;
+        for (int i = 0; i < moves; ++i) {
+            walker.Move(step - Axis::Up * (walker.IsGrounded() ? 0.02F : 0.1F));
+            airborne += walker.IsGrounded() ? 0 : 1;
+        }
+        return airborne;
+    }
+
+    static Vec3 At(const Component& component) { return component.GetNode().Position(); }
+    static Node& Scene() { return Stage::Persistent(); }
+};
+
+TEST_F(PhysicsTest, ARayHitsEachShapeAtItsSurface) {
+    const struct {
+        Shape Form;
+        Quat Rotation;
+        Vec3 Origin;
+        Vec3 Direction;
+        float Distance;
+        Vec3 Normal;
+    } cases[] = {
+        {Shape::Box({2, 2, 4}), {}, {0, 0, -10}, {0, 0, 3}, 8, {0, 0, -1}},
+        {Shape::Box({2, 2, 4}), Euler(0, 90, 0), {0, 0, -10}, {0, 0, 1}, 9, {0, 0, -1}},
+        {Shape::Sphere(1, {0, 0, 2}), {}, {0, 0.6, -10}, {0, 0, 1}, 11.2, {0, 0.6, -0.8}},
+        {Shape::Capsule(0.5, 3), {}, {5, 0.9, 0}, {-1, 0, 0}, 4.5, {1, 0, 0}},
+        {Shape::Capsule(0.5, 3), {}, {5, -1.3, 0}, {-1, 0, 0}, 4.6, {0.8, -0.6, 0}},
+        {Shape::Capsule(0.5, 3), {}, {0, 5, 0}, {0, -1, 0}, 3.5, {0, 1, 0}},
+    };
+    for (const auto& each : cases) {
+        Collider& collider = Place(each.Form, Vec3(0), each.Rotation);
+        const auto hit = Physics::Raycast(each.Origin, each.Direction, Physics::Unlimited, AllLayers);
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->Distance, each.Distance, 1e-4);
+        EXPECT_LT(glm::distance(hit->Normal, each.Normal), 1e-4);
+        EXPECT_FALSE(Physics::Raycast(each.Origin, each.Direction, each.Distance - 0.01F, AllLayers));
+        EXPECT_FALSE(Physics::Raycast(each.Form.Center, each.Direction, 100, AllLayers)) << "from inside";
+        collider.GetNode().Destroy();
+    }
+}
+
+TEST_F(PhysicsTest, RaysSeeChangesAtOnceAndOnlyOnTheirLayers) {
+    Collider& wall = Block({-1, -1, 9}, {1, 1, 10});
+    Node& bone = Scene().AddChild("Bone");
+    Collider& zone = Place(Shape::Sphere(0.5), {0, 0, 5}, {}, Layers::HitZone, ColliderKind::Trigger);
+    zone.GetNode().SetParent(bone);
+    const auto struck = [](LayerMask mask) {
+        const auto hit = Physics::Linecast(Vec3(0), {0, 0, 20}, mask);
+        return hit ? hit->Collider : nullptr;
+    };
+
+    EXPECT_EQ(struck(AllLayers), &zone);
+    EXPECT_EQ(struck(MaskOf(Layers::Default)), &wall);
+    bone.SetPosition({3, 0, 0});
+    EXPECT_EQ(struck(AllLayers), &wall);
+    bone.SetPosition(Vec3(0));
+    EXPECT_EQ(struck(AllLayers), &zone);
+    zone.GetNode().SetLayer(Layers::Drop);
+    EXPECT_EQ(struck(MaskOf(Layers::HitZone)), nullptr);
+    EXPECT_EQ(struck(MaskOf(Layers::Drop)), &zone);
+    bone.SetActive(false);
+    EXPECT_EQ(struck(AllLayers), &wall);
+    wall.GetNode().Destroy();
+    EXPECT_EQ(struck(AllLayers), nullptr);
+}
+
+TEST_F(PhysicsTest, ASensorHearsEveryWayOfLeaving) {
+    Collider& volume = Place(Shape::Box(Vec3(2)), Vec3(0), Euler(0, 45, 0), Layers::Trigger, ColliderKind::Trigger);
+    auto& sensor = volume.GetNode().Add<TriggerSensor>(MaskOf(Layers::Character));
+    Floor();
+    int inside = 0;
+    DisposableGroup group;
+    group += sensor.Entered.Subscribe([&] { ++inside; });
+    group += sensor.Exited.Subscribe([&] { --inside; });
+
+    const std::function<void(Collider&)> departures[] = {
+        [](Collider& guest) { guest.GetNode().SetPosition({1.3, 0, 1.3}); },
+        [](Collider& guest) { guest.SetEnabled(false); },
+        [](Collider& guest) { guest.GetNode().Destroy(); },
+    };
+    for (const Shape& shape : {Shape::Capsule(0.3, 2), Shape::Box(Vec3(0.5))}) {
+        for (const auto& leave : departures) {
+            Collider& guest = Place(shape, {1.2, 0, 0}, {}, Layers::Character);
+            Step(2);
+            EXPECT_EQ(inside, 1);
+            leave(guest);
+            Step();
+            EXPECT_EQ(inside, 0);
+        }
+    }
+}
+
+TEST_F(PhysicsTest, AWalkerSlidesAlongAWallOfManyPiecesAndStopsInACorner) {
+    Floor();
+    for (float z = -2; z < 10; ++z) Block({1, 0, z}, {2, 3, z + 1});
+    Block({-5, 0, 10}, {2, 3, 10.05});
+    auto& walker = Walker();
+
+    EXPECT_EQ(Walk(walker, {0.1, 0, 0.1}, 60), 0);
+    EXPECT_NEAR(At(walker).z, 6, 0.1);
+    Walk(walker, {0.1, 0, 0.1}, 60);
+    walker.Move({20, 0, 20});
+    EXPECT_LT(glm::distance(At(walker), {0.65, 0, 9.65}), 0.01);
+}
+
+TEST_F(PhysicsTest, AWalkerClimbsStepsAndSlopesWithinItsLimits) {
+    const struct {
+        const char* Name;
+        std::function<void()> Build;
+        bool Climbs;
+    } cases[] = {
+        {"kerb", [] { Block({-4, 0, 2}, {4, 0.39, 20}); }, true},
+        {"crate", [] { Block({-4, 0, 2}, {4, 0.5, 20}); }, false},
+        {"stairs",
+         [] {
+             for (float i = 0; i < 20; ++i) Block({-4, 0, 2 + i * 0.3F}, {4, (i + 1) * 0.2F, 20});
+         },
+         true},
+        {"ramp", [] { Ramp(45); }, true},
+        {"cliff", [] { Ramp(60); }, false},
+        {"kerb under a beam", [] { Block({-4, 0, 2}, {4, 0.3, 20}), Block({-4, 1.8, 1}, {4, 3, 20}); }, false},
+        {"two crates", [] { Block({-4, 0, 2}, {4, 0.3, 20}), Block({-4, 0.3, 2}, {4, 2, 20}); }, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.Name);
+        Scene().DestroyChildren();
+        Floor();
+        each.Build();
+        auto& walker = Walker();
+        EXPECT_EQ(Walk(walker, {0, 0, 0.12}, 50), 0);
+        EXPECT_EQ(At(walker).z > 5, each.Climbs) << At(walker).z;
+        EXPECT_EQ(At(walker).y > 0.15, each.Climbs) << At(walker).y;
+
+        const Vec3 top = At(walker);
+        Walk(walker, Vec3(0), 20);
+        EXPECT_LT(glm::distance(At(walker), top), 0.01) << "stands still";
+        EXPECT_LE(Walk(walker, {0, 0, -0.12}, 50), 1);
+        EXPECT_NEAR(At(walker).y, 0, 0.01);
+    }
+}
+
+TEST_F(PhysicsTest, WalkersBlockEachOtherAndComeApartWhenPlacedInOneSpot) {
+    Floor();
+    auto& first = Walker();
+    auto& second = Walker();
+    Walk(second, Vec3(0), 3);
+    EXPECT_GT(glm::distance(At(first), At(second)), 0.69);
+
+    auto& falling = Walker({0, 3, 0.01});
+    Walk(falling, Vec3(0), 60);
+    EXPECT_NEAR(At(falling).y, 0, 0.01) << "nobody stands on a head";
+}
+
+TEST_F(PhysicsTest, AWalkerInAHeapOfBlocksNeverEntersOneNorHangsInTheAir) {
+    Floor();
+    std::vector<Collider*> blocks;
+    for (int i = 0; i < 60; ++i) {
+        const Vec3 size(Random::Range(0.1F, 3.0F), Random::Range(0.2F, 2.5F), Random::Range(0.1F, 3.0F));
+        const Vec3 place(Random::Range(-10.0F, 10.0F), Random::Range(0.0F, 1.0F), Random::Range(-10.0F, 10.0F));
+        blocks.push_back(
+            &Place(Shape::Box(size), place, Euler(i % 3 == 0 ? Random::Range(0.0F, 90.0F) : 0, i * 37.0F, 0)));
+    }
+    auto& walker = Walker({0, 6, 0});
+    for (int leg = 0; leg < 300; ++leg) {
+        const Vec2 aim = Random::InsideUnitCircle() * 10.0F;
+        const Vec3 step = Normalized(Vec3(aim.x - At(walker).x, 0, aim.y - At(walker).z)) * 0.15F;
+        for (int i = 0; i < (leg % 2) * 6; ++i) walker.Move(step + Axis::Up * 0.15F);
+        Walk(walker, step, 25);
+        for (const Collider* block : blocks) {
+            const auto contact = block->Placed().ContactWith(walker.Placed());
+            ASSERT_LT(contact ? contact->Depth : 0, 0.02) << "leg " << leg;
+        }
+        Walk(walker, Vec3(0), 60);
+        ASSERT_TRUE(walker.IsGrounded()) << "leg " << leg;
+        ASSERT_GT(At(walker).y, -0.02);
+    }
+}
+
+TEST_F(PhysicsTest, AThrownBodyBouncesOffAThinWallAndComesToRest) {
+    Floor();
+    Block({-9, 0, 5}, {9, 9, 5.05});
+    Collider& ball = Place(Shape::Sphere(0.06), {0, 1.5, 0}, {}, Layers::Grenade);
+    auto& body = ball.GetNode().Add<RigidBody>(ball, 1.0F);
+    body.Bounciness = 0.3;
+    body.AddImpulse({0, 3, 15});
+    StepFor(10s);
+    EXPECT_LT(At(ball).z, 5);
+    EXPECT_NEAR(At(ball).y, 0.06, 0.02);
+
+    body.SetKinematic(true);
+    ball.GetNode().SetPosition({0, 4, 0});
+    body.AddImpulse({0, 3, 15});
+    Step(5);
+    EXPECT_EQ(At(ball), Vec3(0, 4, 0));
+}
+
+TEST_F(PhysicsTest, AJointedChainFallsInOnePieceAndTheSameWayEachTime) {
+    const auto drop = [this] {
+        Scene().DestroyChildren();
+        Floor();
+        std::vector<RigidBody*> links;
+        for (int i = 0; i < 4; ++i) {
+            Node& bone = (links.empty() ? Scene() : links.back()->GetNode()).AddChild("Bone");
+            bone.SetLayer(Layers::Ragdoll);
+            bone.SetLocalPosition({0, 0.4, 0});
+            auto& collider = bone.AddChild("Part").Add<Collider>(Shape::Capsule(0.1, 0.4, {0, 0.2, 0}));
+            auto& body = bone.Add<RigidBody>(collider, 5.0F);
+            if (!links.empty()) bone.Add<Joint>(*links.back(), 40.0F, 10.0F);
+            links.push_back(&body);
+        }
+        links[2]->AddImpulse({30, 0, 10});
+        StepFor(4s);
+        for (const RigidBody* link : links) {
+            EXPECT_NEAR(At(*link).y, 0.1, 0.1);
+            if (link != links.front()) EXPECT_NEAR(glm::length(link->GetNode().LocalPosition()), 0.4, 0.03);
+        }
+        return At(*links.back());
+    };
+    const Vec3 first = drop();
+    EXPECT_GT(first.x, 1);
+    EXPECT_LT(glm::distance(drop(), first), 0.05);
+}
+
+}  // namespace
+}  // namespace engine
