@@ -1,0 +1,49 @@
+// Keeps the last lines of the log in memory, to be read out on demand. Any thread may log.
+#pragma once
+
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "client/core/logging/log_system.h"
+
+namespace Tavrin::Ostra::Client {
+
+template <class T>
+class CircularBuffer {
+public:
+    explicit CircularBuffer(std::size_t bufferSize) : logBuffer(bufferSize) {}
+
+    void Add(T item) { logBuffer[currentIndex++ % logBuffer.size()] = std::move(item); }
+    // In slot order, not by age, with the slots that are still empty.
+    std::vector<T> GetBuffer() const { return logBuffer; }
+
+private:
+    std::size_t currentIndex = 0;
+    std::vector<T> logBuffer;
+};
+
+class BufferLogger final : public ILogSystemLogger {
+public:
+    static constexpr std::size_t BufferSize = 128;
+    enum class LogLevel { Info, Warning, Error };
+
+    // In development the lines go to the engine's log instead of the buffers.
+    explicit BufferLogger(bool development) : development(development) {}
+
+    void Log(std::string_view message) override { Write(LogLevel::Info, message); }
+    void LogWarning(std::string_view message) override { Write(LogLevel::Warning, message); }
+    void LogError(std::string_view error) override { Write(LogLevel::Error, error); }
+    using ILogSystemLogger::LogError;
+    std::string DumpAll() const override;
+
+private:
+    void Write(LogLevel level, std::string_view message);
+
+    bool development;
+    mutable std::mutex mutex;
+    CircularBuffer<std::string> allBuffer{BufferSize};
+    CircularBuffer<std::string> errorBuffer{BufferSize};
+};
+
+}  // namespace Tavrin::Ostra::Client

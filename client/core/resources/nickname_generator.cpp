@@ -1,0 +1,27 @@
+#include "client/core/resources/nickname_generator.h"
+
+#include <fmt/format.h>
+#include <ranges>
+
+#include "engine/math/random.h"
+#include "engine/scene/resources.h"
+
+namespace Tavrin::Ostra::Client {
+
+void NicknameGenerator::Init(IGameSystemLocator& /*locator*/) {
+    SetInstance();
+    readyNicknames.clear();
+    for (const auto line : ReadAsset("nicknames.txt") | std::views::split(std::string_view("\r\n"))) {
+        readyNicknames.emplace_back(line.begin(), line.end());
+    }
+    const std::size_t count = readyNicknames.size();
+    for (std::size_t number = count; number < 2 * count; ++number) {
+        readyNicknames.push_back(fmt::format("Player_{}", number));
+    }
+}
+
+std::string NicknameGenerator::GenerateNick() const {
+    return Random::Pick(readyNicknames);
+}
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,42 @@
+#include "client/core/state_machine/entry_state.h"
+
+#include <fmt/format.h>
+
+#include "client/core/state_machine/game_constants.h"
+#include "client/core/state_machine/game_state_machine.h"
+#include "client/core/state_machine/runtime_configuration_system.h"
+#include "engine/device/device.h"
+
+namespace Tavrin::Ostra::Client {
+
+EntryState::EntryState()
+    : IGameState(GameStateType::Entry, Systems<NicknameGenerator, UIPoolSystem, RecoverySystem, MetaPingerSystem,
+                                               PoolSystem, RuntimeConfigurationSystem, UISystem, UIStack, LogSystem,
+                                               PersistenceSystem, UserLocalSettingsSystem, FrameRateSystem>()) {}
+
+void EntryState::Init(GameStateMachine& gameStateMachine, std::any /*payload*/) {
+    Loop::Service<Device>().KeepScreenAwake = true;
+
+    const GameConstants& constants = GameConstants::Current();
+    auto& configuration = gameStateMachine.GetSystem<RuntimeConfigurationSystem>();
+    configuration.MasterServerAddress =
+        Url::Parse(fmt::format("http://{}:{}", constants.MasterHost, constants.MasterPort));
+    configuration.BattleScene = "MP_DM_DeredEzizarav_F";
+    configuration.IgnoreMasterServer = false;
+    configuration.IgnoreVersionCheck = false;
+    configuration.IgnoreMatchmaker = false;
+    configuration.IgnoreSinglePlayer = false;
+
+    gameStateMachine.ChangeState(GameStateType::Loading);
+}
+
+ResetState::ResetState()
+    : IGameState(GameStateType::Reset, Systems<NicknameGenerator, RecoverySystem, UISystem, UIStack, MetaPingerSystem,
+                                               UIPoolSystem, PoolSystem, ConnectionWatcherSystem>()) {}
+
+void ResetState::Init(GameStateMachine& gameStateMachine, std::any payload) {
+    const bool forceTutorial = payload.has_value() && std::any_cast<bool>(payload);
+    gameStateMachine.ChangeState(GameStateType::Loading, forceTutorial);
+}
+
+}  // namespace Tavrin::Ostra::Client

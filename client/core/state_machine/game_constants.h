@@ -1,0 +1,27 @@
+// What belongs to one installation rather than to the game: the master's address and the accounts at outside services.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "client/core/prelude.h"
+#include "engine/data/record.h"
+
+namespace Tavrin::Ostra::Client {
+
+struct GameConstants {
+    std::string MasterHost = "127.0.0.1";
+    int MasterPort = 4532;
+    std::string PelmoAppId = "000";
+    std::string PelmoAppSecret = std::string(32, '0');
+    std::string IronSourceAppKey = "00000000";
+    RECORD_FIELDS(MasterHost, MasterPort, PelmoAppId, PelmoAppSecret, IronSourceAppKey)
+
+    // Those of the running game.
+    static GameConstants& Current();
+
+    // Writes the defaults if there is no such file, so that there is one to edit. Throws if it is malformed.
+    static GameConstants Load(const std::filesystem::path& file);
+};
+
+}  // namespace Tavrin::Ostra::Client

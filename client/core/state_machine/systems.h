@@ -1,0 +1,77 @@
+// The names of all game systems, so that a state can list them and a header can point at one without including it.
+#pragma once
+
+namespace Tavrin::Ostra::Client {
+
+class AdvertSystem;
+class AppStateSystem;
+class AttributesSystem;
+class AudioSystem;
+class AuthSystem;
+class BankBattleSystem;
+class BankHardSystem;
+class BankSoftSystem;
+class BattleSeasonSystem;
+class BattleStoreSystem;
+class ChestSystem;
+class ConnectionWatcherSystem;
+class ConsumableSystem;
+class ContentSystem;
+class ContractSystem;
+class CustomOfferSystem;
+class CustomizationSystem;
+class DollCameraSystem;
+class EventsSystem;
+class FacebookSystem;
+class FeatureHighlighterSystem;
+class FirebaseSystem;
+class FrameRateSystem;
+class FriendsSystem;
+class GameHub;
+class GooglePlaySystem;
+class GroupsSystem;
+class HelperSystem;
+class IndividualMarathonSystem;
+class InfiniteNotificationSystem;
+class InteractionSystem;
+class IronSourceSystem;
+class KarvoSystem;
+class LastOnlineSystem;
+class LobbyDollPostureSystem;
+class LocalNotificationSystem;
+class LocalizationSystem;
+class LogSystem;
+class MainThreadDispatcherSystem;
+class MarathonSystem;
+class MatchmakerSystem;
+class MeshBakerSystem;
+class MetaModel;
+class MetaModelUpdater;
+class MetaPingerSystem;
+class MetaSystem;
+class MetaTutorialSystem;
+class NicknameGenerator;
+class OfferSystem;
+class ParameterSystem;
+class PelmoSystem;
+class PersistenceSystem;
+class PersistentConnectionSystem;
+class PoolSystem;
+class QualityGraphicsSystem;
+class RecoverySystem;
+class ResourceRotator;
+class ResourceSystem;
+class RuntimeConfigurationSystem;
+class SaravelSystem;
+class TaskSystem;
+class TimeSystem;
+class UIPoolSystem;
+class UIStack;
+class UISystem;
+class UserLocalSettingsSystem;
+class UserProgressSystem;
+class WeaponSkinBakeSystem;
+class WeaponSkinSystem;
+class WeaponSystem;
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,60 @@
+// What the game remembers on this device: a flat map of integers, floats and texts. A service of the loop.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/reactive/subscription.h"
+
+namespace engine {
+
+// Until Open is called it lives in memory only. Changes reach the disk within a second, on pause and at the end.
+class KeyValueStore {
+public:
+    KeyValueStore();
+    ~KeyValueStore();
+
+    // An unreadable file is set aside, with a log line, and the store starts empty.
+    void Open(std::filesystem::path path);
+
+    bool Has(const std::string& key) const { return entries.contains(key); }
+    // An absent key, or one that holds another kind of value, gives the fallback.
+    int GetInt(const std::string& key, int fallback = 0) const { return Get(key, fallback); }
+    float GetFloat(const std::string& key, float fallback = 0) const { return Get(key, fallback); }
+    std::string GetString(const std::string& key, const std::string& fallback = {}) const { return Get(key, fallback); }
+
+    void SetInt(const std::string& key, int value) { Set(key, value); }
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
+    void Remove(const std::string& key);
+
+    // Writes the changes now. A failure is logged and leaves the old file; the next change tries again.
+    void Save();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    template <class T>
+    T Get(const std::string& key, const T& fallback) const {
+        const auto found = entries.find(key);
+        const T* const value = found == entries.end() ? nullptr : std::get_if<T>(&found->second);
+        return value ? *value : fallback;
+    }
+
+    void Set(const std::string& key, Value value);
+    void SaveSoon();
+    void Read();
+
+    std::filesystem::path file;
+    std::map<std::string, Value> entries;
+    bool unsaved = false;
+    Subscription saveTimer;
+    Subscription saveOnPause;
+};
+
+// Replaces the file, readable by its owner alone, so that a kill or a full disk leaves either the old or the new bytes.
+void WritePrivateFile(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace engine
