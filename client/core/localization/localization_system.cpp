@@ -1,0 +1,81 @@
+#include "client/core/localization/localization_system.h"
+
+#include "client/core/content/content_system.h"
+#include "client/core/content/localization_content.h"
+#include "client/core/logging/log_system.h"
+#include "client/core/persistence/user_local_settings_system.h"
+#include "engine/reactive/loop.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/interface.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+// Windows stay open through a reset, when no table answers; their labels are translated again after it.
+std::string TranslateLabel(std::string_view key) {
+    return LocalizationSystem::HasInstance() ? Localize(key) : std::string();
+}
+
+void RetranslateLabels() {
+    Loop::Service<ui::Interface>().Retranslate();
+}
+
+}  // namespace
+
+LocalizationSystem::LocalizationSystem() = default;
+LocalizationSystem::~LocalizationSystem() = default;
+
+void LocalizationSystem::Init(IGameSystemLocator& locator) {
+    userSettingsSystem = &locator.GetSystem<UserLocalSettingsSystem>();
+    resourcesLocalization =
+        std::make_unique<LocalizationContentDataCollection>(ReadTextFiles(ProgramFolder() / "assets/texts"));
+    SetInstance();
+    Loop::Service<ui::Interface>().SetTranslator(TranslateLabel);
+    disposable += CurrentLanguage().Subscribe([this](LocalizationLanguage) {
+        userSettingsSystem->Save();
+        RetranslateLabels();
+    });
+}
+
+void LocalizationSystem::InitWhenContentReady() {
+    remoteLocalization = &GetContent<LocalizationContentDataCollection>();
+    if (userSettingsSystem->IsLanguageAutomatic.Get()) CurrentLanguage().Set(SystemLanguage());
+    RetranslateLabels();
+}
+
+void LocalizationSystem::Deinit() {
+    disposable.Clear();
+    ClearInstance();
+}
+
+std::string LocalizationSystem::Localize(std::string_view key) const {
+    const std::string wanted(key);
+    const std::string* text = GetLocalization(remoteLocalization, wanted);
+    if (!text) text = GetLocalization(resourcesLocalization.get(), wanted);
+    return text ? *text : wanted;
+}
+
+ObservableValue<LocalizationLanguage>& LocalizationSystem::CurrentLanguage() const {
+    return userSettingsSystem->Language;
+}
+
+LocalizationLanguage LocalizationSystem::SystemLanguage() {
+    return DeviceLanguage();
+}
+
+// English stands in for a language that the table lacks, not for a key that the language lacks.
+const std::string* LocalizationSystem::GetLocalization(const LocalizationContentDataCollection* table,
+                                                       const std::string& key) const {
+    if (!table) return nullptr;
+    const LocalizationContentDataDocument* document = table->TryGetLocalization(CurrentLanguage().Get());
+    if (!document) document = table->TryGetLocalization(FallbackLanguage);
+    if (!document) return nullptr;
+
+    const auto found = document->localization.find(key);
+    if (found != document->localization.end()) return &found->second;
+    LogSystem::Instance().LogWarning("LocalizationSystem could not find key '" + key + "'");
+    return nullptr;
+}
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,10 @@
+// Lets the server name the records and content documents it shares with the client without qualification.
+#pragma once
+
+#include "client/core/prelude.h"
+
+namespace Tavrin::Ostra::LocalServer {
+
+using namespace Client;
+
+}  // namespace Tavrin::Ostra::LocalServer

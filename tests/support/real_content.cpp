@@ -1,0 +1,26 @@
+#include "tests/support/real_content.h"
+
+#include "engine/scene/resources.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+class NoSystems final : public IGameSystemLocator {
+    IGameSystem& GetSystem(std::string_view name) override { Fail(std::string(name) + " is not part of this test."); }
+};
+
+}  // namespace
+
+const LocalServer::Catalog& RealCatalog() {
+    static const LocalServer::Catalog catalog(ProgramFolder() / "content");
+    return catalog;
+}
+
+ScopedContent::ScopedContent(const ContentLists& lists) {
+    NoSystems locator;
+    System.Init(locator);
+    System.ParseContent(lists);
+}
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,21 @@
+// The game's own content, for any test.
+#pragma once
+
+#include "client/core/content/content_lists.h"
+#include "client/core/content/content_system.h"
+#include "local_server/catalog.h"
+
+namespace Tavrin::Ostra::Client {
+
+// Read once for the whole program.
+const LocalServer::Catalog& RealCatalog();
+
+// Makes GetContent answer for as long as it lives, in a test that runs no state machine.
+class ScopedContent {
+public:
+    explicit ScopedContent(const ContentLists& lists = RealCatalog().Lists());
+
+    ContentSystem System;
+};
+
+}  // namespace Tavrin::Ostra::Client
