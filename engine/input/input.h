@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/math/vector.h"
+#include "engine/math/math.h"
 #include "engine/reactive/subject.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ enum class Key {
     // clang-format off
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    Space, Shift, Control, Tab, Escape, Enter, Backspace, Left, Right, Up, Down, MouseLeft, MouseRight, Count
+    Space, Shift, Control, Tab, BackQuote, Escape, Enter, Backspace, Left, Right, Up, Down, MouseLeft, MouseRight, Count
     // clang-format on
 };
 

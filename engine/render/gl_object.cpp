@@ -58,6 +58,10 @@ void GlObject::OnContextCreated() {
     openContext = ++contextsMade;
 }
 
+bool GlObject::HasContext() {
+    return openContext != 0;
+}
+
 void GlObject::OnContextDestroyed() {
     openContext = 0;
 }

@@ -20,6 +20,7 @@ public:
     // The window reports the life of its context.
     static void OnContextCreated();
     static void OnContextDestroyed();
+    static bool HasContext();
 
 private:
     Kind kind;

@@ -7,3 +7,17 @@ extern "C" const char* __asan_default_options() {
 extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
+
+// Mesa keeps some of its memory to the end.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+// A library that has been unloaded has no name left for a suppression to match.
+extern "C" int dlclose(void* /*library*/) {
+    return 0;
+}

@@ -1,0 +1,64 @@
+#include "engine/animation/motion.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr float SmallestWeight = 0.01F;
+
+// A point's influence is 1 on the point and falls to 0 at each of the others. On a line that is linear blending.
+float Influence(std::span<const glm::vec2> points, glm::vec2 point, glm::vec2 at) {
+    float influence = 1;
+    for (const glm::vec2& other : points) {
+        const glm::vec2 toOther = other - point;
+        const float distanceSquared = glm::dot(toOther, toOther);
+        if (distanceSquared > 0) influence = std::min(influence, 1 - glm::dot(at - point, toOther) / distanceSquared);
+        if (influence < SmallestWeight) return 0;
+    }
+    return influence;
+}
+
+}  // namespace
+
+void ClipMix::Clear() {
+    Clips.clear();
+    Choices = 0;
+}
+
+float ClipMix::Length() const {
+    float length = 0;
+    float weight = 0;
+    for (const WeightedClip& part : Clips) {
+        if (part.Clip->Length <= 0) continue;
+        length += part.Clip->Length * part.Weight;
+        weight += part.Weight;
+    }
+    return weight > 0 ? length / weight : 0;
+}
+
+void Motion::AddTo(ClipMix& mix, std::span<const float> parameters, float weight) const {
+    if (Type == Kind::Clip) {
+        if (Clip) mix.Clips.push_back({Clip, weight});
+        return;
+    }
+
+    const glm::vec2 at(parameters[ParameterX], ParameterY ? parameters[*ParameterY] : 0);
+    if (Type == Kind::Choice) {
+        const auto chosen = static_cast<std::size_t>(std::ranges::find(Points, at) - Points.begin());
+        mix.Choices = std::max(mix.Choices, chosen + 1);
+        Children[chosen].AddTo(mix, parameters, weight);
+        return;
+    }
+
+    const std::size_t first = mix.Clips.size();
+    float total = 0;
+    for (std::size_t i = 0; i < Points.size(); ++i) {
+        const float influence = Influence(Points, Points[i], at);
+        if (influence > 0) Children[i].AddTo(mix, parameters, weight * influence);
+        total += influence;
+    }
+    for (WeightedClip& part : std::span(mix.Clips).subspan(first)) part.Weight /= total;
+}
+
+}  // namespace engine

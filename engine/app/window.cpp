@@ -1,0 +1,129 @@
+#include "engine/app/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/reactive/loop.h"
+#include "engine/render/gl_object.h"
+
+namespace engine {
+namespace {
+
+constexpr int SmoothSamples = 4;
+
+void StartVideo(bool offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : nullptr,
+                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (started) {
+        // Without a display SDL settles for a driver that shows nothing.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (offscreen || (driver != "offscreen" && driver != "dummy")) return;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    throw std::runtime_error("No display was found: start the game from a desktop, or set DISPLAY.");
+}
+
+bool IsSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+}
+
+}  // namespace
+
+Window::Window(const WindowOptions& options) : offscreen(options.Offscreen) {
+    StartVideo(offscreen);
+    const bool smooth = Open(options, SmoothSamples) && (options.AlwaysSmooth || !IsSoftwareRenderer());
+    if (!smooth && !Open(options, 0)) {
+        const std::string reason = SDL_GetError();
+        Close();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(fmt::format("Can't start OpenGL ES 3 ({}): install your graphics drivers.", reason));
+    }
+    GlObject::OnContextCreated();
+    SDL_GL_SetSwapInterval(0);  // The frame cap paces the game.
+    SDL_SetWindowMinimumSize(window, Screen::DefaultWidth / 2, Screen::DefaultHeight / 2);
+    SyncSize();
+    if (offscreen) return;
+
+    SDL_ShowWindow(window);
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
+}
+
+Window::~Window() {
+    GlObject::OnContextDestroyed();
+    Close();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool Window::Open(const WindowOptions& options, int samples) {
+    Close();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+
+    window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                              options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    if (window) context = SDL_GL_CreateContext(window);
+    return context != nullptr;
+}
+
+void Window::Close() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    context = nullptr;
+    window = nullptr;
+}
+
+void Window::SyncSize() {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    Screen::SetSize(width, height);
+}
+
+void Window::Draw() {
+    Screen::ResetCounts();
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    Loop::Current().Draw();
+}
+
+void Window::Present() {
+    if (offscreen) {
+        glFinish();
+    } else {
+        SDL_GL_SwapWindow(window);
+    }
+}
+
+Image Window::Screenshot() {
+    Draw();
+    Image image(Screen::Width(), Screen::Height());
+    const int width = image.Width();
+    glReadPixels(0, 0, width, image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
+    for (int top = 0, bottom = image.Height() - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(&image.At(0, top), &image.At(0, top) + width, &image.At(0, bottom));
+    }
+    std::for_each_n(image.Data(), width * image.Height(), [](Pixel& pixel) { pixel.A = 255; });
+    return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/render/mesh.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
+#include "engine/render/screen.h"
+#include "engine/render/vertex_layout.h"
+
+namespace engine {
+namespace {
+
+// Details smaller than this leave no mark on an outline.
+constexpr float HullCell = 0.05F;
+
+// Merges the vertices of each grid cell, and drops the triangles that this collapses.
+MeshData Coarsened(const MeshData& source) {
+    MeshData coarse{.BindPoses = source.BindPoses};
+    std::map<std::tuple<int, int, int, int>, std::uint32_t> cells;
+    std::vector<std::uint32_t> mergedInto;
+    std::vector<float> members;
+    for (const Vertex& vertex : source.Vertices) {
+        const glm::ivec3 cell = glm::round(vertex.Position / HullCell);
+        const auto [entry, added] = cells.try_emplace({cell.x, cell.y, cell.z, vertex.Bones[0]}, members.size());
+        if (added) {
+            coarse.Vertices.push_back(vertex);
+            coarse.Vertices.back().Normal = glm::vec3(0);
+            members.push_back(0);
+        }
+        Vertex& merged = coarse.Vertices[entry->second];
+        merged.Position += (vertex.Position - merged.Position) / ++members[entry->second];
+        merged.Normal += vertex.Normal;
+        mergedInto.push_back(entry->second);
+    }
+    for (Vertex& vertex : coarse.Vertices) vertex.Normal /= std::max(glm::length(vertex.Normal), 1e-3F);
+
+    for (std::size_t corner = 0; corner + 2 < source.Indices.size(); corner += 3) {
+        const std::uint32_t a = mergedInto[source.Indices[corner]];
+        const std::uint32_t b = mergedInto[source.Indices[corner + 1]];
+        const std::uint32_t c = mergedInto[source.Indices[corner + 2]];
+        if (a != b && b != c && c != a) coarse.Indices.insert(coarse.Indices.end(), {a, b, c});
+    }
+    return coarse;
+}
+
+}  // namespace
+
+Mesh::Mesh(MeshData source) : data(std::move(source)), boneReach(data.BindPoses.size()) {
+    if (std::ssize(data.BindPoses) > MaxBones) throw std::runtime_error("A mesh has too many bones.");
+    if (std::ranges::any_of(data.Indices, [&](std::uint32_t index) { return index >= data.Vertices.size(); })) {
+        throw std::runtime_error("A mesh has a triangle without a vertex.");
+    }
+    for (const Vertex& vertex : data.Vertices) {
+        bounds.Add(vertex.Position);
+        if (data.BindPoses.empty()) continue;
+        for (const std::uint8_t bone : vertex.Bones) {
+            const glm::vec3 fromBone = data.BindPoses.at(bone) * glm::vec4(vertex.Position, 1);
+            boneReach[bone] = std::max(boneReach[bone], glm::length(fromBone));
+        }
+    }
+}
+
+const Mesh& Mesh::Hull() const {
+    if (!hull) hull = std::make_unique<Mesh>(Coarsened(data));
+    return *hull;
+}
+
+void Mesh::Draw() const {
+    const bool fresh = vertexArray.Create();
+    glBindVertexArray(vertexArray.Name());
+    if (fresh) Upload();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(data.Indices.size()), GL_UNSIGNED_INT, nullptr);
+    Screen::CountDrawCall(TriangleCount());
+}
+
+void Mesh::Upload() const {
+    FillBuffer(vertexBuffer, GL_ARRAY_BUFFER, std::as_bytes(std::span(data.Vertices)), GL_STATIC_DRAW);
+    FillBuffer(indexBuffer, GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(data.Indices)), GL_STATIC_DRAW);
+    DescribeVertices(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, Position)},
+                                      {3, GL_FLOAT, offsetof(Vertex, Normal)},
+                                      {4, GL_UNSIGNED_BYTE, offsetof(Vertex, Color), true},
+                                      {4, GL_UNSIGNED_BYTE, offsetof(Vertex, Bones)}});
+}
+
+}  // namespace engine

@@ -1,0 +1,74 @@
+// Triangles with vertex colours, optionally skinned. A mesh never changes, so any number of renderers share it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/render/bounds.h"
+#include "engine/render/gl_object.h"
+#include "engine/render/image.h"
+
+namespace engine {
+
+inline glm::vec4 ToVec4(Pixel pixel) {
+    return glm::vec4(pixel.R, pixel.G, pixel.B, pixel.A) / 255.F;
+}
+
+inline Pixel ToPixel(glm::vec4 color) {
+    const glm::u8vec4 bytes = glm::clamp(color, 0.F, 1.F) * 255.F + 0.5F;
+    return {bytes.r, bytes.g, bytes.b, bytes.a};
+}
+
+struct Vertex {
+    glm::vec3 Position{0};
+    glm::vec3 Normal{0, 1, 0};
+    Pixel Color{255, 255, 255, 255};
+    std::array<std::uint8_t, 2> Bones{};
+    // Out of 255; the first bone has the rest.
+    std::uint8_t SecondWeight = 0;
+    // 0, or which of the material's tints multiplies the colour, counted from 1.
+    std::uint8_t Tint = 0;
+};
+
+struct MeshData {
+    std::vector<Vertex> Vertices = {};
+    std::vector<std::uint32_t> Indices = {};
+    std::vector<glm::vec2> TextureCoordinates = {};
+    // From the mesh's space to each bone's; empty for a rigid mesh.
+    std::vector<glm::mat4> BindPoses = {};
+};
+
+class Mesh {
+public:
+    // What the smallest uniform store of OpenGL ES 3 holds beside the other uniforms.
+    static constexpr int MaxBones = 64;
+
+    // Throws when an index names no vertex, or a vertex no bone.
+    explicit Mesh(MeshData data);
+
+    const MeshData& Data() const { return data; }
+    int TriangleCount() const { return static_cast<int>(data.Indices.size() / 3); }
+    const Bounds& LocalBounds() const { return bounds; }
+    // How far from the bone its vertices reach; 0 for a bone that moves none.
+    float BoneReach(std::size_t bone) const { return boneReach.at(bone); }
+
+    // A coarse copy with smooth normals, which is blown up to draw an outline.
+    const Mesh& Hull() const;
+    void Draw() const;
+
+private:
+    void Upload() const;
+
+    MeshData data;
+    Bounds bounds;
+    std::vector<float> boneReach;
+    mutable std::unique_ptr<Mesh> hull;
+    mutable GlObject vertexArray{GlObject::Kind::VertexArray};
+    mutable GlObject vertexBuffer{GlObject::Kind::Buffer};
+    mutable GlObject indexBuffer{GlObject::Kind::Buffer};
+};
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include "engine/render/scene_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <ranges>
+
+#include "engine/physics/layers.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_world.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr float SunlightInShade = 0.3F;
+// The outline's width as a share of the view's height, and in metres on top of that.
+constexpr Vec2 OutlineWidth(0.002F, 0.004F);
+
+MeshData Dome() {
+    constexpr std::uint32_t Sectors = 24;
+    constexpr std::array Elevations{-90.F, -12.F, 0.F, 5.F, 11.F, 19.F, 29.F, 41.F, 55.F, 72.F, 90.F};
+    MeshData dome;
+    for (const float elevation : Elevations) {
+        for (std::uint32_t sector = 0; sector < Sectors; ++sector) {
+            const float yaw = 360.F * static_cast<float>(sector) / Sectors;
+            dome.Vertices.push_back({.Position = Euler(-elevation, yaw, 0) * Axis::Forward});
+        }
+    }
+    for (std::uint32_t a = 0; a + Sectors < dome.Vertices.size(); ++a) {
+        const std::uint32_t b = a - a % Sectors + (a + 1) % Sectors;
+        dome.Indices.insert(dome.Indices.end(), {a, b, a + Sectors, b, b + Sectors, a + Sectors});
+    }
+    return dome;
+}
+
+bool SeesSun(Vec3 point, const Atmosphere& air) {
+    return !Physics::Raycast(point, air.ToSun, 60, MaskOf(Layers::Default));
+}
+
+void SetViewport(ViewRect pixels) {
+    const glm::ivec4 box(pixels.X, pixels.Y, pixels.Width, pixels.Height);
+    glViewport(box.x, box.y, box.z, box.w);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer() : skyDome(Dome()) {}
+
+void SceneRenderer::Draw(const RenderWorld& world) {
+    const auto& environments = world.Environments.Members();
+    const Atmosphere air = environments.empty() ? Atmosphere{} : environments.back()->Atmosphere;
+    std::vector<Camera*> cameras = world.Cameras.Members();
+    std::ranges::sort(cameras, {}, &Camera::Order);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    for (std::size_t index = 0; index < cameras.size(); ++index) {
+        // Each camera has its own slice of the depth range, nearer than the last, which saves clearing the depth.
+        const float slice = 1.F / static_cast<float>(cameras.size());
+        const float far = 1 - slice * static_cast<float>(index);
+        glDepthRangef(far - slice, far);
+
+        const Camera& camera = *cameras[index];
+        SetViewport(camera.PixelRect());
+        DrawView(world, {camera, air, camera.GetNode().Position(), camera.ViewProjection(),
+                         camera.ColorGrading ? air.Grading : Mat4(1)});
+    }
+    glDisable(GL_DEPTH_TEST);
+    glBindVertexArray(0);
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+}
+
+void SceneRenderer::DrawView(const RenderWorld& world, const View& view) {
+    Cull(world, view);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    for (const Visible& item : visible) {
+        if (item.Renderer->Material.IsOpaque()) DrawMesh(item, view);
+    }
+
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    if (view.Camera.DrawsSky) DrawSky(view);
+
+    glEnable(GL_BLEND);
+    for (const Visible& item : visible | std::views::reverse) {
+        if (!item.Renderer->Material.IsOpaque()) DrawMesh(item, view);
+    }
+    DrawSprites(world, view);
+}
+
+void SceneRenderer::Cull(const RenderWorld& world, const View& view) {
+    const Frustum frustum(view.ViewProjection);
+    visible.clear();
+    for (MeshRenderer* renderer : world.Meshes.Members()) {
+        if (!renderer->Mesh || !renderer->GetNode().IsIn(view.Camera.CullingMask)) continue;
+        const Bounds bounds = renderer->WorldBounds();
+        if (!frustum.Touches(bounds)) continue;
+        const float distance = renderer->Material.Shading == Shading::Sky
+                                   ? view.Camera.FarClip
+                                   : glm::distance(view.Eye, glm::clamp(view.Eye, bounds.Min, bounds.Max));
+        visible.push_back({renderer, bounds.Center(), distance});
+    }
+    std::ranges::sort(visible, {}, &Visible::Distance);
+}
+
+Shader& SceneRenderer::Begin(Pass pass, const MeshRenderer& renderer, const View& view) {
+    const std::pair key(pass, !boneRows.empty());
+    if (!meshShaders.contains(key)) {
+        std::vector<std::string> defines;
+        if (pass != Pass::Unlit) defines.emplace_back(pass == Pass::Lit ? "LIT" : "OUTLINE");
+        if (!boneRows.empty()) defines.emplace_back("SKINNED");
+        meshShaders.try_emplace(key, "mesh", std::move(defines));
+    }
+    Shader& shader = meshShaders.at(key);
+    shader.Use();
+    shader.Set("viewProjection", view.ViewProjection);
+    shader.Set("eye", view.Eye);
+    shader.Set("model", renderer.GetNode().WorldMatrix());
+    shader.Set("bones", boneRows);
+    return shader;
+}
+
+void SceneRenderer::DrawMesh(const Visible& item, const View& view) {
+    MeshRenderer& renderer = *item.Renderer;
+    const Material& material = renderer.Material;
+    const Atmosphere& air = view.Air;
+    renderer.PoseBones(boneRows);
+
+    Shader& shader = Begin(material.Shading == Shading::Lit ? Pass::Lit : Pass::Unlit, renderer, view);
+    shader.Set("tints", std::array{material.TintOf(0).ToVec4(), material.TintOf(1).ToVec4(),
+                                   material.TintOf(2).ToVec4(), material.TintOf(3).ToVec4()});
+    const float fogPerMetre = material.Shading == Shading::Sky ? 0 : 1 / std::max(air.FogEnd - air.FogStart, 1.F);
+    shader.Set("fogRamp", Vec2(1, -air.FogStart) * fogPerMetre);
+    shader.Set("fogColor", air.FogColor);
+    shader.Set("fogCover", material.Shading == Shading::Additive ? 0.F : 1.F);
+    shader.Set("grading", view.Grading);
+    if (material.Shading == Shading::Lit) {
+        // What is held in front of the eye pokes into walls, so it takes the light of the eye's own place.
+        const bool sunny = SeesSun(view.Camera.DrawsSky ? item.Center : view.Eye, air);
+        shader.Set("toSun", air.ToSun);
+        shader.Set("sunColor", air.SunColor * renderer.AdaptToSunlight(sunny ? 1 : SunlightInShade));
+        shader.Set("ambientSky", air.AmbientSky);
+        shader.Set("ambientGround", air.AmbientGround);
+    }
+    renderer.Mesh->Draw();
+
+    if (material.GetColor(Material::Slot::Outline).A > 0) DrawOutline(renderer, view);
+}
+
+void SceneRenderer::DrawOutline(const MeshRenderer& renderer, const View& view) {
+    const float viewHeightPerMetre = 2 * std::tan(view.Camera.FieldOfView * Deg2Rad / 2);
+    Shader& shader = Begin(Pass::Outline, renderer, view);
+    shader.Set("tints", renderer.Material.GetColor(Material::Slot::Outline).ToVec4());
+    shader.Set("outlineWidth", OutlineWidth * Vec2(viewHeightPerMetre, 1));
+    glCullFace(GL_FRONT);
+    renderer.Mesh->Hull().Draw();
+    glCullFace(GL_BACK);
+}
+
+void SceneRenderer::DrawSky(const View& view) {
+    skyShader.Use();
+    skyShader.Set("viewProjection", view.ViewProjection);
+    skyShader.Set("zenith", view.Air.Zenith);
+    skyShader.Set("horizon", view.Air.Horizon);
+    skyShader.Set("ground", view.Air.Ground);
+    skyShader.Set("toSun", view.Air.ToSun);
+    skyShader.Set("sunColor", view.Air.SunColor);
+    skyShader.Set("grading", view.Grading);
+    skyDome.Draw();
+}
+
+void SceneRenderer::AddSun(const View& view) {
+    const Vec3 forward = view.Camera.GetNode().Forward();
+    const float ahead = glm::dot(view.Air.ToSun, forward);
+    if (ahead <= 0.3F) return;
+
+    const float distance = view.Camera.FarClip * 0.9F;
+    const Vec3 sun = view.Eye + view.Air.ToSun * distance;
+    const Vec3 light = view.Air.SunColor;
+    sprites.AddBillboard(Sprite::Glow, sun, distance * 0.22F, 0, Vec4(light, 0));
+    sprites.AddBillboard(Sprite::Glow, sun, distance * 0.08F, 0, Vec4(1, 1, 0.9F, 0));
+    if (!view.Camera.Flare || !SeesSun(view.Eye, view.Air)) return;
+
+    // The lens's reflections lie on the line from the sun through the middle of the picture.
+    struct Ghost {
+        Sprite Shape;
+        float Along;
+        float Size;
+    };
+    const Vec3 offCenter = view.Air.ToSun / ahead - forward;
+    const Vec4 color(light * 0.16F * InverseLerp(0.75F, 0.95F, ahead), 0);
+    for (const Ghost ghost :
+         {Ghost{Sprite::Glow, 0.5F, 0.1F}, {Sprite::Ring, -0.3F, 0.08F}, {Sprite::Glow, -0.7F, 0.2F}}) {
+        sprites.AddBillboard(ghost.Shape, view.Eye + forward + offCenter * ghost.Along, ghost.Size, 0, color);
+    }
+}
+
+void SceneRenderer::DrawSprites(const RenderWorld& world, const View& view) {
+    sprites.Begin(view.Camera.GetNode());
+    if (view.Camera.DrawsSky) AddSun(view);
+
+    std::vector<SpriteSource*> sources = world.Sprites.Members();
+    std::erase_if(sources,
+                  [&](const SpriteSource* source) { return !source->GetNode().IsIn(view.Camera.CullingMask); });
+    std::ranges::sort(sources, std::greater(), [&](const SpriteSource* source) {
+        return glm::distance(view.Eye, source->GetNode().Position());
+    });
+    for (const SpriteSource* source : sources) source->AddSprites(sprites);
+    sprites.Draw(view.ViewProjection);
+}
+
+}  // namespace engine
