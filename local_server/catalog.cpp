@@ -12,7 +12,8 @@ ContentLists ReadLists(const std::filesystem::path& folder) {
     Json tables;
     for (const auto& topic : std::filesystem::directory_iterator(folder)) {
         if (!topic.is_directory() || topic.path().filename() == "texts") continue;
-        for (const std::filesystem::path file : std::filesystem::directory_iterator(topic)) {
+        for (const auto& entry : std::filesystem::directory_iterator(topic)) {
+            const std::filesystem::path& file = entry.path();
             if (file.extension() == ".json") tables.Set(file.stem().string(), Json::ParseFile(file));
         }
     }

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
-#include "engine/math/vector.h"
+#include "engine/math/math.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/component.h"
 

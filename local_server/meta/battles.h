@@ -1,0 +1,23 @@
+// What a battle takes from an account and gives to it, whether the client or a room referees it.
+#pragma once
+
+#include <string>
+
+#include "client/meta_client/records/store_records.h"
+#include "local_server/meta/ledger.h"
+
+namespace Tavrin::Ostra::LocalServer {
+
+using BattleReport = MetaSetSelfBattleResultRequest::BattleResultSet;
+
+// Only battles against bots move the single-player points, which set how hard the bots hit.
+enum class Opponents { Bots, Players };
+
+MetaGetSelfBattleModelResponse BattleLoadout(const UserCall& call);
+MetaBattlePurchaseResponse BuyInBattle(const UserCall& call, const std::string& storeItemId);
+// Credits everything at once and leaves the result for the client to fetch.
+void CreditBattle(const UserCall& call, const BattleReport& report, Opponents opponents);
+// Refuses a second doubling.
+Ledger DoubleLastBattle(const UserCall& call);
+
+}  // namespace Tavrin::Ostra::LocalServer

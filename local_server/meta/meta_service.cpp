@@ -1,0 +1,66 @@
+#include "local_server/meta/meta_service.h"
+
+#include <fmt/format.h>
+
+#include "local_server/meta/routes.h"
+
+namespace Tavrin::Ostra::LocalServer {
+
+namespace {
+
+// Only an uploaded log may be longer.
+constexpr std::size_t MaxRequestBytes = 16UL * 1024;
+
+}  // namespace
+
+MetaService::MetaService(const Catalog& catalog, const ServerClock& clock, const std::filesystem::path& database,
+                         unsigned seed)
+    : catalog(catalog), clock(clock), routes(std::make_unique<Routes>()), store(database), dice(seed) {
+    announcement.Maintenance = catalog.MetaSettings().maintenance;
+    announcement.RequiredClientVersion = catalog.GameSettings().requiredClientVersion;
+    for (const auto add : {AddLoginRoutes, AddProfileRoutes, AddArsenalRoutes, AddStoreRoutes, AddOutsideRoutes,
+                           AddProgressionRoutes, AddBattleRoutes, AddRatingRoutes}) {
+        add(*routes);
+    }
+}
+
+MetaService::~MetaService() = default;
+
+HttpReply MetaService::Answer(const HttpRequest& request) {
+    try {
+        const Routes::Handler& handler = routes->Find(request.Path);
+        const bool isReport = request.Path == MetaApiClientLog || request.Path == MetaApiSendProblemDescription;
+        Require(isReport || request.Body.size() <= MaxRequestBytes, "The request is too large", Status::TooLarge);
+        const Json body = Routes::ParseObject(request.Body);
+
+        HttpReply reply;
+        Transact([&](const Call& call) { reply.Body = handler(call, request.Token, body); });
+        return reply;
+    } catch (const Refusal& refusal) {
+        return {static_cast<int>(refusal.Code), refusal.what()};
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "Local server: {} failed: {}\n", request.Path, error.what());
+        return {500, "The server failed"};
+    }
+}
+
+void MetaService::Transact(const std::function<void(const Call&)>& action) {
+    Transaction transaction(store);
+    action({catalog, announcement, transaction, dice, clock.Now()});
+    transaction.Commit();
+}
+
+void MetaService::TransactAs(int userIndex, const std::function<void(const UserCall&)>& action) {
+    Transact([&](const Call& call) {
+        Account* user = call.Accounts.FindByIndex(userIndex);
+        Require(user != nullptr, "No such account", Status::NotFound);
+        action({call, *user});
+    });
+}
+
+void MetaService::Announce(const std::function<void(Announcement&)>& change) {
+    const Transaction guard(store);
+    change(announcement);
+}
+
+}  // namespace Tavrin::Ostra::LocalServer

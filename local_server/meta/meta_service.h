@@ -1,0 +1,39 @@
+// The meta game's rules over the stored accounts. Every operation is one transaction, and any thread may call.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "local_server/meta/call.h"
+#include "local_server/net/http_server.h"
+
+namespace Tavrin::Ostra::LocalServer {
+
+class Routes;
+
+class MetaService {
+public:
+    MetaService(const Catalog& catalog, const ServerClock& clock, const std::filesystem::path& database, unsigned seed);
+    ~MetaService();
+
+    HttpReply Answer(const HttpRequest& request);
+
+    // What the action changes is kept unless it throws.
+    void Transact(const std::function<void(const Call&)>& action);
+    // Refuses an index that no account has.
+    void TransactAs(int userIndex, const std::function<void(const UserCall&)>& action);
+
+    void Announce(const std::function<void(Announcement&)>& change);
+
+private:
+    const Catalog& catalog;
+    const ServerClock& clock;
+    std::unique_ptr<Routes> routes;
+    AccountStore store;
+    // Both are guarded by the store's transaction.
+    Announcement announcement;
+    std::mt19937 dice;
+};
+
+}  // namespace Tavrin::Ostra::LocalServer

@@ -1,0 +1,77 @@
+// Where the store and the advert networks report. They hold no login token; the user id in their payload is the proof.
+#include <fmt/format.h>
+
+#include "client/meta_client/records/store_records.h"
+#include "local_server/meta/progress.h"
+#include "local_server/meta/routes.h"
+#include "sdk/local/outside_records.h"
+
+namespace Tavrin::Ostra::LocalServer {
+
+namespace {
+
+constexpr std::size_t MaxUnclaimedViews = 16;
+
+UserCall OnBehalfOf(const Call& call, const std::string& userId) {
+    Account* account = call.Accounts.FindByLogin(AuthType::Game, userId);
+    Require(account != nullptr, "The payload names no account", Status::Unauthorized);
+    return {call, *account};
+}
+
+bool IsFirstReport(const Call& call, const std::string& receipt) {
+    Require(!receipt.empty(), "The report has no receipt", Status::BadRequest);
+    return call.Accounts.Redeem(receipt);
+}
+
+sdk::StoreProducts ListProducts(const Call& call) {
+    sdk::StoreProducts list;
+    for (const auto& [bundleId, cents] : call.Content.Rules().priceCents) {
+        list.products.push_back({.Sku = bundleId,
+                                 .Price = fmt::format("${}.{:02}", cents / 100, cents % 100),
+                                 .PriceMicros = cents * 10'000LL,
+                                 .Currency = "USD"});
+    }
+    return list;
+}
+
+MetaResponseBase ReportPurchase(const Call& call, const sdk::PurchaseReport& report) {
+    const auto payload = Routes::Read<DeveloperPayload>(Routes::ParseObject(report.developerPayload));
+    const UserCall buyer = OnBehalfOf(call, payload.userId);
+    const auto& item = call.Named<BankItemContentDataCollection>(payload.bankItemId);
+    Require(item.enabled && item.bundle_id == report.sku, "The payment is for another product");
+    if (!IsFirstReport(call, report.receipt)) return {};
+
+    if (const auto* offer =
+            FindBy(*call.Content.Lists().customoffers, item._id, &CustomOfferContentDataDocument::bankItemLink)) {
+        OfferStage& stage = StageOf(buyer, *offer);
+        Require(stage != OfferStage::Taken, "The offer is bought already");
+        stage = OfferStage::Paid;
+    } else {
+        buyer.User.paidBankItems.push_back(item._id);
+    }
+    return {};
+}
+
+MetaResponseBase ReportAdvertView(const Call& call, const sdk::AdvertViewReport& report) {
+    const auto view = Routes::Read<AdvertView>(Routes::ParseObject(report.payload));
+    Account& viewer = OnBehalfOf(call, view.uid).User;
+    if (!IsFirstReport(call, report.receipt)) return {};
+
+    if (view.ig) {
+        AddCapped(viewer.unspentAdverts, 1);
+    } else {
+        viewer.unclaimedViews.insert(viewer.unclaimedViews.begin(), view);
+        viewer.unclaimedViews.resize(std::min(viewer.unclaimedViews.size(), MaxUnclaimedViews));
+    }
+    return {};
+}
+
+}  // namespace
+
+void AddOutsideRoutes(Routes& routes) {
+    routes.Add(sdk::StoreProductsPath, ListProducts);
+    routes.Add(sdk::PurchaseReportPath, ReportPurchase);
+    routes.Add(sdk::AdvertViewReportPath, ReportAdvertView);
+}
+
+}  // namespace Tavrin::Ostra::LocalServer

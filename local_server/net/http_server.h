@@ -1,0 +1,61 @@
+// Serves HTTP POST requests and WebSocket connections on a loopback port, from one thread of its own.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Tavrin::Ostra::LocalServer {
+
+struct HttpRequest {
+    std::string Path;
+    std::string Token;
+    std::string Body;
+};
+
+struct HttpReply {
+    int Status = 200;
+    std::string Body{};
+    std::chrono::milliseconds Delay{};
+    bool CutOff = false;  // Closes the connection halfway through the body.
+};
+
+// One WebSocket connection. Use it on the server's thread only.
+class TextSocket {
+public:
+    virtual ~TextSocket() = default;
+    virtual void Send(std::string text) = 0;
+    // After what was sent before.
+    virtual void Close() = 0;
+};
+
+class TextSocketListener {
+public:
+    virtual ~TextSocketListener() = default;
+    // The socket stays valid until OnClose, which is never called from inside another of these calls.
+    virtual void OnOpen(TextSocket& socket) = 0;
+    virtual void OnText(TextSocket& socket, const std::string& text) = 0;
+    virtual void OnClose(TextSocket& socket) = 0;
+    // Several times a second.
+    virtual void OnTick() = 0;
+};
+
+class HttpServer {
+public:
+    using RequestHandler = std::function<HttpReply(const HttpRequest&)>;
+
+    // Port 0 takes a free one; throws when the port is in use. Connections wait until Start.
+    explicit HttpServer(std::uint16_t port);
+    ~HttpServer();
+
+    std::uint16_t Port() const;
+    void Start(RequestHandler handler, TextSocketListener& listener);
+
+private:
+    class Acceptor;
+    std::unique_ptr<Acceptor> acceptor;
+};
+
+}  // namespace Tavrin::Ostra::LocalServer

@@ -1,0 +1,40 @@
+#include "local_server/push/matchmaker.h"
+
+namespace Tavrin::Ostra::LocalServer {
+
+void Matchmaker::Enter(const UserCall& call) {
+    if (!FindBy(queue, call.Model.index, &Searcher::UserIndex))
+        queue.push_back({call.Model.index, call.Now + call.Content.Rules().matchmakerWait});
+    AnnounceCount();
+    if (std::ssize(queue) >= call.Content.MetaSettings().matchmakerQueueSize) Dispatch(call);
+}
+
+void Matchmaker::Leave(const UserCall& call) {
+    if (std::erase_if(queue, [&](const Searcher& each) { return each.UserIndex == call.Model.index; }) > 0)
+        AnnounceCount();
+}
+
+void Matchmaker::Dispatch(const Call& call) {
+    std::vector<int> players;
+    for (const Searcher& searcher : std::exchange(queue, {})) players.push_back(searcher.UserIndex);
+    const MatchFoundData match = MakeMatch(call, players, false);
+    for (const int player : players) presence.Post(player, "matchFound", match);
+}
+
+MatchFoundData Matchmaker::MakeMatch(const Call& call, const std::vector<int>& userIndexes, bool isGroup) const {
+    const auto& variants = *call.Content.Lists().singlebattlevariants;
+    const auto& variant = variants.at(call.Roll(0, static_cast<int>(variants.size()) - 1));
+    RoomHost* host = roomHost;
+    MatchFoundData match{.locationId = variant.battleLocationId,
+                         .modeId = variant.battleModeId,
+                         .isSingle = !host || userIndexes.size() < 2};
+    if (!match.isSingle) match.roomId = host->OpenRoom({match.modeId, match.locationId, userIndexes, isGroup});
+    return match;
+}
+
+void Matchmaker::AnnounceCount() {
+    for (const Searcher& searcher : queue)
+        presence.Post(searcher.UserIndex, "counter", CounterData{static_cast<float>(queue.size())});
+}
+
+}  // namespace Tavrin::Ostra::LocalServer

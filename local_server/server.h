@@ -1,0 +1,43 @@
+// The master, the meta server and the push channel on one loopback port, serving from construction to destruction.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "local_server/meta/meta_service.h"
+
+namespace Tavrin::Ostra::LocalServer {
+
+class PushService;
+class RoomHost;
+
+struct ServerOptions {
+    std::filesystem::path Database;
+    std::uint16_t Port = 0;  // 0 takes a free one.
+    unsigned Seed = 0;       // Of chests and matches.
+    // Stands between the socket and the rules, so that tests can slow, cut off or refuse replies.
+    std::function<HttpReply(const HttpRequest&, MetaService&)> Interceptor;
+};
+
+class Server {
+public:
+    Server(const Catalog& catalog, const ServerClock& clock, const ServerOptions& options);
+    ~Server();
+
+    std::uint16_t Port() const { return http.Port(); }
+    std::string Address() const;
+    MetaService& Meta() { return meta; }
+
+    // Gives the room server's address to clients and sends matches to it. The host must outlive this server.
+    void UseRoomHost(RoomHost& host, const std::string& address);
+
+private:
+    MetaService meta;
+    std::unique_ptr<PushService> push;
+    HttpServer http;  // Last, so that its thread stops first.
+};
+
+}  // namespace Tavrin::Ostra::LocalServer

@@ -1,0 +1,81 @@
+#include "tests/support/test_server.h"
+
+#include "local_server/accounts/secrets.h"
+#include "tests/support/real_content.h"
+
+namespace Tavrin::Ostra::Client {
+
+TestServer::TestServer() : folder(std::filesystem::temp_directory_path() / ("ostra-server-" + LocalServer::NewId())) {
+    std::filesystem::create_directories(folder);
+    Clock.Set(StartTime);
+    Start();
+}
+
+TestServer::~TestServer() {
+    Stop();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+}
+
+LocalServer::Server& TestServer::Running() const {
+    Expect(server != nullptr, "The test server is stopped.");
+    return *server;
+}
+
+void TestServer::Start() {
+    const LocalServer::ServerOptions options{
+        .Database = folder / "accounts.db", .Port = port, .Interceptor = std::bind_front(&TestServer::Intercept, this)};
+    server = std::make_unique<LocalServer::Server>(RealCatalog(), Clock, options);
+    port = server->Port();
+    address = server->Address();
+}
+
+void TestServer::Disturb(const std::string& path, ServerFault fault) {
+    const std::scoped_lock lock(mutex);
+    faults[path] = fault;
+}
+
+int TestServer::RequestCount(const std::string& path) {
+    const std::scoped_lock lock(mutex);
+    return requestCounts[path];
+}
+
+void TestServer::SetMaintenance(bool maintenance) const {
+    Running().Meta().Announce([&](LocalServer::Announcement& announced) { announced.Maintenance = maintenance; });
+}
+
+void TestServer::RequireClientVersion(const std::string& version) const {
+    Running().Meta().Announce([&](LocalServer::Announcement& announced) { announced.RequiredClientVersion = version; });
+}
+
+void TestServer::Edit(const std::function<void(LocalServer::Account&)>& change, int userIndex) const {
+    Running().Meta().Transact([&](const LocalServer::Call& call) {
+        LocalServer::Account* account = call.Accounts.FindByIndex(userIndex);
+        if (userIndex == 0 && !call.Accounts.All().empty()) account = call.Accounts.All().back();
+        Expect(account != nullptr, "The test server has no such account.");
+        change(*account);
+    });
+}
+
+LocalServer::Account TestServer::Stored(int userIndex) const {
+    LocalServer::Account copy;
+    Edit([&](const LocalServer::Account& account) { copy = account; }, userIndex);
+    return copy;
+}
+
+LocalServer::HttpReply TestServer::Intercept(const LocalServer::HttpRequest& request, LocalServer::MetaService& meta) {
+    const std::scoped_lock lock(mutex);
+    ++requestCounts[request.Path];
+    const auto found = faults.find(request.Path);
+    if (found == faults.end() || found->second.Times <= 0) return meta.Answer(request);
+
+    ServerFault& fault = found->second;
+    --fault.Times;
+    LocalServer::HttpReply reply =
+        fault.Status != 0 ? LocalServer::HttpReply{fault.Status, "Refused by the test"} : meta.Answer(request);
+    reply.Delay = fault.Delay;
+    reply.CutOff = fault.CutOff;
+    return reply;
+}
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,62 @@
+// The real local server inside the test's process: a free port, a temporary database, a clock to move, and ways to
+// make it misbehave.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "local_server/server.h"
+
+namespace Tavrin::Ostra::Client {
+
+struct ServerFault {
+    int Status = 0;                     // Refuses with this status; the request does nothing.
+    bool CutOff = false;                // The request takes effect, but its reply breaks off.
+    std::chrono::milliseconds Delay{};  // Of real time.
+    int Times = 1;
+};
+
+class TestServer {
+public:
+    // A Wednesday, 10:10 UTC: on day 2 of the marathon, and far from the turn of an hour, a day or a season.
+    static constexpr std::int64_t StartTime = 1'736'935'800'000;
+
+    TestServer();
+    ~TestServer();
+
+    // The master's address and the meta server's alike; it stays the same over Stop and Start.
+    const std::string& Address() const { return address; }
+    std::uint16_t Port() const { return port; }
+    LocalServer::Server& Running() const;
+    void Stop() { server.reset(); }
+    void Start();
+
+    void Disturb(const std::string& path, ServerFault fault);
+    int RequestCount(const std::string& path);
+    void SetMaintenance(bool maintenance) const;
+    void RequireClientVersion(const std::string& version) const;
+
+    // Changes the newest account, or the one with that index, behind the client's back.
+    void Edit(const std::function<void(LocalServer::Account&)>& change, int userIndex = 0) const;
+    LocalServer::Account Stored(int userIndex = 0) const;
+
+    LocalServer::ServerClock Clock;
+
+private:
+    LocalServer::HttpReply Intercept(const LocalServer::HttpRequest& request, LocalServer::MetaService& meta);
+
+    std::filesystem::path folder;
+    std::uint16_t port = 0;
+    std::string address;
+    std::mutex mutex;
+    std::map<std::string, ServerFault> faults;
+    std::map<std::string, int> requestCounts;
+    std::unique_ptr<LocalServer::Server> server;
+};
+
+}  // namespace Tavrin::Ostra::Client
