@@ -16,7 +16,7 @@ struct Blueprint;
 // Adds a view to an element that exists already.
 template <class V, class... Args>
 V& Attach(Element& root, Args&&... args) {
-    return root.GetNode().template AddComponent<V>(std::forward<Args>(args)...);
+    return root.GetNode().template Add<V>(std::forward<Args>(args)...);
 }
 
 // A layout file, or a `<template>` inside one, from which any number of copies can be made.

@@ -1,0 +1,91 @@
+#include "client/meta_client/meta_client.h"
+
+#include "client/core/logging/log_system.h"
+#include "client/meta_client/records/account_records.h"
+#include "client/meta_client/records/battle_result_records.h"
+#include "engine/async/waits.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+std::shared_ptr<MetaResponseBase> Failure(std::string error, std::int64_t code = MetaResponseBase::LocalFailureCode) {
+    return std::make_shared<MetaResponseBase>(std::move(error), code);
+}
+
+void LogReply(const std::type_info& type, const MetaResponseBase& reply) {
+    if (MetaClient::IsIgnored(type)) return;
+    if (reply.Success()) return LogSystem::Instance().Log(fmt::format("MetaClient: {} is received.", TypeName(type)));
+    const std::string line = fmt::format("MetaClient: {} is failed. {}", TypeName(type), reply.error);
+    if (reply.code == MetaResponseBase::LocalFailureCode || MetaClient::IsStrictError(type)) {
+        LogSystem::Instance().LogError(line);
+    } else {
+        LogSystem::Instance().LogWarning(line);
+    }
+}
+
+}  // namespace
+
+bool MetaClient::IsIgnored(const std::type_info& type) {
+    return type == typeid(MetaPingRequest) || type == typeid(MetaPingResponse);
+}
+
+bool MetaClient::IsStrictError(const std::type_info& type) {
+    return type != typeid(MetaRewardResponse) && type != typeid(MetaAuthResponse) &&
+           type != typeid(MetaBattleResultResponse);
+}
+
+Task<MetaClient::Reply> MetaClient::Exchange(Call call) const {
+    Task<HttpResponse> sending;
+    try {
+        sending = Loop::Service<HttpClient>().Post({call.Address, call.Headers ? *call.Headers : HttpHeaders(),
+                                                    call.Body, Seconds(executionTimeoutSeconds),
+                                                    Seconds(connectionTimeoutSeconds), call.Cancellation});
+    } catch (const std::exception&) {
+        co_return Failure(Describe(std::current_exception()));
+    }
+    if (!IsIgnored(call.RequestType)) {
+        LogSystem::Instance().Log(fmt::format("MetaClient: {} is sent.", TypeName(call.RequestType)));
+    }
+
+    HttpResponse response = co_await sending;
+    if (response.Result == HttpResponse::Outcome::Failed) {
+        LogSystem::Instance().LogError("MetaClient: " + response.Error);
+        co_return Failure(response.Error);
+    }
+    Reply reply;
+    if (response.IsOk()) {
+        reply = co_await Deserialize(std::move(response.Body), call.Read);
+    } else if (response.Result == HttpResponse::Outcome::Finished) {
+        reply = Failure(response.Body, response.Status);
+    } else {
+        reply = Failure("NO ERROR");
+    }
+    LogReply(call.ReplyType, *reply);
+    co_return reply;
+}
+
+Task<MetaClient::Reply> MetaClient::Repeat(Call call, Duration delay) const {
+    Reply reply = co_await Exchange(call);
+    while (!reply->Success() && !call.Cancellation.stop_requested()) {
+        reply = co_await Exchange(call);
+        co_await Delay(delay);
+    }
+    co_return reply;
+}
+
+Task<MetaClient::Reply> MetaClient::Deserialize(std::string json, Reply (*read)(const Json&)) {
+    return RunOnWorker([json = std::move(json), read] {
+        try {
+            const Json value = Json::Parse(json);
+            if (!value.IsObject()) throw JsonError("The reply is not a JSON object.");
+            Reply reply = read(value);
+            reply->code = MetaResponseBase::SuccessCode;
+            return reply;
+        } catch (const std::exception& error) {
+            return Failure(error.what());
+        }
+    });
+}
+
+}  // namespace Tavrin::Ostra::Client

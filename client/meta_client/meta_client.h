@@ -1,0 +1,90 @@
+// The transport of the meta API: one record out as JSON, one record back. It never fails towards its caller; every
+// outcome is a reply whose code and error say what happened.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <typeinfo>
+
+#include "client/meta_client/records/meta_response_base.h"
+#include "engine/data/json.h"
+#include "engine/net/http_client.h"
+
+namespace Tavrin::Ostra::Client {
+
+class MetaClient {
+public:
+    MetaClient(int executionTimeoutSeconds, int connectionTimeoutSeconds)
+        : executionTimeoutSeconds(executionTimeoutSeconds), connectionTimeoutSeconds(connectionTimeoutSeconds) {}
+
+    // The headers may be null, and so may the payload, for a request without a body.
+    template <class Response, class Request>
+    Task<Response> PostToApi(std::string apiAddress, const HttpHeaders* headers, const Request& payload,
+                             std::stop_token cancellation = {}) const {
+        return Typed<Response>(
+            Exchange(MakeCall<Response>(std::move(apiAddress), headers, payload, std::move(cancellation))));
+    }
+
+    // Repeats until it succeeds, reading the headers anew each time.
+    template <class Response, class Request>
+    Task<Response> PostToApiRepetable(std::string apiAddress, const HttpHeaders* headers, const Request& payload,
+                                      Duration delay, std::stop_token cancellation = {}) const {
+        return Typed<Response>(
+            Repeat(MakeCall<Response>(std::move(apiAddress), headers, payload, std::move(cancellation)), delay));
+    }
+
+    // Traffic that is not worth a line in the log.
+    static bool IsIgnored(const std::type_info& type);
+    // False for replies whose refusal is an everyday thing.
+    static bool IsStrictError(const std::type_info& type);
+
+private:
+    // A success is of the call's reply type, a failure only the base.
+    using Reply = std::shared_ptr<MetaResponseBase>;
+
+    struct Call {
+        std::string Address;
+        const HttpHeaders* Headers;
+        std::optional<std::string> Body;
+        std::stop_token Cancellation;
+        const std::type_info& RequestType;
+        const std::type_info& ReplyType;
+        Reply (*Read)(const Json&);
+    };
+
+    template <class Request>
+    static std::optional<std::string> Serialize(const Request& payload) {
+        return ToJson(payload);
+    }
+    static std::optional<std::string> Serialize(std::nullptr_t) { return std::nullopt; }
+
+    template <class Response, class Request>
+    static Call MakeCall(std::string address, const HttpHeaders* headers, const Request& payload,
+                         std::stop_token cancellation) {
+        return {std::move(address), headers,          Serialize(payload), std::move(cancellation),
+                typeid(Request),    typeid(Response), Read<Response>};
+    }
+
+    template <class Response>
+    static Reply Read(const Json& json) {
+        return std::make_shared<Response>(FromJsonValue<Response>(json));
+    }
+
+    template <class Response>
+    static Task<Response> Typed(Task<Reply> exchange) {
+        const Reply reply = co_await exchange;
+        if (!reply->Success()) co_return SimpleUIUtils::GetErrorResponse<Response>(reply->error, reply->code);
+        co_return std::move(static_cast<Response&>(*reply));
+    }
+
+    Task<Reply> Exchange(Call call) const;
+    Task<Reply> Repeat(Call call, Duration delay) const;
+    static Task<Reply> Deserialize(std::string json, Reply (*read)(const Json&));
+
+    int executionTimeoutSeconds;
+    int connectionTimeoutSeconds;
+};
+
+}  // namespace Tavrin::Ostra::Client

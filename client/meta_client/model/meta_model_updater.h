@@ -1,0 +1,41 @@
+// The one place where the meta server's replies change the user model. Money is overwritten, never added.
+#pragma once
+
+#include "client/core/state_machine/game_system.h"
+#include "client/meta_client/records/account_records.h"
+#include "client/meta_client/records/arsenal_records.h"
+#include "client/meta_client/records/battle_result_records.h"
+#include "client/meta_client/records/progression_records.h"
+
+namespace Tavrin::Ostra::Client {
+
+class MetaModelUpdater final : public IGameSystem {
+public:
+    void Init(IGameSystemLocator& locator) override;
+
+    // Fills an empty model. Throws when the reply does not describe a user who can play.
+    void InitialUpdate(const MetaModelResponse& reply);
+
+    void UpdateModel(const MetaUniversalResponse& reply);
+    void UpdateModel(const MetaRewardResponse& reply);
+    void UpdateModel(const MetaBattleResultResponse& reply);
+    void UpdateModel(const MetaAfterBattleSyncResponse& reply);
+    void UpdateModel(const MetaGetActiveMarathonsResponse& reply);
+    void UpdateModel(const MetaCheckLevelUpResponse& reply);
+    void UpdateModel(const MetaSetServerTimerResponse& reply);
+    void UpdateModel(const MetaBindResponse& reply);
+    void UpdateModel(const MetaUnbindResponse& reply);
+    void UpdateModel(const MetaUpgradeWeaponResponse& reply);
+    void UpdateModel(const MetaSetCurrentBagResponse& reply);
+    void UpdateModel(const MetaSetWeaponSlotResponse& reply);
+    void UpdateModel(const MetaNicknameResponse& reply);
+    void UpdateModel(const MetaRegisterRateUsEventResponse& reply);
+
+private:
+    void ApplyRent(const MetaModelResponse::Rent& rent);
+
+    MetaModel* metaModel = nullptr;
+    WeaponSystem* weaponSystem = nullptr;
+};
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,106 @@
+// The parts of the user model that say who the player is: outfit, statistics, league, accounts and friends.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/core/content/progression_content.h"
+#include "client/meta_client/records/user_records.h"
+#include "engine/reactive/observable_list.h"
+#include "engine/reactive/observable_map.h"
+#include "engine/reactive/observable_value.h"
+#include "engine/reactive/subject.h"
+
+namespace Tavrin::Ostra::Client {
+
+struct CustomizationModel {
+    struct OutfitColorModel {
+        std::string ContentId;
+        int ColorIndex = 0;
+
+        bool operator==(const OutfitColorModel&) const = default;
+    };
+
+    Subject<> StateChanged;
+    std::vector<std::string> ActiveItems;
+    std::vector<std::string> AvailableItems;
+    OrderedMap<std::string, int> ItemColorIndices;
+    std::vector<OutfitColorModel> AvailableOutfitColors;
+
+    void UpdateActiveItems(std::vector<std::string> items);
+    void UpdateAvailableItems(std::vector<std::string> items);
+    void UpdateColorIndices(OrderedMap<std::string, int> indices);
+    void UpdateAvailableOutfitColors(std::vector<OutfitColorModel> colors);
+    void Deinit();
+};
+
+struct StatisticsModel {
+    ObservableValue<int> Kills;
+    ObservableValue<int> Deaths;
+    ObservableValue<int> Victories;
+    ObservableValue<int> Defeats;
+    ObservableMap<std::string, int> Events;
+    ObservableValue<float> Rating;
+
+    void Deinit() { Events.Clear(); }
+};
+
+struct LeagueModel {
+    ObservableValue<std::string> ContentId;
+    ObservableValue<int> StageIndex;
+    ObservableValue<int> Points;
+
+    const LeagueContentDataDocument& Content() const;
+};
+
+struct AttributesModel {
+    Subject<> StateChanged;
+    OrderedMap<std::string, std::string> Attributes;
+
+    void UpdateModel(OrderedMap<std::string, std::string> attributes);
+    void Deinit() { Attributes.clear(); }
+};
+
+class SocialAccountModel {
+public:
+    // Either account has been assigned, changed or not.
+    Subject<const SocialAccountModel*> ModelStream;
+    // Empty while none is bound.
+    ObservableValue<std::string> Facebook;
+    ObservableValue<std::string> Google;
+
+    void Init();
+    void Deinit() { disposable.Clear(); }
+
+private:
+    DisposableGroup disposable;
+};
+
+struct FriendModel {
+    explicit FriendModel(int index) : Index(index) {}
+
+    const int Index;
+    ObservableValue<std::string> Nickname;
+    ObservableValue<float> Rating;
+    ObservableValue<int> Level;
+    ObservableValue<bool> Online;
+    MetaModelResponse::League League;
+};
+
+struct FriendRequestModel {
+    int Index = 0;  // Of the other user.
+    std::int64_t Time = 0;
+    std::string Nickname;
+
+    bool operator==(const FriendRequestModel&) const = default;
+};
+
+struct FriendsModel {
+    ObservableList<std::shared_ptr<FriendModel>> Friends;
+    ObservableList<FriendRequestModel> IncomingFriendsRequests;
+    ObservableList<FriendRequestModel> OutgoingFriendRequests;
+};
+
+}  // namespace Tavrin::Ostra::Client

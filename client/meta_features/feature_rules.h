@@ -1,0 +1,32 @@
+// The shape that all feature rules share: check locally, then either refuse or ask the server.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "client/core/logging/log_system.h"
+#include "client/meta_client/records/user_records.h"
+#include "engine/async/task.h"
+
+namespace Tavrin::Ostra::Client {
+
+inline constexpr char AdvertSkippedError[] = "Advert was skipped.";
+
+// Logs why an action was not sent, and answers with it.
+template <class Response = MetaUniversalResponse>
+Task<Response> Refuse(std::string reason) {
+    LogSystem::Instance().LogError(reason);
+    if constexpr (std::is_same_v<Response, bool>) {
+        co_return false;
+    } else {
+        co_return SimpleUIUtils::GetErrorResponse<Response>(reason);
+    }
+}
+
+bool CanAffordStoreItem(const MetaModel& metaModel, const std::string& storeItemId);
+
+// Payments and adverts reach the server by another road, so the client asks until they have arrived. Every failed try
+// is followed by the wait; the result is the last answer.
+Task<MetaRewardResponse> PollForReward(std::function<Task<MetaRewardResponse>()> ask, int tries, Duration wait);
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,15 @@
+#include "client/meta_features/progression/attributes_system.h"
+
+#include "client/meta_client/meta_system.h"
+
+namespace Tavrin::Ostra::Client {
+
+void AttributesSystem::Init(IGameSystemLocator& locator) {
+    metaSystem = &locator.GetSystem<MetaSystem>();
+}
+
+Task<> AttributesSystem::AdvanceTask(std::string type, int increment) {
+    co_await metaSystem->AdvanceTask(type, increment);
+}
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,66 @@
+// A party of up to four friends over the push channel, whose leader starts a battle for all. The server's messages
+// replace the local copy of the group.
+#pragma once
+
+#include <string>
+
+#include "client/core/state_machine/game_system.h"
+#include "client/meta_client/records/push_records.h"
+#include "engine/async/task.h"
+#include "engine/reactive/observable_list.h"
+#include "engine/reactive/observable_value.h"
+
+namespace Tavrin::Ostra::Client {
+
+class GameStateMachine;
+
+struct GroupModel {
+    int Index = 0;
+    ObservableValue<bool> IsInited;  // The user belongs to a group.
+    ObservableValue<int> LeaderIndex;
+    ObservableList<GroupUser> Users;  // The user included.
+
+    // Null for anyone else; valid until the group next changes.
+    const GroupUser* GetUserByIndex(int index) const;
+};
+
+class GroupsSystem final : public IGameSystem, public TaskOwner {
+public:
+    static constexpr int GroupSizeLimit = 4;
+
+    Subject<GroupError> ErrorHappened;
+    // The user is no longer in a group.
+    Subject<> Kicked;
+    GroupModel Group;
+
+    void Init(IGameSystemLocator& locator) override;
+    void Deinit() override;
+    // Starts listening, once the channel is open.
+    void ConnectedInit();
+
+    bool IsGroupLimitReached() const { return Group.Users.Count() >= GroupSizeLimit; }
+    bool CanAddUser(int approverIndex) const;
+    bool CanRemoveUser(int approverIndex) const { return Group.GetUserByIndex(approverIndex) != nullptr; }
+    // A refusal sets the text key that tells the player why.
+    bool CanStartGroup(int senderIndex, std::string& errorCode) const;
+
+    void AddUser(int approverIndex);
+    void RemoveUser(int approverIndex);
+    void ReadyUser(bool ready);
+    void StartGroup();
+
+private:
+    void SendAbout(int approverIndex, const char* messageKey, bool allowed, std::string_view verb);
+    void ForgetGroup();
+    void OnGroupUpdated(const GroupUpdate& update);
+    void OnError(const GroupError& error);
+    Task<> OnMatchFound(MatchFoundData match);
+
+    GameStateMachine* gameStateMachine = nullptr;
+    MetaModel* metaModel = nullptr;
+    PersistentConnectionSystem* persistentConnectionSystem = nullptr;
+    UserLocalSettingsSystem* userLocalSettingsSystem = nullptr;
+    DisposableGroup disposable;
+};
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,132 @@
+#include "client/meta_features/store/bank_hard_system.h"
+
+#include <algorithm>
+
+#include "client/core/content/content_system.h"
+#include "client/meta_client/meta_system.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/meta_features/feature_rules.h"
+#include "client/meta_features/platform/facebook_system.h"
+#include "client/meta_features/platform/firebase_system.h"
+#include "engine/data/json.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+constexpr int CheckPurchaseTryCount = 5;
+constexpr auto CheckPurchaseInterval = 3000ms;
+
+std::string GetBankItemTypeId(BankItemType type) {
+    switch (type) {
+        case BankItemType::Consumable:
+            return "cons";
+        case BankItemType::NonConsumable:
+            return "noncons";
+        case BankItemType::Subscription:
+            return "subs";
+        default:
+            return "";
+    }
+}
+
+}  // namespace
+
+void BankHardSystem::Init(IGameSystemLocator& locator) {
+    metaSystem = &locator.GetSystem<MetaSystem>();
+    metaModel = &locator.GetSystem<MetaModel>();
+    facebookSystem = &locator.GetSystem<FacebookSystem>();
+    firebaseSystem = &locator.GetSystem<FirebaseSystem>();
+    sdk::PelmoBank::getInstance().Delegate = this;
+}
+
+void BankHardSystem::InitWhenPelmoUserIsReady() {
+    LoadBankItems(GetContent<BankItemContentDataCollection>().GetValues());
+}
+
+void BankHardSystem::LoadBankItems(const std::vector<BankItemContentDataDocument>& bankItems) {
+    auto& bank = sdk::PelmoBank::getInstance();
+    if (!bank.isBankAvailable()) return onBankProductsInfoLoaded({});
+    sdk::PelmoBank::ProductList wanted;
+    for (const auto& item : bankItems) wanted.emplace_back(item.bundle_id, GetBankItemTypeId(item.bankItemType));
+    LogSystem::Instance().Log(
+        fmt::format("BankHardSystem: Bank products info loading begin. Raw product count = {}.", wanted.size()));
+    bank.loadProductsInfo(wanted);
+}
+
+std::vector<const BankItemContentDataDocument*> BankHardSystem::GetValidBankItems() const {
+    const auto& bankItems = GetContent<BankItemContentDataCollection>().GetValues();
+    std::vector<const BankItemContentDataDocument*> valid;
+    for (const sdk::PelmoBankProduct& product : bankProducts) {
+        const auto item = std::ranges::find(bankItems, product.Sku, &BankItemContentDataDocument::bundle_id);
+        if (item != bankItems.end() && item->enabled) valid.push_back(&*item);
+    }
+    return valid;
+}
+
+std::string BankHardSystem::GetBankItemPrice(const BankItemContentDataDocument& bankItem) const {
+    const auto* product = FindProduct(bankItem);
+    return product && !product->Price.empty() ? product->Price : "No price";
+}
+
+std::string BankHardSystem::GetBankItemCurrencyCode(const BankItemContentDataDocument& bankItem) const {
+    const auto* product = FindProduct(bankItem);
+    return product && !product->Currency.empty() ? product->Currency : "No cur";
+}
+
+std::int64_t BankHardSystem::GetBankItemCurrencyValue(const BankItemContentDataDocument& bankItem) const {
+    const auto* product = FindProduct(bankItem);
+    return product ? product->PriceMicros : -1;
+}
+
+Task<MetaRewardResponse> BankHardSystem::PurchaseHardItem(const BankItemContentDataDocument& bankItem,
+                                                          bool ignoreServerLogic) {
+    auto& bank = sdk::PelmoBank::getInstance();
+    buyProductPromise = {};
+    if (bank.isBankAvailable()) {
+        LogSystem::Instance().Log(
+            fmt::format("BankHardSystem: Bank purchase begin. Product sku = {}.", bankItem.bundle_id));
+        bank.addPayment(bankItem.bundle_id, GetBankItemTypeId(bankItem.bankItemType),
+                        ToJson(DeveloperPayload{metaModel->UserId.Get(), bankItem._id, ignoreServerLogic}));
+    } else {
+        buyProductPromise.SetResult(SimpleUIUtils::GetErrorResponse<MetaRewardResponse>("Bank is unavailable."));
+    }
+    return FinishPurchase(bankItem._id, ignoreServerLogic);
+}
+
+Task<MetaRewardResponse> BankHardSystem::FinishPurchase(std::string bankItemId, bool ignoreServerLogic) {
+    MetaRewardResponse result = co_await buyProductPromise.GetTask();
+    if (result.Success() && !ignoreServerLogic) {
+        result = co_await PollForReward([this] { return metaSystem->CheckHardPurchase(); }, CheckPurchaseTryCount,
+                                        CheckPurchaseInterval);
+    }
+    if (result.Success()) {
+        facebookSystem->SendPurchaseEvent(bankItemId);
+        firebaseSystem->SendPurchaseEvent(bankItemId);
+    }
+    co_return result;
+}
+
+void BankHardSystem::onBankProductsInfoLoaded(const std::vector<sdk::PelmoBankProduct>& products) {
+    LogSystem::Instance().Log(
+        fmt::format("BankHardSystem: Bank products info loaded. Product count = {}.", products.size()));
+    bankProducts = products;
+}
+
+void BankHardSystem::onBankPurchaseSuccess(const sdk::PelmoBankProduct& product) {
+    LogSystem::Instance().Log(fmt::format("BankHardSystem: Bank purchase success. Product sku = {}.", product.Sku));
+    buyProductPromise.SetResult(SimpleUIUtils::GetSuccessResponse<MetaRewardResponse>());
+}
+
+void BankHardSystem::onBankPurchaseFailed(const sdk::PelmoBankProduct& product, const std::string& description) {
+    LogSystem::Instance().LogError(
+        fmt::format("BankHardSystem: Bank purchase failed. Product sku = {}. Reason: {}.", product.Sku, description));
+    buyProductPromise.SetResult(SimpleUIUtils::GetErrorResponse<MetaRewardResponse>(description));
+}
+
+const sdk::PelmoBankProduct* BankHardSystem::FindProduct(const BankItemContentDataDocument& bankItem) const {
+    const auto product = std::ranges::find(bankProducts, bankItem.bundle_id, &sdk::PelmoBankProduct::Sku);
+    return product == bankProducts.end() ? nullptr : &*product;
+}
+
+}  // namespace Tavrin::Ostra::Client

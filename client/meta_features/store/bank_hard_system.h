@@ -1,0 +1,49 @@
+// Sells bank items for real money, one at a time. The store takes the payment; the meta server decides what it earned.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "client/core/content/store_content.h"
+#include "client/core/state_machine/game_system.h"
+#include "client/meta_client/records/user_records.h"
+#include "engine/async/task.h"
+#include "sdk/pelmo.h"
+
+namespace Tavrin::Ostra::Client {
+
+class BankHardSystem final : public IGameSystem, private sdk::PelmoBankDelegate {
+public:
+    void Init(IGameSystemLocator& locator) override;
+    void InitWhenPelmoUserIsReady();
+    void LoadBankItems(const std::vector<BankItemContentDataDocument>& bankItems);
+
+    // The enabled items that the store sells, in the store's order.
+    std::vector<const BankItemContentDataDocument*> GetValidBankItems() const;
+    std::string GetBankItemPrice(const BankItemContentDataDocument& bankItem) const;
+    std::string GetBankItemCurrencyCode(const BankItemContentDataDocument& bankItem) const;
+    // In millionths; -1 when the store does not sell it.
+    std::int64_t GetBankItemCurrencyValue(const BankItemContentDataDocument& bankItem) const;
+
+    // With ignoreServerLogic the payment alone is the success, and the caller asks for what it bought.
+    Task<MetaRewardResponse> PurchaseHardItem(const BankItemContentDataDocument& bankItem, bool ignoreServerLogic);
+
+private:
+    void onBankProductsInfoLoaded(const std::vector<sdk::PelmoBankProduct>& products) override;
+    void onBankPurchaseSuccess(const sdk::PelmoBankProduct& product) override;
+    void onBankPurchaseFailed(const sdk::PelmoBankProduct& product, const std::string& description) override;
+
+    const sdk::PelmoBankProduct* FindProduct(const BankItemContentDataDocument& bankItem) const;
+    Task<MetaRewardResponse> FinishPurchase(std::string bankItemId, bool ignoreServerLogic);
+
+    MetaSystem* metaSystem = nullptr;
+    MetaModel* metaModel = nullptr;
+    FacebookSystem* facebookSystem = nullptr;
+    FirebaseSystem* firebaseSystem = nullptr;
+    std::vector<sdk::PelmoBankProduct> bankProducts;
+    // The store's verdict on the latest payment.
+    CompletionSource<MetaRewardResponse> buyProductPromise;
+};
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,120 @@
+#include "client/meta_features/store/custom_offer_system.h"
+
+#include <algorithm>
+
+#include "client/core/content/content_system.h"
+#include "client/core/content/settings_content.h"
+#include "client/core/localization/localization_system.h"
+#include "client/meta_client/meta_system.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/meta_features/feature_rules.h"
+#include "client/meta_features/store/bank_hard_system.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+template <class Payment>
+Task<MetaUniversalResponse> TakeOncePaid(Task<Payment> payment, MetaSystem* metaSystem, std::string offerId) {
+    const Payment paid = co_await payment;
+    co_return co_await (paid.Success() ? metaSystem->TakeCustomOfferReward(offerId) : Refuse(paid.error));
+}
+
+class HardOfferPurchaser final : public ICustomOfferPurchaser {
+public:
+    HardOfferPurchaser(const CustomOfferFactory& systems, const CustomOfferContentDataDocument& offer)
+        : systems(systems),
+          offer(offer),
+          bankItem(GetContent<BankItemContentDataCollection>().GetValue(offer.bankItemLink)) {}
+
+    Task<MetaUniversalResponse> Confirm() override {
+        return TakeOncePaid(systems.bankHardSystem->PurchaseHardItem(bankItem, true), systems.metaSystem, offer._id);
+    }
+    std::string GetPrice() const override { return PriceTimes(1); }
+    std::string GetOldPrice() const override {
+        return PriceTimes(GetContent<MetaSettingsContentDataCollection>().OldPriceRatio());
+    }
+    bool CanBuy() const override { return true; }
+
+private:
+    // Two decimals and no leading zero: ".99 USD".
+    std::string PriceTimes(float ratio) const {
+        const BankHardSystem& bank = *systems.bankHardSystem;
+        const std::int64_t micros = bank.GetBankItemCurrencyValue(bankItem);
+        if (micros < 0) return bank.GetBankItemPrice(bankItem);
+        const std::string text =
+            fmt::format("{:.2f} {}", static_cast<float>(micros) / 1e6F * ratio, bank.GetBankItemCurrencyCode(bankItem));
+        return text.starts_with('0') ? text.substr(1) : text;
+    }
+
+    const CustomOfferFactory& systems;
+    const CustomOfferContentDataDocument& offer;
+    const BankItemContentDataDocument& bankItem;
+};
+
+class SoftOfferPurchaser final : public ICustomOfferPurchaser {
+public:
+    SoftOfferPurchaser(const CustomOfferFactory& systems, const CustomOfferContentDataDocument& offer)
+        : systems(systems),
+          offer(offer),
+          storeItem(GetContent<StoreItemContentDataCollection>().GetValue(offer.storeItemLink)) {}
+
+    Task<MetaUniversalResponse> Confirm() override {
+        return TakeOncePaid(systems.metaSystem->SoftPurchase(storeItem._id), systems.metaSystem, offer._id);
+    }
+    std::string GetPrice() const override { return Localize(storeItem.priceCode); }
+    std::string GetOldPrice() const override { return Localize(storeItem.oldPriceCode); }
+    bool CanBuy() const override { return systems.metaModel->IsEnoughMoney(storeItem.prices); }
+
+private:
+    const CustomOfferFactory& systems;
+    const CustomOfferContentDataDocument& offer;
+    const StoreItemContentDataDocument& storeItem;
+};
+
+}  // namespace
+
+std::unique_ptr<ICustomOfferPurchaser> CustomOfferFactory::GetPurchaser(const std::string& customOfferId) const {
+    const auto& offer = GetContent<CustomOfferContentDataCollection>().GetValue(customOfferId);
+    if (offer.type == "HardOffer") return std::make_unique<HardOfferPurchaser>(*this, offer);
+    if (offer.type == "SoftOffer") return std::make_unique<SoftOfferPurchaser>(*this, offer);
+    Fail(fmt::format("Purchaser for {} not found.", offer.type));
+}
+
+const CustomOfferContentDataDocument& CustomOfferModel::Content() const {
+    return GetContent<CustomOfferContentDataCollection>().GetValue(ContentId);
+}
+
+CustomOfferState CustomOfferModel::GetState() const {
+    if (IsBought) return CustomOfferState::Bought;
+    return CanBuy ? CustomOfferState::CanBuy : CustomOfferState::CantBuy;
+}
+
+void CustomOfferSystem::Init(IGameSystemLocator& locator) {
+    offerFactory = {&locator.GetSystem<BankHardSystem>(), &locator.GetSystem<MetaModel>(),
+                    &locator.GetSystem<MetaSystem>()};
+}
+
+Task<std::vector<CustomOfferModel>> CustomOfferSystem::GetCustomOfferList() {
+    const MetaCustomOfferListResponse answer = co_await offerFactory.metaSystem->GetCustomOfferList();
+    std::vector<CustomOfferModel> offers;
+    try {
+        Expect(answer.Success(), answer.error);
+        for (const auto& [id, isBought, resetTime] : answer.offers) {
+            offers.push_back({id, isBought, resetTime, CanBuy(id), GetPrice(id), GetOldPrice(id), this});
+        }
+        std::ranges::sort(offers, {}, [](const CustomOfferModel& offer) { return offer.Content().sortingOrder; });
+    } catch (const std::exception& error) {
+        LogSystem::Instance().LogWarning(error.what());
+        offers.clear();
+    }
+    co_return offers;
+}
+
+Task<MetaUniversalResponse> CustomOfferSystem::Confirm(std::string customOfferId) {
+    const MetaUniversalResponse answer = co_await offerFactory.GetPurchaser(customOfferId)->Confirm();
+    if (answer.Success()) CustomOfferBought.Emit();
+    co_return answer;
+}
+
+}  // namespace Tavrin::Ostra::Client

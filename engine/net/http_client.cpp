@@ -1,0 +1,118 @@
+#include "engine/net/http_client.h"
+
+#include <curl/curl.h>
+
+#include "engine/net/url.h"
+
+namespace engine {
+
+namespace {
+
+constexpr std::size_t MaxBodyBytes = 64 << 20;
+
+long ToMilliseconds(Duration duration) {
+    return static_cast<long>(Millis(duration).count());
+}
+
+std::size_t AppendToBody(char* bytes, std::size_t /*one*/, std::size_t count, void* target) {
+    std::string& body = *static_cast<std::string*>(target);
+    if (body.size() + count > MaxBodyBytes) return 0;
+    body.append(bytes, count);
+    return count;
+}
+
+}  // namespace
+
+class HttpClient::Transfer {
+public:
+    Transfer(CURLM* multi, HttpRequest request) : multi(multi), request(std::move(request)) {
+        Expect(easy != nullptr, "Unable to start an HTTP request.");
+        for (const auto& [name, value] : this->request.Headers) AddHeader(name + ": " + value);
+        AddHeader("Expect:");
+        Configure();
+        curl_multi_add_handle(multi, Id());
+    }
+    Transfer(const Transfer&) = delete;
+    ~Transfer() { curl_multi_remove_handle(multi, Id()); }
+
+    CURL* Id() const { return easy.get(); }
+    bool IsAborted() const { return request.Abort.stop_requested(); }
+    Task<HttpResponse> GetTask() const { return completion.GetTask(); }
+
+    void Complete(CURLcode code) {
+        long status = 0;
+        curl_easy_getinfo(Id(), CURLINFO_RESPONSE_CODE, &status);
+        if (code == CURLE_OK) {
+            completion.SetResult({HttpResponse::Outcome::Finished, static_cast<int>(status), std::move(body), ""});
+            return;
+        }
+        const bool unfinished = status != 0 || code == CURLE_OPERATION_TIMEDOUT || code == CURLE_ABORTED_BY_CALLBACK;
+        completion.SetResult({unfinished ? HttpResponse::Outcome::Unfinished : HttpResponse::Outcome::Failed, 0, "",
+                              curl_easy_strerror(code)});
+    }
+
+private:
+    void AddHeader(const std::string& line) {
+        Expect(line.find_first_of("\r\n") == std::string::npos, "An HTTP header holds a line break.");
+        headers.reset(curl_slist_append(headers.release(), line.c_str()));
+    }
+
+    void Configure() {
+        const std::string_view payload = request.Body ? std::string_view(*request.Body) : "";
+        curl_easy_setopt(Id(), CURLOPT_URL, request.Address.c_str());
+        curl_easy_setopt(Id(), CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(Id(), CURLOPT_PROXY, "");
+        curl_easy_setopt(Id(), CURLOPT_NOSIGNAL, 1L);
+        // On a kept connection that dies before answering, libcurl sends the request again: a purchase made twice.
+        curl_easy_setopt(Id(), CURLOPT_FORBID_REUSE, 1L);
+        curl_easy_setopt(Id(), CURLOPT_TIMEOUT_MS, ToMilliseconds(request.Timeout));
+        curl_easy_setopt(Id(), CURLOPT_CONNECTTIMEOUT_MS, ToMilliseconds(request.ConnectTimeout));
+        curl_easy_setopt(Id(), CURLOPT_HTTPHEADER, headers.get());
+        curl_easy_setopt(Id(), CURLOPT_POSTFIELDSIZE, static_cast<long>(payload.size()));
+        curl_easy_setopt(Id(), CURLOPT_POSTFIELDS, payload.data());
+        curl_easy_setopt(Id(), CURLOPT_WRITEFUNCTION, AppendToBody);
+        curl_easy_setopt(Id(), CURLOPT_WRITEDATA, &body);
+    }
+
+    CURLM* multi;
+    HttpRequest request;
+    std::string body;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+    PendingWork work = Loop::BeginWork();
+    CompletionSource<HttpResponse> completion;
+};
+
+HttpClient::HttpClient()
+    : multi(curl_multi_init(), [](void* handle) { curl_multi_cleanup(handle); }),
+      polling(EveryFrame(Phase::Network).Subscribe([this] { Poll(); })) {}
+
+HttpClient::~HttpClient() = default;
+
+Task<HttpResponse> HttpClient::Post(HttpRequest request) {
+    Url::Parse(request.Address);
+    auto transfer = std::make_unique<Transfer>(multi.get(), std::move(request));
+    Task<HttpResponse> task = transfer->GetTask();
+    CURL* const id = transfer->Id();
+    transfers.emplace(id, std::move(transfer));
+    return task;
+}
+
+void HttpClient::Poll() {
+    if (transfers.empty()) return;
+    int count = 0;
+    curl_multi_perform(multi.get(), &count);
+
+    // Waiters go on inside Complete and may post again, so the ended transfers are taken out first.
+    std::vector<std::pair<std::unique_ptr<Transfer>, CURLcode>> ended;
+    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
+        ended.emplace_back(std::move(transfers.at(message->easy_handle)), message->data.result);
+    }
+    for (auto& [id, transfer] : transfers) {
+        if (transfer && transfer->IsAborted()) ended.emplace_back(std::move(transfer), CURLE_ABORTED_BY_CALLBACK);
+    }
+    std::erase_if(transfers, [](const auto& entry) { return entry.second == nullptr; });
+    for (const auto& [transfer, code] : ended) transfer->Complete(code);
+}
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "sdk/local/local_backend.h"
+
+#include <random>
+
+#include "engine/async/waits.h"
+#include "engine/data/json.h"
+#include "sdk/local/outside_records.h"
+
+namespace sdk {
+
+using namespace engine;
+
+std::string NewUniqueId() {
+    std::random_device device;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
+}
+
+Task<Outcome> LocalBackend::Pay(std::string sku, std::string price, std::string developerPayload) {
+    co_await NextFrame();
+    const Outcome outcome = ScriptedOutcome ? *ScriptedOutcome : co_await ShowPaymentSheet(sku, price);
+    if (outcome != Outcome::Succeeded) co_return outcome;
+    co_return co_await Report(PurchaseReportPath, ToJson(PurchaseReport{NewUniqueId(), sku, developerPayload}));
+}
+
+Task<Outcome> LocalBackend::PlayVideo(std::string payload) {
+    co_await NextFrame();
+    const Outcome outcome = ScriptedOutcome ? *ScriptedOutcome : co_await ShowVideoSheet();
+    if (outcome != Outcome::Succeeded) co_return outcome;
+    co_return co_await Report(AdvertViewReportPath, ToJson(AdvertViewReport{NewUniqueId(), payload}));
+}
+
+Task<Outcome> LocalBackend::SignIn() {
+    co_await NextFrame();
+    co_return ScriptedOutcome.value_or(Outcome::Succeeded);
+}
+
+Task<HttpResponse> LocalBackend::Post(std::string path, std::string body) {
+    co_await NextFrame();
+    if (!ServerAddress) co_return HttpResponse{};
+    co_return co_await Loop::Service<HttpClient>().Post(
+        {ServerAddress() + path, {{"Content-Type", "application/json"}}, body});
+}
+
+Task<Outcome> LocalBackend::Report(std::string path, std::string body) {
+    co_return (co_await Post(path, body)).IsOk() ? Outcome::Succeeded : Outcome::Failed;
+}
+
+}  // namespace sdk

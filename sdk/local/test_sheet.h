@@ -1,0 +1,16 @@
+// The plain sheet, marked as a test, that stands in for a store's payment screen and for a video.
+#pragma once
+
+#include <string>
+
+#include "engine/async/task.h"
+
+namespace sdk {
+
+enum class Outcome { Succeeded, Failed, Cancelled };
+
+engine::Task<Outcome> ShowPaymentSheet(std::string product, std::string price);
+// It succeeds by itself after a few seconds, unless it is closed first.
+engine::Task<Outcome> ShowVideoSheet();
+
+}  // namespace sdk
