@@ -12,7 +12,7 @@ constexpr Vec3 Flat{1, 0, 1};
 // An overlap this small is left alone, and one up to the second size is put up with.
 constexpr float Settled = 5e-4F;
 constexpr float Tolerated = 0.01F;
-constexpr int MaxPasses = 6;
+constexpr int MaxPasses = 8;
 constexpr float MaxMove = 50;
 
 Shape StandingCapsule(const CharacterController::Settings& settings) {
@@ -106,23 +106,25 @@ private:
         return lifted;
     }
 
+    // Out of the deepest wall only: that often clears the rest, such as the edge of the next piece of the same wall.
     bool Push(Stance& stance, const Rules& rules) const {
-        bool pushed = false;
+        PlacedShape::Contact wall{.Depth = Settled};
         for (const Collider* obstacle : obstacles) {
             const auto contact = obstacle->Placed().ContactWith(CapsuleAt(stance.Feet));
-            if (!contact || contact->Depth <= Settled || GroundAt(*obstacle, *contact, rules)) continue;
-            const float sideways = glm::length(contact->Normal * Flat);
-            const bool ceiling = contact->Normal.y < 0;
-            if (ceiling && rules.Rising) {
-                stance.Feet += contact->Normal * std::min(contact->Depth, stride);
-            } else if (sideways > 0.01F) {
-                stance.Feet += contact->Normal * Flat / sideways * std::min(contact->Depth / sideways, stride);
-            } else if (!ceiling) {
-                stance.Feet += Axis::Right * stride;
-            }
-            pushed = true;
+            if (contact && contact->Depth > wall.Depth && !GroundAt(*obstacle, *contact, rules)) wall = *contact;
         }
-        return pushed;
+        if (wall.Depth == Settled) return false;
+
+        const float sideways = glm::length(wall.Normal * Flat);
+        const bool ceiling = wall.Normal.y < 0;
+        if (ceiling && rules.Rising) {
+            stance.Feet += wall.Normal * std::min(wall.Depth, stride);
+        } else if (sideways > 0.01F) {
+            stance.Feet += wall.Normal * Flat / sideways * std::min(wall.Depth / sideways, stride);
+        } else if (!ceiling) {
+            stance.Feet += Axis::Right * stride;
+        }
+        return true;
     }
 
     // The point to stand on, if the contact is with a gentle slope or with the edge of a step.
@@ -136,7 +138,11 @@ private:
         above.y = rules.HighestEdge + 2 * Tolerated;
         const auto top = obstacle.Placed().Raycast(above, -Axis::Up, settings.Height);
         if (!top || top->Normal.y < steepest) return std::nullopt;
-        return Vec3(contact.Point.x, above.y - top->Distance, contact.Point.z);
+
+        const Vec3 edge(contact.Point.x, above.y - top->Distance, contact.Point.z);
+        const PlacedShape toe{.Center = edge + Axis::Up * (3 * Tolerated), .Radius = 2 * Tolerated};
+        const auto covers = [&](const Collider* other) { return other != &obstacle && other->Placed().Overlaps(toe); };
+        return std::ranges::any_of(obstacles, covers) ? std::nullopt : std::optional(edge);
     }
 
     float DeepestOverlap(Vec3 feet) const {

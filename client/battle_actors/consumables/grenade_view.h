@@ -1,0 +1,42 @@
+// A grenade in the air, anyone's: how it flies, looks and bursts.
+#pragma once
+
+#include "client/core/prelude.h"
+#include "engine/reactive/subject.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+class ParticleEffect;
+class RigidBody;
+class TrailRenderer;
+}  // namespace engine
+
+namespace Tavrin::Ostra::Client {
+
+class AudioSourceWrapper;
+
+class GrenadeView final : public Component {
+public:
+    explicit GrenadeView(const Template& model);
+
+    Subject<> OnDetonate;
+    Subject<> OnDiscard;
+
+    // Once it has been placed.
+    void Init();
+    void Throw(Vec3 direction);
+    void Detonate();
+    // Takes it away without a burst, as when its battle is over.
+    void Discard();
+
+private:
+    void Deinit();
+
+    Node& mesh;
+    RigidBody& body;
+    TrailRenderer& trail;
+    ParticleEffect& detonateParticle;
+    AudioSourceWrapper& detonateAudio;
+};
+
+}  // namespace Tavrin::Ostra::Client
