@@ -43,7 +43,7 @@ public:
         return static_cast<T&>(GetSystem(SystemName<T>()));
     }
 
-private:
+protected:
     virtual IGameSystem& GetSystem(std::string_view name) = 0;
 };
 
