@@ -34,10 +34,10 @@ MetaModelResponse GetModel(const UserCall& call) {
 
 // Wider than the nickname window's rule, since a social account's own name arrives here too.
 MetaNicknameResponse ChangeNickname(const UserCall& call, const MetaNicknameRequest& request) {
+    constexpr int LongestNickname = 32;
     const std::string nickname(Trim(request.nickname));
     const auto length = static_cast<int>(Utf8Length(nickname));
-    Require(length > 0 && length <= call.Content.MetaSettings().nicknameLength, "The nickname is empty or too long",
-            Status::BadRequest);
+    Require(length > 0 && length <= LongestNickname, "The nickname is empty or too long", Status::BadRequest);
     const auto isMarkup = [](unsigned char byte) { return byte < ' ' || byte == '<' || byte == '>'; };
     Require(std::ranges::none_of(nickname, isMarkup), "The nickname has a forbidden character", Status::BadRequest);
     for (const std::string& word : call.Content.Get<NicknameWordRestrictionsContentDataCollection>().BannedWords()) {
