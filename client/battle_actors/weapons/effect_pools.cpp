@@ -1,0 +1,33 @@
+#include "client/battle_actors/weapons/effect_pools.h"
+
+namespace Tavrin::Ostra::Client {
+
+ParticleSystem& BulletImpactPool::CreateInstance() {
+    return mark->Instantiate(*hierarchyParent).Require<ParticleSystem>();
+}
+
+TrailController& TrailPool::CreateInstance() {
+    Node& node = parent->AddChild("Trail");
+    return settings.Lingers ? node.Add<TrailRifleController>(settings) : node.Add<TrailController>(settings);
+}
+
+void TrailPool::OnBeforeReturn(TrailController& trail) {
+    trail.Deinit();
+    SelfReturningPool::OnBeforeReturn(trail);
+}
+
+std::shared_ptr<TrailPool> DynamicTrailPool::GetOrCreatePool(const std::string& trailTemplate) {
+    if (!pools.contains(trailTemplate)) {
+        Node& holder = poolTransform->AddChild(trailTemplate);
+        pools.emplace(trailTemplate, Entry{std::make_shared<TrailPool>(trailTemplate, holder), holder});
+    }
+    return pools.at(trailTemplate).Pool;
+}
+
+void DynamicTrailPool::Deinit() {
+    for (const auto& [trailTemplate, entry] : std::exchange(pools, {})) {
+        if (entry.Holder) entry.Holder->Destroy();
+    }
+}
+
+}  // namespace Tavrin::Ostra::Client
