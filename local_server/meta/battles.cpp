@@ -150,10 +150,10 @@ void EndRents(const UserCall& call, BattleResult& result) {
         MetaModelResponse::Rent rent = *FindBy(call.Model.rent, id, &MetaModelResponse::Rent::weaponContentId);
         std::erase_if(arsenal.weapons, [&](const auto& weapon) { return weapon.contentId == id; });
 
-        const bool wasEquipped = std::erase(arsenal.equippedWeapons, id) > 0;
-        if (wasEquipped && HeldWeapon(call, rent.currentWeaponContentId)) {
+        if (Contains(arsenal.equippedWeapons, id) && HeldWeapon(call, rent.currentWeaponContentId)) {
             Equip(call, rent.currentWeaponContentId);
         } else {
+            std::erase(arsenal.equippedWeapons, id);
             rent.currentWeaponContentId.clear();
         }
         result.rent.push_back(rent);

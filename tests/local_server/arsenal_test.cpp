@@ -1,0 +1,92 @@
+#include "tests/local_server/server_test.h"
+
+namespace Tavrin::Ostra::LocalServer {
+
+namespace {
+
+using Arsenal = ServerTest;
+
+constexpr char Hornet[] = "5c7fb666554e4807047b7af7";
+
+TEST_F(Arsenal, AnUpgradeCostsMoneyAndTimeAndTheTimeCanBeBought) {
+    const std::string weapon = Text("{'weaponId':$0}", Ok("get_model")["arsenal"]["weapons"][0]["_id"]);
+    const auto gradeInBattle = [&] { return Ok("get_self_user_battle_model")["weapons"][0]["currentGrade"]; };
+    EXPECT_EQ(Refused("speedup_weapon", weapon), 409);
+
+    EXPECT_EQ(Ok("upgrade_weapon", weapon)["money"], Literal("{'Silver':1100}"));
+    EXPECT_EQ(Refused("upgrade_weapon", weapon), 409);
+    EXPECT_EQ(gradeInBattle(), 0);
+    server.Clock.Advance(1min);
+    EXPECT_EQ(gradeInBattle(), 1);
+
+    Ok("upgrade_weapon", weapon);
+    server.Clock.Advance(6min);
+    const Json update = Ok("speedup_weapon", weapon)["update"];
+    EXPECT_EQ(update["money"], Literal("{'Gold':96}"));
+    EXPECT_EQ(update["speedUppedWeapon"]["currentGrade"], 2);
+    for (const char* unchanged : {"level", "experience", "retentionWiseRewarded"}) EXPECT_EQ(update[unchanged], -1);
+    EXPECT_EQ(Refused("upgrade_weapon", weapon), 402);
+}
+
+TEST_F(Arsenal, AWeaponIsBoughtOnceAndReplacesTheEquippedOneOfItsType) {
+    const std::string viper = "{'storeItemId':'store_viper'}";
+    Edit([](Account& account) { account.model.money[MoneyType::Gold] = 700; });
+    EXPECT_EQ(Refused("purchase_item", viper), 409);
+    EXPECT_EQ(Refused("equip_weapon", "{'weaponContentId':'weapon_viper'}"), 409);
+
+    Edit([](Account& account) { account.model.level = 7; });
+    const Json bought = Ok("purchase_item", viper);
+    EXPECT_EQ(bought["weapons"][0]["contentId"], "weapon_viper");
+    EXPECT_EQ(bought["money"], Literal("{'Gold':400}"));
+    EXPECT_EQ(Refused("purchase_item", viper), 409);
+
+    const Json equipped = Ok("equip_weapon", "{'weaponContentId':'weapon_viper'}")["update"]["equippedWeapons"];
+    EXPECT_EQ(equipped[0], "weapon_viper");
+    EXPECT_EQ(equipped.Items().size(), 5U);
+    const std::string slot = "{'bagIndex':0,'slotIndex':$0,'weaponId':$1}";
+    Ok("set_weapon_slot", Text(slot, 0, bought["weapons"][0]["_id"]));
+    EXPECT_EQ(Refused("set_weapon_slot", Text(slot, 1, bought["weapons"][0]["_id"])), 409);
+}
+
+TEST_F(Arsenal, ARentTakesAnAdvertLastsOneBattleAndThenCoolsDown) {
+    const std::string viper = "{'weaponContentId':'weapon_viper'}";
+    Edit([](Account& account) { account.model.level = 7; });
+    EXPECT_EQ(Refused("rent_weapon", viper), 402);
+    WatchAdvert();
+    WatchAdvert();
+    const Json update = Ok("rent_weapon", viper)["update"];
+    EXPECT_EQ(update["equippedWeapons"][0], "weapon_viper");
+    EXPECT_EQ(Refused("upgrade_weapon", Text("{'weaponId':$0}", update["weapon"]["_id"])), 409);
+
+    Fight();
+    EXPECT_EQ(Ok("get_battle_result")["body"]["rent"][0]["currentWeaponContentId"], Hornet);
+    EXPECT_EQ(Ok("get_self_user_battle_model")["weapons"][0]["contentId"], Hornet);
+    EXPECT_EQ(Refused("rent_weapon", viper), 409);
+    server.Clock.Advance(5h);
+    Ok("rent_weapon", viper);
+}
+
+TEST_F(Arsenal, OnlyOwnedSkinsItemsAndColoursAreWorn) {
+    const std::string skin = Text("{'weaponContentId':$0,'weaponSkinContentId':'skin_hornet_frost'}", Hornet);
+    EXPECT_EQ(Refused("set_weapon_skin", skin), 409);
+    EXPECT_EQ(Refused("soft_purchase", "{'storeItemId':'store_viper_frost'}"), 409);
+    EXPECT_EQ(Refused("soft_purchase", "{'storeItemId':'store_hornet_ember'}"), 409);
+    EXPECT_EQ(Ok("soft_purchase", "{'storeItemId':'store_hornet_frost'}")["update"]["weaponSkins"][0]["availableSkins"],
+              Literal("['skin_hornet_frost']"));
+    Ok("set_weapon_skin", skin);
+
+    const std::string dress = "update_customization_active_items";
+    const std::string capped =
+        "{'activeItems':['5cb9cf28180b06286ce9c260','head_dark','helmet_cap'],'colorindices':{'helmet_cap':1}}";
+    EXPECT_EQ(Refused(dress, capped), 409);
+    EXPECT_EQ(Refused("soft_purchase", "{'storeItemId':'store_helmet_cap_1'}"), 409);
+    Ok("soft_purchase", "{'storeItemId':'store_helmet_cap'}");
+    EXPECT_EQ(Refused(dress, capped), 409);
+    Ok("soft_purchase", "{'storeItemId':'store_helmet_cap_1'}");
+    Ok(dress, capped);
+    EXPECT_EQ(Ok("get_self_user_battle_model")["colorindices"]["helmet_cap"], 1);
+}
+
+}  // namespace
+
+}  // namespace Tavrin::Ostra::LocalServer

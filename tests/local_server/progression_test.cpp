@@ -1,0 +1,118 @@
+#include "tests/local_server/server_test.h"
+
+namespace Tavrin::Ostra::LocalServer {
+
+namespace {
+
+class Progression : public ServerTest {
+public:
+    // Progress and status.
+    Json TaskState(const std::string& id) {
+        const Json list = Ok("get_task_list")["taskList"];
+        const Json* task = FindBy(list.Items(), id, [](const Json& each) { return each["contentId"].AsString(); });
+        return Literal("[$0,$1]", (*task)["progress"], (*task)["status"]);
+    }
+
+    int TakeTask(const std::string& id) {
+        return Post("/api/take_task_reward", Text("{'taskContentId':$0}", id), me.Token).Status;
+    }
+};
+
+TEST_F(Progression, TasksEndStartOverOrResetAtMidnightByTheirCategory) {
+    EXPECT_EQ(TaskState("task_daily_battles"), Literal("[0,0]"));
+    EXPECT_EQ(TakeTask("task_tutorial"), 409);
+    Ok("advance_task", "{'type':'tutorial','increment':1}");
+    EXPECT_EQ(Refused("advance_task", "{'type':'victories','increment':5}"), 400);
+
+    Edit([](Account& account) { account.model.level = 4; });
+    for (int battle = 0; battle < 5; ++battle) Fight();
+    for (const char* id : {"task_tutorial", "task_level_5", "task_daily_battles", "task_victories"}) {
+        EXPECT_EQ(TakeTask(id), 200) << id;
+        EXPECT_EQ(TakeTask(id), 409) << id;
+    }
+    EXPECT_EQ(TaskState("task_victories"), Literal("[0,2]"));
+    EXPECT_EQ(TaskState("task_daily_battles"), Literal("[3,1]"));
+    server.Clock.Advance(14h);
+    EXPECT_EQ(TaskState("task_daily_battles"), Literal("[0,2]"));
+    EXPECT_EQ(TaskState("task_tutorial"), Literal("[1,1]"));
+}
+
+TEST_F(Progression, ASeasonAndAMarathonRunOnAnyDate) {
+    for (int leap = 0; leap < 3; ++leap) {
+        server.Clock.Advance(24h * 1234);
+        const Json content = Ok("get_content");
+        const std::int64_t now = Ok("get_server_time")["time"].AsInt64();
+        const Json& season = content["battleseasons"][0];
+        EXPECT_THAT(now - season["startTime"].AsInt64(),
+                    testing::AllOf(testing::Gt(0), testing::Lt(season["duration"].AsInt64())));
+        const std::int64_t today = (now - content["marathons"][0]["startTime"].AsInt64()) / DayMs;
+        Ok("take_marathon_reward", Text("{'marathonCID':'marathon_supply_run','rewardIndex':$0}", today));
+        EXPECT_EQ(Ok("get_active_marathons")["marathons"][0]["rewards"], Literal("[$0]", today));
+    }
+}
+
+TEST_F(Progression, SeasonRewardsNeedTheirPassAndProgress) {
+    const auto position = [](const char* pass, int index) {
+        return Text("{'seasonId':'season_dust_and_steel','passId':$0,'index':$1}", pass, index);
+    };
+    const std::string take = "take_battle_season_reward";
+    Edit([](Account& account) { account.model.money[MoneyType::Gold] = 5000; });
+    Ok(take, position("pass_basic", 0));
+    EXPECT_EQ(Refused(take, position("pass_basic", 0)), 409);
+    EXPECT_EQ(Refused(take, position("pass_basic", 1)), 409);
+    EXPECT_EQ(Refused(take, position("pass_premium", 0)), 402);
+
+    Ok("soft_purchase", "{'storeItemId':'store_pass_premium'}");
+    EXPECT_EQ(Refused("soft_purchase", "{'storeItemId':'store_pass_premium'}"), 409);
+    EXPECT_EQ(Ok(take, position("pass_premium", 0))["reward"]["newWeaponSkin"][0]["weaponSkinId"], "skin_hornet_ember");
+    Ok("soft_purchase", "{'storeItemId':'store_season_stage'}");
+    Ok(take, position("pass_basic", 1));
+
+    const std::string shop = "{'battleSeasonId':'season_dust_and_steel','battleStoreItemId':'season_shop_silver'}";
+    for (int stage = 2; stage <= 15; ++stage) Ok("soft_purchase", "{'storeItemId':'store_season_stage'}");
+    Edit([](Account& account) { account.seasons.begin()->second.state.progress -= 11; });
+    EXPECT_EQ(Refused("battle_soft_purchase", shop), 402);
+    Edit([](Account& account) { account.model.level = 4; });
+    Fight();
+    Ok("battle_soft_purchase", shop);
+    EXPECT_EQ(Refused("battle_soft_purchase", shop), 409);
+
+    server.Clock.Advance(24h * 56);
+    EXPECT_EQ(Ok("get_battle_season_list")["seasons"],
+              Literal("[{'seasonId':'season_dust_and_steel','passes':[{'contentId':'pass_basic','rewards':[]}],'"
+                      "progress':0,'battleStoreItems':[]}]"));
+    Ok("soft_purchase", "{'storeItemId':'store_pass_premium'}");
+    EXPECT_EQ(Ok(take, position("pass_premium", 0))["reward"]["money"], Literal("{'Silver':1000}"));
+}
+
+TEST_F(Progression, TodaysRewardIsFreeAMissedOneTakesAnAdvertAndTomorrowsIsRefused) {
+    PayFor("contract_week", "receipt");
+    EXPECT_EQ(Ok("check_hard_purchase")["contract"]["contentId"], "contract_week");
+    EXPECT_EQ(Ok("take_contract_reward", "{'index':-1}")["reward"]["money"], Literal("{'Gold':150}"));
+    EXPECT_EQ(Refused("take_contract_reward", "{'index':-1}"), 409);
+
+    server.Clock.Advance(48h);
+    for (const char* endpoint : {"take_contract_reward", "take_individual_marathon_reward"}) {
+        SCOPED_TRACE(endpoint);
+        EXPECT_EQ(Refused(endpoint, "{'index':3}"), 409);
+        Ok(endpoint, "{'index':2}");
+        EXPECT_EQ(Refused(endpoint, "{'index':2}"), 409);
+        EXPECT_EQ(Refused(endpoint, "{'index':0}"), 402);
+        WatchAdvert();
+        Ok(endpoint, "{'index':0}");
+    }
+    WatchAdvert("'vi':'m1','at':'Marathon','ml':'marathon_supply_run','mi':1");
+    EXPECT_EQ(Ok("check_advert_reward", "{'viewId':'m1'}")["marathonRewardAdditionalInfo"],
+              Literal("{'marathonCID':'marathon_supply_run','rewardIndex':1}"));
+}
+
+TEST_F(Progression, TheGiftForComingBackIsGivenOnceAndNotOnTheFirstDay) {
+    EXPECT_EQ(Refused("get_retention_reward"), 409);
+    server.Clock.Advance(25h);
+    EXPECT_EQ(Ok("get_retention_reward")["update"]["retentionWiseRewarded"], 1);
+    EXPECT_EQ(Refused("get_retention_reward"), 409);
+}
+
+}  // namespace
+
+}  // namespace Tavrin::Ostra::LocalServer

@@ -1,0 +1,170 @@
+#include <deque>
+#include <thread>
+
+#include "engine/net/web_socket.h"
+#include "local_server/push/room_host.h"
+#include "tests/local_server/server_test.h"
+
+namespace Tavrin::Ostra::LocalServer {
+
+namespace {
+
+// A bare connection, so that the frames are seen as they travel.
+class Channel {
+public:
+    Channel(const TestServer& server, const Player& player)
+        : Index(player.Index),
+          socket(WebSocket::Connect(Url::Parse(server.Address()), "/socket.io/?EIO=4&transport=websocket")) {
+        EXPECT_THAT(NextFrame(), testing::StartsWith("0{"));
+        socket->Send(Text("40{'token':$0}", player.Token));
+        Answer = NextFrame();
+    }
+
+    void Emit(const char* event, const std::string& body) { socket->Send(Text("42[$0,$1]", event, body)); }
+    void Emit(const char* event, int sender, int approver) {
+        Emit(event, Text("{'senderIndex':$0,'approverIndex':$1}", sender, approver));
+    }
+
+    // The argument of the next event of that name; others are passed over.
+    Json Next(const std::string& event) {
+        for (std::string frame = NextFrame(); frame != "closed"; frame = NextFrame()) {
+            if (frame.starts_with("42[\"" + event + '"')) return Json::Parse(frame.substr(2))[1];
+        }
+        Fail("The connection closed before " + event);
+    }
+
+    std::string NextFrame() {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        for (; frames.empty(); std::this_thread::sleep_for(1ms)) {
+            Expect(std::chrono::steady_clock::now() < deadline, "The server stays silent.");
+            for (const auto& [kind, text] : socket->Poll())
+                frames.push_back(kind == WebSocket::Event::Kind::Closed ? "closed" : text);
+        }
+        std::string frame = frames.front();
+        frames.pop_front();
+        return frame;
+    }
+
+    // Sends what is queued, and waits until the server has dealt with it.
+    void Settle() {
+        Emit("sendFriendRequest", Index, Index);
+        EXPECT_EQ(Next("friend_error")["message"], "item_friend_error_same");
+    }
+
+    void Close() { socket.reset(); }
+
+    int Index;
+    std::string Answer;
+
+private:
+    std::unique_ptr<WebSocket> socket;
+    std::deque<std::string> frames;
+};
+
+class OneRoom final : public RoomHost {
+    std::string OpenRoom(const RoomOrder& order) override { return Format("room for {0}", order.UserIndexes.size()); }
+};
+
+class Push : public ServerTest {
+public:
+    Push() { server.Running().UseRoomHost(rooms, "udp://127.0.0.1:1"); }
+    ~Push() override { server.Stop(); }
+
+    void Befriend() {
+        ann.Emit("sendFriendRequest", ann.Index, bob.Index);
+        EXPECT_EQ(ann.Next("sendFriendRequest")["approverWireModel"]["nickname"], "Recruit1002");
+        EXPECT_EQ(bob.Next("sendFriendRequest")["senderWireModel"]["index"].AsInt(), ann.Index);
+        bob.Emit("approveFriendRequest", ann.Index, bob.Index);
+        bob.Next("approveFriendRequest");
+        ann.Next("approveFriendRequest");
+    }
+
+    OneRoom rooms;
+    Player other = Register();
+    Channel ann{server, me};
+    Channel bob{server, other};
+};
+
+TEST_F(Push, AConnectionNeedsATokenAndCannotSpeakForAnother) {
+    EXPECT_THAT(ann.Answer, testing::StartsWith("40{\"sid\""));
+    Channel intruder(server, {.Token = other.UserId});
+    EXPECT_THAT(intruder.Answer, testing::StartsWith("44{"));
+    EXPECT_EQ(intruder.NextFrame(), "closed");
+
+    ann.Emit("sendFriendRequest", ann.Index, bob.Index);
+    ann.Emit("approveFriendRequest", ann.Index, bob.Index);
+    ann.Emit("sendFriendRequest", bob.Index, ann.Index);
+    ann.Emit("sendFriendRequest", ann.Index, bob.Index);
+    ann.Emit("sendFriendRequest", "{\"approverIndex\":1e99}");
+    for (const char* reason : {"not_found", "not_found", "double", "parsing"})
+        EXPECT_EQ(ann.Next("friend_error")["message"], std::string("item_friend_error_") + reason);
+    EXPECT_TRUE(server.Stored(bob.Index).model.friends.empty());
+
+    bob.Emit("rejectFriendRequest", ann.Index, bob.Index);
+    bob.Next("rejectFriendRequest");
+    ann.Next("rejectFriendRequest");
+    EXPECT_EQ(Ok("get_model")["outgoingFriendRequests"], Literal("[]"));
+}
+
+TEST_F(Push, FriendsAreStoredAndSeeEachOtherComeAndGo) {
+    Befriend();
+    EXPECT_EQ(Ok("get_model")["friends"], Literal("[{'index':$0}]", bob.Index));
+    bob.Close();
+    EXPECT_EQ(ann.Next("friend_update")["online"], false);
+
+    Channel back(server, other);
+    back.Emit("registerIndex", Text("{'index':$0}", back.Index));
+    EXPECT_EQ(back.Next("friend_update")["nickname"], "Recruit1001");
+    EXPECT_EQ(ann.Next("friend_update")["online"], true);
+
+    back.Emit("removeFriendRequest", back.Index, ann.Index);
+    back.Next("removeFriendRequest");
+    EXPECT_EQ(ann.Next("removeFriendRequest")["senderIndex"].AsInt(), back.Index);
+    EXPECT_EQ(Ok("get_model")["friends"], Literal("[]"));
+}
+
+TEST_F(Push, AGroupStartsWhenReadyAndIsStillThereUnreadyAfterItsBattle) {
+    const auto start = [](Channel& channel) { channel.Emit("group_start", Text("{'senderIndex':$0}", channel.Index)); };
+    ann.Emit("group_addUser", ann.Index, bob.Index);
+    EXPECT_EQ(ann.Next("group_error")["message"], "item_friend_error_not_found");
+    Befriend();
+    ann.Emit("group_addUser", ann.Index, bob.Index);
+    start(ann);
+    EXPECT_EQ(ann.Next("group_error")["message"], "item_group_error_not_ready");
+
+    bob.Emit("group_ready", Text("{'senderIndex':$0,'ready':true}", bob.Index));
+    start(bob);
+    EXPECT_EQ(bob.Next("group_error")["message"], "item_group_error_leader");
+    start(ann);
+    const Json match = ann.Next("group_start");
+    EXPECT_EQ(match["roomId"], "room for 2");
+    EXPECT_EQ(bob.Next("group_start"), match);
+
+    bob.Close();
+    Channel back(server, other);
+    back.Emit("registerIndex", Text("{'index':$0}", back.Index));
+    EXPECT_EQ(back.Next("group_update")["users"][1]["ready"], false);
+    back.Emit("group_removeUser", back.Index, back.Index);
+    back.Next("group_removeUser");
+    ann.Next("group_removeUser");
+}
+
+TEST_F(Push, AFullQueueGetsARoomAndALoneSearcherGetsBots) {
+    ann.Emit("enterMatchmaker", "{}");
+    ann.Emit("leaveMatchmaker", "{}");
+    ann.Settle();
+    bob.Emit("enterMatchmaker", "{}");
+    EXPECT_EQ(bob.Next("counter")["counter"].AsInt(), 1);
+    server.Clock.Advance(15s);
+    EXPECT_EQ(bob.Next("matchFound")["isSingle"], true);
+
+    ann.Emit("enterMatchmaker", "{}");
+    ann.Next("counter");
+    bob.Emit("enterMatchmaker", "{}");
+    EXPECT_EQ(bob.Next("matchFound")["roomId"], "room for 2");
+    EXPECT_EQ(ann.Next("matchFound")["isSingle"], false);
+}
+
+}  // namespace
+
+}  // namespace Tavrin::Ostra::LocalServer
