@@ -22,7 +22,10 @@ _VERTEX_BUFFER, _INDEX_BUFFER = 34962, 34963
 
 @dataclass(eq=False)
 class Node:
-    """`material` names the shader. A mesh with weights is skinned to the nodes of those names, as they stand."""
+    """`material` names the shader and `tints` are its default colours by slot.
+
+    A mesh with weights is skinned to the nodes of those names, as they stand.
+    """
 
     name: str
     transform: Transform = field(default_factory=Transform)
@@ -30,6 +33,7 @@ class Node:
     material: str = "lit"
     extras: dict = field(default_factory=dict)
     children: list = field(default_factory=list)
+    tints: dict = field(default_factory=dict)
 
     def add(self, child):
         self.children.append(child)
@@ -118,7 +122,8 @@ class _Document:
         attributes = {name: self._accessor(values[kept], _VERTEX_BUFFER, name == "COLOR_0", name == "POSITION")
                       for name, values in columns.items()}
         indices = indices.reshape(-1, 3)[:, ::-1].reshape(-1, 1).astype(np.uint16 if len(kept) < 65535 else np.uint32)
-        material = self._once("materials", node.material, lambda: {"name": node.material})
+        settings = {"name": node.material, **({"extras": node.tints} if node.tints else {})}
+        material = self._once("materials", repr(settings), lambda: settings)
         primitive = {"attributes": attributes, "indices": self._accessor(indices, _INDEX_BUFFER), "material": material}
         return {"name": node.name, "primitives": [primitive]}
 

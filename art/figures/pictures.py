@@ -1,0 +1,86 @@
+"""Pictures of the weapons, their skins and the wardrobe, rendered from the models themselves."""
+
+from functools import partial
+
+import numpy as np
+
+from kit.image import filled, over, write_png
+from kit.mesh import TINT_SLOTS, join, rgba
+from kit.raster import Camera, Fragments, studio_light
+from weapons.catalog import FIREARMS, KNIFE, SKINS, WEAPONS
+
+from .body import SKELETON
+from .body_clips import at_ease
+from .wardrobe import ITEMS
+
+SIDE_SIZE, CARD_SIZE, ICON_SIZE, SWATCH_SIZE = (384, 144), (480, 288), (256, 256), 96
+EXPOSURE = 1.2  # The pictures lie on charcoal panels.
+RIM = "#e4e4d370"
+MANNEQUIN = {"Primary": "#8d9299", "Secondary": "#5c6067"}
+
+
+def jobs():
+    return {"weapon_pictures": write_weapon_pictures, "wardrobe_pictures": write_wardrobe_pictures}
+
+
+def write_weapon_pictures(out):
+    for key, weapon in WEAPONS.items():
+        mesh = weapon.mesh().turned(yaw=90).turned(pitch=90) if weapon is KNIFE else weapon.mesh()
+        write_png(out / f"pictures/weapons/{key}_side.png", _sitting(mesh, SIDE_SIZE, yaw=-90)(weapon.colors))
+        card = _sitting(mesh, CARD_SIZE, pitch=14, yaw=-112, roll=-12)
+        for name, colors in {"card": weapon.colors, **(SKINS if weapon in FIREARMS else {})}.items():
+            write_png(out / f"pictures/weapons/{key}_{name}.png", card(colors))
+    for skin, colors in SKINS.items():
+        write_png(out / f"pictures/weapon_skins/{skin}.png", _swatch(colors))
+
+
+def write_wardrobe_pictures(out):
+    for item in ITEMS.values():
+        write_png(out / f"pictures/{item.group}/{item.key}.png", _icon(item))
+        for index, colors in enumerate(item.colorways):
+            plain = item.group in ("heads", "hair")
+            write_png(out / f"pictures/{item.group}/{item.key}_{index}.png",
+                      _swatch(dict.fromkeys(TINT_SLOTS, colors["Primary"]) if plain else colors))
+
+
+def _icon(item):
+    mesh, mannequin = item.mesh(), ITEMS["light"].mesh().dyed(MANNEQUIN)
+    if item.group == "outfits":
+        mesh = SKELETON.deform(mesh + mannequin, at_ease(WEAPONS["ranger"], 0) | _arms_down())
+        return _sitting(mesh, ICON_SIZE, 6, 200, framed=mesh.where(mesh.centers()[:, 1] > 0.8))(item.colorways[0])
+    if item.group == "backpacks":
+        return _sitting(mesh, ICON_SIZE, 14, 28)(item.colorways[0])
+    return _sitting(mesh if item.group == "heads" else join([mesh, mannequin]), ICON_SIZE, 6, 208)(item.colorways[0])
+
+
+def _arms_down():
+    return {bone: place for bone, place in SKELETON.rest.items() if "Arm" in bone or bone.startswith(("Forearm", "Hand"))}
+
+
+def _sitting(mesh, size, pitch=0.0, yaw=0.0, roll=0.0, framed=None):
+    """Sets up the camera once; gives a function that takes the picture in a material's colours."""
+    camera = Camera.framing(framed or mesh, size, pitch, yaw, roll, margin=0.04)
+    lit = mesh.shaded(studio_light(mesh.normals, camera) * EXPOSURE)
+    return partial(_develop, lit, Fragments(mesh, camera, size))
+
+
+def _develop(mesh, fragments, colors):
+    picture = fragments.image(fragments.interpolate(mesh.dyed(colors).colors))
+    # A faint light rim keeps a black barrel from vanishing into the panel behind it.
+    rim = filled(*picture.shape[1::-1], RIM)
+    rim[..., 3] *= np.max([np.roll(picture[..., 3], step, axis) for step in (-1, 1) for axis in (0, 1)], axis=0)
+    return over(picture, rim)
+
+
+def _swatch(colors):
+    """A rounded tile in diagonal stripes of the material's three colours."""
+    y, x = np.mgrid[:SWATCH_SIZE, :SWATCH_SIZE] + 0.5
+    tile = filled(SWATCH_SIZE, SWATCH_SIZE, colors["Primary"])
+    for slot, start in (("Accent", 1.08), ("Secondary", 1.24)):
+        cover = np.clip(x + y - start * SWATCH_SIZE, 0, 1)[..., None]
+        tile += (rgba(colors[slot]) - tile) * cover
+    tile[..., :3] *= (1 - 0.22 * y / SWATCH_SIZE)[..., None]
+    radius = SWATCH_SIZE / 8
+    beyond = (np.maximum(np.abs(axis - SWATCH_SIZE / 2) - SWATCH_SIZE / 2 + radius, 0) for axis in (x, y))
+    tile[..., 3] = np.clip(radius + 0.5 - np.hypot(*beyond), 0, 1)
+    return tile

@@ -1,0 +1,1 @@
+"""The weapons, the grenade and the medkit: their models, skins and pictures."""
