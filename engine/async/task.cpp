@@ -12,20 +12,9 @@ namespace {
 std::vector<Promise*> live;
 
 // Frees, when the loop ends, the coroutines that were still waiting.
-class Reaper {
-    static void CancelAll() {
-        // Each cancellation may end other coroutines, so the list is searched afresh.
-        for (;;) {
-            const auto waiting = std::ranges::find(live, false, &Promise::IsCancelled);
-            if (waiting == live.end()) return;
-            (*waiting)->Cancel();
-        }
-    }
-
-    Subscription closing = Loop::Closing().Subscribe(&CancelAll);
-
-public:
-    ~Reaper() { CancelAll(); }
+struct Reaper {
+    ~Reaper() { CancelAllTasks(); }
+    Subscription Closing = Loop::Closing().Subscribe(&CancelAllTasks);
 };
 
 class Cancellation final : public Disposable {
@@ -150,6 +139,15 @@ void TaskOwner::CancelTasks() {
     const auto ending = std::exchange(tasks, {});
     for (auto task = ending.rbegin(); task != ending.rend(); ++task) {
         if (const auto state = task->lock()) state->Cancel();
+    }
+}
+
+void CancelAllTasks() {
+    // Each cancellation may end other coroutines, so the list is searched afresh.
+    for (;;) {
+        const auto waiting = std::ranges::find(detail::live, false, &detail::Promise::IsCancelled);
+        if (waiting == detail::live.end()) return;
+        (*waiting)->Cancel();
     }
 }
 

@@ -83,6 +83,9 @@ private:
     mutable std::vector<std::weak_ptr<detail::TaskState>> tasks;
 };
 
+// For the end of the application.
+void CancelAllTasks();
+
 // Coroutines that have started and not ended; endurance tests watch it for leaks.
 std::size_t LiveTasks();
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/async/task.h"
+#include "engine/reactive/loop.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -38,6 +39,9 @@ public:
     static Node& Load(const std::string& name, LoadMode mode = LoadMode::Replace);
     // Loads in the next frame, so that a loading screen is drawn first. Cancelling the task calls the load off.
     static Task<> LoadAsync(std::string name, LoadMode mode = LoadMode::Replace);
+
+    // Destroys every node now, persistent ones too; never from inside a frame.
+    static void Clear() { Loop::Service<Stage>().DestroyAll(); }
 
     // The first such component in any scene, inactive nodes included.
     template <class T>

@@ -1,7 +1,5 @@
 #include "client/core/state_machine/entry_state.h"
 
-#include <fmt/format.h>
-
 #include "client/core/state_machine/game_constants.h"
 #include "client/core/state_machine/game_state_machine.h"
 #include "client/core/state_machine/runtime_configuration_system.h"
@@ -17,10 +15,8 @@ EntryState::EntryState()
 void EntryState::Init(GameStateMachine& gameStateMachine, std::any /*payload*/) {
     Loop::Service<Device>().KeepScreenAwake = true;
 
-    const GameConstants& constants = GameConstants::Current();
     auto& configuration = gameStateMachine.GetSystem<RuntimeConfigurationSystem>();
-    configuration.MasterServerAddress =
-        Url::Parse(fmt::format("http://{}:{}", constants.MasterHost, constants.MasterPort));
+    configuration.MasterServerAddress = Url::Parse(GameConstants::Current().MasterAddress());
     configuration.BattleScene = "MP_DM_DeredEzizarav_F";
     configuration.IgnoreMasterServer = false;
     configuration.IgnoreVersionCheck = false;

@@ -17,6 +17,8 @@ struct GameConstants {
     std::string IronSourceAppKey = "00000000";
     RECORD_FIELDS(MasterHost, MasterPort, PelmoAppId, PelmoAppSecret, IronSourceAppKey)
 
+    std::string MasterAddress() const { return "http://" + MasterHost + ':' + std::to_string(MasterPort); }
+
     // Those of the running game.
     static GameConstants& Current();
 

@@ -1,0 +1,160 @@
+#include "client/core/ui_framework/ui_system.h"
+
+#include <fmt/format.h>
+
+#include "client/core/content/content_system.h"
+#include "client/core/content/settings_content.h"
+#include "client/core/ui_framework/ui_lobby_presenter.h"
+#include "client/core/ui_framework/ui_overlays.h"
+#include "client/core/ui_framework/ui_window.h"
+#include "client/ui_lobby/front_door/ui_loading_window.h"
+#include "engine/data/enum_names.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/reactive/timers.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+constexpr Vec3 DollHiddenPosition{0, -5000, 0};
+constexpr float LoadingFinishSeconds = 0.2F;
+
+}  // namespace
+
+UISystem::UISystem(std::vector<UIWindowTemplate> windows, Node& uiParent, UIFaderController& uiFaderController,
+                   Client::UITooltip& uiTooltip, Client::UINotification& uiNotification)
+    : UITooltip(uiTooltip),
+      UINotification(uiNotification),
+      FaderController(uiFaderController),
+      windows(std::move(windows)),
+      uiParent(uiParent) {}
+
+UISystem::~UISystem() = default;
+
+void UISystem::Init(IGameSystemLocator& /*locator*/) {
+    for (const UIWindowTemplate& window : windows) {
+        Expect(windowPrefabs.try_emplace(window.Id, &window).second,
+               "An item with the same key has already been added. Key: " + EnumName(window.Id));
+    }
+    UITooltip.Init();
+    UITooltip.Hide();
+    UINotification.Hide();
+    disposable += EveryFrame().Subscribe([this] { OnUpdate(); });
+    SetInstance();
+}
+
+void UISystem::Deinit() {
+    disposable.Clear();
+    loadingCloseTimer.Dispose();
+    UITooltip.Deinit();
+    ClearInstance();
+    windowPrefabs.clear();
+}
+
+void UISystem::InitWhenContentReady() {
+    UITooltip.InitWhenContentReady();
+    const auto& settings = GetContent<MetaSettingsContentDataCollection>();
+    PositiveColor = Color::Parse(settings.PositiveColorHex()).value_or(ActiveTextColor);
+    NegativeColor = Color::Parse(settings.NegativeColorHex()).value_or(ActiveTextColor);
+}
+
+void UISystem::OpenWindow(UIWindowId uiWindowId, std::shared_ptr<UIWindowModelBase> uiWindowModel) {
+    UIWindowBase* const existing = TryGetInstance(uiWindowId);
+    UIWindowBase& window = existing ? *existing : CreateInstance(uiWindowId);
+
+    // Whoever waited for the old window to close may put yet another into the layer.
+    while (const auto current = currentWindows.extract(window.Priority())) current.mapped()->Close();
+    currentWindows[window.Priority()] = &window;
+    window.Open(std::move(uiWindowModel));
+
+    if (const auto awaiters = awaitersMap.extract(uiWindowId)) awaiters.mapped().SetResult();
+}
+
+void UISystem::CloseWindow(UIWindowId uiWindowId) {
+    UIWindowBase* const window = TryGetInstance(uiWindowId);
+    if (!window) return;
+    std::erase_if(currentWindows, [window](const auto& layer) { return layer.second == window; });
+    window->Close();
+}
+
+UIWindowBase* UISystem::TryGetInstance(UIWindowId uiWindowId) const {
+    const auto found = windowInstances.find(uiWindowId);
+    return found == windowInstances.end() ? nullptr : found->second;
+}
+
+UIWindowBase& UISystem::CreateInstance(UIWindowId uiWindowId) {
+    const auto prefab = windowPrefabs.find(uiWindowId);
+    if (prefab == windowPrefabs.end())
+        Fail(fmt::format("Can't find window prefab with id = {}.", EnumName(uiWindowId)));
+    UIWindowBase& window = prefab->second->Create(uiParent);
+    window.InitialFit(uiWindowId);
+    return *(windowInstances[uiWindowId] = &window);
+}
+
+UIWindowBase* UISystem::GetTopMostWindow() const {
+    return currentWindows.empty() ? nullptr : currentWindows.rbegin()->second;
+}
+
+bool UISystem::IsOpen(UIWindowId uiWindowId) const {
+    const UIWindowBase* const window = TryGetInstance(uiWindowId);
+    return window && window->IsOpen();
+}
+
+Task<> UISystem::WaitForWindowOpen(UIWindowId windowId) {
+    const UIWindowBase* const top = GetTopMostWindow();
+    return top && top->WindowId() == windowId ? Task<>() : awaitersMap[windowId].GetTask();
+}
+
+void UISystem::OnUpdate() const {
+    if (!Loop::Service<Input>().WasPressed(Key::Escape)) return;
+    if (UIWindowBase* const top = GetTopMostWindow()) top->OnHardwareBackButtonPressed();
+}
+
+std::shared_ptr<UILoadingWindowModel> UISystem::ShowLoading(std::string loadingText) {
+    // The end of the last loading must not close this one.
+    loadingCloseTimer.Dispose();
+    auto model = std::make_shared<UILoadingWindowModel>(std::move(loadingText));
+    OpenWindow(UIWindowId::LoadingWindow, model);
+    return model;
+}
+
+void UISystem::SayLoadingFinished() {
+    if (auto* const loading = dynamic_cast<UILoadingWindow*>(TryGetInstance(UIWindowId::LoadingWindow))) {
+        loading->FinishLoadingVisually(LoadingFinishSeconds);
+    }
+    if (loadingCloseTimer.IsActive()) return;
+    loadingCloseTimer = Timer(Seconds(LoadingFinishSeconds)).Subscribe([this] { HideLoading(); });
+}
+
+void UISystem::HideLoading() {
+    CloseWindow(UIWindowId::LoadingWindow);
+}
+
+void UISystem::ShowNotification(std::string_view message, bool isError) {
+    UINotification.Show(message, NotificationTimeMs, isError);
+}
+
+void UISystem::MetaInject(UILobbyPresenter& presenter) {
+    lobbyPresenter = presenter;
+    dollInitialPosition = presenter.Doll.Position();
+}
+
+void UISystem::ToggleDoll(bool isActive) {
+    if (lobbyPresenter) lobbyPresenter->Doll.SetPosition(isActive ? dollInitialPosition : DollHiddenPosition);
+}
+
+void UISystem::ToggleGroup(ui::Element& group, bool isActive) {
+    group.SetAlpha(isActive ? 1 : 0);
+    group.SetBlocksInput(isActive);
+}
+
+std::string UISystem::FormatTime(int seconds) {
+    return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+}
+
+void UISystem::Quit() {
+    Loop::Service<Device>().QuitRequested = true;
+}
+
+}  // namespace Tavrin::Ostra::Client

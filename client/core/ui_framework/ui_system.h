@@ -1,0 +1,96 @@
+// The window manager: one current window in each layer, the back key, the loading screen and the shared overlays.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/core/state_machine/game_system.h"
+#include "client/core/ui_framework/ui_window_id.h"
+#include "engine/async/task.h"
+#include "engine/math/color.h"
+#include "engine/scene/node.h"
+
+namespace engine::ui {
+class Element;
+}
+
+namespace Tavrin::Ostra::Client {
+
+class UIFaderController;
+class UILoadingWindowModel;
+class UILobbyPresenter;
+class UINotification;
+class UITooltip;
+class UIWindowBase;
+class UIWindowModelBase;
+struct UIWindowTemplate;
+
+class UISystem final : public IGameSystem, public ActiveInstance<UISystem> {
+public:
+    static constexpr int NotificationTimeMs = 2500;
+    static constexpr Color ActiveTextColor = Color::Hex(0xe4e4d3);
+    static constexpr Color InactiveTextColor = Color::Hex(0xacacac);
+    static constexpr Color BlockedTextColor = Color::Hex(0x484848);
+    static constexpr Color InsufficientTextColor = Color::Hex(0x303030);
+
+    UISystem(std::vector<UIWindowTemplate> windows, Node& uiParent, UIFaderController& uiFaderController,
+             Client::UITooltip& uiTooltip, Client::UINotification& uiNotification);
+    ~UISystem() override;
+
+    void Init(IGameSystemLocator& locator) override;
+    void Deinit() override;
+    void InitWhenContentReady();
+
+    // Closes the layer's current window first, even if it is this one.
+    void OpenWindow(UIWindowId uiWindowId, std::shared_ptr<UIWindowModelBase> uiWindowModel);
+    void CloseWindow(UIWindowId uiWindowId);
+    // Null until the window has been opened once.
+    UIWindowBase* TryGetInstance(UIWindowId uiWindowId) const;
+    UIWindowBase* GetTopMostWindow() const;
+    bool IsOpen(UIWindowId uiWindowId) const;
+    // Done at once if the window is the top-most one.
+    Task<> WaitForWindowOpen(UIWindowId windowId);
+
+    std::shared_ptr<UILoadingWindowModel> ShowLoading(std::string loadingText);
+    // Runs the bar to its end, then closes the loading window.
+    void SayLoadingFinished();
+    void HideLoading();
+
+    void ShowNotification(std::string_view message, bool isError);
+
+    void MetaInject(UILobbyPresenter& presenter);
+    void ToggleDoll(bool isActive);
+    // Null while there is no lobby scene.
+    UILobbyPresenter* LobbyPresenter() const { return lobbyPresenter.Get(); }
+
+    // Shows or hides an element with its children, keeping their room and state.
+    static void ToggleGroup(ui::Element& group, bool isActive);
+    // Minutes and seconds, without the hours.
+    static std::string FormatTime(int seconds);
+    static void Quit();
+
+    Client::UITooltip& UITooltip;
+    Client::UINotification& UINotification;
+    UIFaderController& FaderController;
+    Color PositiveColor;
+    Color NegativeColor;
+
+private:
+    UIWindowBase& CreateInstance(UIWindowId uiWindowId);
+    void OnUpdate() const;
+
+    std::vector<UIWindowTemplate> windows;
+    Node& uiParent;
+    std::map<UIWindowId, const UIWindowTemplate*> windowPrefabs;
+    std::map<UIWindowId, UIWindowBase*> windowInstances;
+    std::map<UIWindowPriority, UIWindowBase*> currentWindows;
+    std::map<UIWindowId, CompletionSource<>> awaitersMap;
+    Handle<UILobbyPresenter> lobbyPresenter;
+    Vec3 dollInitialPosition{};
+    Subscription loadingCloseTimer;
+    DisposableGroup disposable;
+};
+
+}  // namespace Tavrin::Ostra::Client

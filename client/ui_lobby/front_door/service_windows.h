@@ -1,0 +1,62 @@
+// The three windows that block the client while it cannot go on: maintenance, no connection, and too old a version.
+#pragma once
+
+#include <string>
+
+#include "client/core/state_machine/game_system.h"
+#include "client/core/ui_framework/ui_window.h"
+
+namespace Tavrin::Ostra::Client {
+
+class UIMaintenanceWindowModel final : public UIWindowModelBase {
+public:
+    explicit UIMaintenanceWindowModel(IGameSystemLocator& locator);
+
+    void Reload() const;
+
+private:
+    RecoverySystem& recoverySystem;
+};
+
+class UIMaintenanceWindow final : public UIWindow<UIMaintenanceWindowModel> {
+public:
+    static constexpr UIWindowId Id = UIWindowId::MaintenanceWindow;
+
+private:
+    void OnWindowOpen(UIMaintenanceWindowModel& model) override;
+    void OnHardwareBackButtonPressed() override { Model().Reload(); }
+};
+
+class UIConnectionFailedWindowModel final : public UIWindowModelBase {};
+
+// Only the connection watcher closes it.
+class UIConnectionFailedWindow final : public UIWindow<UIConnectionFailedWindowModel> {
+public:
+    static constexpr UIWindowId Id = UIWindowId::ConnectionFailedWindow;
+
+private:
+    void OnHardwareBackButtonPressed() override {}
+};
+
+class UIUpgradeRequiredWindowModel final : public UIWindowModelBase {
+public:
+    UIUpgradeRequiredWindowModel(std::string upgradeAndroidUrl, std::string upgradeIOSUrl)
+        : upgradeAndroidUrl(std::move(upgradeAndroidUrl)), upgradeIOSUrl(std::move(upgradeIOSUrl)) {}
+
+    // Opens the game's page in the store.
+    void ExecutePayload() const;
+
+    const std::string upgradeAndroidUrl;
+    const std::string upgradeIOSUrl;
+};
+
+class UIUpgradeRequiredWindow final : public UIWindow<UIUpgradeRequiredWindowModel> {
+public:
+    static constexpr UIWindowId Id = UIWindowId::UpgradeRequiredWindow;
+
+private:
+    void OnWindowOpen(UIUpgradeRequiredWindowModel& model) override;
+    void OnHardwareBackButtonPressed() override { Model().ExecutePayload(); }
+};
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,58 @@
+// Covers the screen while the client starts or changes place, and offers help when that takes too long.
+#pragma once
+
+#include <string>
+
+#include "client/core/ui_framework/ui_window.h"
+#include "client/core/ui_framework/widgets/progressbar.h"
+
+namespace Tavrin::Ostra::Client {
+
+class UILoadingWindowModel final : public UIWindowModelBase {
+public:
+    static constexpr const char* SupportMessageFormatCode = "item_support_message";
+    // Where the store keeps the player's public number.
+    static constexpr const char* IndexKey = "index";
+
+    explicit UILoadingWindowModel(std::string loadingText) : LoadingText(std::move(loadingText)) {}
+
+    void RefreshIndex() const { IndexRefreshed.Emit(); }
+    // Uploads the log for the support staff; nobody hears how that went.
+    static Task<> SendLog(int index, std::string log);
+
+    const std::string LoadingText;
+    Subject<> IndexRefreshed;
+};
+
+// A bar that creeps to three quarters by itself and runs to the end when told.
+class UILoadingView final : public ui::View {
+public:
+    void Init();
+    void Deinit() { progressBar.Deinit(); }
+    void FinishLoading(float timeToFinish);
+
+private:
+    UIProgressbar& progressBar = Attach<UIProgressbar>("progressBar");
+};
+
+class UILoadingWindow final : public UIWindow<UILoadingWindowModel> {
+public:
+    static constexpr UIWindowId Id = UIWindowId::LoadingWindow;
+
+    void FinishLoadingVisually(float timeToFinish);
+
+private:
+    void OnWindowOpen(UILoadingWindowModel& model) override;
+    void OnWindowClose() override { uiLoadingView.Deinit(); }
+    void OnHardwareBackButtonPressed() override {}
+    void RefreshIndex();
+    void SOSButtonHandler();
+
+    UILoadingView& uiLoadingView = Attach<UILoadingView>("loadingView");
+    ui::Text& indexText = Find<ui::Text>("indexText");
+    ui::Element& sosButton = Find("sosButton");
+    ui::Element& thanksText = Find("thanksText");
+    ui::Element& supportAnchor = Find("supportAnchor");
+};
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,122 @@
+#include "tests/support/game_test.h"
+
+#include <fmt/format.h>
+#include <cstdlib>
+
+#include "client/app/game_entry_point.h"
+#include "client/core/persistence/persistence_system.h"
+#include "client/core/state_machine/game_constants.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/core/ui_framework/ui_window.h"
+#include "engine/app/window.h"
+#include "engine/data/json.h"
+#include "engine/device/device.h"
+#include "engine/device/key_value_store.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+std::filesystem::path MakeTemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "ostra-XXXXXX";
+    Expect(mkdtemp(pattern.data()) != nullptr, "Can't make a temporary folder.");
+    return pattern;
+}
+
+}  // namespace
+
+GameTest::GameTest() : dataFolder(MakeTemporaryFolder()) {
+    loop.SetWallClock(TestServer::StartTime);
+    Loop::Service<Device>().Locale = "en_US";
+    Loop::Service<Device>().Browser = [](const std::string&) {};
+    WritePrivateFile(dataFolder / "settings.json", ToJson(GameConstants{.MasterPort = server.Port()}));
+}
+
+GameTest::~GameTest() {
+    game.reset();
+    std::filesystem::remove_all(dataFolder);
+}
+
+void GameTest::Launch() {
+    game = std::make_unique<GameEntryPoint>(dataFolder);
+}
+
+void GameTest::Quit() {
+    loop.Settle();
+    game.reset();
+}
+
+void GameTest::LogInAsGuest() {
+    WaitForWindow(UIWindowId::LoginWindow);
+    finger.Tap("guestButton");
+}
+
+void GameTest::StartAsNewPlayer() {
+    Launch();
+    LogInAsGuest();
+    WaitForState(GameStateType::Tutorial);
+}
+
+void GameTest::StartInLobby() {
+    Launch();
+    System<PersistenceSystem>().SetData("InLobbyFirstTime", true);
+    LogInAsGuest();
+    WaitForLobby();
+}
+
+void GameTest::WaitForLobby() {
+    WaitForState(GameStateType::Meta);
+}
+
+void GameTest::RequestBattle() {
+    Machine().ChangeState(GameStateType::SingleBattle);
+}
+
+void GameTest::WaitFor(std::string_view what, const std::function<bool()>& condition, Duration limit) {
+    if (StepUntil(condition, limit)) return;
+    Fail(fmt::format("Waited in vain for {}, in {} under {}. The game's log:\n{}", what,
+                     State() ? EnumName(*State()) : "no state", TopWindow() ? EnumName(*TopWindow()) : "no window",
+                     GameLog()));
+}
+
+void GameTest::WaitForState(GameStateType state, Duration limit) {
+    WaitFor(EnumName(state), [&] { return State() == state; }, limit);
+}
+
+void GameTest::WaitForWindow(UIWindowId id, Duration limit) {
+    WaitFor(EnumName(id), [id] { return IsOpen(id); }, limit);
+    StepFor(300ms);
+}
+
+GameStateMachine& GameTest::Machine() const {
+    Expect(game != nullptr, "The game has not been launched.");
+    return game->StateMachine();
+}
+
+bool GameTest::IsOpen(UIWindowId id) {
+    return UISystem::Instance().IsOpen(id);
+}
+
+std::optional<UIWindowId> GameTest::TopWindow() {
+    const UIWindowBase* const top = UISystem::Instance().GetTopMostWindow();
+    return top ? std::optional(top->WindowId()) : std::nullopt;
+}
+
+std::string GameTest::GameLog() const {
+    return game ? game->DumpLog() : "";
+}
+
+Window& GameTest::OpenWindow(int width, int height) {
+    if (!window) {
+        window = std::make_unique<Window>(
+            WindowOptions{.Width = width, .Height = height, .Offscreen = true, .AlwaysSmooth = true});
+    }
+    return *window;
+}
+
+void GameTest::SavePicture(const std::filesystem::path& file) {
+    std::filesystem::create_directories(file.parent_path());
+    OpenWindow().Screenshot().SavePng(file);
+}
+
+}  // namespace Tavrin::Ostra::Client

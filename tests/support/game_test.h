@@ -1,0 +1,69 @@
+// The fixture of tests that run the whole client against the real local server, frame by frame and without drawing.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "client/core/state_machine/game_state_machine.h"
+#include "client/core/ui_framework/ui_window_id.h"
+#include "tests/support/engine/loop_test.h"
+#include "tests/support/finger.h"
+#include "tests/support/test_server.h"
+
+namespace engine {
+class Window;
+}
+
+namespace Tavrin::Ostra::Client {
+
+class GameEntryPoint;
+
+// The steps throw, with the game's log, when the game does not get where they lead.
+class GameTest : public LoopTest {
+public:
+    GameTest();
+    ~GameTest() override;
+
+    // Starts the client on this test's data folder; it is then in Loading. Quit ends it, keeping the folder.
+    void Launch();
+    void Quit();
+    // From a first launch, as a guest, until loading has ended: the tutorial begins.
+    void StartAsNewPlayer();
+    // The same for a player who has been through the tutorial: to the lobby's main window, with its popups closed.
+    void StartInLobby();
+    void WaitForLobby();
+    // From the lobby to a battle against bots, as the battle button does it; returns as soon as the state has changed.
+    void RequestBattle();
+
+    void WaitFor(std::string_view what, const std::function<bool()>& condition, Duration limit = 30s);
+    void WaitForState(GameStateType state, Duration limit = 30s);
+    // Until it is open and has finished appearing.
+    void WaitForWindow(UIWindowId window, Duration limit = 30s);
+
+    GameStateMachine& Machine() const;
+    std::optional<GameStateType> State() const { return Machine().CurrentStateType(); }
+    template <class T>
+    T& System() const {
+        return Machine().GetSystem<T>();
+    }
+    static bool IsOpen(UIWindowId window);
+    static std::optional<UIWindowId> TopWindow();
+    std::string GameLog() const;
+
+    // The window is opened on first use, off screen.
+    Window& OpenWindow(int width = 1280, int height = 720);
+    void SavePicture(const std::filesystem::path& file);
+
+    TestServer server;
+    Testing::Finger finger{[this] { Step(); }};
+    const std::filesystem::path dataFolder;
+
+private:
+    void LogInAsGuest();
+
+    std::unique_ptr<Window> window;
+    std::unique_ptr<GameEntryPoint> game;
+};
+
+}  // namespace Tavrin::Ostra::Client

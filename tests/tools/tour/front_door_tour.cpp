@@ -1,0 +1,75 @@
+#include "client/core/localization/localization_system.h"
+#include "client/core/ui_framework/ui_overlays.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/ui_lobby/account/ui_choose_account_window.h"
+#include "client/ui_lobby/account/ui_nickname_window.h"
+#include "client/ui_lobby/dialogs/ui_confirm_window.h"
+#include "client/ui_lobby/front_door/ui_entry_point_window.h"
+#include "tests/tools/tour/tour.h"
+
+namespace Tavrin::Ostra::Client {
+
+TEST_P(Tour, FrontDoor) {
+    server.Stop();
+    Launch();
+    StepFor(2s);
+    Photograph("FirstStartWithoutServer");
+    Quit();
+
+    server.Start();
+    server.SetMaintenance(true);
+    Launch();
+    Photograph(UIWindowId::MaintenanceWindow);
+
+    server.SetMaintenance(false);
+    server.RequireClientVersion("99.0.0");
+    finger.Tap("reloadButton");
+    Photograph(UIWindowId::LoginWindow);
+    finger.Tap("guestButton");
+    Photograph(UIWindowId::UpgradeRequiredWindow);
+
+    UISystem::Instance().ShowLoading("Loading");
+    StepFor(2s);
+    Photograph(UIWindowId::LoadingWindow);
+    StepFor(60s);
+    Photograph("LoadingWindowWithHelp");
+
+    UIStack::Instance().OpenWindow(UIWindowId::EntryPointWindow, std::make_shared<UIEntryPointWindowModel>(Machine()));
+    Photograph(UIWindowId::EntryPointWindow);
+}
+
+TEST_P(Tour, Dialogs) {
+    StartInLobby();
+    UIStack& stack = UIStack::Instance();
+
+    stack.OpenWindow(UIWindowId::NicknameWindow, std::make_shared<UINicknameWindowModel>(Machine()));
+    WaitForWindow(UIWindowId::NicknameWindow);
+    finger.Tap("nickNameField");
+    finger.Type("!");
+    Photograph(UIWindowId::NicknameWindow);
+    finger.Tap("backButton");
+
+    stack.OpenWindow(UIWindowId::ConfirmWindow, std::make_shared<UIConfirmWindowModel>(Localize("window_main_leave")));
+    Photograph(UIWindowId::ConfirmWindow);
+    UISystem::Instance().ShowNotification(Localize("error_server_unavailable"), true);
+    UISystem::Instance().UITooltip.Show("window_choose_account_message", Testing::FindShown("noButton"));
+    StepFor(500ms);
+    Photograph("ToastAndTooltip");
+    StepFor(10s);
+    finger.Back();
+
+    using Account = MetaBindResponse::UserInfo;
+    stack.OpenWindow(
+        UIWindowId::ChooseAccountWindow,
+        std::make_shared<UIChooseAccountWindowModel>(
+            Account{.nickname = "Recruit"},
+            Account{.accountType = MetaBindResponse::AccountType::Google, .nickname = "Raven", .level = 11}, nullptr));
+    Photograph(UIWindowId::ChooseAccountWindow);
+    finger.Back();
+
+    server.Stop();
+    Photograph(UIWindowId::ConnectionFailedWindow);
+}
+
+}  // namespace Tavrin::Ostra::Client

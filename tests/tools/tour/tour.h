@@ -1,0 +1,34 @@
+// The tour plays the game and photographs it. Each stop is a test, run once for each screen that the game must fit.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/game_test.h"
+
+namespace Tavrin::Ostra::Client {
+
+struct TourScreen {
+    std::string Name;
+    std::string Folder;
+    int Width;
+    int Height;
+    std::string Locale;
+};
+
+class Tour : public GameTest, public testing::WithParamInterface<TourScreen> {
+public:
+    Tour();
+
+    // Also fails the stop if a label on the screen is cut short.
+    void Photograph(const std::string& name);
+    // Waits for the window, and names the picture after it.
+    void Photograph(UIWindowId window);
+
+    // For pictures of the world, which are the same on every screen.
+    static bool IsMainScreen() { return GetParam().Folder.empty(); }
+
+    static inline std::filesystem::path Folder;
+};
+
+}  // namespace Tavrin::Ostra::Client
