@@ -20,7 +20,7 @@ FOREARM = 0.29
 KNUCKLES = 0.088
 PHALANGES = (0.042, 0.027, 0.023)
 THUMB_BASE, THUMB = vec(-0.024, -0.008, 0.022), (0.052, 0.052)
-SHOULDER, ELBOW = vec(0.24, -0.42, -0.12), vec(0.3, -0.5, 0.12)
+SHOULDER, ELBOW = vec(0.24, -0.5, -0.1), vec(0.2, -0.66, 0.2)
 
 GLOVE, GLOVE_PALM, ARMOUR = Tint("Secondary", 0.92), Tint("Secondary", 0.62), "#34363b"
 
@@ -32,7 +32,7 @@ def _skeleton():
     skeleton.attach("WeaponRoot", "Main", at(0.1, -0.08, 0.25))
     skeleton.attach("Sway", "WeaponRoot")
     skeleton.attach("Weapon", "Sway")
-    for part in ("Magazine", "Slide", "Flash", "Out"):
+    for part in ("Magazine", "Slide", "Telescope", "Flash", "Out"):
         skeleton.attach(part, "Weapon")
     for side, sign in SIDES.items():
         skeleton.attach(f"Hand{side}", "Weapon", at(0.12 * sign))
@@ -60,10 +60,12 @@ class Handling:
     right: Hand
     magazine: Transform = Transform()
     slide: Transform = Transform()
+    telescope: Transform = Transform()
 
     def pose(self, marks):
         weapon = EYE @ self.weapon
-        pose = {"Weapon": weapon, "Magazine": weapon @ self.magazine, "Slide": weapon @ self.slide}
+        pose = {"Weapon": weapon, "Magazine": weapon @ self.magazine, "Slide": weapon @ self.slide,
+                "Telescope": weapon @ self.telescope}
         pose |= {mark: weapon @ Transform(marks[mark]) for mark in ("Flash", "Out") if mark in marks}
         return pose | _arm("L", self.left.within(weapon)) | _arm("R", self.right.within(weapon))
 
@@ -71,7 +73,7 @@ class Handling:
 def _arm(side, hand):
     mirror, wrist = (SIDES[side], 1, 1), hand.wrist
     # The forearm takes a middle way between carrying on from the hand and pointing at where an elbow is comfortable.
-    backwards = unit(unit(EYE.point(ELBOW * mirror) - wrist.position) - 0.55 * wrist.direction(FORWARD))
+    backwards = unit(unit(EYE.point(ELBOW * mirror) - wrist.position) - 0.42 * wrist.direction(FORWARD))
     elbow = wrist.position + backwards * FOREARM
     forearm = Transform(wrist.position, limb(elbow, wrist.position, wrist.direction(UP)).rotation)
     upper_arm = Transform(elbow, limb(EYE.point(SHOULDER * mirror), elbow, forearm.direction(UP)).rotation)
@@ -116,13 +118,13 @@ def _glove(side):
 def _finger(bones, x, radius, tip):
     first, second, third = KNUCKLES + np.cumsum((0, *PHALANGES[:2]))
     end = third + PHALANGES[2] * tip
-    profile = [(0.9, first - 0.008), (1.08, first + 0.004), (1, second - 0.006), (1.02, second + 0.005), (0.95, third - 0.004),
-               (0.95, third + 0.004), (0.85, end - 0.005), (0.45, end)]
-    mesh = shapes.lathe([(radius * share, z) for share, z in profile], [GLOVE] * 5 + [GLOVE_PALM] * 2, 6, "z").smoothed(80)
+    profile = [(0.9, first - 0.008), (1.08, first + 0.004), (1, second - 0.006), (1.02, second + 0.005),
+               (0.95, third + 0.002), (0.85, end - 0.005), (0.45, end)]
+    mesh = shapes.lathe([(radius * share, z) for share, z in profile], [GLOVE] * 4 + [GLOVE_PALM] * 2, 6, "z").smoothed(80)
     along = mesh.positions[..., 2]
     mesh = mesh.bound(bones % 1).blended_to(bones % 2, along > second).blended_to(bones % 3, along > third)
-    pad = shapes.box((radius * 1.3, 0.005, 0.02), ARMOUR, (0, radius * 0.9, first + 0.022)).bound(bones % 1)
-    return (mesh.shaded(1 - 0.2 * np.abs(mesh.normals[..., 0])) + pad).moved(x)
+    pad = shapes.box((radius * 1.3, 0.005, 0.02), ARMOUR, (0, radius * 0.9, first + 0.022)).without_faces((0, -1, 0))
+    return (mesh.shaded(1 - 0.2 * np.abs(mesh.normals[..., 0])) + pad.bound(bones % 1)).moved(x)
 
 
 def _thumb(side):
@@ -131,6 +133,13 @@ def _thumb(side):
                (0.0108, end - 0.006), (0.005, end)]
     mesh = shapes.lathe(profile, [GLOVE] * 4 + [GLOVE_PALM] * 2, 8, "z").smoothed(80)
     return mesh.bound(f"Thumb1{side}").blended_to(f"Thumb2{side}", mesh.positions[..., 2] > joint).moved(*THUMB_BASE)
+
+
+def _watch():
+    case = shapes.lathe([(0.018, 0.026), (0.017, 0.04), (0.013, 0.041), (0.012, 0.0395)], [ARMOUR, "#8b9097", "#17191c"], 10)
+    pointers = [shapes.box((0.0016, 0.001, span), Tint("Accent"), (0, 0.04, span / 2)).turned(yaw=yaw)
+                for span, yaw in ((0.011, 50), (0.007, -60))]
+    return join([case, *pointers])
 
 
 def _sleeve(side, outfit):
@@ -149,8 +158,7 @@ def _sleeve(side, outfit):
     cloth = cloth.shaded(0.9 + 0.1 * np.clip(cloth.normals[..., 2] * -4, -1, 1)).smoothed(34)
     parts = [cuff, hem.smoothed(50), cloth]
     if side == "L":
-        dial = shapes.lathe([(0.017, 0.026), (0.017, 0.039), (0.013, 0.041), (0.0, 0.041)], [ARMOUR, ARMOUR, Tint("Accent")], 10)
-        parts.append(dial.turned(roll=55).moved(z=-0.028))
+        parts.append(_watch().turned(roll=55).moved(z=-0.028))
     mesh = join(parts)
     along = mesh.positions[..., 2]
     return (mesh.bound(f"Forearm{side}").blended_to(f"Hand{side}", smoothstep(-0.03, 0.004, along))

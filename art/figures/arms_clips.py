@@ -4,15 +4,15 @@ from dataclasses import replace
 from functools import partial
 
 from kit.gltf import write_glb
-from kit.space import Transform, at
+from kit.space import Transform, at, look_rotation, vec
 from weapons.catalog import FIREARMS, GRENADE, INJECTOR, KNIFE
 
 from . import hands
 from .arms import SKELETON, Handling
 from .rig import keyed, wave
 
-CARRY = {"pistol": at(0.115, -0.135, 0.43, -1, -4, 2), "smg": at(0.135, -0.19, 0.42, -1, -4, 2),
-         "rifle": at(0.15, -0.2, 0.42, -1, -4, 2)}
+CARRY = {"pistol": at(0.125, -0.11, 0.39, 0, -8, -3), "smg": at(0.145, -0.172, 0.36, 0, -8, -3),
+         "rifle": at(0.16, -0.178, 0.35, 0, -8, -3)}
 STILL = Transform()
 LEFT_AWAY = hands.hand((-0.2, -0.42, 0.25), (0.3, 0.3, 1), (-1, 0.3, 0), hands.OPEN)
 
@@ -51,7 +51,12 @@ def hold(weapon):
 
 
 def aim(weapon):
-    return replace(hold(weapon), weapon=Transform(-weapon.marks["Eye"]))
+    to_eye = Transform(-weapon.marks["Eye"])
+    if "Telescope" not in weapon.marks:
+        return replace(hold(weapon), weapon=to_eye)
+    # A tube has no lenses to look past the barrel, so the rifle dips under it, unseen.
+    dipped = at(pitch=8) @ to_eye
+    return replace(hold(weapon), weapon=dipped, telescope=dipped.inverse() @ to_eye)
 
 
 def draw(weapon, time):
@@ -83,7 +88,7 @@ def _presented(weapon):
     if weapon.grip == "pistol":
         return at(0.085, -0.055, 0.44, -24, -22, -26)
     behind_grip = weapon.marks["MagazineGrip"][2] < 0
-    return at(0.1, -0.06, 0.62, -4, -42, -30) if behind_grip else at(0.125, -0.1, 0.46, -17, -26, -28)
+    return at(0.07, -0.05, 0.56, -8, -30, -38) if behind_grip else at(0.125, -0.1, 0.46, -17, -26, -28)
 
 
 def change_magazine(weapon, time):
@@ -93,10 +98,12 @@ def change_magazine(weapon, time):
                   (0.84, held.weapon @ at(-0.01, 0.025, -0.005, -10, -9, -18)), (1, held.weapon))
     free, away = at(0, -0.08, -0.008, 5), at(-0.05, -0.42, -0.14, 35, 0, -20)
     magazine = keyed(time, (0.17, STILL), (0.25, free), (0.37, away), (0.41, away), (0.54, free), (0.62, STILL))
-    stroke = keyed(time, (0.77, 0), (0.84, -0.04 if weapon.grip == "pistol" else -0.07), (0.88, 0))
+    stroke = keyed(time, (0.77, 0), (0.84, -0.07), (0.88, 0))
     on_magazine, on_slide = hands.magazine_hand(weapon).within(magazine), hands.slide_hand(weapon).moved(z=stroke)
     if weapon.action == "bolt":
         on_slide, stroke = held.left, 0
+    elif weapon.grip == "pistol":  # The slide stays open until the thumb lets it go.
+        on_slide, stroke = held.left, keyed(time, (0, 0), (0.06, -0.04), (0.8, -0.04), (0.84, 0))
     left = keyed(time, (0.02, held.left), (0.16, on_magazine), (0.65, on_magazine), (0.76, on_slide), (0.85, on_slide), (0.98, held.left))
     return Handling(place, left, held.right, magazine, at(z=stroke))
 
@@ -116,22 +123,24 @@ def _two_handed(place, weapon, left, **parts):
 
 
 def stab(time):
-    def blade(*place):
-        return at(*place) @ at(yaw=90)
+    def blade(position, point, edge):
+        return Transform(vec(*position), look_rotation(vec(*point), vec(*edge))) @ at(pitch=90) @ at(yaw=-90)
 
-    ready = blade(0.19, -0.17, 0.42, 32, -22, 8)
-    place = keyed(time, (0, ready), (0.1, blade(0.27, -0.02, 0.42, 5, 10, -38)), (0.22, blade(0.02, -0.07, 0.56, 48, -25, -52)),
-                  (0.34, blade(-0.2, -0.18, 0.44, 75, -75, -60)), (0.5, blade(-0.17, -0.24, 0.4, 75, -75, -50)), (1, ready))
+    ready = blade((0.18, -0.14, 0.42), (-0.3, 0.85, 0.45), (-0.5, -0.5, 0.7))
+    raised = blade((0.22, -0.04, 0.45), (0.25, 0.9, 0.1), (-0.6, 0, 0.7))
+    cutting = blade((0.05, -0.09, 0.46), (-0.55, 0.7, 0.45), (-0.5, -0.6, 0.5))
+    through = blade((-0.09, -0.17, 0.43), (-0.9, 0.1, 0.4), (0.1, -0.7, 0.7))
+    place = keyed(time, (0, ready), (0.1, raised), (0.2, cutting), (0.3, through), (0.5, at(y=-0.04) @ through), (1, ready))
     guard = hands.hand((-0.2, -0.17, 0.42), (0.35, 0.45, 1), (-0.7, 0.7, -0.2), hands.OPEN)
     return _two_handed(place, KNIFE, keyed(time, (0, guard), (0.2, LEFT_AWAY), (0.6, LEFT_AWAY), (1, guard)))
 
 
 def throw(time):
-    shown = at(0.07, -0.09, 0.38, -5, -25, 8)
+    shown = at(0.09, -0.07, 0.38, -5, -20, -5)
     place = keyed(time, (0, at(0.14, -0.3, 0.32, 25, -20)), (0.12, shown), (0.2, shown @ at(0.012)), (0.35, at(0.3, 0.03, 0.24, -55, 5, -15)),
-                  (0.46, at(0.1, 0.0, 0.55, 15, -10, 30)), (0.72, at(0.02, -0.45, 0.38, 70, -20, 50)))
+                  (0.46, at(0.14, -0.03, 0.52, -25, -10, 40)), (0.72, at(0.02, -0.45, 0.38, 70, -20, 50)))
     pin = keyed(time, (0.15, STILL), (0.3, at(-0.3, -0.16, 0)))
-    on_ring = hands.hand(GRENADE.marks["MagazineGrip"] + (-0.04, -0.022, -0.035), (0.35, 0.4, 0.85), (-1, 0.35, 0), hands.PINCH)
+    on_ring = hands.hand(GRENADE.marks["MagazineGrip"] + (-0.058, -0.012, -0.012), (0.6, 0.55, 0.55), (-0.7, 0.7, 0.1), hands.PINCH)
     left = keyed(time, (0, LEFT_AWAY), (0.12, on_ring.within(place @ pin)), (0.22, on_ring.within(place @ pin)), (0.36, LEFT_AWAY))
     thrown = _two_handed(place, GRENADE, left, magazine=pin if time < 0.3 else place.inverse() @ LEFT_AWAY.wrist)
     return replace(thrown, right=keyed(time, (0.42, thrown.right), (0.5, replace(thrown.right, bends=hands.OPEN))))
@@ -142,8 +151,8 @@ def heal(time):
     relaxed = replace(offered.moved(y=0.012), bends=hands.OPEN)
     left = keyed(time, (0, LEFT_AWAY), (0.18, offered), (0.36, offered), (0.42, offered.moved(y=-0.012)), (0.66, offered),
                  (0.8, relaxed), (1, LEFT_AWAY))
-    away, raised = at(0.22, -0.4, 0.34, 20, -30, -10), at(0.11, 0.0, 0.42, 0, -40, -30)
-    pressed = at(-0.005, -0.045, 0.44, 0, -40, -36)
+    away, raised = at(0.22, -0.4, 0.34, 20, -30, -10), at(0.08, 0.01, 0.46, 0, -40, -30)
+    pressed = at(-0.01, -0.055, 0.48, 0, -40, -36)
     place = keyed(time, (0, away), (0.2, raised), (0.3, raised @ at(y=0.02)), (0.38, pressed), (0.64, pressed @ at(y=-0.004)),
                   (0.76, raised), (0.96, away))
     return _two_handed(place, INJECTOR, left, slide=at(y=keyed(time, (0.4, 0), (0.6, -0.018))))

@@ -56,12 +56,12 @@ def legs(hips, feet, turn=0.0):
     return pose
 
 
-def stand(time):
-    return legs((0, 0.915 + 0.004 * wave(time), 0), (at(-0.15, 0.09, 0.14, yaw=4), at(0.17, 0.09, -0.14, yaw=38)), 20)
+def stand():
+    return legs((0, 0.925, 0), (at(-0.15, 0.09, 0.14, yaw=4), at(0.17, 0.09, -0.14, yaw=38)), 20)
 
 
-def kneel(time):
-    return legs((0, 0.48 + 0.003 * wave(time), -0.08), (at(-0.16, 0.09, 0.26), at(0.13, 0.17, -0.36, 55, 15)), 15)
+def kneel():
+    return legs((0, 0.48, -0.08), (at(-0.16, 0.09, 0.26), at(0.13, 0.17, -0.36, 55, 15)), 15)
 
 
 def leap():
@@ -91,8 +91,8 @@ def stride(gait, heading, time):
 
 
 def _leg_clips():
-    yield SKELETON.clip("stand", stand, 2.4, rate=5)
-    yield SKELETON.clip("kneel", kneel, 2.4, rate=5)
+    yield SKELETON.still("stand", stand())
+    yield SKELETON.still("kneel", kneel())
     yield SKELETON.still("leap", leap())
     yield SKELETON.clip("sprint", partial(stride, SPRINT, 0), SPRINT.seconds)
     for name, gait in (("walk", WALK), ("jog", JOG), ("sneak", SNEAK)):
@@ -144,7 +144,7 @@ def aim(weapon, pitch=0.0):
     if weapon.grip == "pistol":
         return holding(weapon, swing @ at(0.04, 1.45, 0.5), twist=10, **body)
     body["gaze"] @= at(roll=-8)
-    return holding(weapon, swing @ at(0.115, 1.37, 0.26), twist=44, **body)
+    return holding(weapon, swing @ at(0.115, 1.385, 0.27), twist=44, **body)
 
 
 def draw(weapon, time):
@@ -210,7 +210,7 @@ def at_ease(weapon, time):
     gaze = at(pitch=1 - breath, yaw=keyed(time, (0.2, 0), (0.32, -16), (0.5, -16), (0.62, 7), (0.8, 7), (0.92, 0)))
     body = {"lean": -1 - 0.8 * breath, "gaze": gaze}
     if weapon.grip in ("knife", "pistol"):
-        place = at(0.26, 1.33 + 0.004 * breath, 0.25, -62, -12) if weapon.grip == "pistol" else at(0.28, 0.98, 0.2, 70) @ at(yaw=90)
+        place = at(0.29, 1.36, 0.24, -64, -62) if weapon.grip == "pistol" else at(0.16, 1.12, 0.3, 0, -25, 50) @ at(yaw=60)
         posture = holding(weapon, place, LEFT_HANGING, twist=4, **body)
     else:
         posture = holding(weapon, at(0.1, 1.17 + 0.004 * breath, 0.235, 24 - 0.6 * breath, -74, 4), twist=8, **body)

@@ -31,7 +31,7 @@ class Hand:
 
 TRIGGER = vec(26, 58, 42, 58, 64, 48, 52, 8, 10, -4)
 FIST = vec(62, 72, 50, 64, 74, 50, 52, 12, 28, -40)
-CRADLE = vec(38, 48, 36, 46, 50, 36, 34, 46, 24, 34)
+CRADLE = vec(40, 52, 40, 46, 54, 40, 42, 62, 26, 42)
 CUP = vec(40, 52, 40, 42, 54, 42, 6, 30, 4, 22)
 PINCH = vec(42, 48, 30, 56, 62, 44, 38, 24, 30, -8)
 OPEN = vec(8, 14, 10, 16, 20, 14, 14, 44, 8, 30)
@@ -46,9 +46,9 @@ def hand(palm, fingers, back, bends):
 def firing_hand(weapon):
     """The right hand, in the weapon's space."""
     if weapon.grip == "knife":
-        return hand((0, 0, -0.014), (-1, 0.12, -0.15), (0, 0, -1), FIST).moved(0.016)
+        return hand((0.016, 0, 0.013), (-1, 0.2, 0.15), (0, 0, 1), FIST)
     if weapon.key == "grenade":
-        return hand((0.03, -0.002, -0.016), (0.1, 0, 1), (1, 0, -0.3), CUP + vec(0, -6, 0, 0, -6, 0, 50, -14, 30, -26))
+        return hand((0.03, -0.016, -0.008), (0.1, 0, 1), (1, 0, -0.3), CUP + vec(0, -6, 0, 0, -6, 0, 50, -14, 30, -26))
     if weapon.grip == "prop":
         return hand((0.014, 0, -0.014), (0.15, 0, 1), (1, 0, 0), FIST)
     return hand((0.014, -0.001, -0.008), (0.2, -0.1, 1), (1, 0, 0), TRIGGER)
@@ -58,7 +58,7 @@ def support_hand(weapon):
     """The left hand, in the weapon's space."""
     if weapon.grip == "pistol":
         return hand((-0.026, -0.016, 0.008), (-0.05, -0.42, 1), (-1, -0.1, 0), CUP)
-    return hand(weapon.marks["Support"] + (-0.009, 0.001, 0), (0.78, -0.22, 0.6), (-0.42, -0.9, 0), CRADLE)
+    return hand(weapon.marks["Support"] + (-0.014, 0.001, -0.012), (0.82, -0.1, 0.56), (-0.3, -0.9, -0.25), CRADLE)
 
 
 def magazine_hand(weapon):
@@ -66,7 +66,7 @@ def magazine_hand(weapon):
     if weapon.grip == "pistol":
         return hand(grip + (-0.004, -0.008, 0), (0.5, 0.1, 0.85), (-0.3, -1, 0), CRADLE)
     if weapon.loads_shells:
-        return hand(grip + (-0.012, -0.04, -0.03), (0.45, 0.3, 0.85), (-0.3, -1, 0.2), PINCH)
+        return hand(grip + (-0.012, -0.062, -0.02), (0.55, 0.25, 0.8), (-0.3, -1, 0.2), PINCH)
     return hand(grip + (-0.016, 0, -0.008), (0.05, 0.3, 1), (-1, 0, 0), CRADLE + vec(8, 8, 0, 6, 8, 0, 10, -20, 10, -40))
 
 

@@ -8,7 +8,7 @@ from kit.space import at
 
 from .tailoring import BLACK, CLOTH, CLOTH_DARK, GEAR, GEAR_DARK, METAL, TRIM, decal, grounded, pad, patch
 
-SKULL = at(0, 1.685, 0.012)
+SKULL = at(0, 1.672, 0.014)
 # The right half of every ring round the head, from the nose to the nape, as shares of its radii.
 _HALF_RING = np.array([(0.17, 1), (0.76, 0.78), (1, 0.1), (0.86, -0.6), (0.36, -1)])
 
@@ -25,7 +25,7 @@ def _dome(rings, paint, crease=60):
 
 
 def _worn(*parts):
-    return join(parts).scaled(1.06).placed(SKULL).bound("Head")
+    return join(parts).scaled(1.1, 1.06, 1.08).placed(SKULL).bound("Head")
 
 
 def head():

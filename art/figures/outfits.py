@@ -39,15 +39,21 @@ def _on_trunk(mesh):
     return mesh.bound("Pelvis").blended_to("Chest", smoothstep(1.0, 1.16, heights))
 
 
+def _on_leg(mesh):
+    heights = mesh.positions[..., 1]
+    return (mesh.bound("ThighR").blended_to("ShinR", smoothstep(0.62, 0.44, heights))
+            .blended_to("Pelvis", 0.7 * smoothstep(0.85, 0.97, heights)))
+
+
 def _torso(bulk):
     stations = [(0.84, 0.15, -0.085, 0.075), (0.97, 0.178, -0.122, 0.105), (1.12, 0.16, -0.105, 0.108), (1.36, 0.2, -0.125, 0.128),
-                (1.47, 0.205, -0.095, 0.08), (1.53, 0.075, -0.07, 0.055)]
+                (1.475, 0.215, -0.1, 0.085), (1.53, 0.075, -0.07, 0.055)]
     return _on_trunk(grounded(trunk(stations, CLOTH, (True, False)).smoothed(70), 0.8).scaled(bulk ** 0.5, 1, bulk ** 0.5))
 
 
 def _arm(outfit):
     upper, whole = ARM[0], sum(ARM)
-    profile = [(0.035, -0.055), (0.074, 0.02), (0.06, upper - 0.06), (0.061, upper + 0.04), (0.048, whole - 0.06), (0.04, whole - 0.005)]
+    profile = [(0.046, -0.04), (0.076, 0.025), (0.06, upper - 0.06), (0.061, upper + 0.04), (0.048, whole - 0.06), (0.04, whole - 0.005)]
     mesh = shapes.lathe([(radius * outfit.bulk, z) for radius, z in profile], [CLOTH] * 4 + [outfit.hem], 6, "z").smoothed(75)
     badge = _on("UpperArmR", patch(0.05, 0.045, TRIM).turned(yaw=-90).moved(-0.071 * outfit.bulk, 0, 0.07))
     return _on("UpperArmR", mesh).blended_to("ForearmR", smoothstep(upper - 0.09, upper + 0.06, mesh.positions[..., 2])) + badge
@@ -66,9 +72,7 @@ def _leg(bulk):
             ANKLE + (0, 0.13, 0)]
     radii = [radius * bulk ** 0.7 for radius in (0.1, 0.108, 0.084, 0.08, 0.079, 0.056)]
     mesh = grounded(shapes.tube(path, radii, CLOTH, 7, caps=(False, False)).smoothed(75), 0.8).shaded(0.94)
-    heights = mesh.positions[..., 1]
-    return (mesh.bound("ThighR").blended_to("ShinR", smoothstep(0.6, 0.42, heights))
-            .blended_to("Pelvis", 0.7 * smoothstep(0.85, 0.97, heights)))
+    return _on_leg(mesh)
 
 
 def _boot(paint):
@@ -108,7 +112,8 @@ def _chest_pouches(xs, y, z, size=(0.075, 0.13, 0.045)):
 
 
 def _knee_pads(height=0.13, paint=GEAR_DARK):
-    return _both_sides(pad((0.115, height, 0.04), paint, 0.6).moved(KNEE[0], 0.56 - height / 2, 0.062).bound("ShinR"))
+    guard = pad((0.11, height, 0.045), paint, 0.6).moved(KNEE[0], 0.565 - height / 2, 0.052)
+    return _both_sides(_on_leg(guard))
 
 
 def _thigh_pocket(paint=CLOTH_DARK, flap=CLOTH):
@@ -128,9 +133,9 @@ def nomad():
     hem, right = coat.positions[..., 1] < 0.8, coat.positions[..., 0] > 0
     coat = coat.bound("Pelvis").blended_to("ThighR", 0.75 * (hem & right)).blended_to("ThighL", 0.75 * (hem & ~right))
     tail = shapes.loft([[(-0.11, 1.5, 0.085), (0.11, 1.5, 0.085), (0, 1.5, 0.135)], [(0, 1.33, 0.15)] * 3], TRIM)
-    sash = trunk([(-0.035, 0.25, -0.138, 0.142), (0.035, 0.25, -0.138, 0.142)], GEAR, corner=0.42).turned(roll=48).moved(y=1.28)
+    sash = trunk([(-0.04, 0.29, -0.14, 0.144), (0.04, 0.29, -0.14, 0.144)], GEAR, corner=0.3).turned(roll=54).moved(y=1.265)
     rounds = join(pad((0.026, 0.075, 0.02), "#d6a843").moved(x, 0, 0.142) for x in (-0.11, -0.07, -0.03, 0.01))
-    return [coat, _belt(GEAR), _collar(TRIM, 1.22), (tail + sash + rounds.turned(roll=48).moved(y=1.28)).bound("Chest"),
+    return [coat, _belt(GEAR), _collar(TRIM, 1.22), (tail + sash + rounds.turned(roll=54).moved(y=1.265)).bound("Chest"),
             pouch((0.09, 0.11, 0.05)).moved(0.1, 0.96, 0.11).with_mirror().bound("Pelvis")]
 
 
@@ -146,10 +151,10 @@ def urban():
 
 def polar():
     """A padded parka with a fur collar."""
-    skirt = trunk([(0.8, 0.228, -0.15, 0.14), (0.85, 0.228, -0.152, 0.14), (1.1, 0.182, -0.122, 0.124)], [FUR, CLOTH_DARK]).smoothed(60)
+    skirt = trunk([(0.82, 0.24, -0.16, 0.155), (0.87, 0.24, -0.16, 0.155), (1.14, 0.184, -0.126, 0.13)], [GEAR, CLOTH], corner=0.28)
     hood = shapes.sphere(0.12, CLOTH_DARK, 6, 3).scaled(1.15, 0.8, 0.7).moved(0, 1.47, -0.13).smoothed(80).bound("Chest")
     rig = trunk([(1.14, 0.184, -0.126, 0.13), (1.25, 0.204, -0.134, 0.14)], GEAR_DARK).bound("Chest")
-    return [_on_trunk(skirt), _collar(FUR, 1.45), hood, rig, _straps(), _chest_pouches((-0.085, 0, 0.085), 1.21, 0.13),
+    return [_on_trunk(grounded(skirt.smoothed(60))), _collar(FUR, 1.45), hood, rig, _straps(), _chest_pouches((-0.085, 0, 0.085), 1.21, 0.13),
             join(patch(0.05, 0.17, GEAR).moved(x, 1.33, 0.139) for x in (-0.09, 0.09)).bound("Chest")]
 
 

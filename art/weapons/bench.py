@@ -19,7 +19,7 @@ BODY, BODY_DARK = Tint("Primary", 0.8), Tint("Primary", 0.55)
 FURNITURE, FURNITURE_DARK = Tint("Secondary", 0.8), Tint("Secondary", 0.52)
 ACCENT = Tint("Accent", 0.8)
 STEEL, BRIGHT_STEEL, GUNMETAL, RUBBER, HOLE = "#6a7078", "#b4bac0", "#3d4148", "#2a2b2e", "#121315"
-BRASS, RED, GLOW = "#d6a843", "#c2372b", "#8dff6a"
+BRASS, RED, GLOW, LENS = "#d6a843", "#c2372b", "#8dff6a", "#2f6f8f"
 
 
 @dataclass
@@ -44,6 +44,10 @@ class Bench:
     @property
     def slide(self):
         return replace(self, bone="Slide")
+
+    @property
+    def telescope(self):
+        return replace(self, bone="Telescope")
 
     def mark(self, name, z, y, x=0.0):
         self.marks[name] = vec(x, y, z) * CENTIMETRE

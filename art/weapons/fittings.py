@@ -4,8 +4,8 @@ import numpy as np
 
 from kit import shapes
 
-from .bench import (ACCENT, BODY_DARK, BRASS, BRIGHT_STEEL, FURNITURE, FURNITURE_DARK, GLOW, GUNMETAL, HOLE, RED, RUBBER,
-                    STEEL)
+from .bench import (ACCENT, BODY_DARK, BRASS, BRIGHT_STEEL, FURNITURE, FURNITURE_DARK, GLOW, GUNMETAL, HOLE, LENS, RED,
+                    RUBBER, STEEL)
 
 
 def pistol_grip(gun, paint=FURNITURE):
@@ -127,26 +127,26 @@ def reflex_sight(gun, z, base, round_window=False):
 
 
 def telescope(gun, z, base):
-    """A hollow tube that flares as the view does, so that the eye sees through it to the cross hairs."""
-    height, (back, front) = base + 4.2, z
-    outside = [(back, 2.3), (back + 5, 2.3), (back + 7, 1.75), (front - 10, 1.75), (front - 6, 3.0), (front, 3.0)]
+    """A hollow tube. The eye goes inside it, so that its mouth frames the view and the cross hairs."""
+    scope, height, (back, front) = gun.telescope, base + 4.2, z
+    outside = [(back, 2.3), (back + 5, 2.3), (back + 7, 1.8), (front - 10, 1.8), (front - 6, 3.0), (front, 3.0)]
     if gun.detailed:
-        inside = [(front, 2.8), (back + 7, 1.3), (back + 0.3, 2.0), (back, 2.3)]
-        outside[3] = (front - 10, 2.3)
-        gun.turned(height, outside + inside, [RUBBER, GUNMETAL, BODY_DARK, GUNMETAL, GUNMETAL, STEEL, HOLE, HOLE, STEEL],
-                   sides=20, caps=(False, False))
+        inside = [(front, 2.8), (front - 1.2, 2.8), (front - 10, 1.7), (back + 1, 1.65), (back, 2.3)]
+        paints = [RUBBER, GUNMETAL, BODY_DARK, GUNMETAL, GUNMETAL, STEEL, GUNMETAL, HOLE, HOLE, LENS]
+        scope.turned(height, outside + inside, paints, sides=24, caps=(False, False))
     else:
-        gun.turned(height, outside[:1] + outside[2:], GUNMETAL)
+        scope.turned(height, outside[:1] + outside[2:], GUNMETAL)
     for mount in (back + 8, front - 11):
-        gun.block((mount - 1, mount + 1), (base, height - 1.9), 2.4, STEEL)
-    dial = shapes.cylinder(1.15, 1.7, ACCENT, 8, center=(0, 2.75, (back + front) / 2 - 1.5)).smoothed(50)
+        gun.block((mount - 1, mount + 1), (base, height - 1.8), 2.4, STEEL)
+    dial = shapes.cylinder(1.15, 1.7, ACCENT, 8, center=(0, 2.62, (back + front) / 2 - 1.5)).smoothed(50)
     for roll in (0, 90, -90):
-        gun.fine.add(dial.turned(roll=roll).moved(y=height))
+        scope.fine.add(dial.turned(roll=roll).moved(y=height))
     for roll in range(0, 360, 90):
-        hair = shapes.polygon([(-0.008, 0, 0), (-0.03, 2.7, 0), (0.03, 2.7, 0), (0.008, 0, 0)], HOLE)
-        post = shapes.polygon([(-0.035, 1.1, 0), (-0.07, 2.7, 0), (0.07, 2.7, 0), (0.035, 1.1, 0)], HOLE)
-        gun.fine.add((hair + post).turned(roll=roll).moved(0, height, front - 1))
-    gun.mark("Eye", back - 5.5, height)
+        hair = shapes.polygon([(-0.009, 0, 0), (-0.009, 2.9, 0), (0.009, 2.9, 0), (0.009, 0, 0)], HOLE)
+        post = shapes.polygon([(0, 1.1, 0), (-0.045, 1.3, 0), (-0.045, 2.9, 0), (0.045, 2.9, 0), (0.045, 1.3, 0)], HOLE)
+        scope.fine.add((hair + post).turned(roll=roll).moved(0, height, front - 1))
+    gun.mark("Eye", front - 23, height)
+    gun.mark("Telescope", front - 23, height)
 
 
 def fixed_stock(gun, z, top, paint=FURNITURE, drop=1.5):

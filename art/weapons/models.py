@@ -8,7 +8,7 @@ from kit.space import Transform, length, vec
 
 from .catalog import GRENADE, INJECTOR, MEDKIT, SKINS, WEAPONS
 
-BONES = ("Weapon", "Magazine", "Slide")
+BONES = ("Weapon", "Magazine", "Slide", "Telescope")
 
 
 def jobs():
