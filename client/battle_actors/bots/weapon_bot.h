@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "client/battle_actors/models/player_dynamic_weapon_model.h"
-#include "client/core/time_cache.h"
+#include "client/core/persistence/time_cache.h"
 #include "engine/math/math.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 struct RaycastHit;

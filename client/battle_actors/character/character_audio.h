@@ -48,6 +48,8 @@ public:
     void PlayLand(Vec3 position, SurfaceAudioType type) override;
 
 private:
+    void Play(const std::vector<std::string>& cue, Vec3 position);
+
     const SystemBattleConfig& systemBattleConfig;
     std::size_t played = 0;
 };

@@ -42,7 +42,6 @@ protected:
 
 private:
     double lastPlayedStep = 0;
-    double stepsInterval = 0;
 };
 
 // What bots and remote players share: a capsule that others bump into, the area that draws automatic fire, and a

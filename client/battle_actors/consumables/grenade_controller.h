@@ -23,6 +23,7 @@ public:
     void Init(std::string grenadeGuid, const CharacterContext& battle);
 
 private:
+    bool IsBattleOn() const;
     void OnTouched(const Collider& collider);
     void Detonate();
     void SetHits();

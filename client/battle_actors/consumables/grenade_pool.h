@@ -1,8 +1,6 @@
 // Keeps grenades for use again. One comes back by itself when its burst has faded.
 #pragma once
 
-#include <map>
-
 #include "client/battle_actors/consumables/grenade_view.h"
 #include "engine/scene/object_pool.h"
 
@@ -14,11 +12,10 @@ public:
 
 private:
     GrenadeView& CreateInstance() override;
-    void OnBeforeRent(GrenadeView& grenade) override;
 
     Template model;
     Handle<Node> parent;
-    std::map<const GrenadeView*, DisposableGroup> returns;
+    DisposableGroup returns;
 };
 
 }  // namespace Tavrin::Ostra::Client

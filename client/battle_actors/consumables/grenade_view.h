@@ -6,7 +6,7 @@
 #include "engine/scene/node.h"
 
 namespace engine {
-class ParticleEffect;
+class ParticleSystem;
 class RigidBody;
 class TrailRenderer;
 }  // namespace engine
@@ -35,7 +35,7 @@ private:
     Node& mesh;
     RigidBody& body;
     TrailRenderer& trail;
-    ParticleEffect& detonateParticle;
+    ParticleSystem& detonateParticle;
     AudioSourceWrapper& detonateAudio;
 };
 

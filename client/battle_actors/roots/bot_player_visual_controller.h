@@ -35,7 +35,7 @@ private:
     Handle<WeaponBot> weapon;
     Client::CharacterPlayerBot& characterPlayerBot;
     CharacterControlBot& characterControl;
-    std::shared_ptr<PlayerOtherModel> playerOtherModel;
+    std::shared_ptr<PlayerModelBase> playerModel;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -35,7 +35,7 @@ protected:
     // Starts the audio, the skin and its views.
     void InitPresentation(PlayerModelBase& playerModel, const SystemBattleConfig& systemBattleConfig);
     void DeinitViews();
-    std::vector<SkinView*> SkinViews() const;
+    std::vector<Handle<SkinView>> SkinViews() const;
 
 private:
     Client::CharacterSkin& characterSkin;

@@ -37,7 +37,6 @@ private:
     Node& arrow;
     Node& aimTrigger;
     Node& uiAnchor;
-    Node& autoShootTrigger;
     std::shared_ptr<PlayerModelBase> playerModel;
     Subscription following;
 };

@@ -49,6 +49,8 @@ private:
     PlayerWeaponsModel& Model() const;
     Slot FindSlot(WeaponType weaponType) const;
     bool HoldsMainWeapon() const;
+    bool CanReport() const { return IsInited() && context.BattleProxySystem; }
+    Slot AddSlot(std::shared_ptr<PlayerWeaponModel> weapon, std::shared_ptr<PlayerDynamicWeaponModel> state);
     void AssignToSlot(const PlayerWeaponSlotModel& slot);
     void ReleaseSlot(WeaponSlotType slotType);
 

@@ -24,9 +24,6 @@ class WeaponSR final : public WeaponRange {};
 // Gives way to the main weapon after two seconds without firing.
 class WeaponPistol final : public WeaponSingleShoot {
     void Active() override;
-    void Disable() override;
-
-    Subscription autoRepair;
 };
 
 // Must charge, on a target or through the scope, before each shot.

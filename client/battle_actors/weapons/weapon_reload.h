@@ -28,6 +28,8 @@ protected:
     int MagazineSize() const;
     Millis ReloadingTime() const;
     void SetReloading(bool value);
+    // From the reserve into the magazine.
+    void Load(int cartridges);
     // Plays the sound, and calls `then` when the time is up.
     void Work(Duration time, std::function<void()> then);
 
@@ -43,7 +45,6 @@ private:
 // The whole magazine at once, at the end.
 class WeaponReloadBarrel final : public WeaponReload {
     void Begin() override;
-    void Complete();
 };
 
 // One cartridge at a time, until it is full or the player wants to fire.

@@ -22,6 +22,7 @@ public:
     PlayerAutoAimModel AutoAimModel;
     PlayerMeleeModel MeleeModel;
 
+    std::shared_ptr<PlayerSelfModel> Shared() { return std::static_pointer_cast<PlayerSelfModel>(shared_from_this()); }
     // Null while there is no character.
     PlayerSelfVisualController* SelfVisualController() const;
 };
