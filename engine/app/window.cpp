@@ -49,10 +49,10 @@ Window::Window(const WindowOptions& options) : offscreen(options.Offscreen) {
     }
     GlObject::OnContextCreated();
     SDL_GL_SetSwapInterval(0);  // The frame cap paces the game.
-    SDL_SetWindowMinimumSize(window, Screen::DefaultWidth / 2, Screen::DefaultHeight / 2);
     SyncSize();
     if (offscreen) return;
 
+    SDL_SetWindowMinimumSize(window, Screen::DefaultWidth / 2, Screen::DefaultHeight / 2);
     SDL_ShowWindow(window);
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);

@@ -4,14 +4,6 @@
 
 namespace Tavrin::Ostra::Client {
 
-namespace {
-
-class NoSystems final : public IGameSystemLocator {
-    IGameSystem& GetSystem(std::string_view name) override { Fail(std::string(name) + " is not part of this test."); }
-};
-
-}  // namespace
-
 const LocalServer::Catalog& RealCatalog() {
     static const LocalServer::Catalog catalog(ProgramFolder() / "content");
     return catalog;

@@ -10,6 +10,11 @@ namespace Tavrin::Ostra::Client {
 // Read once for the whole program.
 const LocalServer::Catalog& RealCatalog();
 
+// For starting a system that needs no others.
+class NoSystems final : public IGameSystemLocator {
+    IGameSystem& GetSystem(std::string_view name) override { Fail(std::string(name) + " is not part of this test."); }
+};
+
 // Makes GetContent answer for as long as it lives, in a test that runs no state machine.
 class ScopedContent {
 public:

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "engine/app/window.h"
+#include "engine/effects/particle_system.h"
+#include "engine/math/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/scene/stage.h"
+#include "tests/support/engine/loop_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Green{0, 255, 0, 255};
+
+// A metre square that faces -z, all of it tinted "Primary".
+MeshData Square() {
+    MeshData square{.Indices = {0, 1, 2, 0, 2, 3}};
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        square.Vertices.push_back({.Position = Vec3(corner / 2.F, 0), .Tint = 1});
+    }
+    return square;
+}
+
+Material Painted(Color color) {
+    Material material;
+    material.Shading = Shading::Baked;
+    material.SetColor(Material::Slot::Primary, color);
+    return material;
+}
+
+class RenderTest : public LoopTest {
+protected:
+    Node& AddSquare(Vec3 position, Color color) {
+        Node& node = scene.AddChild("Square");
+        node.SetPosition(position);
+        node.Add<MeshRenderer>(std::make_shared<Mesh>(Square()), Painted(color));
+        return node;
+    }
+
+    Pixel SeenAt(Vec3 world) {
+        const glm::ivec2 point = camera.WorldToScreenPoint(world);
+        return window->Screenshot().At(point.x, Screen::Height() - 1 - point.y);
+    }
+
+    static constexpr int Width = 320;
+    std::optional<Window> window{WindowOptions{.Width = Width, .Height = 180, .Offscreen = true}};
+    Node& scene = Stage::ActiveScene();
+    Camera& camera = scene.AddChild("Camera").Add<Camera>();
+};
+
+TEST_F(RenderTest, AMeshAppearsWhereItsPlaceProjectsInEveryViewportAndWindow) {
+    const Vec3 place(2, 1, 6);
+    AddSquare(place, {1, 0, 0});
+    EXPECT_GT(camera.WorldToScreenPoint(place).x, Screen::Size().x / 2);
+    EXPECT_GT(camera.WorldToScreenPoint(place).y, Screen::Size().y / 2);
+    EXPECT_LT(camera.WorldToScreenPoint(-place).z, 0);
+    EXPECT_EQ(SeenAt(place), Red);
+
+    camera.Viewport = {0.4F, 0.2F, 1, 1};
+    EXPECT_EQ(camera.PixelRect(), (ViewRect{128, 36, 192, 144}));
+    EXPECT_EQ(SeenAt(place), Red);
+
+    window.emplace(WindowOptions{.Width = Width, .Height = 240, .Offscreen = true});
+    EXPECT_EQ(SeenAt(place), Red);
+}
+
+TEST_F(RenderTest, ALaterCameraDrawsItsLayerOverNearerThings) {
+    AddSquare({0, 0, 1}, {1, 0, 0});
+    AddSquare({0, 0, 5}, {0, 1, 0}).SetLayer(9);
+    EXPECT_EQ(SeenAt({0, 0, 5}), Red);
+
+    auto& overlay = camera.GetNode().Add<Camera>();
+    overlay.CullingMask = 1 << 9;
+    overlay.DrawsSky = false;
+    overlay.Order = 1;
+    EXPECT_EQ(SeenAt({0, 0, 5}), Green);
+    EXPECT_EQ(SeenAt({0.3F, 0, 1}), Red);
+}
+
+TEST_F(RenderTest, WhatIsOutOfSightOrSwitchedOffCostsNoDrawCall) {
+    window->Draw();
+    const int sky = Screen::Counts().DrawCalls;
+    AddSquare({0, 0, -5}, {});
+    AddSquare({30, 0, 5}, {});
+    AddSquare({0, 0, 5}, {}).SetActive(false);
+    AddSquare({0, 0, 6}, {});
+    window->Draw();
+    EXPECT_EQ(Screen::Counts().DrawCalls, sky + 1);
+}
+
+TEST_F(RenderTest, CombinedPartsKeepTheirColoursAndFollowTheSkeletonByName) {
+    const std::vector<Handle<Node>> skeleton{scene.AddChild("Left"), scene.AddChild("Right")};
+    std::vector<const SkinnedMeshRenderer*> parts;
+    Node& bench = scene.AddChild("Bench");
+    for (const auto& [bone, color] : {std::pair{"Right", Color{0, 1, 0}}, {"Left", Color{1, 0, 0}}}) {
+        MeshData data = Square();
+        data.BindPoses = {Mat4(1)};
+        auto& part = bench.AddChild("Part").Add<SkinnedMeshRenderer>(std::make_shared<Mesh>(data), Painted(color));
+        part.Bones = {part.GetNode().AddChild(bone)};
+        part.Rebind(skeleton);
+        parts.push_back(&part);
+    }
+    Node& far = scene.AddChild("Combined");
+    far.SetPosition({0, 0, -100});
+    SkinnedMeshRenderer::Combine(parts, far).Material.Shading = Shading::Baked;
+    bench.Destroy();
+    Step();
+
+    skeleton[0]->SetPosition({-1, 0, 4});
+    skeleton[1]->SetPosition({1, 0, 4});
+    EXPECT_EQ(SeenAt({-1, 0, 4}), Red);
+    EXPECT_EQ(SeenAt({1, 0, 4}), Green);
+}
+
+TEST_F(RenderTest, AnEffectShowsForItsLengthAndLeavesTheGamesRandomSourceAlone) {
+    Random::Seed(7);
+    const float firstDraw = Random::Value();
+    Random::Seed(7);
+
+    const Vec3 place(0, 0, 8);
+    const Pixel sky = SeenAt(place);
+    Node& node = scene.AddChild("Blast");
+    node.SetPosition(place);
+    auto& blast = node.Add<ParticleSystem>("effects/explosion");
+    blast.Play();
+    Step(2);
+    EXPECT_NE(SeenAt(place), sky);
+    StepFor(2s);
+    EXPECT_FALSE(blast.IsPlaying());
+    EXPECT_EQ(SeenAt(place), sky);
+    EXPECT_EQ(Random::Value(), firstDraw);
+}
+
+}  // namespace
+}  // namespace engine
