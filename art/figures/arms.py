@@ -15,14 +15,13 @@ from .hands import Hand
 from .rig import SIDES, Skeleton, limb
 
 EYE = at(y=1.65)
-FIELD_OF_VIEW = 50
 FOREARM = 0.29
 KNUCKLES = 0.088
 PHALANGES = (0.042, 0.027, 0.023)
 THUMB_BASE, THUMB = vec(-0.024, -0.008, 0.022), (0.052, 0.052)
-SHOULDER, ELBOW = vec(0.24, -0.5, -0.1), vec(0.2, -0.66, 0.2)
+SHOULDER, ELBOW = vec(0.24, -0.5, -0.1), vec(0.25, -0.62, 0.18)
 
-GLOVE, GLOVE_PALM, ARMOUR = Tint("Secondary", 0.92), Tint("Secondary", 0.62), "#34363b"
+GLOVE, GLOVE_PALM, ARMOUR = Tint("Secondary", 0.8), Tint("Secondary", 0.5), "#34363b"
 
 
 def _skeleton():
@@ -107,38 +106,39 @@ def _glove(side):
     stations = [(-0.012, 0.058, 0.044), (0.012, 0.064, 0.04), (0.045, 0.084, 0.036), (0.082, 0.088, 0.028), (0.096, 0.08, 0.018)]
     palm = shapes.loft([shapes.ring(shapes.rectangle(width, height, height * 0.32), z, "z") for z, width, height in stations],
                        GLOVE).smoothed(70)
-    palm = palm.painted(GLOVE_PALM, where=palm.face_normals()[:, 1] < -0.5)
+    palm = palm.painted(GLOVE_PALM, where=(palm.face_normals()[:, 1] < -0.5) & (palm.centers()[:, 2] > 0.045))
     guard = shapes.box((0.074, 0.012, 0.024), ARMOUR, (0, 0.014, 0.078), 0.004)
     pad = shapes.box((0.05, 0.008, 0.034), GLOVE_PALM, (0, 0.018, 0.04), 0.003)
-    fingers = [_finger(f"Index%d{side}", -0.032, 0.0108, 1.0)]
-    fingers += [_finger(f"Fingers%d{side}", *finger) for finger in ((-0.0105, 0.011, 1.1), (0.011, 0.0106, 1), (0.0315, 0.0098, 0.6))]
+    fingers = [_finger("Index", side, -0.032, 0.0108, 1.0)]
+    fingers += [_finger("Fingers", side, *finger) for finger in ((-0.0105, 0.011, 1.1), (0.011, 0.0106, 1), (0.0315, 0.0098, 0.6))]
     return _lit_from_back(join([(palm + guard + pad).bound(f"Hand{side}"), *fingers, _thumb(side)]))
 
 
-def _finger(bones, x, radius, tip):
+def _finger(name, side, x, radius, tip):
+    root, middle, last = (f"{name}{joint}{side}" for joint in (1, 2, 3))
     first, second, third = KNUCKLES + np.cumsum((0, *PHALANGES[:2]))
     end = third + PHALANGES[2] * tip
     profile = [(0.9, first - 0.008), (1.08, first + 0.004), (1, second - 0.006), (1.02, second + 0.005),
                (0.95, third + 0.002), (0.85, end - 0.005), (0.45, end)]
     mesh = shapes.lathe([(radius * share, z) for share, z in profile], [GLOVE] * 4 + [GLOVE_PALM] * 2, 6, "z").smoothed(80)
     along = mesh.positions[..., 2]
-    mesh = mesh.bound(bones % 1).blended_to(bones % 2, along > second).blended_to(bones % 3, along > third)
+    mesh = mesh.bound(root).blended_to(middle, along > second).blended_to(last, along > third)
     pad = shapes.box((radius * 1.3, 0.005, 0.02), ARMOUR, (0, radius * 0.9, first + 0.022)).without_faces((0, -1, 0))
-    return (mesh.shaded(1 - 0.2 * np.abs(mesh.normals[..., 0])) + pad.bound(bones % 1)).moved(x)
+    return (mesh.shaded(1 - 0.2 * np.abs(mesh.normals[..., 0])) + pad.bound(root)).moved(x)
 
 
 def _thumb(side):
     joint, end = np.cumsum(THUMB)
-    profile = [(0.012, -0.014), (0.02, 0.008), (0.0145, joint - 0.008), (0.0128, joint + 0.006), (0.0128, joint + 0.024),
+    profile = [(0.012, -0.014), (0.02, 0.008), (0.0148, joint - 0.005), (0.0138, joint + 0.005), (0.0128, joint + 0.024),
                (0.0108, end - 0.006), (0.005, end)]
-    mesh = shapes.lathe(profile, [GLOVE] * 4 + [GLOVE_PALM] * 2, 8, "z").smoothed(80)
+    mesh = shapes.lathe(profile, [GLOVE, GLOVE, ARMOUR, GLOVE, GLOVE_PALM, GLOVE_PALM], 8, "z").smoothed(80)
     return mesh.bound(f"Thumb1{side}").blended_to(f"Thumb2{side}", mesh.positions[..., 2] > joint).moved(*THUMB_BASE)
 
 
 def _watch():
-    case = shapes.lathe([(0.018, 0.026), (0.017, 0.04), (0.013, 0.041), (0.012, 0.0395)], [ARMOUR, "#8b9097", "#17191c"], 10)
-    pointers = [shapes.box((0.0016, 0.001, span), Tint("Accent"), (0, 0.04, span / 2)).turned(yaw=yaw)
-                for span, yaw in ((0.011, 50), (0.007, -60))]
+    case = shapes.lathe([(0.016, 0.026), (0.015, 0.038), (0.012, 0.039), (0.011, 0.0375)], [ARMOUR, "#8b9097", "#17191c"], 10)
+    pointers = [shapes.box((0.0016, 0.001, span), Tint("Accent"), (0, 0.038, span / 2)).turned(yaw=yaw)
+                for span, yaw in ((0.01, 50), (0.007, -60))]
     return join([case, *pointers])
 
 
@@ -146,16 +146,16 @@ def _sleeve(side, outfit):
     def band(profile, paint):
         return shapes.lathe(profile, paint, 10, "z", (False, False)).scaled(1.08, 0.92, 1)
 
-    cuff = band([(0.026, 0.004), (0.031, -0.008), (0.034, -0.012), (0.034, -0.03), (0.031, -0.032), (0.033, -0.06)],
-                [GLOVE, ARMOUR, ARMOUR, ARMOUR, GLOVE_PALM]).smoothed(50)
-    hem = band([(0.03, -0.05), (0.04 * outfit.bulk, -0.052), (0.043 * outfit.bulk, -0.078), (0.038, -0.082)], outfit.hem)
-    folds = [(0.037, -0.08), (0.047, -0.105), (0.044, -0.128), (0.052, -0.16), (0.05, -0.19), (0.057, -0.23), (0.058, -0.3),
-             (0.062, -0.36), (0.066, -0.62)]
-    # Each ring is tipped a little, and the hollows between them are shaded, to read as creased cloth.
-    rings = [at(z=z, pitch=9 * np.sin(2.4 * index), yaw=8 * np.cos(1.7 * index)).point(
+    cuff = band([(0.026, 0.004), (0.029, -0.008), (0.0325, -0.018), (0.033, -0.036), (0.03, -0.038), (0.032, -0.06)],
+                [GLOVE, GLOVE, ARMOUR, ARMOUR, GLOVE_PALM]).smoothed(50)
+    hem = band([(0.03, -0.05), (0.04 * outfit.bulk, -0.052), (0.043 * outfit.bulk, -0.078), (0.03, -0.082)], outfit.hem)
+    folds = [(0.033, -0.07), (0.048, -0.108), (0.045, -0.13), (0.052, -0.162), (0.05, -0.19), (0.056, -0.23),
+             (0.057, -0.3), (0.062, -0.36), (0.066, -0.62)]
+    # Each ring is tipped a little, and every other band shaded, to read as creased cloth.
+    rings = [at(z=z, pitch=10 * np.sin(2.4 * index), yaw=9 * np.sin(1.7 * index)).point(
         shapes.ring(shapes.oval(radius * outfit.bulk, sides=10), 0, "z")) for index, (radius, z) in enumerate(folds)]
-    cloth = shapes.loft(rings, Tint("Primary"), (False, False))
-    cloth = cloth.shaded(0.9 + 0.1 * np.clip(cloth.normals[..., 2] * -4, -1, 1)).smoothed(34)
+    shades = (0.8, 0.95, 0.8, 0.95, 0.84, 0.95, 0.86, 0.92)
+    cloth = shapes.loft(rings, [Tint("Primary", shade) for shade in shades], (False, False)).smoothed(60)
     parts = [cuff, hem.smoothed(50), cloth]
     if side == "L":
         parts.append(_watch().turned(roll=55).moved(z=-0.028))

@@ -24,7 +24,7 @@ def radio():
     case = grounded(pad((0.28, 0.36, 0.16), CLOTH, 0.86))
     face = pad((0.19, 0.13, 0.015), BLACK, 0.92).moved(0, 0.07, 0.16) + patch(0.1, 0.04, TRIM).moved(-0.025, 0.09, 0.175)
     dials = join(patch(0.024, 0.024, METAL).moved(x, 0.04, 0.175) for x in (-0.06, -0.01, 0.04))
-    aerial = shapes.tube([(0.1, 0.16, 0.08), (0.1, 0.27, 0.08), (0.115, 0.68, 0.11)], [0.018, 0.008, 0.005], BLACK, 3)
+    aerial = shapes.tube([(0.1, 0.16, 0.08), (0.1, 0.27, 0.08), (0.11, 0.5, 0.1)], [0.018, 0.008, 0.005], BLACK, 3)
     side = pouch((0.1, 0.2, 0.05)).turned(yaw=90).moved(0.128, -0.05, 0.075)
     return _worn(case, face, dials, aerial, side.with_mirror(), pouch((0.2, 0.11, 0.035)).moved(0, -0.09, 0.16))
 

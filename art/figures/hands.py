@@ -31,8 +31,8 @@ class Hand:
 
 TRIGGER = vec(26, 58, 42, 58, 64, 48, 52, 8, 10, -4)
 FIST = vec(62, 72, 50, 64, 74, 50, 52, 12, 28, -40)
-CRADLE = vec(40, 52, 40, 46, 54, 40, 42, 62, 26, 42)
-CUP = vec(40, 52, 40, 42, 54, 42, 6, 30, 4, 22)
+CRADLE = vec(40, 52, 40, 46, 54, 40, 46, 42, 18, 22)
+CUP = vec(40, 52, 40, 42, 54, 42, 14, 36, 6, 20)
 PINCH = vec(42, 48, 30, 56, 62, 44, 38, 24, 30, -8)
 OPEN = vec(8, 14, 10, 16, 20, 14, 14, 44, 8, 30)
 
@@ -57,8 +57,8 @@ def firing_hand(weapon):
 def support_hand(weapon):
     """The left hand, in the weapon's space."""
     if weapon.grip == "pistol":
-        return hand((-0.026, -0.016, 0.008), (-0.05, -0.42, 1), (-1, -0.1, 0), CUP)
-    return hand(weapon.marks["Support"] + (-0.014, 0.001, -0.012), (0.82, -0.1, 0.56), (-0.3, -0.9, -0.25), CRADLE)
+        return hand((-0.029, -0.018, 0.01), (0.12, -0.36, 1), (-1, -0.1, 0), CUP)
+    return hand(weapon.marks["Support"] + (-0.013, 0.002, -0.012), (0.58, 0.12, 0.8), (-0.42, -0.88, 0.1), CRADLE)
 
 
 def magazine_hand(weapon):
@@ -67,7 +67,7 @@ def magazine_hand(weapon):
         return hand(grip + (-0.004, -0.008, 0), (0.5, 0.1, 0.85), (-0.3, -1, 0), CRADLE)
     if weapon.loads_shells:
         return hand(grip + (-0.012, -0.062, -0.02), (0.55, 0.25, 0.8), (-0.3, -1, 0.2), PINCH)
-    return hand(grip + (-0.016, 0, -0.008), (0.05, 0.3, 1), (-1, 0, 0), CRADLE + vec(8, 8, 0, 6, 8, 0, 10, -20, 10, -40))
+    return hand(grip + (-0.016, 0, -0.008), (0.05, 0.3, 1), (-1, 0, 0), CRADLE + vec(8, 8, 0, 6, 8, 0, 0, -16, 16, -28))
 
 
 def slide_hand(weapon):

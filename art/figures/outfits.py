@@ -169,4 +169,4 @@ def shadow():
 
 
 OUTFITS = {"recruit": Outfit(recruit), "nomad": Outfit(nomad, 1.04, GEAR, "#6b4f36"), "urban": Outfit(urban, 1.03, GEAR_DARK, "#383b41"),
-           "polar": Outfit(polar, 1.16, FUR, "#585d64"), "shadow": Outfit(shadow, 0.92, TRIM, "#33353b")}
+           "polar": Outfit(polar, 1.16, FUR, "#585d64"), "shadow": Outfit(shadow, 0.96, TRIM, "#33353b")}

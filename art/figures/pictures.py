@@ -5,16 +5,15 @@ from functools import partial
 import numpy as np
 
 from kit.image import filled, over, write_png
-from kit.mesh import TINT_SLOTS, join, rgba
+from kit.mesh import TINT_SLOTS, rgba
 from kit.raster import Camera, Fragments, studio_light
+from kit.space import smoothstep
 from weapons.catalog import FIREARMS, KNIFE, SKINS, WEAPONS
 
-from .body import SKELETON
-from .body_clips import at_ease
 from .wardrobe import ITEMS
 
 SIDE_SIZE, CARD_SIZE, ICON_SIZE, SWATCH_SIZE = (384, 144), (480, 288), (256, 256), 96
-EXPOSURE = 1.2  # The pictures lie on charcoal panels.
+GAMMA = 0.8  # Lifts the shadows, since the pictures lie on charcoal panels.
 RIM = "#e4e4d370"
 MANNEQUIN = {"Primary": "#8d9299", "Secondary": "#5c6067"}
 
@@ -44,31 +43,31 @@ def write_wardrobe_pictures(out):
 
 
 def _icon(item):
-    mesh, mannequin = item.mesh(), ITEMS["light"].mesh().dyed(MANNEQUIN)
-    if item.group == "outfits":
-        mesh = SKELETON.deform(mesh + mannequin, at_ease(WEAPONS["ranger"], 0) | _arms_down())
-        return _sitting(mesh, ICON_SIZE, 6, 200, framed=mesh.where(mesh.centers()[:, 1] > 0.8))(item.colorways[0])
+    mesh, mannequin, colors = item.mesh(), ITEMS["light"].mesh().dyed(MANNEQUIN), item.colorways[0]
     if item.group == "backpacks":
-        return _sitting(mesh, ICON_SIZE, 14, 28)(item.colorways[0])
-    return _sitting(mesh if item.group == "heads" else join([mesh, mannequin]), ICON_SIZE, 6, 208)(item.colorways[0])
-
-
-def _arms_down():
-    return {bone: place for bone, place in SKELETON.rest.items() if "Arm" in bone or bone.startswith(("Forearm", "Hand"))}
+        return _sitting(mesh, ICON_SIZE, 14, 28)(colors)
+    if item.group != "heads":
+        mesh += mannequin
+    if item.group != "outfits":
+        return _sitting(mesh, ICON_SIZE, 6, 208)(colors)
+    bust = _sitting(mesh, ICON_SIZE, 6, 200, framed=mesh.where(mesh.centers()[:, 1] > 0.8))(colors)
+    bust[..., 3] *= smoothstep(1, 0.88, np.linspace(0, 1, len(bust)))[:, None]
+    return bust
 
 
 def _sitting(mesh, size, pitch=0.0, yaw=0.0, roll=0.0, framed=None):
     """Sets up the camera once; gives a function that takes the picture in a material's colours."""
     camera = Camera.framing(framed or mesh, size, pitch, yaw, roll, margin=0.04)
-    lit = mesh.shaded(studio_light(mesh.normals, camera) * EXPOSURE)
+    lit = mesh.shaded(studio_light(mesh.normals, camera))
     return partial(_develop, lit, Fragments(mesh, camera, size))
 
 
 def _develop(mesh, fragments, colors):
-    picture = fragments.image(fragments.interpolate(mesh.dyed(colors).colors))
+    picture = fragments.image(fragments.interpolate(mesh.dyed(colors).colors ** GAMMA))
     # A faint light rim keeps a black barrel from vanishing into the panel behind it.
     rim = filled(*picture.shape[1::-1], RIM)
-    rim[..., 3] *= np.max([np.roll(picture[..., 3], step, axis) for step in (-1, 1) for axis in (0, 1)], axis=0)
+    cover = np.pad(picture[..., 3], 1)
+    rim[..., 3] *= np.max([cover[:-2, 1:-1], cover[2:, 1:-1], cover[1:-1, :-2], cover[1:-1, 2:]], axis=0)
     return over(picture, rim)
 
 

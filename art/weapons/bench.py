@@ -18,7 +18,7 @@ EDGE_GLINT = 1.25
 BODY, BODY_DARK = Tint("Primary", 0.8), Tint("Primary", 0.55)
 FURNITURE, FURNITURE_DARK = Tint("Secondary", 0.8), Tint("Secondary", 0.52)
 ACCENT = Tint("Accent", 0.8)
-STEEL, BRIGHT_STEEL, GUNMETAL, RUBBER, HOLE = "#6a7078", "#b4bac0", "#3d4148", "#2a2b2e", "#121315"
+STEEL, BRIGHT_STEEL, GUNMETAL, RUBBER, HOLE = "#727881", "#b4bac0", "#474c54", "#303236", "#121315"
 BRASS, RED, GLOW, LENS = "#d6a843", "#c2372b", "#8dff6a", "#2f6f8f"
 
 

@@ -45,11 +45,11 @@ KNIFE = Weapon(gear.fang, colors("#8b949e", "#59634a", "#6b7078"), "knife")
 FIREARMS = [
     Weapon(firearms.wren, colors("#737b86", "#b49f78", "#ffb02e"), "pistol", kick=1.3),
     Weapon(firearms.mastiff, colors("#dfe3e8", "#8f5430", "#e8b646"), "pistol", kick=2.6),
-    Weapon(firearms.breaker, colors("#68707b", "#b96f38", "#dcb45a"), action="pump", loads_shells=True, kick=3.0),
+    Weapon(firearms.breaker, colors("#68707b", "#a56c40", "#dcb45a"), action="pump", loads_shells=True, kick=3.0),
     Weapon(firearms.squall, colors("#8794a1", "#50565f", "#ff6a33"), loads_shells=True, kick=2.4),
     Weapon(firearms.hornet, colors("#69727f", "#4b5058", "#ffcb2e"), "smg", kick=0.6),
     Weapon(firearms.viper, colors("#5d656f", "#7f9160", "#b9f04a"), "smg", kick=0.5),
-    Weapon(firearms.ranger, colors("#6a717b", "#c06c34", "#d99a45")),
+    Weapon(firearms.ranger, colors("#6a717b", "#a8653a", "#d99a45")),
     Weapon(firearms.warden, colors("#d8bc88", "#a38a60", "#5b626b"), kick=1.2),
     Weapon(firearms.bulwark, colors("#6f7782", "#7c8a58", "#e8c252")),
     Weapon(firearms.anvil, colors("#7d848c", "#8e5a3a", "#e6503a"), kick=1.1),
