@@ -59,7 +59,7 @@ Task<MetaClient::Reply> MetaClient::Exchange(Call call) const {
     } else if (response.Result == HttpResponse::Outcome::Finished) {
         reply = Failure(response.Body, response.Status);
     } else {
-        reply = Failure("NO ERROR");
+        reply = Failure(UnfinishedError);
     }
     LogReply(call.ReplyType, *reply);
     co_return reply;

@@ -16,6 +16,9 @@ namespace Tavrin::Ostra::Client {
 
 class MetaClient {
 public:
+    // The error of a request that timed out or was cut off, and that the server may have carried out all the same.
+    static constexpr char UnfinishedError[] = "NO ERROR";
+
     MetaClient(int executionTimeoutSeconds, int connectionTimeoutSeconds)
         : executionTimeoutSeconds(executionTimeoutSeconds), connectionTimeoutSeconds(connectionTimeoutSeconds) {}
 

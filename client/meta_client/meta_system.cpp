@@ -36,6 +36,10 @@ template <class Response>
 Task<Response> MetaSystem::Apply(Task<Response> call) {
     Response reply = co_await call;
     if (reply.Success()) metaModelUpdater->UpdateModel(reply);
+    // What the lost reply would have said of the money can still be had.
+    if constexpr (!std::is_same_v<Response, MetaAfterBattleSyncResponse>) {
+        if (reply.error == MetaClient::UnfinishedError) AfterBattleSync();
+    }
     co_return reply;
 }
 

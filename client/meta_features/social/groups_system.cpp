@@ -1,0 +1,150 @@
+#include "client/meta_features/social/groups_system.h"
+
+#include <algorithm>
+
+#include "client/battle_flow/states/battle_payloads.h"
+#include "client/core/logging/log_system.h"
+#include "client/core/persistence/user_local_settings_system.h"
+#include "client/core/state_machine/game_state_machine.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/core/ui_framework/ui_window.h"
+#include "client/meta_client/meta_package.h"
+#include "client/meta_client/model/find_model.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/persistent_connection_system.h"
+#include "client/meta_client/records/push_api.h"
+#include "engine/async/waits.h"
+#include "engine/data/json.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+constexpr auto FakeOperationDelay = 100ms;
+
+}  // namespace
+
+const GroupUser* GroupModel::GetUserByIndex(int index) const {
+    const auto user = std::ranges::find(Users, index, &GroupUser::IndexRounded);
+    return user == Users.end() ? nullptr : &*user;
+}
+
+void GroupsSystem::Init(IGameSystemLocator& locator) {
+    gameStateMachine = &dynamic_cast<GameStateMachine&>(locator);
+    metaModel = &locator.GetSystem<MetaModel>();
+    persistentConnectionSystem = &locator.GetSystem<PersistentConnectionSystem>();
+    userLocalSettingsSystem = &locator.GetSystem<UserLocalSettingsSystem>();
+    ForgetGroup();
+}
+
+void GroupsSystem::Deinit() {
+    disposable.Clear();
+    CancelTasks();
+}
+
+void GroupsSystem::ConnectedInit() {
+    PersistentConnectionSystem& channel = *persistentConnectionSystem;
+    disposable.Clear();
+    disposable += channel.Listen(GroupsApiRemoveUser, [this](const std::string&) {
+        ForgetGroup();
+        Kicked.Emit();
+    });
+    disposable += channel.Listen(GroupsApiUpdate,
+                                 [this](const std::string& body) { OnGroupUpdated(FromJson<GroupUpdate>(body)); });
+    disposable += channel.Listen(GroupsApiStart,
+                                 [this](const std::string& body) { OnMatchFound(FromJson<MatchFoundData>(body)); });
+    disposable +=
+        channel.Listen(GroupsApiError, [this](const std::string& body) { OnError(FromJson<GroupError>(body)); });
+    // The group may be gone after a lost connection; if it is not, the server sends it again.
+    disposable +=
+        channel.Listen(PersistentConnectionSystem::ReconnectEventKey, [this](const std::string&) { ForgetGroup(); });
+}
+
+bool GroupsSystem::CanAddUser(int approverIndex) const {
+    const bool isKnown =
+        approverIndex == metaModel->Index || Contains(metaModel->Friends.Friends, approverIndex, &FriendModel::Index);
+    return !IsGroupLimitReached() && isKnown && !Group.GetUserByIndex(approverIndex);
+}
+
+bool GroupsSystem::CanStartGroup(int senderIndex, std::string& errorCode) const {
+    const auto isSet = [senderIndex](const GroupUser& user) {
+        return user.ready || user.IndexRounded() == senderIndex;
+    };
+    errorCode.clear();
+    if (senderIndex != Group.LeaderIndex.Get()) {
+        errorCode = "item_group_error_leader";
+    } else if (Group.Users.Count() <= 1) {
+        errorCode = "item_group_error_not_enough_users";
+    } else if (!std::ranges::all_of(Group.Users, &GroupUser::online)) {
+        errorCode = "item_group_error_not_online";
+    } else if (!std::ranges::all_of(Group.Users, isSet)) {
+        errorCode = "item_group_error_not_ready";
+    }
+    return errorCode.empty();
+}
+
+void GroupsSystem::AddUser(int approverIndex) {
+    SendAbout(approverIndex, GroupsApiAddUser, CanAddUser(approverIndex), "add");
+}
+
+void GroupsSystem::RemoveUser(int approverIndex) {
+    SendAbout(approverIndex, GroupsApiRemoveUser, CanRemoveUser(approverIndex), "remove");
+}
+
+void GroupsSystem::ReadyUser(bool ready) {
+    persistentConnectionSystem->Send(GroupsApiReadyUser, ToJsonValue(GroupReadyMessage{metaModel->Index, ready}));
+}
+
+void GroupsSystem::StartGroup() {
+    if (std::string reason; !CanStartGroup(metaModel->Index, reason)) {
+        return LogSystem::Instance().LogError(
+            fmt::format("[GroupsSystem] Unable to start group. senderIndex {}. Reason: {}.", metaModel->Index, reason));
+    }
+    persistentConnectionSystem->Send(GroupsApiStart, ToJsonValue(GroupStartMessage{metaModel->Index}));
+}
+
+void GroupsSystem::SendAbout(int approverIndex, const char* messageKey, bool allowed, std::string_view verb) {
+    if (!allowed) {
+        return LogSystem::Instance().LogError(
+            fmt::format("[GroupsSystem] Unable to {} user. senderIndex {}, approverIndex {}.", verb, metaModel->Index,
+                        approverIndex));
+    }
+    persistentConnectionSystem->Send(messageKey, ToJsonValue(UserPairMessage{metaModel->Index, approverIndex}));
+}
+
+void GroupsSystem::ForgetGroup() {
+    Group.IsInited.Set(false);
+    Group.Users.Clear();
+}
+
+void GroupsSystem::OnGroupUpdated(const GroupUpdate& update) {
+    Group.IsInited.Set(true);
+    Group.LeaderIndex.Set(WireInteger(update.leaderIndex));
+    Group.Users.Clear();
+    for (const GroupUser& user : update.users) Group.Users.Add(user);
+}
+
+void GroupsSystem::OnError(const GroupError& error) {
+    LogSystem::Instance().LogWarning("[GroupsSystem] Error while operating with groups. Reason: " + error.message);
+    ErrorHappened.Emit(error);
+}
+
+Task<> GroupsSystem::OnMatchFound(MatchFoundData match) {
+    // Being ready is consent to this one battle.
+    ReadyUser(false);
+    const MatchmakingToBattlePayload payload{.MetaPackage = MetaDataGatherer(*gameStateMachine).Gather(),
+                                             .roomId = match.roomId,
+                                             .modeId = match.modeId,
+                                             .locationId = match.locationId,
+                                             .isRuntime = match.isRuntime};
+    userLocalSettingsSystem->BattleRoomId = match.roomId;
+    userLocalSettingsSystem->BattleLocationId = match.locationId;
+    userLocalSettingsSystem->BattleModeId = match.modeId;
+    userLocalSettingsSystem->Save();
+    co_await Delay(FakeOperationDelay);
+    if (const UIWindowBase* top = UISystem::Instance().GetTopMostWindow())
+        UISystem::Instance().CloseWindow(top->WindowId());
+    gameStateMachine->ChangeState(GameStateType::Battle, payload);
+}
+
+}  // namespace Tavrin::Ostra::Client
