@@ -41,6 +41,8 @@
 #include "client/meta_features/arsenal/weapon_skin_system.h"
 #include "client/meta_features/arsenal/weapon_system.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
+#include "client/meta_features/guidance/helper_system.h"
+#include "client/meta_features/guidance/meta_tutorial_system.h"
 #include "client/meta_features/notifications/infinite_notification_system.h"
 #include "client/meta_features/notifications/last_online_system.h"
 #include "client/meta_features/notifications/local_notification_system.h"
@@ -202,11 +204,13 @@ void GameEntryPoint::AddSystems() {
     machine.AddSystem<AttributesSystem>();
     machine.AddSystem<OfferSystem>();
     machine.AddSystem<CustomOfferSystem>();
-    machine.AddSystem(std::make_unique<IGameSystem>(), "HelperSystem");
+    machine.AddSystem<HelperSystem>();
     machine.AddSystem<FeatureHighlighterSystem>();
     machine.AddSystem<BankBattleSystem>();
     machine.AddSystem<RecoverySystem>(machine);
-    machine.AddSystem(std::make_unique<IGameSystem>(), "MetaTutorialSystem");
+    machine.AddSystem<MetaTutorialSystem>(
+        uiRoot, std::vector<MetaTutorialStepTemplate>{
+                    {.Level = 0, .Layout = "meta_tutorial/first_battle", .HelperType = "BattleSearch"}});
     machine.AddSystem<ContractSystem>();
     machine.AddSystem<FriendsSystem>();
     machine.AddSystem<GroupsSystem>();

@@ -60,6 +60,7 @@ void GameTest::StartAsNewPlayer() {
 void GameTest::StartInLobby() {
     Launch();
     System<PersistenceSystem>().SetData("InLobbyFirstTime", true);
+    System<PersistenceSystem>().SetData("meta_tutorial_step_0", true);
     LogInAsGuest();
     WaitForLobby();
 }

@@ -78,6 +78,10 @@ void UISystem::CloseWindow(UIWindowId uiWindowId) {
     window->Close();
 }
 
+void UISystem::CloseTopMostWindow() {
+    if (const UIWindowBase* top = GetTopMostWindow()) CloseWindow(top->WindowId());
+}
+
 UIWindowBase* UISystem::TryGetInstance(UIWindowId uiWindowId) const {
     const auto found = windowInstances.find(uiWindowId);
     return found == windowInstances.end() ? nullptr : found->second;

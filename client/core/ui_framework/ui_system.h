@@ -46,6 +46,7 @@ public:
     // Closes the layer's current window first, even if it is this one.
     void OpenWindow(UIWindowId uiWindowId, std::shared_ptr<UIWindowModelBase> uiWindowModel);
     void CloseWindow(UIWindowId uiWindowId);
+    void CloseTopMostWindow();
     // Null until the window has been opened once.
     UIWindowBase* TryGetInstance(UIWindowId uiWindowId) const;
     UIWindowBase* GetTopMostWindow() const;

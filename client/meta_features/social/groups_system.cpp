@@ -7,7 +7,6 @@
 #include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/state_machine/game_state_machine.h"
 #include "client/core/ui_framework/ui_system.h"
-#include "client/core/ui_framework/ui_window.h"
 #include "client/meta_client/meta_package.h"
 #include "client/meta_client/model/find_model.h"
 #include "client/meta_client/model/meta_model.h"
@@ -142,8 +141,7 @@ Task<> GroupsSystem::OnMatchFound(MatchFoundData match) {
     userLocalSettingsSystem->BattleModeId = match.modeId;
     userLocalSettingsSystem->Save();
     co_await Delay(FakeOperationDelay);
-    if (const UIWindowBase* top = UISystem::Instance().GetTopMostWindow())
-        UISystem::Instance().CloseWindow(top->WindowId());
+    UISystem::Instance().CloseTopMostWindow();
     gameStateMachine->ChangeState(GameStateType::Battle, payload);
 }
 

@@ -1,0 +1,46 @@
+#include "client/meta_features/guidance/helper_system.h"
+
+#include "client/battle_flow/states/battle_payloads.h"
+#include "client/core/events/events_system.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/connection_watcher_system.h"
+
+namespace Tavrin::Ostra::Client {
+
+void HelperSystem::Init(IGameSystemLocator& locator) {
+    factoryByEnum = {
+        {UIHelperType::OpenFreeChest, [] { UIStack::Instance().BackTo(UIWindowId::MainWindow); }},
+        {UIHelperType::Tutorial,
+         [&locator] {
+             UISystem::Instance().CloseTopMostWindow();
+             locator.GetSystem<ConnectionWatcherSystem>().ResetState(true);
+         }},
+        {UIHelperType::BattleSearch,
+         [] { EventsSystem::Instance().Publish(BattleRequestArgs{BattleModeType::SoloDM}); }},
+    };
+    SetInstance();
+}
+
+std::optional<UIHelper> HelperSystem::NewFromEnum(UIHelperType helperType) const {
+    const auto action = factoryByEnum.find(helperType);
+    if (action == factoryByEnum.end()) return std::nullopt;
+    return UIHelper(action->second);
+}
+
+HelperSystem::UIHelperType HelperSystem::ConvertWeaponTypeToHelperType(WeaponType weaponType) {
+    switch (weaponType) {
+        case WeaponType::Pistol:
+            return UIHelperType::ArsenalStorePistol;
+        case WeaponType::ShGun:
+            return UIHelperType::ArsenalStoreShotGun;
+        case WeaponType::SMG:
+            return UIHelperType::ArsenalStoreSMG;
+        case WeaponType::Rifle:
+            return UIHelperType::ArsenalStoreRifle;
+        default:
+            return UIHelperType::Arsenal;
+    }
+}
+
+}  // namespace Tavrin::Ostra::Client
