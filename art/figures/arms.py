@@ -1,6 +1,6 @@
 """The first-person skeleton, and the sleeves and gloves on it. Poses are in the space of the eye.
 
-The chain runs backwards, from the weapon through the hand to the shoulder, so that no blend of clips can loosen the grip.
+The chain runs backwards, from the weapon through the hand to the shoulder, so that no blend can loosen the grip.
 """
 
 from dataclasses import dataclass
@@ -103,14 +103,17 @@ def _lit_from_back(mesh):
 
 
 def _glove(side):
-    stations = [(-0.012, 0.058, 0.044), (0.012, 0.064, 0.04), (0.045, 0.084, 0.036), (0.082, 0.088, 0.028), (0.096, 0.08, 0.018)]
-    palm = shapes.loft([shapes.ring(shapes.rectangle(width, height, height * 0.32), z, "z") for z, width, height in stations],
+    stations = [(-0.012, 0.058, 0.044), (0.012, 0.064, 0.04), (0.045, 0.084, 0.036), (0.082, 0.088, 0.028),
+                (0.096, 0.08, 0.018)]
+    palm = shapes.loft([shapes.ring(shapes.rectangle(width, height, height * 0.32), z, "z")
+                        for z, width, height in stations],
                        GLOVE).smoothed(70)
     palm = palm.painted(GLOVE_PALM, where=(palm.face_normals()[:, 1] < -0.5) & (palm.centers()[:, 2] > 0.045))
     guard = shapes.box((0.074, 0.012, 0.024), ARMOUR, (0, 0.014, 0.078), 0.004)
     pad = shapes.box((0.05, 0.008, 0.034), GLOVE_PALM, (0, 0.018, 0.04), 0.003)
     fingers = [_finger("Index", side, -0.032, 0.0108, 1.0)]
-    fingers += [_finger("Fingers", side, *finger) for finger in ((-0.0105, 0.011, 1.1), (0.011, 0.0106, 1), (0.0315, 0.0098, 0.6))]
+    fingers += [_finger("Fingers", side, *finger)
+                for finger in ((-0.0105, 0.011, 1.1), (0.011, 0.0106, 1), (0.0315, 0.0098, 0.6))]
     return _lit_from_back(join([(palm + guard + pad).bound(f"Hand{side}"), *fingers, _thumb(side)]))
 
 
@@ -120,7 +123,8 @@ def _finger(name, side, x, radius, tip):
     end = third + PHALANGES[2] * tip
     profile = [(0.9, first - 0.008), (1.08, first + 0.004), (1, second - 0.006), (1.02, second + 0.005),
                (0.95, third + 0.002), (0.85, end - 0.005), (0.45, end)]
-    mesh = shapes.lathe([(radius * share, z) for share, z in profile], [GLOVE] * 4 + [GLOVE_PALM] * 2, 6, "z").smoothed(80)
+    mesh = shapes.lathe([(radius * share, z) for share, z in profile], [GLOVE] * 4 + [GLOVE_PALM] * 2, 6,
+                        "z").smoothed(80)
     along = mesh.positions[..., 2]
     mesh = mesh.bound(root).blended_to(middle, along > second).blended_to(last, along > third)
     pad = shapes.box((radius * 1.3, 0.005, 0.02), ARMOUR, (0, radius * 0.9, first + 0.022)).without_faces((0, -1, 0))
@@ -129,14 +133,15 @@ def _finger(name, side, x, radius, tip):
 
 def _thumb(side):
     joint, end = np.cumsum(THUMB)
-    profile = [(0.012, -0.014), (0.02, 0.008), (0.0148, joint - 0.005), (0.0138, joint + 0.005), (0.0128, joint + 0.024),
-               (0.0108, end - 0.006), (0.005, end)]
+    profile = [(0.012, -0.014), (0.02, 0.008), (0.0148, joint - 0.005), (0.0138, joint + 0.005),
+               (0.0128, joint + 0.024), (0.0108, end - 0.006), (0.005, end)]
     mesh = shapes.lathe(profile, [GLOVE, GLOVE, ARMOUR, GLOVE, GLOVE_PALM, GLOVE_PALM], 8, "z").smoothed(80)
     return mesh.bound(f"Thumb1{side}").blended_to(f"Thumb2{side}", mesh.positions[..., 2] > joint).moved(*THUMB_BASE)
 
 
 def _watch():
-    case = shapes.lathe([(0.016, 0.026), (0.015, 0.038), (0.012, 0.039), (0.011, 0.0375)], [ARMOUR, "#8b9097", "#17191c"], 10)
+    case = shapes.lathe([(0.016, 0.026), (0.015, 0.038), (0.012, 0.039), (0.011, 0.0375)],
+                        [ARMOUR, "#8b9097", "#17191c"], 10)
     pointers = [shapes.box((0.0016, 0.001, span), Tint("Accent"), (0, 0.038, span / 2)).turned(yaw=yaw)
                 for span, yaw in ((0.01, 50), (0.007, -60))]
     return join([case, *pointers])

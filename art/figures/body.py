@@ -21,7 +21,8 @@ def _skeleton():
     skeleton.add("Head", "Chest", at(y=1.55))
     skeleton.add("HeadTop", "Head", at(y=1.88))
     for side, sign in SIDES.items():
-        hip, knee, ankle, shoulder, elbow, wrist = (joint * (sign, 1, 1) for joint in (HIP, KNEE, ANKLE, SHOULDER, ELBOW, WRIST))
+        hip, knee, ankle, shoulder, elbow, wrist = (joint * (sign, 1, 1)
+                                                    for joint in (HIP, KNEE, ANKLE, SHOULDER, ELBOW, WRIST))
         skeleton.add(f"Thigh{side}", "Pelvis", limb(hip, knee, FORWARD))
         skeleton.add(f"Shin{side}", f"Thigh{side}", limb(knee, ankle, FORWARD))
         skeleton.add(f"Foot{side}", f"Shin{side}", Transform(ankle))
@@ -39,7 +40,8 @@ def add_hit_zones(root):
     zones = {"Hips": ("Body", at(y=0.01), {"box": [0.38, 0.28, 0.27]}),
              "Chest": ("Body", at(y=0.15), {"box": [0.42, 0.4, 0.32]}),
              "Head": ("Head", at(0, 0.125, 0.01), {"sphere": 0.15})}
-    limbs = {"UpperArm": (0.07, ARM[0]), "Forearm": (0.06, ARM[1] + 0.08), "Thigh": (0.1, LEG[0]), "Shin": (0.08, LEG[1] + 0.06)}
+    limbs = {"UpperArm": (0.07, ARM[0]), "Forearm": (0.06, ARM[1] + 0.08), "Thigh": (0.1, LEG[0]),
+             "Shin": (0.08, LEG[1] + 0.06)}
     for side in SIDES:
         for bone, (radius, span) in limbs.items():
             zones[bone + side] = ("Other", at(z=span / 2, pitch=90), {"capsule": [radius, round(span + radius / 2, 3)]})

@@ -13,8 +13,8 @@ from .body import ANKLE, ARM, LEG, SKELETON, add_hit_zones
 from .rig import SIDES, keyed, reach, wave
 
 STILL = Transform()
-HEADINGS = {"forward": 0, "forward_right": 45, "right": 90, "back_right": 135, "back": 180, "back_left": -135, "left": -90,
-            "forward_left": -45}
+HEADINGS = {"forward": 0, "forward_right": 45, "right": 90, "back_right": 135, "back": 180, "back_left": -135,
+            "left": -90, "forward_left": -45}
 AIM_PITCHES = {"up": -60, "high": -30, "level": 0, "low": 30, "down": 60}
 # One weapon stands for all that are held alike.
 GRIPS = {"knife": KNIFE, "pistol": WEAPONS["wren"], "smg": WEAPONS["hornet"], "rifle": WEAPONS["ranger"]}
@@ -41,7 +41,7 @@ class Gait:
 
 
 WALK = Gait(1.6, 0.8, 0.52, 0.9, 0.1, -0.012)
-JOG = Gait(4.0, 0.66, 0.3, 0.87, 0.25, 0.028)
+JOG = Gait(4.0, 0.66, 0.3, 0.89, 0.25, 0.028)
 SPRINT = Gait(6.0, 0.56, 0.25, 0.86, 0.36, 0.034)
 SNEAK = Gait(2.0, 0.66, 0.48, 0.56, 0.08, 0.008)
 
@@ -82,9 +82,11 @@ def stride(gait, heading, time):
         else:
             share = (phase - gait.contact) / (1 - gait.contact)
             ahead = keyed(share, (0, -0.55), (0.12, -0.6), (0.9, 0.5), (1, 0.45))
-            height, toe = gait.lift * math.sin(math.pi * share ** 0.75), keyed(share, (0, 30), (0.25, 55), (0.85, -12), (1, 0))
+            height, toe = gait.lift * math.sin(math.pi * share ** 0.75), keyed(share, (0, 30), (0.25, 55), (0.85, -12),
+                                                                               (1, 0))
         toe *= 1 if abs(heading) <= 90 else 0.4
-        spot = at(yaw=turn).point((0.1 * sign, ANKLE[1] + height + max(toe, 0) * 0.0022, 0)) + travel.point((0, 0, ahead * sweep))
+        spot = at(yaw=turn).point((0.1 * sign, ANKLE[1] + height + max(toe, 0) * 0.0022,
+                                   0)) + travel.point((0, 0, ahead * sweep))
         feet.append(at(*spot, toe, turn))
     hips = gait.hips - gait.bounce * wave(time, 2, 0.25 - gait.contact)
     return legs((0, hips, 0), feet, turn + 7 * wave(time, 1, 0.25))
@@ -113,8 +115,10 @@ class Posture:
     gaze: Transform = STILL
 
     def blend(self, other, amount):
-        return Posture(self.item.blend(other.item, amount), self.right.blend(other.right, amount), self.left.blend(other.left, amount),
-                       lerp(self.lean, other.lean, amount), lerp(self.twist, other.twist, amount), self.gaze.blend(other.gaze, amount))
+        return Posture(self.item.blend(other.item, amount), self.right.blend(other.right, amount),
+                       self.left.blend(other.left, amount),
+                       lerp(self.lean, other.lean, amount), lerp(self.twist, other.twist, amount),
+                       self.gaze.blend(other.gaze, amount))
 
     def pose(self):
         waist = Transform(SKELETON.rest["Spine"].position)
@@ -124,7 +128,8 @@ class Posture:
         for (side, sign), hand in zip(SIDES.items(), (self.left, self.right)):
             shoulder = SKELETON.follow(pose, f"UpperArm{side}").position
             upper_arm, forearm, wrist = reach(shoulder, hand.wrist.position, ARM, vec(0.55 * sign, -1, -0.35))
-            pose |= {f"UpperArm{side}": upper_arm, f"Forearm{side}": forearm, f"Hand{side}": Transform(wrist, hand.wrist.rotation)}
+            pose |= {f"UpperArm{side}": upper_arm, f"Forearm{side}": forearm,
+                     f"Hand{side}": Transform(wrist, hand.wrist.rotation)}
         return pose | {"WeaponR": pose["HandR"] @ self.right.wrist.inverse() @ self.item}
 
 
@@ -133,7 +138,8 @@ LEFT_GUARDING = hands.hand((-0.14, 1.3, 0.34), (0.3, 0.5, 1), (-1, 0.4, 0), hand
 
 
 def holding(weapon, place, left=None, **body):
-    return Posture(place, hands.firing_hand(weapon).within(place), left or hands.support_hand(weapon).within(place), **body)
+    return Posture(place, hands.firing_hand(weapon).within(place), left or hands.support_hand(weapon).within(place),
+                   **body)
 
 
 def aim(weapon, pitch=0.0):
@@ -158,8 +164,8 @@ def reload(weapon, time):
     place = at(0.08, 1.25, 0.3, -22, -28, -22)
     on_magazine = hands.magazine_hand(weapon).within(place)
     at_belt = hands.hand((-0.15, 1.03, 0.17), (0.3, -1, 0.1), (-0.6, 0, 1), hands.PINCH)
-    left = keyed(time, (0.2, on_magazine), (0.38, at_belt), (0.46, at_belt), (0.62, on_magazine.moved(y=-0.07)), (0.68, on_magazine),
-                 (0.8, hands.slide_hand(weapon).within(place)))
+    left = keyed(time, (0.2, on_magazine), (0.38, at_belt), (0.46, at_belt), (0.62, on_magazine.moved(y=-0.07)),
+                 (0.68, on_magazine), (0.8, hands.slide_hand(weapon).within(place)))
     busy = holding(weapon, place, left, twist=22, gaze=at(pitch=24, yaw=-6))
     return keyed(time, (0, ready), (0.16, busy), (0.82, busy), (1, ready))
 
@@ -180,7 +186,8 @@ def throw(time):
 
 def heal(time):
     carrying = hands.hand((-0.12, 1.24, 0.33), (0.7, 0, 0.7), (-0.2, 1, 0), hands.FIST)
-    place = keyed(time, (0, at(0.2, 1.1, 0.25)), (0.2, at(0.02, 1.14, 0.33, 10, -60)), (0.4, at(0.05, 1.42, 0.3, 0, -60)),
+    place = keyed(time, (0, at(0.2, 1.1, 0.25)), (0.2, at(0.02, 1.14, 0.33, 10, -60)),
+                  (0.4, at(0.05, 1.42, 0.3, 0, -60)),
                   (0.5, at(-0.13, 1.33, 0.2, 0, -75)), (0.75, at(-0.13, 1.32, 0.2, 0, -75)), (1, at(0.2, 1.15, 0.25)))
     pose = holding(MEDKIT, place, carrying, lean=10, gaze=at(pitch=28, yaw=-12)).pose()
     return pose | {"WeaponL": Transform(pose["HandL"].point((0, -0.03, 0.075))) @ at(yaw=110)}
@@ -196,7 +203,8 @@ def _upper_clips():
     yield SKELETON.clip("knife_fire", lambda time: stab(time).pose())
     yield SKELETON.clip("throw", lambda time: throw(time).pose())
     yield SKELETON.clip("heal", heal, 2, rate=15)
-    yield SKELETON.clip("recoil", lambda time: _chest_moved(keyed(time, (0, STILL), (0.2, at(0, 0, -0.018, -3.5, 1.5)), (1, STILL))))
+    yield SKELETON.clip("recoil", lambda time: _chest_moved(keyed(time, (0, STILL), (0.2, at(0, 0, -0.018, -3.5, 1.5)),
+                                                                  (1, STILL))))
     yield SKELETON.clip("breathe", lambda time: _chest_moved(at(pitch=0.8 * wave(time))), 2.4, rate=5)
 
 
@@ -210,7 +218,8 @@ def at_ease(weapon, time):
     gaze = at(pitch=1 - breath, yaw=keyed(time, (0.2, 0), (0.32, -16), (0.5, -16), (0.62, 7), (0.8, 7), (0.92, 0)))
     body = {"lean": -1 - 0.8 * breath, "gaze": gaze}
     if weapon.grip in ("knife", "pistol"):
-        place = at(0.29, 1.36, 0.24, -64, -62) if weapon.grip == "pistol" else at(0.16, 1.12, 0.3, 0, -25, 50) @ at(yaw=60)
+        place = at(0.29, 1.36, 0.24, -64, -62) if weapon.grip == "pistol" else at(0.16, 1.12, 0.3, 0, -25,
+                                                                                  50) @ at(yaw=60)
         posture = holding(weapon, place, LEFT_HANGING, twist=4, **body)
     else:
         posture = holding(weapon, at(0.1, 1.17 + 0.004 * breath, 0.235, 24 - 0.6 * breath, -74, 4), twist=8, **body)

@@ -14,7 +14,7 @@ PALM = vec(0, -0.015, 0.065)
 
 @dataclass(frozen=True)
 class Hand:
-    """A wrist and the bends of its joints: three of the index finger, three of the others, two (pitch, spread) of the thumb."""
+    """A wrist and its bends: three of the index finger, three of the others, two (pitch, spread) of the thumb."""
 
     wrist: Transform
     bends: np.ndarray

@@ -3,14 +3,17 @@
 from collections.abc import Callable
 from dataclasses import dataclass, replace
 
+import numpy as np
+
 from kit import shapes
 from kit.mesh import join
-from kit.space import smoothstep
+from kit.space import at, smoothstep
 
 from .body import ANKLE, ARM, HIP, KNEE, SKELETON
-from .tailoring import (BLACK, CLOTH, CLOTH_DARK, GEAR, GEAR_DARK, LEATHER, METAL, TRIM, grounded, pad, patch, pouch, trunk)
+from .tailoring import (BLACK, CLOTH, CLOTH_DARK, GEAR, GEAR_DARK, LEATHER, METAL, TRIM, grounded, pad, patch, pouch,
+                        trunk)
 
-FUR = "#efe9dc"
+FUR = "#cdbfa6"
 
 
 @dataclass(frozen=True)
@@ -21,12 +24,14 @@ class Outfit:
     boots: str = LEATHER
 
     def mesh(self):
-        return join([_torso(self.bulk), _both_sides(_arm(self) + _hand() + _leg(self.bulk) + _boot(self.boots)), *self.gear()])
+        return join([_torso(self.bulk), _both_sides(_arm(self) + _hand() + _leg(self.bulk) + _boot(self.boots)),
+                     *self.gear()])
 
 
 def _both_sides(right):
     left = right.mirrored()
-    return right + replace(left, weights={bone[:-1] + "L" if bone.endswith("R") else bone: pull for bone, pull in left.weights.items()})
+    return right + replace(left, weights={bone[:-1] + "L" if bone.endswith("R") else bone: pull
+                                          for bone, pull in left.weights.items()})
 
 
 def _on(bone, mesh):
@@ -46,30 +51,44 @@ def _on_leg(mesh):
 
 
 def _torso(bulk):
-    stations = [(0.84, 0.15, -0.085, 0.075), (0.97, 0.178, -0.122, 0.105), (1.12, 0.16, -0.105, 0.108), (1.36, 0.2, -0.125, 0.128),
-                (1.475, 0.215, -0.1, 0.085), (1.53, 0.075, -0.07, 0.055)]
-    return _on_trunk(grounded(trunk(stations, CLOTH, (True, False)).smoothed(70), 0.8).scaled(bulk ** 0.5, 1, bulk ** 0.5))
+    stations = [(0.84, 0.15, -0.085, 0.075), (0.97, 0.178, -0.122, 0.105), (1.12, 0.16, -0.105, 0.108),
+                (1.36, 0.195, -0.125, 0.128), (1.47, 0.2, -0.095, 0.08), (1.535, 0.075, -0.07, 0.055)]
+    mesh = grounded(trunk(stations, CLOTH, (True, False)).smoothed(70), 0.8)
+    under_arms = np.abs(mesh.normals[..., 0]) * smoothstep(1.45, 1.35, mesh.positions[..., 1])
+    return _on_trunk(mesh.shaded(1 - 0.28 * under_arms).scaled(bulk ** 0.5, 1, bulk ** 0.5))
 
 
 def _arm(outfit):
     upper, whole = ARM[0], sum(ARM)
-    profile = [(0.046, -0.04), (0.076, 0.025), (0.06, upper - 0.06), (0.061, upper + 0.04), (0.048, whole - 0.06), (0.04, whole - 0.005)]
-    mesh = shapes.lathe([(radius * outfit.bulk, z) for radius, z in profile], [CLOTH] * 4 + [outfit.hem], 6, "z").smoothed(75)
-    badge = _on("UpperArmR", patch(0.05, 0.045, TRIM).turned(yaw=-90).moved(-0.071 * outfit.bulk, 0, 0.07))
-    return _on("UpperArmR", mesh).blended_to("ForearmR", smoothstep(upper - 0.09, upper + 0.06, mesh.positions[..., 2])) + badge
+    profile = [(0.074, 0.005), (0.072, 0.1), (0.06, upper - 0.06), (0.061, upper + 0.04), (0.048, whole - 0.06),
+               (0.04, whole - 0.005)]
+    rings = [shapes.ring(shapes.oval(radius * outfit.bulk, sides=6), z, "z") for radius, z in profile]
+    # The top of the sleeve leans in towards the neck, which rounds the shoulder.
+    rings[0] = at(z=0.005, yaw=18).point(rings[0] * (1, 1, 0))
+    crown = at(0.04, 0, -0.048, yaw=18).point(shapes.ring(shapes.oval(0.05, sides=6), 0, "z"))
+    mesh = shapes.loft([crown, *rings], [CLOTH] * 5 + [outfit.hem]).smoothed(75)
+    along = mesh.positions[..., 2]
+    sleeve = (_on("UpperArmR", mesh).blended_to("ForearmR", smoothstep(upper - 0.09, upper + 0.06, along))
+              .blended_to("Chest", 0.6 * smoothstep(0.0, -0.05, along)))
+    return sleeve + _on("UpperArmR", patch(0.045, 0.04, TRIM).turned(yaw=-90).moved(-0.071 * outfit.bulk, 0, 0.125))
 
 
 def _hand():
     """A glove closed round a grip."""
-    outline = [(-0.012, 0.024), (0.092, 0.02), (0.118, -0.03), (0.085, -0.062), (0.06, -0.022), (-0.012, -0.026)]
-    fist = shapes.extrude(outline, 0.082, GEAR_DARK).smoothed(75)
-    thumb = shapes.tube([(-0.025, -0.012, 0.015), (-0.046, -0.055, 0.085)], [0.024, 0.014], GEAR_DARK, 4, caps=(False, True))
-    return _on("HandR", fist + thumb.smoothed(100))
+    outline = np.array([(-0.012, 0.022), (0.088, 0.018), (0.114, -0.026), (0.085, -0.06), (0.06, -0.022),
+                        (-0.012, -0.024)])
+    fist = shapes.extrude(outline, 0.08, GEAR_DARK).smoothed(75)
+    thumb = shapes.tube([(-0.025, -0.012, 0.015), (-0.046, -0.055, 0.085)], [0.024, 0.014], GEAR_DARK, 4,
+                        caps=(False, True))
+    knuckles = pad((0.07, 0.03, 0.012), BLACK, 0.6).turned(-90).moved(0, 0.018, 0.072)
+    groove = shapes.extrude(shapes.inset(outline, -0.001), 0.003, BLACK)
+    groove = groove.where(groove.face_normals()[:, 2] > 0.6)
+    return _on("HandR", join([fist, thumb.smoothed(100), knuckles, *(groove.moved(x) for x in (-0.02, 0, 0.02))]))
 
 
 def _leg(bulk):
-    path = [HIP + (-0.012, 0.03, -0.005), HIP + (0.004, -0.16, 0.005), KNEE + (0, 0.06, 0.005), KNEE + (0, -0.06, 0), ANKLE + (0, 0.2, -0.008),
-            ANKLE + (0, 0.13, 0)]
+    path = [HIP + (-0.012, 0.03, -0.005), HIP + (0.004, -0.16, 0.005), KNEE + (0, 0.06, 0.005), KNEE + (0, -0.06, 0),
+            ANKLE + (0, 0.2, -0.008), ANKLE + (0, 0.13, 0)]
     radii = [radius * bulk ** 0.7 for radius in (0.1, 0.108, 0.084, 0.08, 0.079, 0.056)]
     mesh = grounded(shapes.tube(path, radii, CLOTH, 7, caps=(False, False)).smoothed(75), 0.8).shaded(0.94)
     return _on_leg(mesh)
@@ -80,8 +99,8 @@ def _boot(paint):
         return shapes.ring([(half * 0.7, heel), (half, (heel + toe * 2) / 3), (half * 0.6, toe), (-half * 0.6, toe),
                             (-half, (heel + toe * 2) / 3), (-half * 0.7, heel)], y)
 
-    rings = [sole(0, 0.062, -0.085, 0.2), sole(0.028, 0.062, -0.085, 0.2), sole(0.075, 0.056, -0.08, 0.175), sole(0.125, 0.056, -0.068, 0.07),
-             sole(0.24, 0.064, -0.07, 0.065)]
+    rings = [sole(0, 0.062, -0.085, 0.2), sole(0.028, 0.062, -0.085, 0.2), sole(0.075, 0.056, -0.08, 0.175),
+             sole(0.125, 0.056, -0.068, 0.07), sole(0.24, 0.064, -0.07, 0.065)]
     mesh = shapes.loft(rings, [BLACK, paint, paint, paint], (True, False)).smoothed(45).moved(ANKLE[0])
     return mesh.bound("FootR").blended_to("ShinR", mesh.positions[..., 1] > 0.2)
 
@@ -94,7 +113,8 @@ def _vest(top=1.45, bottom=1.1, depth=0.0):
 
 def _straps(paint=GEAR):
     path = [(0.115, 1.4, 0.136), (0.12, 1.5, 0.066), (0.12, 1.505, -0.075), (0.115, 1.4, -0.135)]
-    return shapes.tube(path, [(0.036, 0.018)] * 4, paint, 3, up=(0, 0, -1), caps=(False, False)).with_mirror().bound("Chest")
+    return shapes.tube(path, [(0.036, 0.018)] * 4, paint, 3, up=(0, 0, -1),
+                       caps=(False, False)).with_mirror().bound("Chest")
 
 
 def _belt(paint=GEAR_DARK):
@@ -103,7 +123,8 @@ def _belt(paint=GEAR_DARK):
 
 
 def _collar(paint, flare=1.0):
-    return trunk([(1.47, 0.115 * flare, -0.1 * flare, 0.1 * flare), (1.555, 0.088 * flare, -0.09 * flare, 0.072 * flare),
+    return trunk([(1.47, 0.115 * flare, -0.1 * flare, 0.1 * flare),
+                  (1.555, 0.088 * flare, -0.09 * flare, 0.072 * flare),
                   (1.56, 0.05, -0.05, 0.045)], paint).smoothed(70).bound("Chest")
 
 
@@ -122,7 +143,8 @@ def _thigh_pocket(paint=CLOTH_DARK, flap=CLOTH):
 
 def recruit():
     """Fatigues under a plate carrier."""
-    return [_vest(), _straps(), _belt(), _collar(CLOTH_DARK), _chest_pouches((-0.082, 0, 0.082), 1.2, 0.14), _knee_pads(),
+    return [_vest(), _straps(), _belt(), _collar(CLOTH_DARK), _chest_pouches((-0.082, 0, 0.082), 1.2, 0.14),
+            _knee_pads(),
             _both_sides(_thigh_pocket()), patch(0.1, 0.035, TRIM).turned(-14).moved(0, 1.385, 0.142).bound("Chest")]
 
 
@@ -132,10 +154,12 @@ def nomad():
     coat = grounded(coat.where(coat.face_normals()[:, 2] < 0.9))
     hem, right = coat.positions[..., 1] < 0.8, coat.positions[..., 0] > 0
     coat = coat.bound("Pelvis").blended_to("ThighR", 0.75 * (hem & right)).blended_to("ThighL", 0.75 * (hem & ~right))
-    tail = shapes.loft([[(-0.11, 1.5, 0.085), (0.11, 1.5, 0.085), (0, 1.5, 0.135)], [(0, 1.33, 0.15)] * 3], TRIM)
-    sash = trunk([(-0.04, 0.29, -0.14, 0.144), (0.04, 0.29, -0.14, 0.144)], GEAR, corner=0.3).turned(roll=54).moved(y=1.265)
+    tail = shapes.loft([[(-0.115, 1.49, 0.1), (0.115, 1.49, 0.1), (0, 1.49, 0.15)], [(0, 1.34, 0.165)] * 3], TRIM)
+    sash = trunk([(-0.04, 0.29, -0.14, 0.144), (0.04, 0.29, -0.14, 0.144)], GEAR,
+                 corner=0.3).turned(roll=54).moved(y=1.265)
     rounds = join(pad((0.026, 0.075, 0.02), "#d6a843").moved(x, 0, 0.142) for x in (-0.11, -0.07, -0.03, 0.01))
-    return [coat, _belt(GEAR), _collar(TRIM, 1.22), (tail + sash + rounds.turned(roll=54).moved(y=1.265)).bound("Chest"),
+    return [coat, _belt(GEAR), _collar(TRIM, 1.22),
+            (tail + sash + rounds.turned(roll=54).moved(y=1.265)).bound("Chest"),
             pouch((0.09, 0.11, 0.05)).moved(0.1, 0.96, 0.11).with_mirror().bound("Pelvis")]
 
 
@@ -151,11 +175,16 @@ def urban():
 
 def polar():
     """A padded parka with a fur collar."""
-    skirt = trunk([(0.82, 0.24, -0.16, 0.155), (0.87, 0.24, -0.16, 0.155), (1.14, 0.184, -0.126, 0.13)], [GEAR, CLOTH], corner=0.28)
-    hood = shapes.sphere(0.12, CLOTH_DARK, 6, 3).scaled(1.15, 0.8, 0.7).moved(0, 1.47, -0.13).smoothed(80).bound("Chest")
+    skirt = trunk([(0.82, 0.24, -0.16, 0.155), (0.87, 0.24, -0.16, 0.155), (1.14, 0.184, -0.126, 0.13)], [GEAR, CLOTH],
+                  corner=0.28)
+    hood = shapes.sphere(0.12, CLOTH_DARK, 6, 3).scaled(1.15, 0.8, 0.7).moved(0, 1.47,
+                                                                              -0.13).smoothed(80).bound("Chest")
+    zipper = patch(0.014, 0.11, TRIM).moved(0, 1.315, 0.14)
     rig = trunk([(1.14, 0.184, -0.126, 0.13), (1.25, 0.204, -0.134, 0.14)], GEAR_DARK).bound("Chest")
-    return [_on_trunk(grounded(skirt.smoothed(60))), _collar(FUR, 1.45), hood, rig, _straps(), _chest_pouches((-0.085, 0, 0.085), 1.21, 0.13),
-            join(patch(0.05, 0.17, GEAR).moved(x, 1.33, 0.139) for x in (-0.09, 0.09)).bound("Chest")]
+    return [_on_trunk(grounded(skirt.smoothed(60))), _collar(FUR, 1.45), hood, rig, _straps().scaled(1, 1, 1.14),
+            _chest_pouches((-0.085, 0, 0.085), 1.21, 0.13),
+            (patch(0.05, 0.17, GEAR).moved(0.11, 1.33, 0.144).with_mirror() + zipper).bound("Chest"),
+            _on_trunk(pouch((0.09, 0.1, 0.025), CLOTH_DARK, GEAR).turned(-5).moved(0.095, 0.96, 0.144).with_mirror())]
 
 
 def shadow():
@@ -168,5 +197,6 @@ def shadow():
             _both_sides(_thigh_pocket(GEAR, TRIM) + shoulder)]
 
 
-OUTFITS = {"recruit": Outfit(recruit), "nomad": Outfit(nomad, 1.04, GEAR, "#6b4f36"), "urban": Outfit(urban, 1.03, GEAR_DARK, "#383b41"),
+OUTFITS = {"recruit": Outfit(recruit), "nomad": Outfit(nomad, 1.04, GEAR, "#6b4f36"),
+           "urban": Outfit(urban, 1.03, GEAR_DARK, "#383b41"),
            "polar": Outfit(polar, 1.16, FUR, "#585d64"), "shadow": Outfit(shadow, 0.96, TRIM, "#33353b")}

@@ -13,7 +13,8 @@ BLACK, LEATHER, METAL = "#2b2d31", "#4a4038", "#9aa0a6"
 
 def trunk(stations, paint, caps=(False, False), corner=0.36):
     """An upright eight-sided shell through (y, half width, back, front) stations."""
-    rings = [shapes.ring(shapes.rectangle(2 * half, front - back, corner * min(2 * half, front - back), (0, (front + back) / 2)), y)
+    rings = [shapes.ring(shapes.rectangle(2 * half, front - back, corner * min(2 * half, front - back),
+                                          (0, (front + back) / 2)), y)
              for y, half, back, front in stations]
     return shapes.loft(rings, paint, caps)
 
@@ -23,7 +24,8 @@ def pad(size, paint, taper=0.75):
     width, height, depth = size
     shrink = min(width, height) * (1 - taper)
     return shapes.loft([shapes.ring(shapes.rectangle(width, height), 0, "z"),
-                        shapes.ring(shapes.rectangle(width - shrink, height - shrink), depth, "z")], paint, (False, True))
+                        shapes.ring(shapes.rectangle(width - shrink, height - shrink), depth, "z")], paint,
+                       (False, True))
 
 
 def pouch(size, paint=GEAR, flap=GEAR_DARK):

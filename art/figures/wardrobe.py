@@ -41,13 +41,19 @@ ITEMS = {item.key: item for item in (
     _item("hair", "crop", headwear.crop, *_HAIR),
     _item("hair", "mohawk", headwear.mohawk, *_HAIR),
     _item("hair", "swept", headwear.swept, *_HAIR),
-    _item("helmets", "combat", headwear.combat, "#77845a #4c5240 #ffb83c", "#cbb283 #7a6a4c #58c8f0", "#555c67 #343840 #ff5a3c"),
-    _item("helmets", "visor", headwear.visor, "#505762 #707986 #48d0ff", "#e6ebef #7d8b99 #ffa52e", "#a63d34 #4c494e #ffd75a"),
-    _item("helmets", "beret", headwear.beret, "#b03434 #343840 #f2c94c", "#4c7a48 #343840 #f2c94c", "#4a86c8 #343840 #f0f2f4"),
-    _item("helmets", "cap", headwear.cap, "#c2a877 #8f7a54 #5c4a36", "#74825a #545f42 #f0e2c4", "#474c55 #33363c #ffaf00"),
+    _item("helmets", "combat", headwear.combat, "#77845a #4c5240 #ffb83c", "#cbb283 #7a6a4c #58c8f0",
+          "#555c67 #343840 #ff5a3c"),
+    _item("helmets", "visor", headwear.visor, "#505762 #707986 #48d0ff", "#e6ebef #7d8b99 #ffa52e",
+          "#a63d34 #4c494e #ffd75a"),
+    _item("helmets", "beret", headwear.beret, "#b03434 #343840 #f2c94c", "#4c7a48 #343840 #f2c94c",
+          "#4a86c8 #343840 #f0f2f4"),
+    _item("helmets", "cap", headwear.cap, "#c2a877 #8f7a54 #5c4a36", "#74825a #545f42 #f0e2c4",
+          "#474c55 #33363c #ffaf00"),
     _item("backpacks", "patrol", backpacks.patrol, *_PACKS),
-    _item("backpacks", "radio", backpacks.radio, "#6f7c54 #a8926a #8dff6a", "#c2a877 #7a6448 #ffaf00", "#565d68 #737b86 #48d0ff"),
-    _item("backpacks", "medic", backpacks.medic, "#e8e6dc #7d8b80 #2faf68", "#77845a #545f42 #f2f0e4", "#c8503a #4c494e #f2f0e4"),
+    _item("backpacks", "radio", backpacks.radio, "#6f7c54 #a8926a #8dff6a", "#c2a877 #7a6448 #ffaf00",
+          "#565d68 #737b86 #48d0ff"),
+    _item("backpacks", "medic", backpacks.medic, "#e8e6dc #7d8b80 #2faf68", "#77845a #545f42 #f2f0e4",
+          "#c8503a #4c494e #f2f0e4"),
 )}
 
 
@@ -61,7 +67,8 @@ def write_wardrobe(out):
         if item.key in OUTFITS:
             views = {"_tp": views[""], "_fp": (arms.SKELETON, arms.sleeves(OUTFITS[item.key]))}
         for suffix, (skeleton, mesh) in views.items():
-            write_glb(out / f"models/{item.group}/{item.key}{suffix}.glb", skeleton.nodes(item.key, mesh=mesh, tints=item.colorways[0]))
+            write_glb(out / f"models/{item.group}/{item.key}{suffix}.glb",
+                      skeleton.nodes(item.key, mesh=mesh, tints=item.colorways[0]))
         materials = out / "materials" / item.group
         materials.mkdir(parents=True, exist_ok=True)
         for index, colorway in enumerate(item.colorways):

@@ -1,1 +1,1 @@
-"""The modelling kit every art script builds on. Everything is in game space: x right, y up, z forward, metres, degrees."""
+"""The modelling kit that every art script builds on. It works in game space: x right, y up, z forward, metres."""

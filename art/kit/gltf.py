@@ -1,6 +1,6 @@
 """Writes a tree of nodes, with its meshes, skins and clips, as a binary glTF file.
 
-glTF is right-handed, so x is mirrored on the way out and the game's loader mirrors it back. Extras are left as they are.
+glTF is right-handed, so x is mirrored on the way out and the game's loader mirrors it back. Extras are not mirrored.
 """
 
 import json
@@ -141,7 +141,8 @@ class _Document:
                 values[1:] *= np.cumprod(np.where((values[1:] * values[:-1]).sum(1) < 0, -1, 1))[:, None]
             if np.ptp(values, axis=0).max() < 1e-6:
                 times, values = times[[0, -1]], values[[0, -1]]
-            channels.append({"sampler": len(samplers), "target": {"node": self.numbers[self.named[name]], "path": channel}})
+            channels.append({"sampler": len(samplers),
+                             "target": {"node": self.numbers[self.named[name]], "path": channel}})
             samplers.append({"input": self._accessor(times[:, None], bounded=True),
                              "output": self._accessor(np.float32(values))})
         return {"name": clip.name, "samplers": samplers, "channels": channels, "extras": clip.extras}

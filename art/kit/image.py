@@ -17,7 +17,8 @@ def over(top, bottom):
     """Lays one image over another of the same size."""
     below = bottom[..., 3:] * (1 - top[..., 3:])
     alpha = top[..., 3:] + below
-    return np.concatenate([(top[..., :3] * top[..., 3:] + bottom[..., :3] * below) / np.maximum(alpha, 1e-6), alpha], -1)
+    return np.concatenate([(top[..., :3] * top[..., 3:] + bottom[..., :3] * below) / np.maximum(alpha, 1e-6), alpha],
+                          -1)
 
 
 def shrunk(image, factor):

@@ -100,7 +100,8 @@ def tube(path, radii, paint, sides=6, up=None, caps=(True, True)):
     if up is None:
         up = FORWARD if abs(steps[0, 1]) > 0.9 else UP
     rings = []
-    for point, tangent, radius in zip(path, tangents, [radii] * len(path) if np.isscalar(radii) else radii, strict=True):
+    for point, tangent, radius in zip(path, tangents, [radii] * len(path)
+                                      if np.isscalar(radii) else radii, strict=True):
         frame = Transform(point, look_rotation(tangent, vec(*up)))
         rings.append(frame.point(ring(oval(*np.broadcast_to(radius, 2), sides), 0, "z")))
         up = frame.direction(UP)

@@ -73,7 +73,8 @@ def from_axes(right, up, forward):
     """The rotation that carries x, y and z onto three orthonormal axes."""
     (xx, xy, xz), (yx, yy, yz), (zx, zy, zz) = right, up, forward
     candidates = np.array([[1 + xx - yy - zz, xy + yx, zx + xz, yz - zy], [xy + yx, 1 - xx + yy - zz, yz + zy, zx - xz],
-                           [zx + xz, yz + zy, 1 - xx - yy + zz, xy - yx], [yz - zy, zx - xz, xy - yx, 1 + xx + yy + zz]])
+                           [zx + xz, yz + zy, 1 - xx - yy + zz, xy - yx],
+                           [yz - zy, zx - xz, xy - yx, 1 + xx + yy + zz]])
     return unit(candidates[candidates.diagonal().argmax()])
 
 

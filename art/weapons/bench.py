@@ -1,6 +1,6 @@
 """The workbench on which a weapon is put together once, for both its detailed and its plain model.
 
-Measures here are centimetres from the middle of the grip; outlines are (z, y) points of the side view, muzzle to the right.
+Measures here are centimetres from the middle of the grip; outlines are (z, y) points of the side view.
 """
 
 from dataclasses import dataclass, field, replace
@@ -74,7 +74,8 @@ class Bench:
 
     def shell(self, stations, paint, chamfer=0.9):
         """A rounded housing through (z, bottom, top, width) stations."""
-        rings = [shapes.ring(shapes.rectangle(width, top - bottom, chamfer * self.detailed, (0, (top + bottom) / 2)), z, "z")
+        rings = [shapes.ring(shapes.rectangle(width, top - bottom, chamfer * self.detailed, (0, (top + bottom) / 2)), z,
+                             "z")
                  for z, bottom, top, width in stations]
         self.add(_glinting(shapes.loft(rings, paint)))
 

@@ -5,13 +5,14 @@ import numpy as np
 from kit import shapes
 
 from . import fittings as fit
-from .bench import (ACCENT, BODY, BODY_DARK, BRASS, BRIGHT_STEEL, FURNITURE, FURNITURE_DARK, GUNMETAL, HOLE, RED, RUBBER,
-                    STEEL)
+from .bench import (ACCENT, BODY, BODY_DARK, BRASS, BRIGHT_STEEL, FURNITURE, FURNITURE_DARK, GUNMETAL, HOLE, RED,
+                    RUBBER, STEEL)
 
 
 def wren(gun):
     """A light service pistol."""
-    gun.slide.shell([(-4.2, 5.3, 8.0, 2.6), (-3.7, 5.3, 8.4, 2.9), (13.6, 5.3, 8.4, 2.9), (15, 5.7, 8.2, 2.4)], BODY, 0.6)
+    gun.slide.shell([(-4.2, 5.3, 8.0, 2.6), (-3.7, 5.3, 8.4, 2.9), (13.6, 5.3, 8.4, 2.9), (15, 5.7, 8.2, 2.4)], BODY,
+                    0.6)
     gun.slide.fine.slots((-3.2, 0.6), (5.7, 7.7), 5, 2.9, BODY_DARK, slant=0.4)
     gun.slide.fine.slots((10, 12.6), (5.7, 7.7), 3, 2.9, BODY_DARK, slant=0.4)
     gun.slide.slots((2, 8.8), (6.0, 6.5), 1, 2.9, ACCENT, slant=0.3)
@@ -51,8 +52,8 @@ def _pistol_frame(gun, muzzle, bore):
 
 def breaker(gun):
     """A pump-action shotgun in wood."""
-    gun.plate([(-1, 9.2), (-7, 6.4), (-10, 7.4), (-30, 6.4), (-30, -5.4), (-27, -5.4), (-9, 0.4), (-4.5, -3.4), (-0.5, -2.4),
-               (2.4, 3), (2.4, 5)], 3.7, FURNITURE, bevel=0.9)
+    gun.plate([(-1, 9.2), (-7, 6.4), (-10, 7.4), (-30, 6.4), (-30, -5.4), (-27, -5.4), (-9, 0.4), (-4.5, -3.4),
+               (-0.5, -2.4), (2.4, 3), (2.4, 5)], 3.7, FURNITURE, bevel=0.9)
     fit.butt_pad(gun, -30, (-5.6, 6.6))
     fit.trigger(gun)
     gun.shell([(-1.5, 4.8, 9.2, 3.6), (3.5, 4.4, 11, 4.2), (20, 4.4, 11, 4.2)], BODY, 1.0)
@@ -63,7 +64,8 @@ def breaker(gun):
     gun.rod(6.4, (20, 58), 1.2, STEEL)
     gun.fine.block((20, 64), (10.5, 11.05), 0.8, STEEL)
     gun.block((54, 56.5), (5, 10.8), 2.9, BODY_DARK, chamfer=0.9)
-    gun.slide.shell([(26, 4.4, 8.6, 4.2), (28, 3.6, 8.9, 5.2), (43, 3.6, 8.9, 5.2), (45, 4.4, 8.6, 4.2)], FURNITURE, 1.3)
+    gun.slide.shell([(26, 4.4, 8.6, 4.2), (28, 3.6, 8.9, 5.2), (43, 3.6, 8.9, 5.2), (45, 4.4, 8.6, 4.2)], FURNITURE,
+                    1.3)
     gun.slide.fine.slots((29, 42), (4.9, 7.6), 8, 5.2, FURNITURE_DARK, fill=0.4)
     fit.muzzle(gun, 9.4, 66, 1.0)
     fit.iron_sights(gun, (5, 11), (63, 10.6), 12.9)
@@ -162,7 +164,8 @@ def ranger(gun):
 
 def warden(gun):
     """A slab-sided battle rifle."""
-    gun.plate([(-6, 11), (-13, 11), (-14, 12), (-24, 12), (-25, 10.6), (-30, 10.6), (-30, -2), (-26, -2), (-22, 4), (-6, 5.4)],
+    gun.plate([(-6, 11), (-13, 11), (-14, 12), (-24, 12), (-25, 10.6), (-30, 10.6), (-30, -2), (-26, -2), (-22, 4),
+               (-6, 5.4)],
               4.0, FURNITURE, bevel=0.8)
     gun.fine.slots((-22, -10), (6.6, 8), 3, 4, FURNITURE_DARK, slant=0.8, fill=0.7)
     fit.butt_pad(gun, -30, (-2.2, 10.8))
@@ -262,8 +265,8 @@ def lancer(gun):
 
 def kestrel(gun):
     """A bullpup: its magazine sits behind the grip."""
-    gun.plate([(-27, 11.4), (-4, 11.8), (26, 11.8), (33, 9.6), (33, 6.4), (9, 4.6), (-6, 4.6), (-8, 2.6), (-18, 2), (-23, -1.6),
-               (-27, -1.6)], 5.0, BODY, bevel=1.1)
+    gun.plate([(-27, 11.4), (-4, 11.8), (26, 11.8), (33, 9.6), (33, 6.4), (9, 4.6), (-6, 4.6), (-8, 2.6), (-18, 2),
+               (-23, -1.6), (-27, -1.6)], 5.0, BODY, bevel=1.1)
     fit.butt_pad(gun, -27, (-1.8, 11.6))
     gun.fine.block((-23, -7), (10, 12.3), 4.2, FURNITURE, chamfer=0.9)
     fit.pistol_grip(gun)
@@ -284,8 +287,10 @@ def kestrel(gun):
 
 def heron(gun):
     """A long bolt-action rifle with a one-piece stock."""
-    gun.plate([(-31, 8), (-24, 8), (-23, 9.4), (-11, 9.4), (-8, 6.4), (-3, 6.6), (-1, 8), (46, 8), (45, 5), (20, 3.4), (9, 4.4),
-               (2.8, 4.4), (0.9, -5.4), (-4.4, -5.2), (-5, 0.6), (-12, 0.4), (-25, -4.4), (-31, -4.4)], 4.2, FURNITURE, bevel=0.9)
+    gun.plate([(-31, 8), (-24, 8), (-23, 9.4), (-11, 9.4), (-8, 6.4), (-3, 6.6), (-1, 8), (46, 8), (45, 5), (20, 3.4),
+               (9, 4.4),
+               (2.8, 4.4), (0.9, -5.4), (-4.4, -5.2), (-5, 0.6), (-12, 0.4), (-25, -4.4), (-31, -4.4)], 4.2, FURNITURE,
+              bevel=0.9)
     fit.butt_pad(gun, -31, (-4.6, 8.2))
     gun.fine.slots((-22, -12), (5.4, 8), 1, 4.2, FURNITURE_DARK)
     gun.fine.slots((30, 42), (5.9, 6.8), 4, 4.2, fill=0.65)
@@ -306,7 +311,8 @@ def heron(gun):
 
 def specter(gun):
     """A heavy self-loading rifle with a huge muzzle brake."""
-    gun.plate([(-6, 11), (-31, 11), (-31, -2), (-27, -2), (-24, 2), (-14, 2), (-10, 5), (-6, 5)], 4.0, FURNITURE, bevel=0.7)
+    gun.plate([(-6, 11), (-31, 11), (-31, -2), (-27, -2), (-24, 2), (-14, 2), (-10, 5), (-6, 5)], 4.0, FURNITURE,
+              bevel=0.7)
     gun.panel([(-24, 7.6), (-12, 7.6), (-15, 4), (-23, 4)], 4, HOLE)
     fit.butt_pad(gun, -31, (-2.2, 11.2))
     fit.pistol_grip(gun)

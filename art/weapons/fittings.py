@@ -15,8 +15,8 @@ def pistol_grip(gun, paint=FURNITURE):
 
 
 def trigger(gun):
-    gun.fine.plate([(2.2, 1.0), (7.6, 1.0), (8.8, 2.2), (8.8, 5.2), (8.2, 5.2), (8.2, 2.5), (7.3, 1.6), (2.2, 1.6)], 1.3,
-                   GUNMETAL, bevel=0)
+    gun.fine.plate([(2.2, 1.0), (7.6, 1.0), (8.8, 2.2), (8.8, 5.2), (8.2, 5.2), (8.2, 2.5), (7.3, 1.6), (2.2, 1.6)],
+                   1.3, GUNMETAL, bevel=0)
     gun.fine.plate([(4.2, 5.2), (4.3, 3.4), (5.5, 2.2), (5.0, 3.6), (5.2, 5.2)], 0.7, BRIGHT_STEEL, bevel=0)
 
 
@@ -86,12 +86,15 @@ def box_magazine(gun, z, depth, length, curve=0.0, paint=GUNMETAL, width=2.6, to
 def iron_sights(gun, rear, front, height, eye=-16.0):
     """A notch and a hooded post, standing on the (z, y) points `rear` and `front`."""
     z, base = rear
-    notch = [(-1.5, base), (1.5, base), (1.3, height - 0.2), (0.9, height + 0.1), (0.5, height + 0.1), (0.35, height - 0.55)]
+    notch = [(-1.5, base), (1.5, base), (1.3, height - 0.2), (0.9, height + 0.1), (0.5, height + 0.1),
+             (0.35, height - 0.55)]
     notch += [(-x, y) for x, y in notch[:1:-1]]
     gun.fine.add(shapes.extrude(notch, 0.7, GUNMETAL, "z").moved(z=z))
-    gun.fine.plate([(z - 1.5, base), (z + 4, base), (z + 0.5, height - 1), (z - 1, height - 1)], 2.0, GUNMETAL, bevel=0.2)
+    gun.fine.plate([(z - 1.5, base), (z + 4, base), (z + 0.5, height - 1), (z - 1, height - 1)], 2.0, GUNMETAL,
+                   bevel=0.2)
     z, base = front
-    gun.plate([(z - 2.2, base), (z + 1.4, base), (z + 0.7, height - 1.1), (z - 0.6, height - 1.1)], 1.3, GUNMETAL, bevel=0)
+    gun.plate([(z - 2.2, base), (z + 1.4, base), (z + 0.7, height - 1.1), (z - 0.6, height - 1.1)], 1.3, GUNMETAL,
+              bevel=0)
     gun.fine.block((z - 0.2, z + 0.2), (height - 1.1, height - 0.35), 0.35, GUNMETAL)
     gun.fine.block((z - 0.2, z + 0.2), (height - 0.35, height), 0.35, GLOW)
     ear = [(0.3, height - 1.3), (1.35, height - 0.9), (1.35, height + 0.5), (1.1, height + 0.5), (1.05, height - 0.7)]
@@ -112,8 +115,8 @@ def pistol_sights(gun, rear, front, base):
 def reflex_sight(gun, z, base, round_window=False):
     """An open window with a red dot in it."""
     height = base + 3.9
-    gun.plate([(z - 3.5, base), (z + 3.5, base), (z + 3.5, base + 1.9), (z - 2, base + 1.9), (z - 3.5, base + 1.3)], 3.2,
-              GUNMETAL, bevel=0.3)
+    gun.plate([(z - 3.5, base), (z + 3.5, base), (z + 3.5, base + 1.9), (z - 2, base + 1.9), (z - 3.5, base + 1.3)],
+              3.2, GUNMETAL, bevel=0.3)
     window = shapes.oval(2.45, sides=14) if round_window else shapes.rectangle(5.2, 4.4, 1.0)
     if gun.detailed:
         layers = [(0.15, 0), (0, 0.3), (0, 3.2), (0.35, 3.2), (0.35, 0), (0.15, 0)]
@@ -159,9 +162,11 @@ def fixed_stock(gun, z, top, paint=FURNITURE, drop=1.5):
 def telescopic_stock(gun, z, y, paint=FURNITURE):
     front, back = z
     gun.rod(y, (back + 2, front), 1.5, GUNMETAL)
-    gun.plate([(back + 15, y + 2), (back, y + 2), (back, y - 10), (back + 3, y - 10), (back + 7, y - 4), (back + 15, y - 2)],
+    gun.plate([(back + 15, y + 2), (back, y + 2), (back, y - 10), (back + 3, y - 10), (back + 7, y - 4),
+               (back + 15, y - 2)],
               3.9, paint, bevel=0.8)
-    gun.fine.panel([(back + 1.6, y - 2.5), (back + 5.6, y - 2.5), (back + 2.4, y - 7.4), (back + 1.6, y - 7.4)], 3.9, HOLE)
+    gun.fine.panel([(back + 1.6, y - 2.5), (back + 5.6, y - 2.5), (back + 2.4, y - 7.4), (back + 1.6, y - 7.4)], 3.9,
+                   HOLE)
     gun.fine.slots((back + 3, back + 13), (y - 0.4, y + 0.4), 1, 3.9, FURNITURE_DARK)
     butt_pad(gun, back, (y - 10.2, y + 2.2))
 

@@ -31,8 +31,8 @@ def grenade(bench):
     body = [(1.6, -4.2), (3.1, -2.7), (3.6, -0.6), (3.5, 0.8), (3.25, 1.7), (2.6, 3), (1.3, 3.9)]
     bench.add(shapes.lathe(body, [BODY, BODY, BODY, ACCENT, BODY, BODY], 12 if bench.detailed else 8).smoothed(30))
     bench.add(shapes.lathe([(1.2, 3.8), (1.2, 6.2), (0.8, 6.8)], STEEL, 6))
-    bench.plate([(1.3, 6.4), (1.0, 7.1), (-1.8, 7), (-3.7, 3.4), (-4.2, -1.6), (-3.8, -1.6), (-3.2, 3.2), (-1.4, 6.3)], 1.4,
-                BRIGHT_STEEL, bevel=0)
+    bench.plate([(1.3, 6.4), (1.0, 7.1), (-1.8, 7), (-3.7, 3.4), (-4.2, -1.6), (-3.8, -1.6), (-3.2, 3.2), (-1.4, 6.3)],
+                1.4, BRIGHT_STEEL, bevel=0)
     loop = [(x, y, 0) for x, y in shapes.oval(1.5, sides=8, center=(-2.9, 5.2))]
     bench.magazine.fine.add(shapes.tube(loop + loop[:1], 0.17, BRIGHT_STEEL, 4, up=(0, 0, 1)).smoothed(100))
     bench.magazine.fine.pin(0, 5.4, 0.18, 3.2, BRIGHT_STEEL)
@@ -44,7 +44,8 @@ def injector(bench):
     body = [(0.6, -9.4), (1.3, -8), (1.7, -7.4), (1.7, -5), (1.7, 4.6), (1.7, 6.2), (1.9, 6.2), (1.9, 7.2)]
     bench.add(shapes.lathe(body, [STEEL, STEEL, ACCENT, MEDICAL_WHITE, ACCENT, BODY, BODY], 10).smoothed(40))
     bench.add(shapes.cylinder(0.1, 3, BRIGHT_STEEL, 4, center=(0, -10.8, 0)))
-    bench.slide.add(shapes.lathe([(0.7, 7), (0.7, 9), (1.4, 9), (1.4, 9.7)], [BRIGHT_STEEL, ACCENT, ACCENT]).smoothed(50))
+    bench.slide.add(shapes.lathe([(0.7, 7), (0.7, 9), (1.4, 9), (1.4, 9.7)],
+                                 [BRIGHT_STEEL, ACCENT, ACCENT]).smoothed(50))
 
 
 def medkit(bench):

@@ -30,8 +30,8 @@ def model(weapon, detailed):
     mesh = weapon.mesh(detailed)
     low, high = mesh.bounds()
     center = (low + high) / 2
-    markers = {"Flash": weapon.marks.get("Flash", center), "Out": weapon.marks.get("Out", center), "CenterAnchor": center,
-               "BoundaryAnchor": center + vec(0, 0, length(high - center))}
+    markers = {"Flash": weapon.marks.get("Flash", center), "Out": weapon.marks.get("Out", center),
+               "CenterAnchor": center, "BoundaryAnchor": center + vec(0, 0, length(high - center))}
     children = [Node(name, Transform(position)) for name, position in markers.items()]
     if detailed:
         return Node(weapon.key, mesh=mesh, tints=weapon.colors, children=children + [Node(bone) for bone in BONES])
