@@ -24,7 +24,7 @@ FirstPersonView& FirstPersonView::Create(Node& parent) {
     return InstantiateModel("models/figure/soldier_fp", parent).Add<FirstPersonView>();
 }
 
-FirstPersonView::FirstPersonView() : SkinView("animators/soldier_fp", GetNode().Require("CameraPoint")) {}
+FirstPersonView::FirstPersonView() : SkinView("animators/soldier_fp", "CameraPoint") {}
 
 void FirstPersonView::Init(PlayerModelBase& playerModel, CharacterSkin& characterSkin) {
     SkinView::Init(playerModel, characterSkin);

@@ -8,8 +8,8 @@
 
 namespace Tavrin::Ostra::Client {
 
-SkinView::SkinView(const std::string& controller, Node& cameraPoint)
-    : CameraPoint(cameraPoint),
+SkinView::SkinView(const std::string& controller, const char* cameraPoint)
+    : CameraPoint(GetNode().Require(cameraPoint)),
       animator(GetNode().Require<Animator>()),
       characterAnimator(GetNode().Add<Client::CharacterAnimator>()) {
     animator.LoadController(controller);

@@ -38,7 +38,7 @@ public:
     void Toggle(bool isOn);
 
 protected:
-    SkinView(const std::string& controller, Node& cameraPoint);
+    SkinView(const std::string& controller, const char* cameraPoint);
 
     // Each keeps a parameter in step until Deinit.
     void Bind(const char* parameter, const ObservableValue<float>& value);

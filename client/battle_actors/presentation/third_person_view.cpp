@@ -20,11 +20,13 @@ constexpr float ShadowRadius = 0.85F;
 }  // namespace
 
 ThirdPersonView& ThirdPersonView::Create(Node& parent) {
-    return InstantiateModel("models/figure/soldier_tp", parent).Add<ThirdPersonView>();
+    Node& skeleton = InstantiateModel("models/figure/soldier_tp", parent);
+    skeleton.AddChild("CollisionCamera");
+    return skeleton.Add<ThirdPersonView>();
 }
 
 ThirdPersonView::ThirdPersonView()
-    : SkinView("animators/soldier_tp", GetNode().AddChild("CollisionCamera")),
+    : SkinView("animators/soldier_tp", "CollisionCamera"),
       CollisionCamera(CameraPoint.Add<Client::CollisionCamera>(GetNode().Require("Hips"), KillCamera)),
       ragdollController(GetNode().Add<RagdollController>()),
       characterHits(GetNode().Add<Client::CharacterHits>()) {
