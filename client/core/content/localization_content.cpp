@@ -1,5 +1,6 @@
 #include "client/core/content/localization_content.h"
 
+#include <algorithm>
 #include <array>
 #include <set>
 
@@ -58,7 +59,11 @@ std::vector<LocalizationContentDataDocument> ReadTextFiles(const std::filesystem
             }
         }
     }
+    const auto english =
+        std::ranges::find(documents, LocalizationLanguage::English, &LocalizationContentDataDocument::language)
+            ->localization;
     std::erase_if(documents, [](const auto& document) { return document.localization.empty(); });
+    for (auto& document : documents) document.localization.insert(english.begin(), english.end());
     return documents;
 }
 

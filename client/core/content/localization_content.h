@@ -30,6 +30,7 @@ private:
 };
 
 // Merges every file of a folder, each of the form {"key": {"en": "...", "ru": "..."}}, into one document a language.
+// A text that is not translated into one of them stands there in English.
 std::vector<LocalizationContentDataDocument> ReadTextFiles(const std::filesystem::path& folder);
 
 }  // namespace Tavrin::Ostra::Client
