@@ -33,6 +33,8 @@ protected:
     // middle of the move, so only note it; it comes again only once the pose has been read. A change of layer
     // counts as a move.
     virtual void OnMoved() {}
+    // The node has a new parent, or a new place among its siblings.
+    virtual void OnMovedInTree() {}
     // At once when Destroy is called on the node or one above it.
     virtual void OnDoomed() {}
     // At the end of that frame, after OnDisabled, while every node being destroyed still exists.

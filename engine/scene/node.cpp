@@ -62,6 +62,8 @@ void Node::SetParent(Node& newParent, Keep keep) {
     MarkMoved();
     if (keep == Keep::WorldPose) SetPose(position, rotation);
 
+    for (const auto& component : components) component->OnMovedInTree();
+
     // What was doomed stays so, wherever it moves.
     if (doomed) Stage::Bury(*this);
     if (newParent.doomed) Doom();
@@ -77,6 +79,7 @@ void Node::SetSiblingIndex(int index) {
     Detach();
     auto& siblings = parent->children;
     siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
+    for (const auto& component : components) component->OnMovedInTree();
 }
 
 bool Node::IsUnder(const Node& ancestor) const {

@@ -1,7 +1,10 @@
 // A button. It darkens under a finger and greys while it is not interactable.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/element.h"
 
@@ -25,9 +28,18 @@ protected:
     void OnCreated() override;
 
 private:
-    Text* label = nullptr;
-    Image* icon = nullptr;
-    Subscription taps;
+    // A style describes both parts, though a button may never get one of them.
+    struct Part {
+        Element* Made = nullptr;
+        std::vector<std::pair<std::string, std::string>> Waiting;
+
+        void Set(std::string_view name, std::string_view value);
+    };
+
+    Element& Make(Part& part, std::string_view tag);
+
+    Part label;
+    Part icon;
 };
 
 }  // namespace engine::ui

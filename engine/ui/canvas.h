@@ -28,13 +28,13 @@ public:
 
 protected:
     void OnCreated() override;
-    void OnDestroyed() override;
+    void OnDoomed() override;
+    void OnMovedInTree() override {}
 
 private:
     int order = 0;
     Fit fit = Fit::Whole;
     std::string layerName;
-    bool settling = false;
 };
 
 }  // namespace engine::ui

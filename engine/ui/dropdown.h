@@ -27,8 +27,7 @@ private:
     void CloseList();
 
     std::vector<std::string> options;
-    Element* list = nullptr;
-    DisposableGroup bindings;
+    Handle<Element> list;
     DisposableGroup whileOpen;
 };
 

@@ -147,12 +147,14 @@ protected:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnDestroyed() override;
+    void OnDoomed() override;
+    void OnMovedInTree() override;
 
 private:
     Element& FindOrThrow(std::string_view id);
     [[noreturn]] void ThrowWrongKind(std::string_view id) const;
-    void LeaveParent();
+    void SettleLayout();
+    void GatherChildren();
 
     std::unique_ptr<Box> box;
 };

@@ -48,6 +48,7 @@ protected:
     void OnCreated() override;
 
 private:
+    float Overshoot();
     void MoveTo(float units);
     void KeepMoving();
     void Step();
@@ -56,7 +57,6 @@ private:
     Element* content = nullptr;
     bool horizontal = false;
     bool held = false;
-    bool moving = false;
     float position = 0;
     float positionLastFrame = 0;
     float velocity = 0;

@@ -27,7 +27,6 @@ private:
     float step = 0;
     Image* filled = nullptr;
     Element* knob = nullptr;
-    DisposableGroup bindings;
 };
 
 }  // namespace engine::ui

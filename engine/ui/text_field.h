@@ -40,7 +40,6 @@ private:
     Text* content = nullptr;
     Text* placeholder = nullptr;
     Element* caret = nullptr;
-    DisposableGroup bindings;
     DisposableGroup whileFocused;
 };
 

@@ -16,7 +16,6 @@ public:
 private:
     // One of several choices: a tap never turns it off.
     bool isRadio = false;
-    DisposableGroup bindings;
 };
 
 }  // namespace engine::ui

@@ -7,8 +7,8 @@
 
 #include "client/core/state_machine/game_state_machine.h"
 #include "client/core/ui_framework/ui_window_id.h"
+#include "tests/support/engine/finger.h"
 #include "tests/support/engine/loop_test.h"
-#include "tests/support/finger.h"
 #include "tests/support/test_server.h"
 
 namespace engine {

@@ -1,0 +1,96 @@
+// Walks a tree of elements and turns their panels, sprites and letters into batches of triangles.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/ui/image.h"
+#include "engine/ui/layout/box.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace engine::ui {
+
+class Atlas;
+class TextBlock;
+struct Region;
+
+struct DrawList {
+    struct Vertex {
+        Vec2 Position;
+        Vec2 Uv;
+        // With alpha multiplied in.
+        std::array<std::uint8_t, 4> Tint;
+    };
+    struct Batch {
+        // Without one, the triangles are plain colour.
+        const Texture* Source = nullptr;
+        bool Opaque = false;
+        int First = 0;
+        int Count = 0;
+    };
+
+    std::vector<Vertex> Vertices;
+    std::vector<Batch> Batches;
+};
+
+class Painter {
+public:
+    Painter(Atlas& atlas, DrawList& list) : atlas(atlas), list(list) {}
+
+    void PaintCanvas(Canvas& canvas);
+
+    // These draw in the box of the element that is being painted.
+    void Panel(const PanelLook& look, Color tint = {});
+    void Sprite(const std::string& path, Color tint, ImageFit fit, float slice);
+    void Letters(const TextBlock& text, Vec2 corner, Color color);
+    void TextShadow(const TextBlock& text, Vec2 corner, float alpha);
+    // From now on only this much of the box is drawn in.
+    void SetPortion(FillFrom from, float amount);
+
+private:
+    // What an element hands down to its children.
+    struct State {
+        Frame Place;
+        Rect Clip;
+        float Alpha = 1;
+        float Brightness = 1;
+        bool Greyed = false;
+        bool Interactable = true;
+    };
+    struct Shade {
+        Color From;
+        Color To;
+        bool Across = false;
+    };
+    // Keeps the points p with dot(p - Point, Inward) >= 0.
+    struct HalfPlane {
+        Vec2 Point;
+        Vec2 Inward;
+    };
+    class Polygon;
+
+    void Paint(Element& element);
+    void Enter(const Element& element);
+    void Rounded(const Region& corner, Rect area, const Shade& shade, bool hollow);
+    void Sliced(const Region& region, float border, Color tint);
+    void Stamp(const Region& region, Rect area, Color tint);
+    void Solid(Rect area, const Shade& shade);
+    void Quad(const Texture* texture, Rect area, Rect texels, const Shade& shade);
+    void Emit(const Texture* texture, Polygon polygon, bool opaque);
+    Vec4 Lit(Color color) const;
+    int Pixels(float units) const;
+
+    Atlas& atlas;
+    DrawList& list;
+    float pixelsPerUnit = 1;
+    State state;
+    // The convex pieces that make up the portion; none means the whole box.
+    std::vector<std::vector<HalfPlane>> portion;
+};
+
+}  // namespace engine::ui

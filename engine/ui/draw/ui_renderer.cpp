@@ -1,0 +1,73 @@
+#include "engine/ui/draw/ui_renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstddef>
+
+#include "engine/render/screen.h"
+
+namespace engine::ui {
+namespace {
+
+void Describe(GLuint location, GLint count, GLenum type, size_t offset) {
+    glEnableVertexAttribArray(location);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): this is how OpenGL takes an offset.
+    const auto* const start = reinterpret_cast<const void*>(offset);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(DrawList::Vertex), start);
+}
+
+}  // namespace
+
+void UiRenderer::Record(const std::vector<Canvas*>& canvases) {
+    const auto paint = [&] {
+        list.Vertices.clear();
+        list.Batches.clear();
+        Painter painter(atlas, list);
+        for (Canvas* canvas : canvases) painter.PaintCanvas(*canvas);
+    };
+    atlas.Age();
+    paint();
+    if (atlas.HasOverflowed()) {
+        atlas.Clear();
+        paint();
+    }
+    uploaded = false;
+}
+
+void UiRenderer::BindVertices() {
+    buffer.Create();
+    const bool fresh = vertexArray.Create();
+    glBindVertexArray(vertexArray.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.Name());
+    if (fresh) {
+        Describe(0, 2, GL_FLOAT, offsetof(DrawList::Vertex, Position));
+        Describe(1, 2, GL_FLOAT, offsetof(DrawList::Vertex, Uv));
+        Describe(2, 4, GL_UNSIGNED_BYTE, offsetof(DrawList::Vertex, Tint));
+    }
+    if (!std::exchange(uploaded, true) || fresh) {
+        const auto bytes = static_cast<GLsizeiptr>(list.Vertices.size() * sizeof(DrawList::Vertex));
+        glBufferData(GL_ARRAY_BUFFER, bytes, list.Vertices.data(), GL_STREAM_DRAW);
+    }
+}
+
+void UiRenderer::Draw() {
+    if (list.Batches.empty()) return;
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+    for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST}) glDisable(test);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    BindVertices();
+
+    for (const DrawList::Batch& batch : list.Batches) {
+        Shader& shader = batch.Source ? textured : plain;
+        shader.Use();
+        shader.Set("screenSize", Screen::Size());
+        if (batch.Source) batch.Source->Bind();
+        batch.Opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+        glDrawArrays(GL_TRIANGLES, batch.First, batch.Count);
+        Screen::CountDrawCall(batch.Count / 3);
+    }
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,32 @@
+// Keeps the interface as a list of triangles and draws it over the world. A frame that changed nothing reuses the list.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/gl_object.h"
+#include "engine/render/shader.h"
+#include "engine/ui/draw/atlas.h"
+#include "engine/ui/draw/painter.h"
+
+namespace engine::ui {
+
+class UiRenderer {
+public:
+    explicit UiRenderer(FontSet& fonts) : atlas(fonts) {}
+
+    void Record(const std::vector<Canvas*>& canvases);
+    void Draw();
+
+private:
+    void BindVertices();
+
+    Atlas atlas;
+    DrawList list;
+    bool uploaded = false;
+    Shader textured{"interface", {"TEXTURED"}};
+    Shader plain{"interface"};
+    GlObject vertexArray{GlObject::Kind::VertexArray};
+    GlObject buffer{GlObject::Kind::Buffer};
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,46 @@
+// Lets keys and a captured mouse work touch controls, by putting fingers of its own on them. A control that a real
+// finger could not reach, because it is hidden or under a window, cannot be worked this way either.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/ui/element.h"
+
+namespace engine::ui {
+
+class TouchRouter;
+
+class DeskControls final : public Component {
+public:
+    DeskControls();
+
+    // A finger comes down with the key and lifts with it.
+    void Press(Key key, Element& control);
+    // The same, but a key that is already held presses the control as soon as it can be reached.
+    void Hold(Key key, Element& control);
+    void DoubleTap(Key key, Element& control);
+    // Presses the control, slides onto what `target` gives once that can be reached, and lifts there.
+    void Slide(Key key, Element& control, std::function<Element*()> target);
+    // W, A, S and D drag this far from where the finger came down, and with Shift further.
+    void Stick(Element& area, Element& restingPlace, float reach, float shiftReach);
+    // The pointer is captured while this area can be reached, and drags across it.
+    void Look(Element& area, float pixelsPerCount);
+
+protected:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    class Finger;
+
+    // Each binding is run once a frame with a finger of its own.
+    void Bind(std::function<void(Finger&)> step);
+
+    Input& input;
+    std::vector<std::function<void(bool enabled)>> bindings;
+};
+
+}  // namespace engine::ui

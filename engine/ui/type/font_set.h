@@ -1,0 +1,47 @@
+// The game's typeface in two weights, with a fallback for the scripts that it lacks.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/math/math.h"
+#include "engine/render/image.h"
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+namespace engine::ui {
+
+struct Glyph {
+    std::uint8_t Face = 0;
+    std::uint16_t Index = 0;
+    // In font sizes.
+    float Advance = 0;
+};
+
+struct GlyphImage {
+    engine::Image Pixels;
+    // From the pen on the baseline to the top left corner, y down.
+    Vec2 Bearing{0};
+};
+
+class FontSet {
+public:
+    FontSet();
+    FontSet(const FontSet&) = delete;
+    ~FontSet();
+
+    Glyph Find(char32_t character, bool bold);
+    // `shift` is the part of a pixel by which the pen stands right of a whole one.
+    GlyphImage Rasterize(Glyph glyph, float pixelSize, float shift);
+
+private:
+    FT_FaceRec_* Face(std::uint8_t index);
+
+    FT_LibraryRec_* library = nullptr;
+    std::array<FT_FaceRec_*, 3> faces{};
+    std::array<std::unordered_map<char32_t, Glyph>, 2> glyphsByWeight;
+};
+
+}  // namespace engine::ui
