@@ -1,0 +1,80 @@
+"""A level: scenery baked under its atmosphere, written as a scene file or photographed."""
+
+from dataclasses import dataclass, replace
+from functools import cached_property
+
+import numpy as np
+
+from kit.gltf import Node, write_glb
+from kit.image import over
+from kit.mesh import Mesh, rgba
+from kit.raster import Camera, Fragments
+from kit.space import lerp, unit, vec
+
+from .bake import bake
+from .light import Atmosphere, Light
+from .piece import Piece, assembled, solid, span
+
+CEILING = 10.0
+CHUNK_TRIANGLES = 1600
+
+
+@dataclass(frozen=True)
+class Level:
+    """Players stay within `xs` and `zs`. `backdrop` is the far scenery, drawn in its own colours without fog."""
+
+    name: str
+    xs: tuple
+    zs: tuple
+    atmosphere: Atmosphere
+    scenery: Piece
+    backdrop: Mesh
+    triangle_budget: int
+
+    @cached_property
+    def baked(self):
+        low, high = vec(self.xs[0], 0.1, self.zs[0]), vec(self.xs[1], CEILING, self.zs[1])
+        return bake(self.scenery, Light(self.scenery, self.atmosphere, low, high), low, high, self.triangle_budget)
+
+    def write(self, out, gameplay):
+        chunks = [Node(f"Chunk_{index}", mesh=chunk, material="baked") for index, chunk in enumerate(_chunks(self.baked))]
+        solids = self.scenery.solids + _bounds(self.xs, self.zs).solids
+        write_glb(out / "scenes" / f"{self.name}.glb", Node(self.name, children=[
+            Node("Environment", extras={"environment": self.atmosphere.extras()}),
+            Node("Geometry", children=[*chunks, Node("Backdrop", mesh=self.backdrop, material="sky")]),
+            Node("Colliders", children=[_collider(index, solid) for index, solid in enumerate(solids)]),
+            *gameplay]))
+
+    def photograph(self, viewpoint, size, fov=50.0, samples=2):
+        distances = np.linalg.norm(self.baked.positions - viewpoint.position, axis=-1, keepdims=True)
+        fog = np.interp(distances, self.atmosphere.fog_range, (0, 1))
+        mesh = replace(self.baked, colors=lerp(self.baked.colors.clip(0, 1), rgba(self.atmosphere.horizon), fog)) + self.backdrop
+        fragments = Fragments(mesh, Camera(viewpoint, fov, near=0.1), size, samples)
+
+        x, y = np.meshgrid(np.arange(size[0]) - size[0] / 2, size[1] / 2 - np.arange(size[1]))
+        rays = np.stack([x, y, np.full_like(x, size[1] / 2 / np.tan(np.radians(fov / 2)))], -1)
+        return over(fragments.image(fragments.interpolate(mesh.colors)), self.atmosphere.sky(unit(viewpoint.direction(rays))))[..., :3]
+
+
+@assembled
+def _bounds(xs, zs):
+    """Invisible walls and a lid around the playing field."""
+    (west, east), (south, north), ys = xs, zs, (-2, 30)
+    wide, deep = (west - 2, east + 2), (south - 2, north + 2)
+    for limits in (((west - 2, west), ys, deep), ((east, east + 2), ys, deep), (wide, ys, (south - 2, south)),
+                   (wide, ys, (north, north + 2)), (wide, (30, 32), deep)):
+        yield solid(*span(*limits), layer="Boundary")
+
+
+def _collider(index, solid):
+    extras = {"layer": solid.layer, "collider": {"box": solid.size.round(3)}}
+    return Node(f"Solid_{index}", solid.transform, extras=extras | ({"surface": solid.surface} if solid.surface else {}))
+
+
+def _chunks(mesh):
+    """Halves the mesh across its longer side until the parts are small enough to be worth culling."""
+    if len(mesh) <= CHUNK_TRIANGLES:
+        return [mesh]
+    ground_plan = mesh.centers()[:, ::2]
+    order = np.argsort(ground_plan[:, ground_plan.std(0).argmax()], kind="stable")
+    return [chunk for half in np.array_split(order, 2) for chunk in _chunks(mesh.where(np.sort(half)))]
