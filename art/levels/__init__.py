@@ -1,1 +1,1 @@
-"""The scenes: what they are built from (piece, props, town, port), how they are lit (light, bake) and one recipe for each."""
+"""The scenes: what they are built from (piece, props, town, port, landscape), how they are lit (light, bake) and one recipe for each."""

@@ -8,6 +8,7 @@ from kit.image import write_png
 from kit.space import looking
 
 from . import gameplay, landscape, props, town
+from .gameplay import facing_back, turned_about
 from .level import Level
 from .piece import assembled, block, sides, slab, trim
 from .town import CLAY, CREAM, OCHRE, RED, ROSE, SAFFRON, SAND, STONE, TEAL, WHITE
@@ -27,15 +28,6 @@ ROUTES = [
     [(19.5, -8), (18.5, 4), (18.5, 12), (18, 23), (14, 24.5)],
     [(-4.5, 3), (-4, 6), (4.5, 3.5)],
 ]
-
-
-def turned_about(places):
-    """The same places in the other half."""
-    return [(-x, -z, *rest) for x, z, *rest in places]
-
-
-def facing_back(spawns):
-    return [(x, z, yaw + 180) for x, z, yaw in turned_about(spawns)]
 
 
 @assembled

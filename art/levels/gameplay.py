@@ -25,6 +25,15 @@ BOT_CURVES = {
 }
 
 
+def turned_about(places):
+    """The same places in the other half."""
+    return [(-x, -z, *rest) for x, z, *rest in places]
+
+
+def facing_back(spawns):
+    return [(x, z, yaw + 180) for x, z, yaw in turned_about(spawns)]
+
+
 def battle_nodes(team_spawns, solo_spawns, routes, capture_point, default_camera):
     """Spawns are (x, z, yaw), with one list for each team."""
     teams = [(spawn, team) for team, spawns in zip((TEAM_A, TEAM_B), team_spawns) for spawn in spawns]

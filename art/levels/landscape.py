@@ -5,7 +5,7 @@ from dataclasses import replace
 import numpy as np
 
 from kit.mesh import Mesh, join, rgba
-from kit.shapes import loft, oval, ring, sphere
+from kit.shapes import lathe, loft, oval, ring, sphere
 from kit.space import at, lerp, smoothstep, vec
 
 from .piece import Piece, Solid, marking, shade, span
@@ -72,6 +72,16 @@ def clouds(top, underside, count, seed, flatness=0.42):
                            colors=lerp(rgba(underside), rgba(top), smoothstep(-0.4, 0.4, height)))
             puffs.append(puff.moved(offset * size, altitude, 520).turned(yaw=bearing))
     return _facing_the_middle(join(puffs))
+
+
+def sea(color, atmosphere, height):
+    """Water out to the horizon, in facets that catch more of the sky the farther they are."""
+    radii = (500, 250, 140, 90, 62, 45, 33, 20)
+    mesh = lathe([(radius, height) for radius in radii], color, 20, caps=(False, False))
+    mesh = mesh if mesh.face_normals()[0, 1] > 0 else mesh.flipped()
+    ripples = np.random.default_rng(1).uniform(0.93, 1.07, (len(mesh), 1))
+    mist = smoothstep(0, 380, np.linalg.norm(mesh.positions, axis=-1, keepdims=True))
+    return replace(mesh, colors=lerp(mesh.shaded(ripples).colors, rgba(atmosphere.horizon), mist))
 
 
 def mesas(atmosphere, seed):
