@@ -1,20 +1,16 @@
 """Pictures of the weapons, their skins and the wardrobe, rendered from the models themselves."""
 
-from functools import partial
-
 import numpy as np
 
-from kit.image import filled, over, write_png
+from kit.image import filled, write_png
 from kit.mesh import TINT_SLOTS, rgba
-from kit.raster import Camera, Fragments, studio_light
 from kit.space import smoothstep
+from kit.studio import sitting
 from weapons.catalog import FIREARMS, KNIFE, SKINS, WEAPONS
 
 from .wardrobe import ITEMS
 
 SIDE_SIZE, CARD_SIZE, ICON_SIZE, SWATCH_SIZE = (384, 144), (480, 288), (256, 256), 96
-GAMMA = 0.8  # Lifts the shadows, since the pictures lie on charcoal panels.
-RIM = "#e4e4d370"
 MANNEQUIN = {"Primary": "#8d9299", "Secondary": "#5c6067"}
 
 
@@ -25,8 +21,8 @@ def jobs():
 def write_weapon_pictures(out):
     for key, weapon in WEAPONS.items():
         mesh = weapon.mesh().turned(yaw=90).turned(pitch=90) if weapon is KNIFE else weapon.mesh()
-        write_png(out / f"pictures/weapons/{key}_side.png", _sitting(mesh, SIDE_SIZE, yaw=-90)(weapon.colors))
-        card = _sitting(mesh, CARD_SIZE, pitch=14, yaw=-112, roll=-12)
+        write_png(out / f"pictures/weapons/{key}_side.png", sitting(mesh, SIDE_SIZE, yaw=-90)(weapon.colors))
+        card = sitting(mesh, CARD_SIZE, pitch=14, yaw=-112, roll=-12)
         for name, colors in {"card": weapon.colors, **(SKINS if weapon in FIREARMS else {})}.items():
             write_png(out / f"pictures/weapons/{key}_{name}.png", card(colors))
     for skin, colors in SKINS.items():
@@ -45,30 +41,14 @@ def write_wardrobe_pictures(out):
 def _icon(item):
     mesh, mannequin, colors = item.mesh(), ITEMS["light"].mesh().dyed(MANNEQUIN), item.colorways[0]
     if item.group == "backpacks":
-        return _sitting(mesh, ICON_SIZE, 14, 28)(colors)
+        return sitting(mesh, ICON_SIZE, 14, 28)(colors)
     if item.group != "heads":
         mesh += mannequin
     if item.group != "outfits":
-        return _sitting(mesh, ICON_SIZE, 6, 208)(colors)
-    bust = _sitting(mesh, ICON_SIZE, 6, 200, framed=mesh.where(mesh.centers()[:, 1] > 0.8))(colors)
+        return sitting(mesh, ICON_SIZE, 6, 208)(colors)
+    bust = sitting(mesh, ICON_SIZE, 6, 200, framed=mesh.where(mesh.centers()[:, 1] > 0.8))(colors)
     bust[..., 3] *= smoothstep(1, 0.88, np.linspace(0, 1, len(bust)))[:, None]
     return bust
-
-
-def _sitting(mesh, size, pitch=0.0, yaw=0.0, roll=0.0, framed=None):
-    """Sets up the camera once; gives a function that takes the picture in a material's colours."""
-    camera = Camera.framing(framed or mesh, size, pitch, yaw, roll, margin=0.04)
-    lit = mesh.shaded(studio_light(mesh.normals, camera))
-    return partial(_develop, lit, Fragments(mesh, camera, size))
-
-
-def _develop(mesh, fragments, colors):
-    picture = fragments.image(fragments.interpolate(mesh.dyed(colors).colors ** GAMMA))
-    # A faint light rim keeps a black barrel from vanishing into the panel behind it.
-    rim = filled(*picture.shape[1::-1], RIM)
-    cover = np.pad(picture[..., 3], 1)
-    rim[..., 3] *= np.max([cover[:-2, 1:-1], cover[2:, 1:-1], cover[1:-1, :-2], cover[1:-1, 2:]], axis=0)
-    return over(picture, rim)
 
 
 def _swatch(colors):

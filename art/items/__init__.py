@@ -1,0 +1,1 @@
+"""Pictures of what the store and the rewards hand out."""
