@@ -9,8 +9,11 @@
 #include "client/core/logging/log_system.h"
 #include "client/core/persistence/persistence_system.h"
 #include "client/core/persistence/user_local_settings_system.h"
+#include "client/core/resources/audio_system.h"
+#include "client/core/resources/frame_rate_system.h"
 #include "client/core/resources/nickname_generator.h"
 #include "client/core/resources/pool_system.h"
+#include "client/core/resources/quality_graphics_system.h"
 #include "client/core/resources/resource_system.h"
 #include "client/core/state_machine/app_state_system.h"
 #include "client/core/state_machine/entry_state.h"
@@ -68,6 +71,7 @@
 #include "client/meta_features/store/battle_store_system.h"
 #include "client/meta_features/store/custom_offer_system.h"
 #include "client/meta_features/store/offer_system.h"
+#include "engine/audio/audio_source.h"
 #include "engine/data/enum_names.h"
 #include "engine/device/device.h"
 #include "engine/device/key_value_store.h"
@@ -184,9 +188,10 @@ void GameEntryPoint::AddSystems() {
     machine.AddSystem<PersistentConnectionSystem>();
     machine.AddSystem(std::make_unique<IGameSystem>(), "MatchmakerSystem");
     machine.AddSystem(std::make_unique<IGameSystem>(), "LobbyDollPostureSystem");
-    machine.AddSystem(std::make_unique<IGameSystem>(), "FrameRateSystem");
-    machine.AddSystem(std::make_unique<IGameSystem>(), "QualityGraphicsSystem");
-    machine.AddSystem(std::make_unique<IGameSystem>(), "AudioSystem");
+    machine.AddSystem<FrameRateSystem>();
+    machine.AddSystem<QualityGraphicsSystem>();
+    machine.AddSystem<AudioSystem>(
+        mainScene.AddChild("Music").Add<AudioSource>(Sound{.Clip = "sounds/lobby_music", .IsMusic = true}));
     machine.AddSystem<CustomizationSystem>();
     machine.AddSystem(std::make_unique<IGameSystem>(), "MeshBakerSystem");
     machine.AddSystem<WeaponSkinSystem>();

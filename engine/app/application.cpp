@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/app/event_pump.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/device/device.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ Clock::duration FramePeriod(int frameRate) {
 Application::Application(const WindowOptions& options) : window(options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    Loop::Service<AudioMixer>().OpenDevice();
 }
 
 void Application::Run() {

@@ -5,6 +5,7 @@
 
 #include "client/core/logging/log_system.h"
 #include "client/core/persistence/persistence_system.h"
+#include "client/core/resources/audio_system.h"
 #include "engine/device/device.h"
 
 namespace Tavrin::Ostra::Client {
@@ -58,6 +59,7 @@ void UserLocalSettingsSystem::ForEachSetting(Visitor visit) {
 
 void UserLocalSettingsSystem::Init(IGameSystemLocator& locator) {
     LanguageDefault = DeviceLanguage();
+    UserDefaultAudioMode = AudioSystem::BestLocalAudioMode();
     persistenceSystem = &locator.GetSystem<PersistenceSystem>();
 
     if (const int quality = persistenceSystem->GetData<int>("QualityGraphicsType");
