@@ -19,6 +19,7 @@ class BattleProxySystem;
 class CharacterSkin;
 class PlayerModelBase;
 class WeaponRangeView;
+struct PlayerWeaponModel;
 struct SystemBattleConfig;
 
 // Its node also carries the weapon's WeaponRangeView.
@@ -42,9 +43,11 @@ public:
     float GetParameterValue(ParameterType parameterType) const;
 
 private:
+    const PlayerWeaponModel& FirstWeapon() const;
     void Active();
     void CheckTarget();
     bool IsTarget(const RaycastHit& hit) const;
+    void StartShoot();
     void Shoot();
     void Hit(const RaycastHit& hit);
 

@@ -1,20 +1,23 @@
 // A place where a character can appear, which knows whether one is standing in it.
 #pragma once
 
-#include <vector>
-
 #include "client/battle_wire/battle_enums.h"
 #include "client/core/prelude.h"
 #include "engine/scene/component.h"
+
+namespace engine {
+class TriggerSensor;
+}
 
 namespace Tavrin::Ostra::Client {
 
 // Its node is the placement, and carries a trigger.
 class SpawnPoint final : public Component {
 public:
-    explicit SpawnPoint(TeamType team = TeamType::None) : Team(team) {}
+    explicit SpawnPoint(TeamType team);
 
-    bool Engaged = false;  // A room may set it too; the next coming or going overwrites that.
+    // It may also be set for a character that is on its way; the next coming or going overwrites that.
+    bool Engaged = false;
     TeamType Team;
     int Index = -1;
 
@@ -24,11 +27,10 @@ public:
     void Deinit();
 
 private:
-    void Enter(Node& character);
-    void Leave(const Node& character);
-    void ForgetAbsent();
+    void CountOccupants(int change);
 
-    std::vector<Handle<Node>> occupants;
+    TriggerSensor& sensor;
+    int occupants = 0;
     DisposableGroup disposable;
 };
 

@@ -8,14 +8,13 @@
 
 namespace Tavrin::Ostra::Client {
 
-class IGameSystemLocator;
-
 // Outside `Init` and `Deinit` it creates nothing.
 class DropItemsFactory {
 public:
-    void Init(IGameSystemLocator& gameSystemLocator);
+    void Init(Node& battleScene) { scene = battleScene; }
     void Deinit();
 
+    // Throws for a weapon that the content does not know.
     void CreateWeaponDropItem(const WeaponDropItemData& data);
     // An unknown id is ignored.
     void RemoveDrop(const std::string& dropGuid);
@@ -23,7 +22,7 @@ public:
     std::vector<std::string> GetDropsGuids() const;
 
 private:
-    const ParameterSystem* parameterSystem = nullptr;
+    Handle<Node> scene;
     std::vector<Handle<WeaponDropItemView>> weaponDrops;
 };
 

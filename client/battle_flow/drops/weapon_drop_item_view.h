@@ -10,7 +10,7 @@
 
 namespace Tavrin::Ostra::Client {
 
-class ParameterSystem;
+struct WeaponContentDataDocument;
 
 // The drop as it is offered to the player.
 struct WeaponDropItemModel {
@@ -25,7 +25,7 @@ struct WeaponDropItemModel {
 // Its node carries a trigger on the drops' layer.
 class WeaponDropItemView final : public Component {
 public:
-    WeaponDropItemView(const WeaponDropItemData& data, const ParameterSystem& parameterSystem);
+    WeaponDropItemView(const WeaponDropItemData& data, const WeaponContentDataDocument& content);
 
     Client::WeaponDropItemModel WeaponDropItemModel;
 

@@ -6,6 +6,10 @@
 #include "engine/reactive/observable_value.h"
 #include "engine/scene/node.h"
 
+namespace engine {
+class TriggerSensor;
+}
+
 namespace Tavrin::Ostra::Client {
 
 class BattleModelCTP;
@@ -14,6 +18,8 @@ class BattleProxySystem;
 // Its node carries the zone's trigger.
 class CTPPointController final : public Component {
 public:
+    CTPPointController();
+
     // Where the HUD shows the point's marker.
     Node& uiAnchor = GetNode().Require("UiAnchor");
     ObservableValue<bool> SelfInPoint;
@@ -25,6 +31,7 @@ public:
 private:
     void SetPointRendererColor(TeamType team);
 
+    TriggerSensor& zone;
     Node& pointRenderer = GetNode().Require("PointRenderer");
     Handle<BattleModelCTP> battleModel;
     DisposableGroup disposable;

@@ -25,6 +25,7 @@ public:
     std::shared_ptr<PlayerSelfModel> Shared() { return std::static_pointer_cast<PlayerSelfModel>(shared_from_this()); }
     // Null while there is no character.
     PlayerSelfVisualController* SelfVisualController() const;
+    void PickUpWeapon(const PlayerWeapon& weapon) const;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,22 @@
+#include "client/battle_flow/scene/battle_scene_holder.h"
+
+#include "client/battle_actors/character/battle_camera.h"
+#include "client/battle_actors/character/character_audio.h"
+#include "client/battle_actors/model_utilities/skins_mesh_baker.h"
+#include "client/battle_flow/scene/battle_camera_controller.h"
+#include "client/battle_flow/scene/battle_geometry_container.h"
+
+namespace Tavrin::Ostra::Client {
+
+BattleSceneHolder::BattleSceneHolder()
+    : battleCamera(GetNode().AddChild("BattleCamera").Add<BattleCamera>()),
+      BattleCameraView(battleCamera.GetNode().Add<Client::BattleCameraView>()),
+      SkinsMeshBaker(GetNode().AddChild("SkinsMeshBaker").Add<Client::SkinsMeshBaker>()) {}
+
+BattleGeometryContainerProvider& LoadLocation(const std::string& sceneName) {
+    Node& scene = Stage::Load(sceneName, LoadMode::Add);
+    AudioSurfaceMarker::MarkLevel(scene);
+    return scene.Add<BattleGeometryContainerProvider>();
+}
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,48 @@
+// A battle is played in two scenes: one with the camera, the HUD and the settings, and the location added to it.
+#pragma once
+
+#include <string>
+
+#include "client/battle_flow/scene/system_battle_config.h"
+#include "engine/scene/stage.h"
+
+namespace Tavrin::Ostra::Client {
+
+class BattleCamera;
+class BattleCameraView;
+class BattleGeometryContainerProvider;
+class SkinsMeshBaker;
+
+// On the top node of the first scene, under which the characters and drops also live.
+class BattleSceneHolder : public Component {
+public:
+    BattleSceneHolder();
+
+    const SystemBattleConfig BattleConfig;
+    BattleCamera& battleCamera;
+    Client::BattleCameraView& BattleCameraView;
+    Client::SkinsMeshBaker& SkinsMeshBaker;
+};
+
+class BattleUIContainer final : public BattleSceneHolder {
+public:
+    static constexpr char SceneName[] = "Battle";
+};
+
+class TutorialDataProvider final : public BattleSceneHolder {
+public:
+    static constexpr char SceneName[] = "Tutorial";
+};
+
+// Loads the holder's scene in place of all others.
+template <class Holder>
+Task<Handle<Holder>> LoadBattleScene() {
+    Stage::Define(Holder::SceneName, [](const std::string& /*name*/, Node& scene) { scene.Add<Holder>(); });
+    co_await Stage::LoadAsync(Holder::SceneName);
+    co_return Stage::ActiveScene().Require<Holder>();
+}
+
+// Adds a location to the loaded scenes.
+BattleGeometryContainerProvider& LoadLocation(const std::string& sceneName);
+
+}  // namespace Tavrin::Ostra::Client
