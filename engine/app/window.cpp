@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string_view>
 
@@ -36,11 +37,41 @@ bool IsSoftwareRenderer() {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
+// A screen-sized place to draw other than the window. It is drawn to from when it is made.
+class Framebuffer {
+public:
+    explicit Framebuffer(int samples) {
+        glGenFramebuffers(1, &name);
+        glGenRenderbuffers(buffers.size(), buffers.data());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, name);
+        Attach(buffers[0], GL_RGBA8, GL_COLOR_ATTACHMENT0, samples);
+        Attach(buffers[1], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, samples);
+    }
+    Framebuffer(const Framebuffer&) = delete;
+    Framebuffer& operator=(const Framebuffer&) = delete;
+    ~Framebuffer() {
+        glDeleteFramebuffers(1, &name);
+        glDeleteRenderbuffers(buffers.size(), buffers.data());
+    }
+
+    void ReadFrom() const { glBindFramebuffer(GL_READ_FRAMEBUFFER, name); }
+
+private:
+    static void Attach(GLuint buffer, GLenum format, GLenum attachment, int samples) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, Screen::Width(), Screen::Height());
+        glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    }
+
+    GLuint name = 0;
+    std::array<GLuint, 2> buffers{};
+};
+
 }  // namespace
 
-Window::Window(const WindowOptions& options) : offscreen(options.Offscreen) {
+Window::Window(const WindowOptions& options) : offscreen(options.Offscreen), smoothScreenshots(options.AlwaysSmooth) {
     StartVideo(offscreen);
-    const bool smooth = Open(options, SmoothSamples) && (options.AlwaysSmooth || !IsSoftwareRenderer());
+    const bool smooth = !offscreen && Open(options, SmoothSamples) && !IsSoftwareRenderer();
     if (!smooth && !Open(options, 0)) {
         const std::string reason = SDL_GetError();
         Close();
@@ -115,9 +146,16 @@ void Window::Present() {
 }
 
 Image Window::Screenshot() {
-    Draw();
     Image image(Screen::Width(), Screen::Height());
     const int width = image.Width();
+    const Framebuffer drawn(smoothScreenshots ? SmoothSamples : 0);
+    Draw();
+
+    const Framebuffer resolved(0);
+    drawn.ReadFrom();
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, width, image.Height(), 0, 0, width, image.Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    resolved.ReadFrom();
     glReadPixels(0, 0, width, image.Height(), GL_RGBA, GL_UNSIGNED_BYTE, image.Data());
     for (int top = 0, bottom = image.Height() - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(&image.At(0, top), &image.At(0, top) + width, &image.At(0, bottom));

@@ -16,7 +16,7 @@ struct WindowOptions {
     int Height = Screen::DefaultHeight;
     // Draws into memory and needs no display.
     bool Offscreen = false;
-    // Edges are smoothed on a graphics card. A software renderer is too slow for that unless it only takes pictures.
+    // Edges are smoothed on a graphics card. A software renderer is too slow for that, except in screenshots.
     bool AlwaysSmooth = false;
 };
 
@@ -43,6 +43,7 @@ private:
     void Close();
 
     bool offscreen;
+    bool smoothScreenshots;
     SDL_Window* window = nullptr;
     void* context = nullptr;
 };

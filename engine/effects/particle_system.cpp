@@ -1,7 +1,6 @@
 #include "engine/effects/particle_system.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/effects/effect.h"
 #include "engine/render/sprite_batch.h"
@@ -17,9 +16,15 @@ struct BurstCounter {
 // Gives one particle the same draws in every frame.
 class Dice {
 public:
-    Dice(std::uint32_t burst, std::uint32_t particle) : source((burst * 0x9E3779B1U) ^ (particle * 0x85EBCA77U)) {}
+    Dice(std::uint32_t burst, std::uint32_t particle) : state((burst * 0x9E3779B1U) ^ (particle * 0x85EBCA77U)) {}
 
-    float Roll() { return std::generate_canonical<float, 24>(source); }
+    // A hash of a counter: the seeds are neighbours, which a plain generator would not hide.
+    float Roll() {
+        std::uint32_t bits = state += 0x9E3779B9U;
+        bits = (bits ^ bits >> 16) * 0x7FEB352DU;
+        bits = (bits ^ bits >> 15) * 0x846CA68BU;
+        return static_cast<float>(bits >> 8) / (1 << 24);
+    }
     float Roll(Emitter::Range range) { return Lerp(range.Low, range.High, Roll()); }
 
     // Spread evenly over the directions within the angle of +z.
@@ -30,7 +35,7 @@ public:
     }
 
 private:
-    std::minstd_rand source;
+    std::uint32_t state;
 };
 
 Vec4 ColorAt(const Emitter& emitter, float lived) {

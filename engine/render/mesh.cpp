@@ -37,6 +37,12 @@ MeshData Coarsened(const MeshData& source) {
         mergedInto.push_back(entry->second);
     }
     for (Vertex& vertex : coarse.Vertices) vertex.Normal /= std::max(glm::length(vertex.Normal), 1e-3F);
+    // The mean of a cell lies under the surface, where an outline would not show.
+    for (std::size_t i = 0; i < mergedInto.size(); ++i) {
+        Vertex& merged = coarse.Vertices[mergedInto[i]];
+        const float beyond = glm::dot(source.Vertices[i].Position - merged.Position, merged.Normal);
+        merged.Position += merged.Normal * std::max(beyond, 0.F);
+    }
 
     for (std::size_t corner = 0; corner + 2 < source.Indices.size(); corner += 3) {
         const std::uint32_t a = mergedInto[source.Indices[corner]];

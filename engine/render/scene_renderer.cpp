@@ -17,7 +17,7 @@ namespace {
 
 constexpr float SunlightInShade = 0.3F;
 // The outline's width as a share of the view's height, and in metres on top of that.
-constexpr Vec2 OutlineWidth(0.002F, 0.004F);
+constexpr Vec2 OutlineWidth(0.002F, 0.006F);
 
 MeshData Dome() {
     constexpr std::uint32_t Sectors = 24;

@@ -6,6 +6,7 @@
 
 #include "engine/reactive/loop.h"
 #include "engine/render/screen.h"
+#include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/layout/box.h"
