@@ -42,7 +42,7 @@ private:
     void OnActionButton();
 
     MetaTutorialStepTemplate definition;
-    ui::Button& actionButton = Find<ui::Button>("actionButton");
+    ui::Button& actionButton = Find<ui::Button>("tutorialButton");
     CompletionSource<> tapped;
 };
 
