@@ -15,6 +15,7 @@ from kit.space import lerp, unit
 ROUNDS = 28
 SMALLEST_ERROR = 0.002
 SMALLEST_CUT_AREA = 0.02
+FLOOR_WEIGHT = 3  # A floor is plain and always in view, so a broken shadow shows most there.
 
 # Where a triangle's error is measured, as shares of its corners: the middles of an even lattice.
 _SAMPLES = (np.array([(a, b, 4 - a - b) for a in range(5) for b in range(5 - a)]) + 1 / 3) / 5
@@ -71,6 +72,7 @@ def _appraise(mesh, light, low, high):
     exposed = light.volume.sample(light.volume.filled, points + normals * 0.15) < 0.9
     distance = np.linalg.norm(points - np.clip(points, low, high * (1, 0.4, 1)), axis=-1)
     errors = ((soft_error + sun_error) * exposed / (1 + distance * 0.5) ** 2).mean(1) * _areas(mesh)
+    errors *= np.where(mesh.normals[:, 0, 1] > 0.9, FLOOR_WEIGHT, 1)
     return errors, 1 + 2 * cut
 
 

@@ -11,7 +11,7 @@ from . import gameplay, landscape, props, town
 from .gameplay import facing_back, turned_about
 from .level import Level
 from .piece import assembled, block, sides, slab, trim
-from .town import CLAY, CREAM, OCHRE, RED, ROSE, SAFFRON, SAND, STONE, TEAL, WHITE
+from .town import CLAY, CREAM, OCHRE, PAVING, RED, ROSE, SAFFRON, SAND, STONE, TEAL, WHITE
 
 TERRACE = 2.4
 TEAM_SPAWNS = [(-17.5, -27, 0), (-15.5, -29.5, -5), (-19.5, -29.5, 5), (-13, -27.5, -15), (-10.5, -29.5, 10), (-8, -27, 50),
@@ -26,7 +26,7 @@ ROUTES = [
     [(-17.5, -7), (-12, -8), (-7, -7.5), (-4.5, -3.5)],
     [(17, -3), (9, -3)],
     [(19.5, -8), (18.5, 4), (18.5, 12), (18, 23), (14, 24.5)],
-    [(-4.5, 3), (-4, 6), (4.5, 3.5)],
+    [(-4.5, 3), (0, 3.8), (4.5, 3.5)],
 ]
 
 
@@ -73,8 +73,10 @@ def buildings(accent, walls):
     yield town.house((4, 14), (-20, -12), 6.8, second, accent, "SW")
     for x in (6, 11.6):
         yield town.window(accent, True).at(x, -12, 180, y=3.9)
+    for z in (-18, -14.5):
+        yield town.window(accent, True).at(14, z, 270, y=4)
     yield terrace(accent)
-    yield town.house((-14.5, -10), (-5.5, -1), 6.4, first, accent, "SWE")
+    yield town.house((-14.5, -10), (-5.5, -1), 6.4, first, accent)
     yield town.dome(1.9, accent).moved(-12.25, 6.4, -3.25)
     yield town.gate(8, 4.6, 3.8, 4.6, CREAM).at(12.6, -3, 90)
     yield town.gate(8, 5.6, 4.3, 5.2, third).at(0, -18.6)
@@ -102,13 +104,14 @@ def furnishings(accent):
     for seed, place in enumerate(((-14.8, -6), (7, -8.2), (-21.2, -9.8), (17.4, -12), (3.4, -20.4), (-5.5, -9.4))):
         yield town.scrub(seed).at(*place)
     pennants = (accent, WHITE, SAFFRON)
-    yield props.bunting((-22, 4.4, -20), (-14, 4.6, -17), pennants)
+    yield props.bunting((-22, 5.6, -20), (-14, 4.8, -17), pennants, 0.5)
     yield props.bunting((-10, 6, -1.5), (4.2, 6.4, -12), pennants, 1.0)
     yield props.flag(accent, 3.5).at(-13.5, -19.5, y=4.9)
-    yield landscape.flagstones((-20, -16), (-28, -2), STONE, 7, 1)
-    yield landscape.flagstones((-2, 20), (-25, -22), STONE, 3, 2)
-    yield landscape.flagstones((-2, 2), (-20, -9), STONE, 3, 3)
-    yield landscape.flagstones((8, 20), (-5, -1), STONE, 3, 4)
+    yield landscape.flagstones((-20, -16), (-27, -2), PAVING, 8, 1)
+    yield landscape.flagstones((-2, 20), (-25, -22), PAVING, 3, 2)
+    yield landscape.flagstones((-2, 2), (-20, -9), PAVING, 3, 3)
+    yield landscape.pebbles((-21, 21), (-30, -5), STONE, 60, 1)
+    yield landscape.flagstones((8, 20), (-5, -1), PAVING, 3, 4)
 
 
 @assembled

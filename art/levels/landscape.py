@@ -5,7 +5,7 @@ from dataclasses import replace
 import numpy as np
 
 from kit.mesh import Mesh, join, rgba
-from kit.shapes import lathe, loft, oval, ring, sphere
+from kit.shapes import lathe, loft, oval, polygon, ring, sphere
 from kit.space import at, lerp, smoothstep, vec
 
 from .piece import Piece, Solid, marking, shade, span
@@ -38,11 +38,28 @@ def flagstones(xs, zs, color, count, seed, size=0.8):
     random = np.random.default_rng(seed)
     cells = set()
     for x, z in random.uniform((xs[0], zs[0]), (xs[1], zs[1]), (count, 2)):
-        for column, row in np.cumsum(random.integers(-1, 2, (5, 2)), 0) + (int(x / size), int(z / size * 1.5)):
-            cells.add((column, row))
+        steps = np.array([(1, 0), (-1, 0), (0, 1), (0, -1)])[random.integers(4, size=9)]
+        cells.update(map(tuple, np.cumsum(steps, 0) + (int(x / size), int(z / size * 1.5))))
     return Piece(trim=join(
         marking((column + row % 2 / 2) * size, row * size / 1.5, size - 0.07, size / 1.5 - 0.07,
-                shade(color, random.uniform(0.94, 1.05))) for column, row in sorted(cells)))
+                shade(color, random.uniform(0.88, 1.08))) for column, row in sorted(cells)))
+
+
+def patches(xs, zs, color, count, seed, radii=(0.4, 1.0), lift=0.012):
+    """Ragged spots on the floor: drifts, stains or puddles."""
+    random = np.random.default_rng(seed)
+    spots = []
+    for x, z in random.uniform((xs[0], zs[0]), (xs[1], zs[1]), (count, 2)):
+        outline = oval(random.uniform(*radii) * 1.5, random.uniform(*radii), 7) * random.uniform(0.75, 1.1, (7, 1))
+        spots.append(polygon(ring(outline[::-1], lift), color).turned(yaw=random.uniform(0, 180)).moved(x, 0, z))
+    return Piece(trim=join(spots))
+
+
+def pebbles(xs, zs, color, count, seed):
+    random = np.random.default_rng(seed)
+    return Piece(trim=join(
+        lathe([(size, 0), (0, size * 0.6)], color, 4, caps=(False, False)).scaled(1.4, 1, 1).turned(yaw=yaw).moved(x, 0, z)
+        for x, z, size, yaw in random.uniform((xs[0], zs[0], 0.06, 0), (xs[1], zs[1], 0.16, 180), (count, 4))))
 
 
 def hills(atmosphere, color, bearings, profile, heights, seed, haze=0.45):

@@ -10,17 +10,18 @@ from kit.space import at
 
 from . import landscape, props, town
 from .level import Level
-from .piece import assembled, block, trim
+from .piece import assembled, block, lamp, trim
 from .town import CLAY, CREAM, OCHRE, RED, ROSE, SAFFRON, SAND, STONE, TEAL, WHITE
 
 EVENING = replace(town.NOON, zenith="#3a6fbf", horizon="#f5d9ae", fog_range=(8, 120), towards_sun=(-0.55, 0.5, -0.67),
-                  sun=(0.66, 0.5, 0.28), sky_light=(0.56, 0.58, 0.74), ground_light=(0.68, 0.56, 0.5))
+                  sun=(0.66, 0.5, 0.28), sky_light=(0.62, 0.6, 0.74), ground_light=(0.68, 0.56, 0.5))
 
 
 @assembled
 def scenery():
     yield landscape.ground((-18, 18), (-4, 44), SAND, "Dirt", tile=3)
-    yield trim(town.paving(4.5, "#d9c5a0")).at(0, 1)
+    yield trim(town.paving(3.4, "#d9c5a0"))
+    yield lamp((0, 0.25, 0), "#ffffff", 1.1, strength=-0.55)  # Darkens the floor under the figure, which casts no shadow.
     yield town.street_front(2, [(8, 4.6, WHITE), (9, 6.8, OCHRE)], TEAL).at(-9, 0, -90)
     yield town.street_front(-19, [(9, 6.4, ROSE), (8, 4.4, CREAM)], RED).at(9, 0, 90)
     yield town.gate(18, 5.4, 4.2, 5.0, CREAM).at(0, 19)
@@ -29,7 +30,7 @@ def scenery():
     yield block((5, 15), (0, 6), (32, 42), WHITE)
     yield town.dome(4.2, TEAL).moved(10, 6, 37)
 
-    yield props.truck(props.OLIVE, "#c9b583").at(5.2, 11, 25)
+    yield props.truck(props.OLIVE, "#c9b583").at(5.4, 12.5, 55)
     yield town.stall(TEAL).at(-7.6, 11, -70)
     yield props.crate_stack().at(-3.6, 6.4, -20)
     yield props.ammo_case().at(-2.3, 4.9, 15)
@@ -39,13 +40,14 @@ def scenery():
     for seed, (x, z, height) in enumerate(((-5.6, 15.5, 6), (7.4, 16.5, 7), (3.4, 25, 7.6))):
         yield town.palm(height, seed).at(x, z, seed * 130 + 40)
     yield props.bunting((-9, 4.5, 9), (9, 4.3, 11), (TEAL, WHITE, SAFFRON), 0.9)
-    yield landscape.flagstones((-3, 3), (6, 26), STONE, 6, 1)
+    yield landscape.flagstones((-3, 3), (6, 26), town.PAVING, 12, 1)
+    yield landscape.pebbles((-7, 7), (5, 18), STONE, 50, 1)
 
 
 def build_lobby(out):
     backdrop = landscape.mesas(EVENING, 3) + landscape.clouds("#fff3df", "#e5c2b0", 10, 3)
     camera = Node("DollCamera", at(0, 1.33, -2.435), extras={"fieldOfView": 40})
-    Level("Meta", (-3, 3), (-3, 3), EVENING, scenery(), backdrop, 16000).write(
+    Level("Meta", (-8, 8), (-5, 20), EVENING, scenery(), backdrop, 11000).write(
         out, [Node("DollSpot", at(yaw=180)), Node("DollCameraRig", children=[camera])])
 
 

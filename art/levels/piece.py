@@ -51,18 +51,12 @@ class Piece:
     def at(self, x=0.0, z=0.0, yaw=0.0, y=0.0):
         """Stands the piece on the map. Pieces are modelled with their front towards -z."""
         move = at(x, y, z, yaw=yaw)
-        return self._changed(lambda mesh: mesh.placed(move), lambda transform: move @ transform)
 
-    def mirrored_north(self):
-        return self._changed(lambda mesh: mesh.scaled(1, 1, -1),
-                             lambda old: Transform(old.position * (1, 1, -1), old.rotation * (-1, -1, 1, 1)))
-
-    def _changed(self, change_mesh, change_transform):
         def moved(items):
-            return tuple(replace(item, transform=change_transform(item.transform)) for item in items)
+            return tuple(replace(item, transform=move @ item.transform) for item in items)
 
         meshes = (getattr(self, name) for name in _MESH_FIELDS)
-        return Piece(*(change_mesh(mesh) if mesh else mesh for mesh in meshes), moved(self.solids), moved(self.lamps))
+        return Piece(*(mesh.placed(move) for mesh in meshes), moved(self.solids), moved(self.lamps))
 
 
 def assembled(build):

@@ -4,7 +4,7 @@ import math
 
 import numpy as np
 
-from kit.mesh import Mesh
+from kit.mesh import Mesh, join
 from kit.shapes import box, cylinder, extrude, lathe, loft, rectangle, ring, tube
 from kit.space import lerp, vec
 
@@ -67,8 +67,8 @@ def sandbags(length, color="#b7a273"):
         middles = spread(row_length, 0.9)
         for x in middles:
             width, depth = row_length / len(middles), 0.7 - row * 0.06
-            layers = [(rectangle(width - 0.1, depth - 0.14), 0), (rectangle(width + 0.04, depth), 0.18),
-                      (rectangle(width - 0.16, depth - 0.2), 0.37)]
+            layers = [(rectangle(width, depth - 0.1), -0.04), (rectangle(width + 0.04, depth), 0.22),
+                      (rectangle(width - 0.1, depth - 0.16), 0.37)]
             bag = loft([ring(*layer) for layer in layers], shade(color, random.uniform(0.88, 1.06)), (False, True))
             yield bag.turned(yaw=random.uniform(-5, 5)).moved(x, row * 0.34)
     yield solid((length - 0.1, 1.03, 0.6), (0, 0.515, 0), "Dirt")
@@ -90,6 +90,16 @@ def chevrons(width, height, color):
     for x in spread(width - height, height * 2.2):
         mesh += decal([(x - height, 0), (x, height), (x + height, height), (x, 0)], RUBBER, 0.022)
     return mesh
+
+
+def stencil(number, height, color, lift=0.035):
+    """Figures painted on the wall z = 0, centred on x = 0."""
+    strokes = {"t": (0, 6, 4, 1), "m": (0, 3, 4, 1), "b": (0, 0, 4, 1), "L": (-1.5, 3, 1, 4), "R": (1.5, 3, 1, 4),
+               "l": (-1.5, 0, 1, 4), "r": (1.5, 0, 1, 4)}
+    figures = ("tbLRlr", "Rr", "tmbRl", "tmbRr", "mLRr", "tmbLr", "tmbLlr", "tRr", "tmbLRlr", "tmbLRr")
+    mesh = join(panel(*strokes[stroke], color, 0).moved(x)
+                for x, figure in zip(spread(len(number) * 5.4, 5.4), number) for stroke in figures[int(figure)])
+    return mesh.scaled(height / 7).moved(z=-lift)
 
 
 @assembled

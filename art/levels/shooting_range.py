@@ -34,6 +34,8 @@ def scenery():
     yield block((0, 12), (0, 5), (37, 47), WHITE)
 
     yield trim(marking(0, FIRING_LINE - 1, 19, 0.25, WHITE))
+    for lane, x in enumerate((-6, 0, 6), 1):
+        yield trim(props.stencil(f"0{lane}", 1.3, WHITE)).at(x, 32, y=1.5)
     for x in (-7.6, 7.6):
         yield props.sandbags(3.6).at(x, FIRING_LINE)
     for x in (-7, -2.4, 2.4, 7):
@@ -52,7 +54,8 @@ def scenery():
         yield town.palm(height, seed).at(x, z, seed * 110)
     for z in (7, FIRING_LINE):
         yield props.bunting((-10, 4.4, z), (10, 4.4, z + 1), (TEAL, WHITE, SAFFRON), 0.8)
-    yield landscape.flagstones((-3, 6), (-2, 16), STONE, 7, 1)
+    yield landscape.flagstones((-3, 6), (-2, 16), town.PAVING, 12, 1)
+    yield landscape.pebbles((-9, 9), (-5, 30), STONE, 90, 1)
 
 
 def build_range(out):

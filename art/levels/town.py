@@ -6,17 +6,18 @@ from kit.mesh import Mesh, join
 from kit.shapes import box, extrude, lathe, loft, rectangle, ring, sphere, tube
 
 from .light import Atmosphere
-from .piece import (assembled, block, decal, glow, marking, panel, shade, sides, slab, solid, span, spread, trim,
+from .piece import (assembled, block, decal, glow, panel, shade, sides, slab, solid, span, spread, trim,
                     two_sided)
 from .props import DARK_WOOD, WOOD, post
 
 SAND = ("#e3c08a", "#d3a971")
 CREAM, WHITE, OCHRE, CLAY, ROSE, STONE = "#ecd5a8", "#f0e6d2", "#e2b26c", "#cf8a5a", "#dfa585", "#c2a47c"
+PAVING = "#cfae80"
 TEAL, RED, SAFFRON, LEAF, RECESS = "#2f9099", "#bf4534", "#f0b231", "#5f9440", "#3b2f30"
 STOREY = 3.0
 
 NOON = Atmosphere(zenith="#2f7fd6", horizon="#dfe8e6", fog_range=(25, 240), towards_sun=(0.56, 0.76, -0.36),
-                  sun=(0.58, 0.49, 0.30), sky_light=(0.62, 0.65, 0.79), ground_light=(0.76, 0.65, 0.57))
+                  sun=(0.50, 0.47, 0.30), sky_light=(0.70, 0.68, 0.82), ground_light=(0.86, 0.74, 0.66))
 
 
 def arched(x, y, width, height, color, lift):
@@ -225,12 +226,8 @@ def parapet(xs, zs, base, color):
 
 def paving(radius, color):
     """A round, patterned floor."""
-    bands = [(radius, 0.02), (radius - 0.4, 0.021), (radius * 0.62, 0.022), (radius * 0.55, 0.023), (radius * 0.3, 0.024)]
-    mesh = lathe(bands, [CLAY, color, CLAY, color], 16, caps=(False, False))
+    bands = [(radius, 0.02), (radius - 0.4, 0.021), (radius * 0.62, 0.022), (radius * 0.55, 0.023), (radius * 0.3, 0.024),
+             (0, 0.025)]
+    mesh = lathe(bands, [CLAY, color, CLAY, color, STONE], 16, caps=(False, False))
     wedge = np.arctan2(*mesh.centers()[:, ::2].T) // (np.pi / 8) % 2
     return mesh.shaded((1 - 0.06 * wedge)[:, None])
-
-
-def floor_boards(width, length, color):
-    middles = spread(width, 0.9)
-    return join(marking(x, 0, width / len(middles), length, shade(color, 1 - index % 3 * 0.06)) for index, x in enumerate(middles))
