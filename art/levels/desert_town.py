@@ -129,7 +129,7 @@ def scenery():
 
 def level():
     backdrop = landscape.mesas(town.NOON, 1) + landscape.clouds("#ffffff", "#cfdcec", 8, 1)
-    return Level("MP_DM_DeredEzizarav_F", (-22, 22), (-32, 32), town.NOON, scenery(), backdrop, 22000)
+    return Level("MP_DM_DeredEzizarav_F", (-22, 22), (-32, 32), town.NOON, scenery(), backdrop, 21000)
 
 
 def build(out):
@@ -139,7 +139,7 @@ def build(out):
         solo_spawns=SOLO_SPAWNS + facing_back(SOLO_SPAWNS),
         routes=ROUTES + [turned_about(route) for route in ROUTES],
         capture_point=gameplay.capture_point(0, 0, 4.6),
-        default_camera=looking((3, 4.5, -8), (-6, 3, 12))))
+        default_camera=looking((8, 4, -2.5), (-20, 3, 4))))
     view = looking((3.4, 2.6, -9.5), (-5, 3.6, 12))
     write_png(out / "pictures/locations" / f"{location.name}.png", location.photograph(view, (640, 360)))
     write_png(out / "pictures/loading.png", location.photograph(view, (1440, 720)))

@@ -97,13 +97,13 @@ def scenery():
 def build(out):
     hills = landscape.hills(port.DUSK, "#4b5878", range(0, 360, 40), [(1, 0), (0.6, 0.5), (0.25, 0.9), (0, 1)], (35, 80), 4)
     backdrop = hills + landscape.clouds("#ffd3b0", "#8f7fa0", 9, 4, flatness=0.25) + landscape.sea("#2f5878", port.DUSK, -1.2)
-    location = Level("MP_DM_Harbor_F", (-22, 22), (-30, 30), port.DUSK, scenery(), backdrop, 20500)
+    location = Level("MP_DM_Harbor_F", (-22, 22), (-30, 30), port.DUSK, scenery(), backdrop, 19500)
     location.write(out, gameplay.battle_nodes(
         team_spawns=(TEAM_SPAWNS, facing_back(TEAM_SPAWNS)),
         solo_spawns=SOLO_SPAWNS + facing_back(SOLO_SPAWNS),
         routes=ROUTES + [turned_about(route) for route in ROUTES],
         capture_point=gameplay.capture_point(0, 0, 4.6),
-        default_camera=looking((-9, 5, -4), (20, 5, 4))))
+        default_camera=looking((-7, 3.2, 5), (20, 4.5, -6))))
     view = looking((-6.5, 3.2, -9), (12, 5, 9))
     write_png(out / "pictures/locations" / f"{location.name}.png", location.photograph(view, (640, 360)))
 

@@ -21,7 +21,7 @@ EVENING = replace(town.NOON, zenith="#3a6fbf", horizon="#f5d9ae", fog_range=(8, 
 def scenery():
     yield landscape.ground((-18, 18), (-4, 44), SAND, "Dirt", tile=3)
     yield trim(town.paving(3.4, "#d9c5a0"))
-    yield lamp((0, 0.25, 0), "#ffffff", 1.1, strength=-0.55)  # Darkens the floor under the figure, which casts no shadow.
+    yield lamp((0, 0.4, 0), "#ffffff", 1.3, strength=-0.38)  # Darkens the floor under the figure, which casts no shadow.
     yield town.street_front(2, [(8, 4.6, WHITE), (9, 6.8, OCHRE)], TEAL).at(-9, 0, -90)
     yield town.street_front(-19, [(9, 6.4, ROSE), (8, 4.4, CREAM)], RED).at(9, 0, 90)
     yield town.gate(18, 5.4, 4.2, 5.0, CREAM).at(0, 19)
