@@ -8,6 +8,7 @@
 #include "client/ui_lobby/front_door/ui_entry_point_window.h"
 #include "client/ui_lobby/front_door/ui_loading_window.h"
 #include "client/ui_lobby/front_door/ui_login_window.h"
+#include "client/ui_lobby/settings/ui_settings_window.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -25,7 +26,7 @@ std::vector<UIWindowTemplate> UIWindows() {
         // Anywhere
         Window::Of<UIConfirmWindow>("windows/confirm"),
         Window::Of<UIConnectionFailedWindow>("windows/connection_failed"),
-        Window::Of<UIInfoMessageWindow>("windows/info_message"),
+        Window::Of<UIInfoMessageWindow>("windows/info_message"), Window::Of<UISettingsWindow>("windows/settings"),
 
         // In battle
     };

@@ -87,7 +87,7 @@ public:
         this->whileOpen += this->Model().AsyncState.Subscribe([this](bool busy) { asyncBlocker.SetActive(busy); });
     }
 
-    void OnHardwareBackButtonPressed() final {
+    void OnHardwareBackButtonPressed() override {
         if (!this->Model().AsyncState.Get()) OnBack();
     }
 
