@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include "client/app/ui_windows_source.h"
+#include "client/battle_flow/states/single_battle_state.h"
+#include "client/battle_flow/states/tutorial_state.h"
 #include "client/core/content/content_system.h"
 #include "client/core/events/events_system.h"
 #include "client/core/localization/localization_system.h"
@@ -136,7 +138,9 @@ void GameEntryPoint::WatchDumpGesture() {
 void GameEntryPoint::AddStates() {
     gameStateMachine.AddState(std::make_unique<EntryState>());
     gameStateMachine.AddState(std::make_unique<LoadingState>());
+    gameStateMachine.AddState(std::make_unique<TutorialState>());
     gameStateMachine.AddState(std::make_unique<ResetState>());
+    gameStateMachine.AddState(std::make_unique<SingleBattleState>());
 }
 
 void GameEntryPoint::AddSystems() {

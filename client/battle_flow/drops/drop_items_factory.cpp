@@ -4,7 +4,6 @@
 
 #include "client/core/content/content_system.h"
 #include "client/core/content/weapon_content.h"
-#include "engine/scene/node.h"
 
 namespace Tavrin::Ostra::Client {
 

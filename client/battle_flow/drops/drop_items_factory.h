@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/battle_flow/drops/weapon_drop_item_view.h"
+#include "engine/scene/node.h"
 
 namespace Tavrin::Ostra::Client {
 

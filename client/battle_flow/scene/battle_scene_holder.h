@@ -8,6 +8,7 @@
 
 namespace Tavrin::Ostra::Client {
 
+class AudioController;
 class BattleCamera;
 class BattleCameraView;
 class BattleGeometryContainerProvider;
@@ -22,6 +23,7 @@ public:
     BattleCamera& battleCamera;
     Client::BattleCameraView& BattleCameraView;
     Client::SkinsMeshBaker& SkinsMeshBaker;
+    Client::AudioController& AudioController;
 };
 
 class BattleUIContainer final : public BattleSceneHolder {

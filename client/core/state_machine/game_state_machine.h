@@ -30,6 +30,7 @@ public:
     void ChangeState(GameStateType gameStateType, std::any payload = {});
     void Terminate();
 
+    IGameState* CurrentState() const { return currentGameState; }
     std::optional<GameStateType> CurrentStateType() const;
 
     using IGameSystemLocator::GetSystem;
