@@ -14,17 +14,14 @@
 namespace engine {
 namespace {
 
-// Details smaller than this leave no mark on an outline.
-constexpr float HullCell = 0.05F;
-
 // Merges the vertices of each grid cell, and drops the triangles that this collapses.
-MeshData Coarsened(const MeshData& source) {
+MeshData Coarsened(const MeshData& source, float cellSize) {
     MeshData coarse{.BindPoses = source.BindPoses};
     std::map<std::tuple<int, int, int, int>, std::uint32_t> cells;
     std::vector<std::uint32_t> mergedInto;
     std::vector<float> members;
     for (const Vertex& vertex : source.Vertices) {
-        const glm::ivec3 cell = glm::round(vertex.Position / HullCell);
+        const glm::ivec3 cell = glm::round(vertex.Position / cellSize);
         const auto [entry, added] = cells.try_emplace({cell.x, cell.y, cell.z, vertex.Bones[0]}, members.size());
         if (added) {
             coarse.Vertices.push_back(vertex);
@@ -32,7 +29,10 @@ MeshData Coarsened(const MeshData& source) {
             members.push_back(0);
         }
         Vertex& merged = coarse.Vertices[entry->second];
-        merged.Position += (vertex.Position - merged.Position) / ++members[entry->second];
+        const float share = 1 / ++members[entry->second];
+        merged.Position = glm::mix(merged.Position, vertex.Position, share);
+        if (merged.Tint == vertex.Tint)
+            merged.Color = ToPixel(glm::mix(ToVec4(merged.Color), ToVec4(vertex.Color), share));
         merged.Normal += vertex.Normal;
         mergedInto.push_back(entry->second);
     }
@@ -70,9 +70,10 @@ Mesh::Mesh(MeshData source) : data(std::move(source)), boneReach(data.BindPoses.
     }
 }
 
-const Mesh& Mesh::Hull() const {
-    if (!hull) hull = std::make_unique<Mesh>(Coarsened(data));
-    return *hull;
+const Mesh& Mesh::Coarse(std::size_t level) const {
+    std::unique_ptr<Mesh>& copy = coarse.at(level);
+    if (!copy) copy = std::make_unique<Mesh>(Coarsened(data, CoarseCells.at(level)));
+    return *copy;
 }
 
 void Mesh::Draw() const {

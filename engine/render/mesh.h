@@ -55,8 +55,11 @@ public:
     // How far from the bone its vertices reach; 0 for a bone that moves none.
     float BoneReach(std::size_t bone) const { return boneReach.at(bone); }
 
-    // A coarse copy with smooth normals, which is blown up to draw an outline.
-    const Mesh& Hull() const;
+    // The sizes in metres below which the coarse copies lose their details.
+    static constexpr std::array CoarseCells{0.05F, 0.1F, 0.2F};
+    // A copy with smooth normals and fewer triangles: for the distance, and to be blown up into an outline.
+    const Mesh& Coarse(std::size_t level) const;
+
     void Draw() const;
 
 private:
@@ -65,7 +68,7 @@ private:
     MeshData data;
     Bounds bounds;
     std::vector<float> boneReach;
-    mutable std::unique_ptr<Mesh> hull;
+    mutable std::array<std::unique_ptr<Mesh>, CoarseCells.size()> coarse;
     mutable GlObject vertexArray{GlObject::Kind::VertexArray};
     mutable GlObject vertexBuffer{GlObject::Kind::Buffer};
     mutable GlObject indexBuffer{GlObject::Kind::Buffer};

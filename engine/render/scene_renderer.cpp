@@ -40,6 +40,17 @@ bool SeesSun(Vec3 point, const Atmosphere& air) {
     return !Physics::Raycast(point, air.ToSun, 60, MaskOf(Layers::Default));
 }
 
+float ViewHeightPerMetre(const Camera& camera) {
+    return 2 * std::tan(camera.FieldOfView * Deg2Rad / 2);
+}
+
+// How many of a mesh's coarse copies lose nothing that shows at this distance.
+std::size_t Coarseness(const Camera& camera, float distance) {
+    constexpr float UnnoticedPixels = 3;
+    const float unnoticed = UnnoticedPixels * distance * ViewHeightPerMetre(camera) / camera.PixelRect().Height;
+    return std::ranges::count_if(Mesh::CoarseCells, [unnoticed](float cell) { return cell < unnoticed; });
+}
+
 void SetViewport(ViewRect pixels) {
     const glm::ivec4 box(pixels.X, pixels.Y, pixels.Width, pixels.Height);
     glViewport(box.x, box.y, box.z, box.w);
@@ -149,18 +160,22 @@ void SceneRenderer::DrawMesh(const Visible& item, const View& view) {
         shader.Set("ambientSky", air.AmbientSky);
         shader.Set("ambientGround", air.AmbientGround);
     }
-    renderer.Mesh->Draw();
 
-    if (material.GetColor(Material::Slot::Outline).A > 0) DrawOutline(renderer, view);
+    // A level's own meshes stay as they are: their baked light lies in the fine triangles.
+    const Mesh& mesh = *renderer.Mesh;
+    const std::size_t coarseness = material.Shading == Shading::Lit ? Coarseness(view.Camera, item.Distance) : 0;
+    (coarseness == 0 ? mesh : mesh.Coarse(coarseness - 1)).Draw();
+    if (material.GetColor(Material::Slot::Outline).A > 0) {
+        DrawOutline(renderer, mesh.Coarse(std::min(coarseness, Mesh::CoarseCells.size() - 1)), view);
+    }
 }
 
-void SceneRenderer::DrawOutline(const MeshRenderer& renderer, const View& view) {
-    const float viewHeightPerMetre = 2 * std::tan(view.Camera.FieldOfView * Deg2Rad / 2);
+void SceneRenderer::DrawOutline(const MeshRenderer& renderer, const Mesh& hull, const View& view) {
     Shader& shader = Begin(Pass::Outline, renderer, view);
     shader.Set("tints", renderer.Material.GetColor(Material::Slot::Outline).ToVec4());
-    shader.Set("outlineWidth", OutlineWidth * Vec2(viewHeightPerMetre, 1));
+    shader.Set("outlineWidth", OutlineWidth * Vec2(ViewHeightPerMetre(view.Camera), 1));
     glCullFace(GL_FRONT);
-    renderer.Mesh->Hull().Draw();
+    hull.Draw();
     glCullFace(GL_BACK);
 }
 

@@ -40,7 +40,7 @@ private:
     void DrawView(const RenderWorld& world, const View& view);
     void Cull(const RenderWorld& world, const View& view);
     void DrawMesh(const Visible& item, const View& view);
-    void DrawOutline(const MeshRenderer& renderer, const View& view);
+    void DrawOutline(const MeshRenderer& renderer, const Mesh& hull, const View& view);
     Shader& Begin(Pass pass, const MeshRenderer& renderer, const View& view);
     void DrawSky(const View& view);
     void AddSun(const View& view);
