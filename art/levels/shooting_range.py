@@ -96,7 +96,8 @@ def build_target(out):
         pivot, Node("AimTrigger", at(0, 1.25, 0)), Node("UiAnchor", at(0, 2.75, 0)),
         Node("Arrow", at(0, 2.0, 0), arrow, "baked")])
     write_glb(out / "models/props/target_dummy.glb", target,
-              [_swing("Stand", (FALLEN_PITCH, -45, 6, -3, 0)), _swing("Fall", (0, -25, FALLEN_PITCH, -80, FALLEN_PITCH))])
+              [_swing("Stand", (FALLEN_PITCH, -45, 6, -3, 0)), _swing("Fall", (0, -25, FALLEN_PITCH, -80, FALLEN_PITCH)),
+               _swing("Down", (FALLEN_PITCH, FALLEN_PITCH))])
 
 
 def jobs():

@@ -30,6 +30,7 @@ TutorialTargetVisualController::TutorialTargetVisualController()
       arrow(GetNode().Require("Arrow")),
       aimTrigger(GetNode().Require("AimTrigger")),
       uiAnchor(GetNode().Require("UiAnchor")) {
+    animator.LoadController("animators/target_dummy");
     CharacterAutoAimTrigger::MakeAimPoint(aimTrigger);
     AddAutoShootAreas(GetNode());
 }

@@ -29,13 +29,13 @@ TEST_F(CharacterTest, TheStickSetsThePaceAndTheStanceSetsTheAccuracy) {
         float Pace;
         float Accuracy;
     } cases[] = {
-        {{0, 0}, false, false, 0, 0.8},
         {{0, 0.8}, false, false, 0.8, 0.45},
         {{0, 0.95}, false, false, 1, 0.45},
         {{2, 0}, false, false, 1, 0.45},
         {{0, -2}, false, false, 1, 0.45},
         {{0, 2}, false, false, data.runBuff, 0.45},
         {{1.6, 1.6}, false, false, data.runBuff, 0.45},
+        {{0, 0}, false, false, 0, 0.8},
         {{0, 1}, true, false, crouched, 0.975},
         {{0, 2}, false, true, scoped, 0.6},
         {{0, 0}, true, true, 0, 1.2},
