@@ -73,6 +73,11 @@
 #include "client/meta_features/store/battle_store_system.h"
 #include "client/meta_features/store/custom_offer_system.h"
 #include "client/meta_features/store/offer_system.h"
+#include "client/ui_lobby/doll/doll_camera_system.h"
+#include "client/ui_lobby/doll/lobby_doll_posture_system.h"
+#include "client/ui_lobby/doll/mesh_baker_system.h"
+#include "client/ui_lobby/doll/resource_rotator.h"
+#include "client/ui_lobby/state/meta_state.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/enum_names.h"
 #include "engine/device/device.h"
@@ -138,6 +143,7 @@ void GameEntryPoint::WatchDumpGesture() {
 void GameEntryPoint::AddStates() {
     gameStateMachine.AddState(std::make_unique<EntryState>());
     gameStateMachine.AddState(std::make_unique<LoadingState>());
+    gameStateMachine.AddState(std::make_unique<MetaState>());
     gameStateMachine.AddState(std::make_unique<TutorialState>());
     gameStateMachine.AddState(std::make_unique<ResetState>());
     gameStateMachine.AddState(std::make_unique<SingleBattleState>());
@@ -169,7 +175,7 @@ void GameEntryPoint::AddSystems() {
     machine.AddSystem<PersistenceSystem>();
     machine.AddSystem<ContentSystem>();
     machine.AddSystem<ResourceSystem>();
-    machine.AddSystem(std::make_unique<IGameSystem>(), "ResourceRotator");
+    machine.AddSystem<ResourceRotator>();
     machine.AddSystem<ConnectionWatcherSystem>();
     machine.AddSystem<PoolSystem>(mainScene.AddChild("Pools"));
     machine.AddSystem<RuntimeConfigurationSystem>();
@@ -188,16 +194,16 @@ void GameEntryPoint::AddSystems() {
     machine.AddSystem<GooglePlaySystem>();
     machine.AddSystem<AuthSystem>();
     machine.AddSystem<UserProgressSystem>();
-    machine.AddSystem(std::make_unique<IGameSystem>(), "DollCameraSystem");
+    machine.AddSystem<DollCameraSystem>();
     machine.AddSystem<PersistentConnectionSystem>();
     machine.AddSystem(std::make_unique<IGameSystem>(), "MatchmakerSystem");
-    machine.AddSystem(std::make_unique<IGameSystem>(), "LobbyDollPostureSystem");
+    machine.AddSystem<LobbyDollPostureSystem>();
     machine.AddSystem<FrameRateSystem>();
     machine.AddSystem<QualityGraphicsSystem>();
     machine.AddSystem<AudioSystem>(
         mainScene.AddChild("Music").Add<AudioSource>(Sound{.Clip = "sounds/lobby_music", .IsMusic = true}));
     machine.AddSystem<CustomizationSystem>();
-    machine.AddSystem(std::make_unique<IGameSystem>(), "MeshBakerSystem");
+    machine.AddSystem<MeshBakerSystem>(mainScene.Add<SkinsMeshBaker>());
     machine.AddSystem<WeaponSkinSystem>();
     machine.AddSystem<WeaponSkinBakeSystem>();
     machine.AddSystem<IndividualMarathonSystem>();

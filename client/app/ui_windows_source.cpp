@@ -2,13 +2,20 @@
 
 #include "client/ui_lobby/account/ui_choose_account_window.h"
 #include "client/ui_lobby/account/ui_nickname_window.h"
+#include "client/ui_lobby/battle_entry/ui_battle_mode_window.h"
+#include "client/ui_lobby/battle_reward/ui_battle_reward_window.h"
+#include "client/ui_lobby/chests/ui_chest_info_window.h"
 #include "client/ui_lobby/dialogs/ui_confirm_window.h"
 #include "client/ui_lobby/dialogs/ui_info_message_window.h"
 #include "client/ui_lobby/front_door/service_windows.h"
 #include "client/ui_lobby/front_door/ui_entry_point_window.h"
 #include "client/ui_lobby/front_door/ui_loading_window.h"
 #include "client/ui_lobby/front_door/ui_login_window.h"
+#include "client/ui_lobby/main_window/ui_main_window.h"
+#include "client/ui_lobby/rewards/ui_reward_window.h"
 #include "client/ui_lobby/settings/ui_settings_window.h"
+#include "client/ui_social/adverts/ui_advert_popup_window.h"
+#include "client/ui_social/profile/ui_levelup_window.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -21,7 +28,15 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UIUpgradeRequiredWindow>("windows/upgrade_required"),
 
         // In the lobby
+        Window::Of<UIMainWindow>("windows/main"), Window::Of<UIBattleModeWindow>("windows/battle_mode"),
         Window::Of<UIChooseAccountWindow>("windows/choose_account"), Window::Of<UINicknameWindow>("windows/nickname"),
+
+        // Rewards
+        Window::Of<UIAdvertPopupWindow>("windows/advert_popup"),
+        Window::Of<UIAdvertRewardWindow>("windows/advert_reward"),
+        Window::Of<UIBattleRewardWindow>("windows/battle_reward"), Window::Of<UIChestInfoWindow>("windows/chest_info"),
+        Window::Of<UIChestRewardWindow>("windows/chest_reward"), Window::Of<UILevelupWindow>("windows/level_up"),
+        Window::Of<UIRewardWindow>("windows/reward"),
 
         // Anywhere
         Window::Of<UIConfirmWindow>("windows/confirm"),

@@ -1,7 +1,6 @@
 #include "tests/support/game_test.h"
 
 #include <fmt/format.h>
-#include <cstdlib>
 
 #include "client/app/game_entry_point.h"
 #include "client/core/persistence/persistence_system.h"
@@ -15,30 +14,17 @@
 
 namespace Tavrin::Ostra::Client {
 
-namespace {
-
-std::filesystem::path MakeTemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "ostra-XXXXXX";
-    Expect(mkdtemp(pattern.data()) != nullptr, "Can't make a temporary folder.");
-    return pattern;
-}
-
-}  // namespace
-
-GameTest::GameTest() : dataFolder(MakeTemporaryFolder()) {
+GameTest::GameTest() {
     loop.SetWallClock(TestServer::StartTime);
     Loop::Service<Device>().Locale = "en_US";
     Loop::Service<Device>().Browser = [](const std::string&) {};
-    WritePrivateFile(dataFolder / "settings.json", ToJson(GameConstants{.MasterPort = server.Port()}));
+    WritePrivateFile(dataFolder.Path / "settings.json", ToJson(GameConstants{.MasterPort = server.Port()}));
 }
 
-GameTest::~GameTest() {
-    game.reset();
-    std::filesystem::remove_all(dataFolder);
-}
+GameTest::~GameTest() = default;
 
 void GameTest::Launch() {
-    game = std::make_unique<GameEntryPoint>(dataFolder);
+    game = std::make_unique<GameEntryPoint>(dataFolder.Path);
 }
 
 void GameTest::Quit() {
@@ -67,10 +53,23 @@ void GameTest::StartInLobby() {
 
 void GameTest::WaitForLobby() {
     WaitForState(GameStateType::Meta);
+    WaitFor("the end of loading",
+            [] { return !IsOpen(UIWindowId::LoadingWindow) && TopWindow() != UIWindowId::BattleLoadingWindow; });
+    // A frame passes between two popups, so the main window must stay on top for longer than that.
+    int framesOnTop = 0;
+    WaitFor(
+        "the main window",
+        [&] {
+            framesOnTop = TopWindow() == UIWindowId::MainWindow ? framesOnTop + 1 : 0;
+            if (framesOnTop == 0) finger.Back();
+            return framesOnTop > 3;
+        },
+        60s);
 }
 
 void GameTest::RequestBattle() {
-    Machine().ChangeState(GameStateType::SingleBattle);
+    finger.Tap("battleButton");
+    WaitForState(GameStateType::SingleBattle);
 }
 
 void GameTest::WaitFor(std::string_view what, const std::function<bool()>& condition, Duration limit) {

@@ -9,6 +9,7 @@
 #include "client/core/ui_framework/ui_window_id.h"
 #include "tests/support/engine/finger.h"
 #include "tests/support/engine/loop_test.h"
+#include "tests/support/engine/temporary_folder.h"
 #include "tests/support/test_server.h"
 
 namespace engine {
@@ -57,7 +58,7 @@ public:
 
     TestServer server;
     Testing::Finger finger{[this] { Step(); }};
-    const std::filesystem::path dataFolder;
+    const TemporaryFolder dataFolder;
 
 private:
     void LogInAsGuest();

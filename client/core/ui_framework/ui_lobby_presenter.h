@@ -1,17 +1,34 @@
-// What the lobby scene offers the windows and the lobby's systems: the dressed figure and the cameras.
+// What the lobby scene offers the windows and the lobby's systems: the player's figure and the cameras.
 #pragma once
 
 #include "client/core/prelude.h"
-#include "engine/scene/node.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace Tavrin::Ostra::Client {
 
+class LobbyDollActionReceiverView;
+class LobbyDollPostureDataHolder;
+class MeshBakerDataProvider;
+
 class UILobbyPresenter final : public Component {
 public:
-    explicit UILobbyPresenter(Node& doll) : Doll(doll) {}
+    UILobbyPresenter(LobbyDollActionReceiverView& receiverView, LobbyDollPostureDataHolder& dollDataHolder,
+                     MeshBakerDataProvider& dollBakerDataProvider, Camera& lobbyCamera, Camera& dollCamera)
+        : ReceiverView(receiverView),
+          dollDataHolder(dollDataHolder),
+          dollBakerDataProvider(dollBakerDataProvider),
+          LobbyCamera(lobbyCamera),
+          dollCamera(dollCamera) {}
 
-    // The figure's top node, which is parked out of sight while a window covers the lobby.
-    Node& Doll;
+    LobbyDollActionReceiverView& ReceiverView;
+    LobbyDollPostureDataHolder& dollDataHolder;
+    MeshBakerDataProvider& dollBakerDataProvider;
+    Camera& LobbyCamera;
+    Camera& dollCamera;
 };
 
 }  // namespace Tavrin::Ostra::Client

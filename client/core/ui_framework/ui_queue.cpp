@@ -16,8 +16,14 @@ void UIQueue::AddWindow(UIWindowId windowId, std::shared_ptr<UIWindowModelBase> 
 }
 
 Task<> UIQueue::Execute() {
+    finished = false;
     while (!queue.empty()) co_await Step();
+    finished = true;
     Finished.Emit();
+}
+
+void UIQueue::ResumeIfFinished() {
+    if (finished) Execute();
 }
 
 Task<> UIQueue::Step() {
@@ -38,6 +44,7 @@ Task<> UIQueue::Step() {
 void UIQueue::Stop() {
     CancelTasks();
     queue.clear();
+    finished = false;
 }
 
 bool UIQueue::IsInQueue(std::type_index type) const {

@@ -18,6 +18,8 @@ public:
 
     // Ends when the last window has closed. A window that fails to open is logged and passed over.
     Task<> Execute();
+    // Shows what was added after Execute had ended; nothing before that, or once stopped.
+    void ResumeIfFinished();
     // Cancels Execute and forgets the windows that are still waiting.
     void Stop();
 
@@ -45,6 +47,7 @@ private:
 
     std::deque<Entry> queue;
     std::vector<std::type_index> typesRegister;
+    bool finished = false;
 };
 
 }  // namespace Tavrin::Ostra::Client

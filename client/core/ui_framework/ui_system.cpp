@@ -7,6 +7,7 @@
 #include "client/core/ui_framework/ui_lobby_presenter.h"
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_window.h"
+#include "client/ui_lobby/doll/lobby_doll_input.h"
 #include "client/ui_lobby/front_door/ui_loading_window.h"
 #include "engine/data/enum_names.h"
 #include "engine/device/device.h"
@@ -63,8 +64,7 @@ void UISystem::OpenWindow(UIWindowId uiWindowId, std::shared_ptr<UIWindowModelBa
     UIWindowBase* const existing = TryGetInstance(uiWindowId);
     UIWindowBase& window = existing ? *existing : CreateInstance(uiWindowId);
 
-    // Whoever waited for the old window to close may put yet another into the layer.
-    while (const auto current = currentWindows.extract(window.Priority())) current.mapped()->Close();
+    CloseLayer(window.Priority());
     currentWindows[window.Priority()] = &window;
     window.Open(std::move(uiWindowModel));
 
@@ -80,6 +80,11 @@ void UISystem::CloseWindow(UIWindowId uiWindowId) {
 
 void UISystem::CloseTopMostWindow() {
     if (const UIWindowBase* top = GetTopMostWindow()) CloseWindow(top->WindowId());
+}
+
+void UISystem::CloseLayer(UIWindowPriority layer) {
+    // Whoever waited for the window to close may put yet another into the layer.
+    while (const auto current = currentWindows.extract(layer)) current.mapped()->Close();
 }
 
 UIWindowBase* UISystem::TryGetInstance(UIWindowId uiWindowId) const {
@@ -140,12 +145,12 @@ void UISystem::ShowNotification(std::string_view message, bool isError) {
 }
 
 void UISystem::MetaInject(UILobbyPresenter& presenter) {
-    lobbyPresenter = presenter;
-    dollInitialPosition = presenter.Doll.Position();
+    dollReceiver = presenter.ReceiverView;
+    dollInitialPosition = dollReceiver->GetNode().Position();
 }
 
 void UISystem::ToggleDoll(bool isActive) {
-    if (lobbyPresenter) lobbyPresenter->Doll.SetPosition(isActive ? dollInitialPosition : DollHiddenPosition);
+    if (dollReceiver) dollReceiver->GetNode().SetPosition(isActive ? dollInitialPosition : DollHiddenPosition);
 }
 
 void UISystem::ToggleGroup(ui::Element& group, bool isActive) {

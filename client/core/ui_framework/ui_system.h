@@ -18,6 +18,7 @@ class Element;
 
 namespace Tavrin::Ostra::Client {
 
+class LobbyDollActionReceiverView;
 class UIFaderController;
 class UILoadingWindowModel;
 class UILobbyPresenter;
@@ -47,6 +48,7 @@ public:
     void OpenWindow(UIWindowId uiWindowId, std::shared_ptr<UIWindowModelBase> uiWindowModel);
     void CloseWindow(UIWindowId uiWindowId);
     void CloseTopMostWindow();
+    void CloseLayer(UIWindowPriority layer);
     // Null until the window has been opened once.
     UIWindowBase* TryGetInstance(UIWindowId uiWindowId) const;
     UIWindowBase* GetTopMostWindow() const;
@@ -63,8 +65,8 @@ public:
 
     void MetaInject(UILobbyPresenter& presenter);
     void ToggleDoll(bool isActive);
-    // Null while there is no lobby scene.
-    UILobbyPresenter* LobbyPresenter() const { return lobbyPresenter.Get(); }
+    // Empty while there is no lobby scene.
+    const Handle<LobbyDollActionReceiverView>& LobbyDollReceiver() const { return dollReceiver; }
 
     // Shows or hides an element with its children, keeping their room and state.
     static void ToggleGroup(ui::Element& group, bool isActive);
@@ -88,7 +90,7 @@ private:
     std::map<UIWindowId, UIWindowBase*> windowInstances;
     std::map<UIWindowPriority, UIWindowBase*> currentWindows;
     std::map<UIWindowId, CompletionSource<>> awaitersMap;
-    Handle<UILobbyPresenter> lobbyPresenter;
+    Handle<LobbyDollActionReceiverView> dollReceiver;
     Vec3 dollInitialPosition{};
     Subscription loadingCloseTimer;
     DisposableGroup disposable;

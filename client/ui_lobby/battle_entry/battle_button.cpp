@@ -1,0 +1,22 @@
+#include "client/ui_lobby/battle_entry/battle_button.h"
+
+#include "client/battle_flow/states/battle_payloads.h"
+#include "client/core/events/events_system.h"
+
+namespace Tavrin::Ostra::Client {
+
+void RequestBattle(BattleModeType battleMode) {
+    EventsSystem::Instance().Publish(BattleRequestArgs{battleMode});
+}
+
+void BattleButton::Init() {
+    ActiveBattleBtn(true);
+    disposables += button.Clicked.Subscribe([this] { RequestBattle(battleMode); });
+}
+
+void BattleButton::ActiveBattleBtn(bool isActive) {
+    buttonEnabledSwitcher.Enable(isActive);
+    serverNotAvalibleTooltip.SetActive(!isActive);
+}
+
+}  // namespace Tavrin::Ostra::Client

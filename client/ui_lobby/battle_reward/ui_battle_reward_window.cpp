@@ -1,0 +1,37 @@
+#include "client/ui_lobby/battle_reward/ui_battle_reward_window.h"
+
+#include "client/core/ui_framework/ui_overlays.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
+
+namespace Tavrin::Ostra::Client {
+
+void UIBattleRewardWindow::OnWindowOpen(UIBattleRewardWindowModel& model) {
+    OnClick("takeButton", [this] { Take(); });
+    OnClick("closeButton", [this] { Leave(); });
+    OnClick("clickThroughButton", [this] { Leave(); });
+    UISystem::Instance().ToggleDoll(false);
+    rewardWidget.Init(model, model.HasAnyActiveBooster);
+    whileOpen += model.AsyncState.Subscribe([this](bool busy) { rewardWidget.SetPaused(busy); });
+}
+
+void UIBattleRewardWindow::OnWindowClose() {
+    UISystem::Instance().FaderController.ToggleAllOff();
+    UISystem::Instance().ToggleDoll(true);
+    rewardWidget.Deinit();
+}
+
+Task<> UIBattleRewardWindow::Take() {
+    if (Model().CanUseAdvert()) co_await Model().ShowAdvertPopup();
+    co_await Leave();
+}
+
+// Of the levels that the bar has not reached yet, only the last is announced.
+Task<> UIBattleRewardWindow::Leave() {
+    if (const auto levelUps = Model().CheckAllLvlUps(); !levelUps.empty()) {
+        co_await Model().ShowLevelUp(levelUps.back().reward, levelUps.back().update.level);
+    }
+    if (!UIStack::Instance().BackTo(UIWindowId::MainWindow)) CloseWindow();
+}
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,114 @@
+#include "client/ui_lobby/battle_reward/ui_battle_reward_window_model.h"
+
+#include "client/core/content/content_system.h"
+#include "client/core/content/settings_content.h"
+#include "client/core/ui_framework/simple_ui_utils.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/meta_system.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/time_system.h"
+#include "client/meta_features/adverts/advert_system.h"
+#include "client/meta_features/guidance/feature_highlighter_system.h"
+#include "client/ui_social/adverts/ui_advert_popup_window.h"
+#include "client/ui_social/profile/ui_levelup_window.h"
+#include "engine/math/math.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+bool HasBooster(IGameSystemLocator& locator) {
+    return locator.GetSystem<MetaModel>().BoostersModel.IsActive(
+        locator.GetSystem<TimeSystem>().GetCurrentServerTime());
+}
+
+}  // namespace
+
+UIBattleRewardWindowModel::UIBattleRewardWindowModel(IGameSystemLocator& locator, MetaBattleResultResponse reward,
+                                                     std::vector<MetaCheckLevelUpResponse> batchedRewards,
+                                                     std::optional<BattleSeasonModel> activeSeason)
+    : BatttleReward(std::move(reward)),
+      FeatureHighlighterSystem(locator.GetSystem<Client::FeatureHighlighterSystem>()),
+      IsAdvertFeatureAvailable(FeatureHighlighterSystem.CheckUsability(FeatureType::BattleAdvert)),
+      IsBoosterFeatureAvailable(FeatureHighlighterSystem.CheckUsability(FeatureType::Booster)),
+      IsSeasonFeatureAvailable(FeatureHighlighterSystem.CheckUsability(FeatureType::BattleSeason)),
+      HasAnyActiveBooster(HasBooster(locator)),
+      batchedRewards(std::move(batchedRewards)),
+      activeSeason(std::move(activeSeason)),
+      locator(locator),
+      advertServerTimer(GetContent<MetaSettingsContentDataCollection>().BattleRewardAdvertTimerId(), locator) {}
+
+void UIBattleRewardWindowModel::Init() {
+    UIWindowModelAsync::Init();
+    const auto& metaModel = locator.GetSystem<MetaModel>();
+    const double earned = BatttleReward.body.experience;
+    AfterBattleExp = metaModel.UserExperience.Get();
+    BeforeBattleExp = TruncateToInt(AfterBattleExp - earned);
+    AfterBonusExp = TruncateToInt(AfterBattleExp + earned);
+
+    boosterChanges = metaModel.BoostersModel.StateChanged.Subscribe([this] {
+        if (!HasAnyActiveBooster && !doubled && HasBooster(locator)) GetDoubledReward();
+    });
+}
+
+void UIBattleRewardWindowModel::Deinit() {
+    UIWindowModelAsync::Deinit();
+    boosterChanges.Dispose();
+}
+
+bool UIBattleRewardWindowModel::CanUseAdvert() const {
+    if (advertServerTimer.TimeLeft() > 0 || HasAnyActiveBooster || doubled || !IsAdvertFeatureAvailable) return false;
+    return locator.GetSystem<AdvertSystem>().AdvertState();
+}
+
+std::optional<float> UIBattleRewardWindowModel::ActiveSeasonTokenRatio() const {
+    if (!IsSeasonFeatureAvailable || !activeSeason) return std::nullopt;
+    return activeSeason->Content().tokenRatio;
+}
+
+std::optional<MetaCheckLevelUpResponse> UIBattleRewardWindowModel::CheckLevelUp() {
+    if (currentBatchedIndex >= batchedRewards.size()) return std::nullopt;
+    const MetaCheckLevelUpResponse& reply = batchedRewards[currentBatchedIndex++];
+    return reply.Success() && reply.isLevelUp ? std::optional(reply) : std::nullopt;
+}
+
+std::vector<MetaCheckLevelUpResponse> UIBattleRewardWindowModel::CheckAllLvlUps() {
+    std::vector<MetaCheckLevelUpResponse> levelUps;
+    while (auto reply = CheckLevelUp()) levelUps.push_back(std::move(*reply));
+    return levelUps;
+}
+
+Task<> UIBattleRewardWindowModel::ShowLevelUp(UserReward reward, int newLevelIndex) {
+    const auto busy = Busy();
+    const auto levelUp = std::make_shared<UILevelupWindowModel>(locator, reward, newLevelIndex);
+    UIStack::Instance().OpenWindow(UIWindowId::LevelUpWindow, levelUp);
+    co_await SimpleUIUtils::WaitForClose(*levelUp);
+}
+
+Task<> UIBattleRewardWindowModel::ShowAdvertPopup() {
+    const auto busy = Busy();
+    co_await advertServerTimer.SetTimer();
+    // Closing the window clears the flag; the offer must not then appear over whatever came next.
+    if (!AsyncState.Get()) co_return;
+
+    const auto popup = std::make_shared<UIAdvertPopupWindowModel>(
+        locator, UIAdvertPopupWindowModel::AdvertType::Battle, [this, kept = shared_from_this()](const auto& reward) {
+            if (reward) MarkDoubled();
+        });
+    UISystem::Instance().OpenWindow(UIWindowId::AdvertPopupWindow, popup);
+    co_await SimpleUIUtils::WaitForClose(*popup);
+}
+
+Task<MetaUniversalResponse> UIBattleRewardWindowModel::GetDoubledReward() {
+    const auto busy = Busy();
+    const MetaUniversalResponse reply = co_await locator.GetSystem<MetaSystem>().DoubleLastBattleReward();
+    if (reply.Success()) MarkDoubled();
+    co_return reply;
+}
+
+void UIBattleRewardWindowModel::MarkDoubled() {
+    if (!std::exchange(doubled, true)) BonusApplied.Emit();
+}
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,63 @@
+// What a finished battle earned, the levels that came with it, and the two ways to double it: an advert and a booster.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "client/core/persistence/server_timer.h"
+#include "client/core/ui_framework/ui_window_model.h"
+#include "client/meta_client/records/battle_result_records.h"
+#include "client/meta_client/records/progression_records.h"
+#include "client/meta_features/progression/battle_season_model.h"
+
+namespace Tavrin::Ostra::Client {
+
+class UIBattleRewardWindowModel final : public UIWindowModelAsync {
+public:
+    UIBattleRewardWindowModel(IGameSystemLocator& locator, MetaBattleResultResponse reward,
+                              std::vector<MetaCheckLevelUpResponse> batchedRewards,
+                              std::optional<BattleSeasonModel> activeSeason);
+
+    void Init() override;
+    void Deinit() override;
+
+    bool CanUseAdvert() const;
+    bool CanUseBooster() const { return !HasAnyActiveBooster && IsBoosterFeatureAvailable && !doubled; }
+    std::optional<float> ActiveSeasonTokenRatio() const;
+
+    // Hands out each level-up of the batch once; nothing when they are used up.
+    std::optional<MetaCheckLevelUpResponse> CheckLevelUp();
+    std::vector<MetaCheckLevelUpResponse> CheckAllLvlUps();
+
+    // These keep the window busy until they are done.
+    Task<> ShowLevelUp(UserReward reward, int newLevelIndex);
+    Task<> ShowAdvertPopup();
+    Task<MetaUniversalResponse> GetDoubledReward();
+
+    const MetaBattleResultResponse BatttleReward;
+    Client::FeatureHighlighterSystem& FeatureHighlighterSystem;
+    // As they were when the model was made.
+    const bool IsAdvertFeatureAvailable;
+    const bool IsBoosterFeatureAvailable;
+    const bool IsSeasonFeatureAvailable;
+    const bool HasAnyActiveBooster;
+
+    int BeforeBattleExp = 0;
+    int AfterBattleExp = 0;
+    int AfterBonusExp = 0;
+    // The server has doubled the reward, for an advert or for a booster bought since.
+    Subject<> BonusApplied;
+
+private:
+    void MarkDoubled();
+
+    std::vector<MetaCheckLevelUpResponse> batchedRewards;
+    std::size_t currentBatchedIndex = 0;
+    std::optional<BattleSeasonModel> activeSeason;
+    IGameSystemLocator& locator;
+    ServerTimer advertServerTimer;
+    bool doubled = false;
+    Subscription boosterChanges;
+};
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,33 @@
+// Tells what a chest can hold.
+#pragma once
+
+#include <string>
+
+#include "client/core/ui_framework/ui_window.h"
+
+namespace Tavrin::Ostra::Client {
+
+class UIChestInfoWindowModel final : public UIWindowModelAsync {
+public:
+    explicit UIChestInfoWindowModel(std::string itemCode) : ItemCode(std::move(itemCode)) {}
+
+    // The key of the description.
+    const std::string ItemCode;
+};
+
+class UIChestInfoWindow final : public UIWindowAsync<UIChestInfoWindowModel> {
+public:
+    static constexpr UIWindowId Id = UIWindowId::ChestInfoWindow;
+
+private:
+    void OnWindowOpen(UIChestInfoWindowModel& model) override {
+        OnClick("closeButton", [this] { CloseWindow(); });
+        OnClick("fadeButton", [this] { CloseWindow(); });
+        itemText.SetKey(model.ItemCode);
+    }
+    void OnBack() override { CloseWindow(); }
+
+    ui::Text& itemText = Find<ui::Text>("itemText");
+};
+
+}  // namespace Tavrin::Ostra::Client

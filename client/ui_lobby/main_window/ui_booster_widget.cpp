@@ -1,0 +1,28 @@
+#include "client/ui_lobby/main_window/ui_booster_widget.h"
+
+#include "client/core/localization/localization_system.h"
+#include "client/core/ui_framework/simple_ui_utils.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/time_system.h"
+#include "engine/data/text.h"
+#include "engine/ui/interface.h"
+
+namespace Tavrin::Ostra::Client {
+
+void UIBoosterWidget::Init(const MetaModel& metaModel, const TimeSystem& timeSystem) {
+    const auto refresh = [this, &metaModel, &timeSystem] {
+        ShowTimeLeft(metaModel.BoostersModel.BoosterEndTime - timeSystem.GetCurrentServerTime());
+    };
+    disposables += timeSystem.TimeChanged.Subscribe(refresh);
+    refresh();
+}
+
+void UIBoosterWidget::ShowTimeLeft(std::int64_t milliseconds) {
+    const bool active = milliseconds > 0;
+    boosterIcon.SetColor(ui::ThemeColor(active ? "accent" : "faint"));
+    boosterText.SetText(
+        active ? Format(Localize("item_booster_active"), SimpleUIUtils::FormatTimeReduced(milliseconds / 1000 + 1))
+               : Localize("item_booster_not_active"));
+}
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,87 @@
+#include "client/ui_lobby/main_window/ui_main_window.h"
+
+#include "client/core/ui_framework/ui_overlays.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/meta_features/platform/pelmo_system.h"
+#include "client/ui_lobby/battle_entry/battle_button.h"
+#include "client/ui_lobby/battle_entry/ui_battle_mode_window.h"
+#include "client/ui_lobby/dialogs/ui_info_message_window.h"
+#include "engine/reactive/loop.h"
+
+namespace Tavrin::Ostra::Client {
+
+void UIMainWindow::OnWindowOpen(UIMainWindowModel& model) {
+    // The lobby waits for this, so it is said also when the opening fails.
+    const Subscription opened = OnDispose([&model] { model.TriggerFullInitialization(); });
+
+    // The buttons come first: whatever else goes wrong, the player can still fight.
+    HookButtons(model);
+    InitWidgets(model);
+    ShowDoll(model);
+    model.TrySetLobbyFirstTime();
+    PelmoSystem::Instance().SendEvent(PelmoEvent::Main);
+
+    whileOpen += EveryFrame().Subscribe([&model] {
+        if (!model.RetentionWiseRewarded() && model.OfflineStatus()) model.GetRetentionReward();
+    });
+}
+
+void UIMainWindow::HookButtons(UIMainWindowModel& model) {
+    OnClick("battleButton", [] { RequestBattle(BattleModeType::SoloDM); });
+    OnClick("customBattleButton", [&model] {
+        UIStack::Instance().OpenWindow(UIWindowId::BattleModeWindow,
+                                       std::make_shared<UIBattleModeWindowModel>(model.GameSystemLocator));
+    });
+    OnClick("readyButton", [&model] { model.ToggleGroupReady(); });
+    OnClick("unreadyButton", [&model] { model.ToggleGroupReady(); });
+    whileOpen += model.GroupStateChanged.Subscribe([this] { RefreshGroupButtons(); });
+    RefreshGroupButtons();
+}
+
+void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
+    IGameSystemLocator& locator = model.GameSystemLocator;
+    featureHighlighter.Init(locator);
+    featureHighlighter.Refresh();
+    UIFeatureHighlighter::RefreshView(model.FeatureHighlighterSystem, battleFeatureView);
+    headerWidget.Init(locator, model.MetaModel);
+    userInfoView.Init(locator, /*printID=*/true);
+    advertWidget.Init(std::make_shared<UIAdvertWidgetModel>(locator, model));
+    chestWidget.Init(std::make_shared<UIChestWidgetModel>(locator, model));
+    boosterWidget.Init(model.MetaModel, model.TimeSystem);
+    consumableCountIndicator.Init(model);
+}
+
+void UIMainWindow::ShowDoll(UIMainWindowModel& model) {
+    whileOpen += model.LobbyDollActionReceiverView->Follow(senderView);
+    UISystem::Instance().FaderController.ToggleOn(UIFaderController::VignetteIndex);
+    UISystem::Instance().ToggleDoll(true);
+    model.ResetDoll();
+}
+
+void UIMainWindow::OnWindowClose() {
+    featureHighlighter.Deinit();
+    headerWidget.Deinit();
+    userInfoView.Deinit();
+    advertWidget.Deinit();
+    chestWidget.Deinit();
+    boosterWidget.Deinit();
+    consumableCountIndicator.Deinit();
+}
+
+void UIMainWindow::RefreshGroupButtons() {
+    const bool follows = Model().IsGroupInited() && !Model().IsSelfLeader();
+    const bool ready = Model().IsSelfReady();
+    Find("readyButton").SetActive(follows && !ready);
+    Find("unreadyButton").SetActive(follows && ready);
+    Find("groupBlocker").SetActive(follows && ready);
+}
+
+void UIMainWindow::OnBack() {
+    if (Model().IsSelfReady()) return;
+    UIStack::Instance().OpenWindow(UIWindowId::InfoMessageWindow, std::make_shared<UIInfoMessageWindowModel>(
+                                                                      "item_confirm", "window_main_leave",
+                                                                      &UISystem::Quit, [] {}, nullptr, "item_yes"));
+}
+
+}  // namespace Tavrin::Ostra::Client

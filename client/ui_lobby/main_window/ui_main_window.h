@@ -1,0 +1,44 @@
+// The lobby's main window: the player and their money, the figure, the free rewards and the way into battle.
+#pragma once
+
+#include "client/core/ui_framework/ui_window.h"
+#include "client/ui_lobby/chests/ui_chest_widget.h"
+#include "client/ui_lobby/doll/lobby_doll_input.h"
+#include "client/ui_lobby/main_window/ui_booster_widget.h"
+#include "client/ui_lobby/main_window/ui_consumable_count_indicator.h"
+#include "client/ui_lobby/main_window/ui_main_window_model.h"
+#include "client/ui_social/adverts/ui_advert_widget.h"
+#include "client/ui_social/guidance/ui_feature_highlighter.h"
+#include "client/ui_social/profile/ui_user_info_view.h"
+#include "client/ui_store/header/ui_money_header_widget.h"
+
+namespace Tavrin::Ostra::Client {
+
+class UIMainWindow final : public UIWindowAsync<UIMainWindowModel> {
+public:
+    static constexpr UIWindowId Id = UIWindowId::MainWindow;
+
+private:
+    void OnWindowOpen(UIMainWindowModel& model) override;
+    void OnWindowClose() override;
+    void OnBack() override;
+
+    void InitWidgets(UIMainWindowModel& model);
+    void HookButtons(UIMainWindowModel& model);
+    void ShowDoll(UIMainWindowModel& model);
+    void RefreshGroupButtons();
+
+    UIFeatureHighlighter featureHighlighter{{&Attach<UIFeatureView>("chestWidget", FeatureType::FreeChest),
+                                             &Attach<UIFeatureView>("advertWidget", FeatureType::Video),
+                                             &Attach<UIFeatureView>("boosterFeature", FeatureType::Booster)}};
+    UIFeatureView& battleFeatureView = Attach<UIFeatureView>("battleFeature", FeatureType::Battle);
+    LobbyDollActionSenderView& senderView = Attach<LobbyDollActionSenderView>("senderView");
+    UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");
+    UIUserInfoView& userInfoView = Attach<UIUserInfoView>("userInfoView");
+    UIAdvertWidget& advertWidget = Attach<UIAdvertWidget>("advertWidget");
+    UIChestWidget& chestWidget = Attach<UIChestWidget>("chestWidget");
+    UIBoosterWidget& boosterWidget = Attach<UIBoosterWidget>("boosterWidget");
+    UIConsumableCountIndicator& consumableCountIndicator = Attach<UIConsumableCountIndicator>("consumables");
+};
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,61 @@
+// The dialog that offers one advert and hands its reward to the opener, and the plain window that shows such a reward.
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "client/core/state_machine/game_system.h"
+#include "client/core/ui_framework/ui_window.h"
+#include "client/meta_client/records/user_records.h"
+
+namespace Tavrin::Ostra::Client {
+
+class UIAdvertPopupWindowModel final : public UIWindowModelAsync {
+public:
+    enum class AdvertType { Common = 1, Battle = 2 };
+    // Gets nothing when the advert was skipped or its reward did not come.
+    using Callback = std::function<void(const std::optional<MetaRewardResponse>& reward)>;
+
+    UIAdvertPopupWindowModel(IGameSystemLocator& locator, AdvertType advertType, Callback rewardRecievedCallback);
+
+    bool AdvertState() const;
+    const Subject<bool>& AdvertStateChanged() const;
+    Task<> Watch();
+
+private:
+    Task<std::optional<MetaRewardResponse>> WatchInternal();
+
+    AdvertSystem& advertSystem;
+    AdvertType advertType;
+    Callback rewardRecievedCallback;
+};
+
+class UIAdvertPopupWindow final : public UIWindowAsync<UIAdvertPopupWindowModel> {
+public:
+    static constexpr UIWindowId Id = UIWindowId::AdvertPopupWindow;
+
+private:
+    void OnWindowOpen(UIAdvertPopupWindowModel& model) override;
+    void OnBack() override { CloseWindow(); }
+    Task<> Watch();
+
+    ui::Button& actionButton = Find<ui::Button>("actionButton");
+};
+
+class UIAdvertRewardWindowModel final : public UIWindowModelBase {
+public:
+    explicit UIAdvertRewardWindowModel(MetaRewardResponse reward) : rewardResponse(std::move(reward)) {}
+
+    const MetaRewardResponse rewardResponse;
+};
+
+class UIAdvertRewardWindow final : public UIWindow<UIAdvertRewardWindowModel> {
+public:
+    static constexpr UIWindowId Id = UIWindowId::AdvertRewardWindow;
+
+private:
+    void OnWindowOpen(UIAdvertRewardWindowModel& model) override;
+    void OnHardwareBackButtonPressed() override { CloseWindow(); }
+};
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,53 @@
+// Lobby features open as the player levels up. These show each one hidden, locked, new or ordinary.
+#pragma once
+
+#include <vector>
+
+#include "client/core/content/content_enums.h"
+#include "client/core/state_machine/game_system.h"
+#include "engine/ui/widgets.h"
+
+namespace Tavrin::Ostra::Client {
+
+// Attached to the element around one feature's controls, which has a "featureGroup": the mark of a new feature.
+// Every button inside counts as a tap on the feature.
+class UIFeatureView final : public ui::View {
+public:
+    // A forced view gives up its room when it hides.
+    explicit UIFeatureView(Client::FeatureType featureType, bool force = true);
+
+    void Init();
+    void Deinit() { disposable.Clear(); }
+    void OverrideActivators(std::vector<ui::Button*> buttons);
+
+    void ToggleVisibility(bool isVisible);
+    void ToggleUsability(bool isUsable);
+    void ToggleLight(bool isLighten);
+
+    const Client::FeatureType FeatureType;
+    Subject<> Clicked;
+
+private:
+    bool force;
+    ui::Element& featureGroup = Find("featureGroup");
+    std::vector<ui::Button*> activators = GetNode().GetAllInChildren<ui::Button>();
+    DisposableGroup disposable;
+};
+
+class UIFeatureHighlighter {
+public:
+    explicit UIFeatureHighlighter(std::vector<UIFeatureView*> features) : features(std::move(features)) {}
+
+    // From then on, a tap on a feature makes it no longer new.
+    void Init(IGameSystemLocator& locator);
+    void Deinit();
+    void Refresh() const;
+    static void RefreshView(const FeatureHighlighterSystem& system, UIFeatureView& view);
+
+private:
+    std::vector<UIFeatureView*> features;
+    FeatureHighlighterSystem* featureHighlighterSystem = nullptr;
+    DisposableGroup disposable;
+};
+
+}  // namespace Tavrin::Ostra::Client

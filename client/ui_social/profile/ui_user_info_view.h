@@ -1,0 +1,31 @@
+// The compact header of the player: level, experience, nickname and league.
+#pragma once
+
+#include "client/core/state_machine/game_system.h"
+#include "engine/ui/widgets.h"
+
+namespace Tavrin::Ostra::Client {
+
+// Its layout is widgets/user_info.
+class UIUserInfoView final : public ui::View {
+public:
+    // Draws the header and keeps it up to date.
+    void Init(IGameSystemLocator& locator, bool printID);
+    void Deinit() { disposable.Clear(); }
+
+    // Draws it once.
+    void UpdateView(IGameSystemLocator& locator, bool printID);
+    // The way from this level to the next; full at the last one.
+    static float GetBarNormalizedValue(const MetaModel& metaModel, const UserProgressSystem& userProgressSystem);
+
+private:
+    ui::Image& currentLevelPicture = Find<ui::Image>("currentLevelPicture");
+    ui::Image& nextLevelPicture = Find<ui::Image>("nextLevelPicture");
+    ui::Image& experiencePicture = Find<ui::Image>("experiencePicture");
+    ui::Image& leagueImage = Find<ui::Image>("leagueImage");
+    ui::Text& nickText = Find<ui::Text>("nickText");
+    ui::Text& levelText = Find<ui::Text>("levelText");
+    DisposableGroup disposable;
+};
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,113 @@
+#include "engine/device/device.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "engine/device/key_value_store.h"
+#include "tests/support/engine/loop_test.h"
+#include "tests/support/engine/temporary_folder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Store : LoopTest {
+    Store() { store.Open(file); }
+
+    // What a program started now would find.
+    std::string OnDisk(const std::string& key) const {
+        KeyValueStore other;
+        other.Open(file);
+        return other.GetString(key);
+    }
+
+    TemporaryFolder folder;
+    fs::path file = folder.Path / "game" / "store.json";
+    KeyValueStore store;
+};
+
+TEST_F(Store, KeepsEachKindOfValueInAPrivateFileSoonAfterAWriteAndOnPause) {
+    store.SetInt("level", -3);
+    store.SetFloat("volume", 0.3F);
+    store.SetString("name", "Ёж \"one\"");
+    StepFor(1s);
+    KeyValueStore restarted;
+    restarted.Open(file);
+    EXPECT_EQ(restarted.GetInt("level"), -3);
+    EXPECT_EQ(restarted.GetFloat("volume"), 0.3F);
+    EXPECT_EQ(restarted.GetString("name"), "Ёж \"one\"");
+    EXPECT_EQ(restarted.GetInt("name", 7), 7);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    store.Remove("name");
+    Loop::Service<Device>().Paused.Emit(true);
+    EXPECT_EQ(OnDisk("name"), "");
+}
+
+TEST_F(Store, FullDiskLeavesTheOldContents) {
+    store.SetString("name", "old");
+    store.Save();
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{.rlim_cur = 16, .rlim_max = usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    store.SetString("name", "new");
+    store.Save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Can't write")));
+    EXPECT_EQ(OnDisk("name"), "old");
+    store.Save();
+    EXPECT_EQ(OnDisk("name"), "new");
+}
+
+TEST_F(Store, KillInTheMiddleOfSavingLeavesWholeContents) {
+    constexpr std::size_t Length = 100'000;
+    store.SetString("text", std::string(Length, 'a'));
+    store.Save();
+    for (int round = 1; round <= 10; ++round) {
+        const pid_t writer = fork();
+        for (int turn = 0; writer == 0; ++turn) {
+            store.SetString("text", std::string(Length, static_cast<char>('a' + turn % 26)));
+            store.Save();
+        }
+        std::this_thread::sleep_for(round * 3ms);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        const std::string text = OnDisk("text");
+        ASSERT_EQ(text.size(), Length);
+        EXPECT_EQ(text.find_first_not_of(text[0]), std::string::npos);
+    }
+}
+
+TEST_F(Store, UnreadableFileIsSetAside) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << R"({"ints": {"level": )";
+    store.Open(file);
+    EXPECT_FALSE(store.Has("level"));
+    EXPECT_TRUE(fs::exists(file.string() + ".unreadable"));
+}
+
+using Browser = LoopTest;
+
+TEST_F(Browser, IsGivenWebAddressesOnly) {
+    std::vector<std::string> opened;
+    Device& device = Loop::Service<Device>();
+    device.Browser = [&](const std::string& address) { opened.push_back(address); };
+    for (const char* address : {"https://a.example/?q=1", "file:///etc/passwd", "--help", "http://a.example/ -x", ""}) {
+        device.OpenUrl(address);
+    }
+    EXPECT_THAT(opened, testing::ElementsAre("https://a.example/?q=1"));
+}
+
+}  // namespace
+}  // namespace engine
