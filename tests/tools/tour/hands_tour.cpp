@@ -98,7 +98,11 @@ public:
     }
 
     void DieAndReturn() {
-        battle.Gateway->GrenadeHit(Summon(3, 6).PlayerId, self.PlayerId, 0, Body().Position(), -ahead);
+        const int killer = Summon(3, 6).PlayerId;
+        self.HealthModel.Armor.Set(0);
+        self.HealthModel.Health.Set(1);
+        battle.Gateway->GrenadeHit(killer, self.PlayerId, 0, Body().Position(), -ahead);
+        EXPECT_TRUE(self.HealthModel.IsDead.Get());
         tour.StepFor(1200ms);
         tour.Photograph("hands_death");
         tour.StepFor(1500ms);
