@@ -43,8 +43,8 @@ void LobbyDollPostureSystem::Init(IGameSystemLocator& locator) {
     weaponSkinBakeSystem = &locator.GetSystem<WeaponSkinBakeSystem>();
 }
 
-void LobbyDollPostureSystem::Deinit() {
-    CancelTasks();
+void LobbyDollPostureSystem::Inject(LobbyDollPostureDataHolder& holder) {
+    dataHolder = holder;
     currentWeaponType = currentWeaponId = -1;
 }
 

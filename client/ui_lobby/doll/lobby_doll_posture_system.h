@@ -43,8 +43,9 @@ public:
 class LobbyDollPostureSystem final : public IGameSystem, public TaskOwner {
 public:
     void Init(IGameSystemLocator& locator) override;
-    void Deinit() override;
-    void Inject(LobbyDollPostureDataHolder& holder) { dataHolder = holder; }
+    void Deinit() override { CancelTasks(); }
+    // A new figure holds nothing yet.
+    void Inject(LobbyDollPostureDataHolder& holder);
 
     void ResetPosture() { SetPosture(GetCurrentWeaponInstanceId()); }
     // An SMG, else a rifle, else whatever is equipped; empty when nothing is.

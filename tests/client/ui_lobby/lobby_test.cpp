@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "client/battle_flow/states/battle_payloads.h"
+#include "client/core/content/battle_content.h"
+#include "client/core/content/content_system.h"
+#include "client/core/content/weapon_content.h"
+#include "client/core/persistence/persistence_system.h"
+#include "client/core/state_machine/recovery_system.h"
+#include "client/core/ui_framework/ui_queue.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/records/meta_api.h"
+#include "client/ui_lobby/account/ui_nickname_window.h"
+#include "client/ui_lobby/doll/lobby_doll_input.h"
+#include "client/ui_lobby/doll/resource_rotator.h"
+#include "client/ui_lobby/state/battle_variants.h"
+#include "engine/device/device.h"
+#include "engine/render/screen.h"
+#include "engine/scene/stage.h"
+#include "tests/support/battle_outcome.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+using Testing::FindShown;
+using Testing::ShownText;
+using Testing::TryFindShown;
+
+struct Lobby : GameTest {
+    MetaModel& User() const { return System<MetaModel>(); }
+    void Reenter(BattleToMetaStateDataContainer outcome = {}) {
+        UISystem::Instance().ShowLoading("Loading");
+        Machine().ChangeState(GameStateType::Meta, std::move(outcome));
+    }
+};
+
+TEST_F(Lobby, FigureTurnsUnderAFingerAndBackKeyOffersToLeave) {
+    StartInLobby();
+    EXPECT_EQ(ShownText("silverView/currencyText"), std::to_string(User().GetMoneyAmount(MoneyType::Silver)));
+    finger.Drag("senderView", {-Screen::Dpi() / 2, 0});
+    EXPECT_NEAR(EulerAngles(UISystem::Instance().LobbyDollReceiver()->GetNode().LocalRotation()).y, 50, 1);
+
+    finger.Back();
+    WaitForWindow(UIWindowId::InfoMessageWindow);
+    finger.Tap("positiveButton");
+    EXPECT_TRUE(Loop::Service<Device>().QuitRequested);
+}
+
+TEST_F(Lobby, OpensWhenItsRequestsFailAndTheAccountHasOddGaps) {
+    StartInLobby();
+    for (const char* path : {MetaApiGetServerTime, MetaApiAfterBattleSync, MetaApiLeagueRewardSync}) {
+        server.Disturb(path, {.Status = 500});
+    }
+    User().MarathonsModel.Marathons.Clear();
+    User().ArsenalModel.Weapons.Clear();
+    for (const std::string& item : User().CustomizationModel.ActiveItems) {
+        User().CustomizationModel.ItemColorIndices[item] = 99;
+    }
+    Reenter({.IsInternetError = true});
+    WaitForWindow(UIWindowId::InfoMessageWindow);
+    WaitForLobby();
+    EXPECT_TRUE(TryFindShown("battleButton"));
+}
+
+TEST_F(Lobby, StepThatThrowsDoesNotLeaveThePlayerOnTheLoadingScreen) {
+    StartInLobby();
+    server.Edit([](LocalServer::Account& account) { account.model.level = 5; });
+    User().UserLevel.Set(5);
+    User().League.StageIndex.Set(99);
+    Reenter();
+    WaitForLobby();
+    EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
+    RequestBattle();
+}
+
+TEST_F(Lobby, LeavingEndsItsFlowAndTakesItsWindowsAlong) {
+    StartInLobby();
+    for (const int frames : {0, 2, 20, 60}) {
+        Reenter({.IsInternetError = true});
+        Step(frames);
+        System<RecoverySystem>().Reset();
+        EXPECT_FALSE(IsOpen(UIWindowId::MainWindow) || IsOpen(UIWindowId::InfoMessageWindow));
+        WaitForLobby();
+    }
+}
+
+TEST_F(Lobby, BattlesAreDrawnFromThePoolsThatTheLevelHasOpened) {
+    StartInLobby();
+    for (const auto& [level, count] : {std::pair{3, 2U}, {4, 4U}, {6, 5U}}) {
+        std::set<std::string> drawn;
+        for (int draw = 0; draw < 100; ++draw) drawn.insert(GetBattleVariant(level)._id);
+        EXPECT_EQ(drawn.size(), count);
+    }
+    finger.Tap("customBattleButton");
+    WaitForWindow(UIWindowId::BattleModeWindow);
+    EXPECT_FALSE(TryFindShown("zeroImage"));
+    EXPECT_TRUE(TryFindShown("fiveImage"));
+    finger.Tap("battleButton");
+    EXPECT_EQ(State(), GameStateType::SingleBattle);
+}
+
+TEST_F(Lobby, WeaponPreviewLastsUntilItsControlIsDisposed) {
+    StartInLobby();
+    const auto& weapon = GetContent<WeaponContentDataCollection>().GetValues().front();
+    const auto control = System<ResourceRotator>().CreateRotator(weapon.weaponFPResourceId, RotatorAlignment::Right);
+    EXPECT_LT(glm::distance(control->GetRootInstance()->Require("CenterAnchor").Position(), Vec3(0, -1000, 0)), 0.01F);
+    control->Dispose();
+    Step();
+    EXPECT_EQ(control->GetRootInstance(), nullptr);
+}
+
+TEST_F(Lobby, NicknameIsCheckedAsItIsTypedAndARefusedOneKeepsTheWindowOpen) {
+    StartInLobby();
+    using enum UINicknameWindowModel::NicknameValidationResult;
+    for (const auto& [name, result] : {std::pair{"a!", InvalidLength},
+                                       {"[A]_z09", OK},
+                                       {"abcdefghijklmnopq", InvalidLength},
+                                       {"Ёжик", InvalidCharset},
+                                       {"theADMIN", ContainsBannedWords}}) {
+        EXPECT_EQ(UINicknameWindowModel::ValidateName(name), result) << name;
+    }
+
+    const std::string wanted = User().UserNickname.Get() + "x";
+    UIStack::Instance().OpenWindow(UIWindowId::NicknameWindow, std::make_shared<UINicknameWindowModel>(Machine()));
+    WaitForWindow(UIWindowId::NicknameWindow);
+    finger.Tap("nickNameField");
+    finger.Type("x");
+    server.Disturb("/api/change_nickname", {.Status = 400});
+    for (const bool staysOpen : {true, false}) {
+        finger.Tap("setNicknameButton");
+        Step(3);
+        EXPECT_EQ(IsOpen(UIWindowId::NicknameWindow), staysOpen);
+    }
+    EXPECT_THAT(ShownText("nickText"), testing::StartsWith(wanted));
+}
+
+}  // namespace
+
+}  // namespace Tavrin::Ostra::Client

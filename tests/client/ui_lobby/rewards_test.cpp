@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "client/core/content/content_system.h"
+#include "client/core/persistence/persistence_system.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/records/meta_api.h"
+#include "client/meta_client/time_system.h"
+#include "client/ui_lobby/rewards/ui_reward_window.h"
+#include "client/ui_social/profile/ui_levelup_window.h"
+#include "sdk/local/local_backend.h"
+#include "tests/support/battle_outcome.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+using Testing::FindShown;
+using Testing::ShownText;
+using Testing::TryFindShown;
+
+struct Rewards : GameTest {
+    Rewards() {
+        StartInLobby();
+        Loop::Service<sdk::LocalBackend>().ScriptedOutcome = sdk::Outcome::Succeeded;
+    }
+
+    MetaModel& User() const { return System<MetaModel>(); }
+    int Silver() const { return User().GetMoneyAmount(MoneyType::Silver); }
+    void WaitUntilIdle() {
+        WaitFor("the window to be free", [] { return !TryFindShown("spinner"); });
+    }
+};
+
+TEST_F(Rewards, BarStopsForTheNewLevelAndAnAdvertDoublesTheReward) {
+    ReturnFromVictory(*this, 10);
+    const int earned = User().UserExperience.Get();
+    EXPECT_EQ(ShownText("experience/actualLabel"), "+" + std::to_string(earned));
+    EXPECT_EQ(ShownText("experience/bonusLabel"), "(+" + std::to_string(2 * earned) + ")");
+
+    WaitForWindow(UIWindowId::LevelUpWindow);
+    EXPECT_EQ(ShownText("levelText"), "Level 2");
+    finger.Tap("takeButton");
+    WaitUntilIdle();
+    Step(2);
+    finger.Tap("takeButton");
+    WaitForWindow(UIWindowId::AdvertPopupWindow);
+    finger.Tap("actionButton");
+    WaitForWindow(UIWindowId::MainWindow);
+    EXPECT_EQ(User().UserExperience.Get(), 2 * earned);
+}
+
+TEST_F(Rewards, LeavingEarlyStillAnnouncesTheLevel) {
+    ReturnFromVictory(*this, 10);
+    finger.Tap("closeButton");
+    WaitForWindow(UIWindowId::LevelUpWindow);
+    finger.Back();
+    WaitForWindow(UIWindowId::MainWindow);
+    StepFor(5s);
+    EXPECT_FALSE(IsOpen(UIWindowId::LevelUpWindow));
+}
+
+TEST_F(Rewards, BoosterBoughtWhileTheWindowIsOpenDoublesOnlyWhenTheServerAgrees) {
+    ReturnFromVictory(*this, 10);
+    const std::string booster = GetContent<BoosterContentDataCollection>().GetValues().front()._id;
+    const std::int64_t endTime = System<TimeSystem>().GetCurrentServerTime() + DayMilliseconds;
+    server.Edit([&](LocalServer::Account& account) { account.model.simpleBooster = {booster, endTime}; });
+
+    server.Disturb(MetaApiDoubleLastBattleRewarde, {.Status = 500});
+    for (const bool doubled : {false, true}) {
+        const int before = Silver();
+        User().BoostersModel.UpdateBooster(booster, endTime);
+        Step(2);
+        EXPECT_EQ(Silver() > before, doubled);
+        EXPECT_EQ(TryFindShown("money/actualLabel") == nullptr, doubled);
+    }
+}
+
+TEST_F(Rewards, ChestOpensFreeThenForAnAdvertAndAFailedOpeningCountsForNothing) {
+    const auto open = [this] {
+        finger.Tap("chestWidget/actionButton");
+        WaitUntilIdle();
+    };
+    server.Disturb(MetaApiOpenDailyChest, {.Status = 500});
+    open();
+    EXPECT_EQ(server.RequestCount(MetaApiAdvanceTask), 0);
+    for (const char* state : {"chestWidget/availableText", "chestWidget/watchableText"}) {
+        EXPECT_TRUE(TryFindShown(state));
+        open();
+    }
+    EXPECT_EQ(server.RequestCount(MetaApiAdvanceTask), 2);
+    EXPECT_THAT(ShownText("chestWidget/timerText"), testing::ContainsRegex("^(49|50)m"));
+}
+
+TEST_F(Rewards, AdvertPaysOnlyWhenWatchedAndThenCoolsDown) {
+    const int gold = User().GetMoneyAmount(MoneyType::Gold);
+    for (const auto outcome : {sdk::Outcome::Cancelled, sdk::Outcome::Succeeded}) {
+        EXPECT_EQ(User().GetMoneyAmount(MoneyType::Gold), gold);
+        Loop::Service<sdk::LocalBackend>().ScriptedOutcome = outcome;
+        finger.Tap("advertWidget/actionButton");
+        WaitUntilIdle();
+    }
+    WaitForWindow(UIWindowId::RewardWindow);
+    EXPECT_EQ(ShownText("itemText"), "+" + std::to_string(User().GetMoneyAmount(MoneyType::Gold) - gold));
+    StepFor(30s);
+    EXPECT_EQ(TopWindow(), UIWindowId::MainWindow);
+    EXPECT_TRUE(TryFindShown("advertWidget/timerText"));
+}
+
+TEST_F(Rewards, LongAbsenceIsRewarded) {
+    server.Clock.Advance(30 * 24h);
+    System<PersistenceSystem>().SetData<std::string>("lastOnline", "1000");
+    WaitForWindow(UIWindowId::RewardWindow);
+}
+
+TEST_F(Rewards, ResponseListsOnlyWhatGrewAndALevelMayGrantAnything) {
+    const auto consumable = User().ArsenalModel.Consumables[0];
+    MetaRewardResponse purchase;
+    purchase.money = {{MoneyType::Gold, User().GetMoneyAmount(MoneyType::Gold) + 10},
+                      {MoneyType::Silver, Silver() - 100}};
+    purchase.consumables = {{.contentId = consumable->ContentId, .amount = consumable->Amount.Get()}};
+    purchase.weapons = {{.contentId = "not owned"}};
+    const UIRewardWindowModel model(purchase, User(), UIRewardWindowModel::SavedValuesContainer(User()));
+    ASSERT_EQ(model.ItemModelList.size(), 1U);
+    EXPECT_EQ(model.ItemModelList[0]->Count, 10);
+
+    const UserReward reward{.customizationAvailableItem = User().CustomizationModel.ActiveItems[0],
+                            .weapon = {{._id = User().ArsenalModel.Weapons[0]->InstanceId}},
+                            .consumable = purchase.consumables[0]};
+    UIStack::Instance().OpenWindow(UIWindowId::LevelUpWindow,
+                                   std::make_shared<UILevelupWindowModel>(Machine(), reward, 0));
+    WaitForWindow(UIWindowId::LevelUpWindow);
+    EXPECT_EQ(FindShown("rewardAnchor").Children().size(), 3U);
+}
+
+}  // namespace
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,27 @@
+#include "tests/support/battle_outcome.h"
+
+#include "client/battle_flow/states/battle_payloads.h"
+#include "client/core/content/battle_content.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/meta_system.h"
+#include "client/ui_lobby/state/battle_variants.h"
+
+namespace Tavrin::Ostra::Client {
+
+void ReturnFromVictory(GameTest& game, int kills) {
+    const SingleBattleVariantContentDataDocument& variant = GetBattleVariant(0);
+    MetaSetSelfBattleResultRequest::BattleResultSet result;
+    result.kills = kills;
+    result.isVictory = true;
+    result.hasBattleFinished = true;
+    result.battleMode = variant.battleModeId;
+    result.battleLocation = variant.battleLocationId;
+    const MetaResponseBase reply = game.Await(game.System<MetaSystem>().SetSingleBattleResult(result));
+    Expect(reply.Success(), reply.error);
+
+    UISystem::Instance().ShowLoading("Loading");
+    game.Machine().ChangeState(GameStateType::Meta, BattleToMetaStateDataContainer{.IsBattleFinished = true});
+    game.WaitForWindow(UIWindowId::BattleRewardWindow);
+}
+
+}  // namespace Tavrin::Ostra::Client

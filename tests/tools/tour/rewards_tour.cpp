@@ -1,0 +1,58 @@
+#include "client/core/content/content_system.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/ui_lobby/chests/ui_chest_info_window.h"
+#include "client/ui_lobby/rewards/ui_reward_window.h"
+#include "client/ui_social/adverts/ui_advert_popup_window.h"
+#include "tests/support/battle_outcome.h"
+#include "tests/tools/tour/tour.h"
+
+namespace Tavrin::Ostra::Client {
+
+TEST_P(Tour, Rewards) {
+    StartInLobby();
+    ReturnFromVictory(*this, 12);
+    Photograph(UIWindowId::LevelUpWindow);
+    finger.Tap("takeButton");
+    StepFor(2s);
+    Photograph(UIWindowId::BattleRewardWindow);
+    finger.Tap("takeButton");
+    Photograph(UIWindowId::AdvertPopupWindow);
+    finger.Back();
+    WaitForLobby();
+
+    finger.Tap("advertWidget/actionButton");
+    StepFor(2s);
+    Photograph("TestAdvert");
+    Photograph(UIWindowId::RewardWindow);
+    finger.Tap("closeButton");
+    Step(2);
+    finger.Tap("chestWidget/actionButton");
+    StepFor(500ms);
+    Photograph("MainWindowAfterChest");
+}
+
+// Only the bank leads to these, so they are opened directly.
+TEST_P(Tour, ChestWindows) {
+    StartInLobby();
+    UIStack& stack = UIStack::Instance();
+    const MetaModel& user = System<MetaModel>();
+    const UserReward contents{
+        .money = {{MoneyType::Silver, 4200}},
+        .newWeaponSkin = {{.weaponSkinId = GetContent<WeaponSkinContentDataCollection>().GetValues().back()._id}},
+        .customizationAvailableItem = user.CustomizationModel.ActiveItems.front(),
+        .consumable = {{.contentId = user.ArsenalModel.Consumables[0]->ContentId, .amount = 5}}};
+    stack.OpenWindow(UIWindowId::ChestRewardWindow, std::make_shared<UIRewardWindowModel>(contents, user));
+    Photograph(UIWindowId::ChestRewardWindow);
+    finger.Back();
+
+    stack.OpenWindow(UIWindowId::ChestInfoWindow, std::make_shared<UIChestInfoWindowModel>("item_chest_info_250"));
+    Photograph(UIWindowId::ChestInfoWindow);
+
+    MetaRewardResponse gold;
+    gold.money = {{MoneyType::Gold, 5}};
+    stack.OpenWindow(UIWindowId::AdvertRewardWindow, std::make_shared<UIAdvertRewardWindowModel>(gold));
+    Photograph(UIWindowId::AdvertRewardWindow);
+}
+
+}  // namespace Tavrin::Ostra::Client
