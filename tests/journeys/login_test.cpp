@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "client/core/persistence/persistence_system.h"
+#include "client/core/state_machine/recovery_system.h"
+#include "client/meta_client/meta_system.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/records/meta_api.h"
+#include "sdk/local/local_backend.h"
+#include "sdk/local/local_recorders.h"
+#include "sdk/local/local_sign_in.h"
+#include "tests/support/game_test.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class LoginJourney : public GameTest {
+protected:
+    std::string StoredId() const { return System<MetaModel>().GetMetaCredentials(); }
+
+    void Choose(std::string_view button) {
+        WaitForWindow(UIWindowId::LoginWindow);
+        finger.Tap(button);
+    }
+
+    void WaitForLoadingToEnd() {
+        WaitFor("the end of loading", [this] { return State() != GameStateType::Loading; });
+    }
+
+    void LogOut() {
+        System<MetaModel>().ClearCredentials();
+        System<RecoverySystem>().Reset();
+    }
+};
+
+TEST_F(LoginJourney, AGuestIsRegisteredOnceAndThenLogsInSilently) {
+    StartAsNewPlayer();
+    const std::string userId = StoredId();
+    EXPECT_EQ(userId, server.Stored().model._id);
+    EXPECT_THAT(GameLog(), testing::AllOf(HasSubstr("MetaModelResponse is received"), Not(HasSubstr(userId)),
+                                          Not(HasSubstr(System<MetaSystem>().MetaHeaders.at(MetaTokenKey)))));
+    std::vector<int> steps;
+    for (const auto& metric : Loop::Service<sdk::LocalPelmo>().Metrics) {
+        if (metric.Code == "Loading") steps.push_back(metric.ObjectId);
+    }
+    EXPECT_EQ(steps, (std::vector<int>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}));
+
+    System<PersistenceSystem>().SetData("InLobbyFirstTime", true);
+    Quit();
+    Launch();
+    WaitForLobby();
+    EXPECT_EQ(System<MetaModel>().UserId.Get(), userId);
+    EXPECT_EQ(server.RequestCount(MetaApiRegister), 1);
+
+    System<RecoverySystem>().Reset(true);
+    WaitForState(GameStateType::Tutorial);
+}
+
+TEST_F(LoginJourney, OnlyAnUnknownAccountMakesTheDeviceForgetItsId) {
+    StartAsNewPlayer();
+    const std::string userId = StoredId();
+    server.Disturb(MetaApiAuth, {.Status = 500, .Times = 50});
+    server.Disturb(MetaApiModel, {.CutOff = true, .Times = 2});
+    System<RecoverySystem>().Reset();
+    WaitForLoadingToEnd();
+    EXPECT_EQ(System<MetaModel>().UserId.Get(), userId);
+
+    System<MetaModel>().SetMetaCredentials("gone");
+    System<RecoverySystem>().Reset();
+    WaitForWindow(UIWindowId::LoginWindow);
+    EXPECT_EQ(StoredId(), "");
+}
+
+TEST_F(LoginJourney, ASocialSignInMakesANamedAccountAndFindsItAgain) {
+    Loop::Service<sdk::LocalSocialLogin>().Name = "Alexandra Konstantinova";
+    Loop::Service<sdk::LocalBackend>().ScriptedOutcome = sdk::Outcome::Cancelled;
+    Launch();
+    Choose("fbButton");
+    WaitForWindow(UIWindowId::LoginWindow);
+    EXPECT_FALSE(IsOpen(UIWindowId::LoadingWindow));
+
+    Loop::Service<sdk::LocalBackend>().ScriptedOutcome.reset();
+    Choose("fbButton");
+    WaitForLoadingToEnd();
+    const std::string userId = StoredId();
+    EXPECT_EQ(System<MetaModel>().UserNickname.Get(), "Alexandra Kon...");
+
+    LogOut();
+    Choose("googleButton");
+    WaitForLoadingToEnd();
+    EXPECT_NE(StoredId(), userId);
+
+    LogOut();
+    Choose("fbButton");
+    WaitForLoadingToEnd();
+    EXPECT_EQ(StoredId(), userId);
+    EXPECT_EQ(server.RequestCount(MetaApiRegister), 2);
+}
+
+TEST_F(LoginJourney, MaintenanceHoldsThePlayerUntilItIsOver) {
+    server.SetMaintenance(true);
+    Launch();
+    WaitForWindow(UIWindowId::MaintenanceWindow);
+    finger.Tap("reloadButton");
+    StepFor(1s);
+    EXPECT_EQ(TopWindow(), UIWindowId::MaintenanceWindow);
+
+    server.SetMaintenance(false);
+    finger.Tap("reloadButton");
+    Choose("guestButton");
+    WaitForLoadingToEnd();
+    EXPECT_FALSE(IsOpen(UIWindowId::MaintenanceWindow));
+}
+
+TEST_F(LoginJourney, AnOldVersionStopsAtTheUpgradeWindow) {
+    server.RequireClientVersion("99.0");
+    Launch();
+    Choose("guestButton");
+    WaitForWindow(UIWindowId::UpgradeRequiredWindow);
+    EXPECT_EQ(server.RequestCount(MetaApiContent), 0);
+
+    server.RequireClientVersion("1.0");
+    Quit();
+    Launch();
+    WaitForLoadingToEnd();
+}
+
+TEST_F(LoginJourney, AServerThatStartsLateIsWaitedFor) {
+    server.Stop();
+    Launch();
+    StepFor(10s);
+    EXPECT_EQ(TopWindow(), UIWindowId::LoadingWindow);
+    server.Start();
+    Choose("guestButton");
+    WaitForLoadingToEnd();
+}
+
+TEST_F(LoginJourney, AKilledServerBlocksTheLobbyUntilItIsBack) {
+    StartInLobby();
+    server.Stop();
+    WaitForWindow(UIWindowId::ConnectionFailedWindow, 40s);
+    server.Start();
+    WaitFor("the connection", [] { return !IsOpen(UIWindowId::ConnectionFailedWindow); }, 40s);
+    EXPECT_TRUE(Await(System<MetaSystem>().OpenDailyChest()).Success());
+}
+
+TEST_F(LoginJourney, AFailureOfLoadingIsReportedToTheServer) {
+    server.RequireClientVersion("soon");
+    Launch();
+    Choose("guestButton");
+    StepFor(1s);
+    EXPECT_EQ(server.RequestCount(MetaApiClientLog), 1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("is not a version")));
+}
+
+}  // namespace
+
+}  // namespace Tavrin::Ostra::Client

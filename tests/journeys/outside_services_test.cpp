@@ -1,0 +1,41 @@
+#include "client/core/content/content_system.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/meta_features/adverts/advert_system.h"
+#include "client/meta_features/store/bank_hard_system.h"
+#include "tests/support/game_test.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+using OutsideServicesJourney = GameTest;
+
+TEST_F(OutsideServicesJourney, TheTestStoreChargesOnlyWhenThePlayerPays) {
+    StartInLobby();
+    const auto& pile = GetContent<BankItemContentDataCollection>().GetValue("bank_gold_100");
+    const int before = System<MetaModel>().GetMoneyAmount(MoneyType::Gold);
+    for (const std::string_view button : {"test_cancel", "test_decline", "test_pay"}) {
+        const auto purchase = System<BankHardSystem>().PurchaseHardItem(pile, false);
+        StepFor(500ms);
+        finger.Tap(button);
+        EXPECT_EQ(Await(purchase).Success(), button == "test_pay");
+    }
+    EXPECT_EQ(System<MetaModel>().GetMoneyAmount(MoneyType::Gold), before + 100);
+    EXPECT_FALSE(Testing::TryFindShown("test_pay"));
+}
+
+TEST_F(OutsideServicesJourney, TheTestVideoCountsOnlyWhenItIsWatchedToItsEnd) {
+    StartInLobby();
+    auto& adverts = System<AdvertSystem>();
+    const Task<bool> closedEarly = adverts.ShowCommonAdvert("0001", true);
+    StepFor(2s);
+    finger.Tap("test_close");
+    EXPECT_FALSE(Await(closedEarly));
+    EXPECT_TRUE(Await(adverts.ShowCommonAdvert("0002", true)));
+    EXPECT_EQ(server.Stored().unspentAdverts, 1);
+    EXPECT_EQ(GameLog().find(System<MetaModel>().UserId.Get()), std::string::npos);
+}
+
+}  // namespace
+
+}  // namespace Tavrin::Ostra::Client
