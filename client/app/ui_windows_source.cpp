@@ -1,5 +1,7 @@
 #include "client/app/ui_windows_source.h"
 
+#include "client/battle_hud/windows/battle_windows.h"
+#include "client/battle_hud/windows/statistics_windows.h"
 #include "client/ui_lobby/account/ui_choose_account_window.h"
 #include "client/ui_lobby/account/ui_nickname_window.h"
 #include "client/ui_lobby/battle_entry/ui_battle_mode_window.h"
@@ -23,27 +25,42 @@ std::vector<UIWindowTemplate> UIWindows() {
     using Window = UIWindowTemplate;
     return {
         // Before the lobby
-        Window::Of<UIEntryPointWindow>("windows/entry_point"), Window::Of<UILoadingWindow>("windows/loading"),
-        Window::Of<UILoginWindow>("windows/login"), Window::Of<UIMaintenanceWindow>("windows/maintenance"),
+        Window::Of<UIEntryPointWindow>("windows/entry_point"),
+        Window::Of<UILoadingWindow>("windows/loading"),
+        Window::Of<UILoginWindow>("windows/login"),
+        Window::Of<UIMaintenanceWindow>("windows/maintenance"),
         Window::Of<UIUpgradeRequiredWindow>("windows/upgrade_required"),
 
         // In the lobby
-        Window::Of<UIMainWindow>("windows/main"), Window::Of<UIBattleModeWindow>("windows/battle_mode"),
-        Window::Of<UIChooseAccountWindow>("windows/choose_account"), Window::Of<UINicknameWindow>("windows/nickname"),
+        Window::Of<UIMainWindow>("windows/main"),
+        Window::Of<UIBattleModeWindow>("windows/battle_mode"),
+        Window::Of<UIChooseAccountWindow>("windows/choose_account"),
+        Window::Of<UINicknameWindow>("windows/nickname"),
 
         // Rewards
         Window::Of<UIAdvertPopupWindow>("windows/advert_popup"),
         Window::Of<UIAdvertRewardWindow>("windows/advert_reward"),
-        Window::Of<UIBattleRewardWindow>("windows/battle_reward"), Window::Of<UIChestInfoWindow>("windows/chest_info"),
-        Window::Of<UIChestRewardWindow>("windows/chest_reward"), Window::Of<UILevelupWindow>("windows/level_up"),
+        Window::Of<UIBattleRewardWindow>("windows/battle_reward"),
+        Window::Of<UIChestInfoWindow>("windows/chest_info"),
+        Window::Of<UIChestRewardWindow>("windows/chest_reward"),
+        Window::Of<UILevelupWindow>("windows/level_up"),
         Window::Of<UIRewardWindow>("windows/reward"),
 
         // Anywhere
         Window::Of<UIConfirmWindow>("windows/confirm"),
         Window::Of<UIConnectionFailedWindow>("windows/connection_failed"),
-        Window::Of<UIInfoMessageWindow>("windows/info_message"), Window::Of<UISettingsWindow>("windows/settings"),
+        Window::Of<UIInfoMessageWindow>("windows/info_message"),
+        Window::Of<UISettingsWindow>("windows/settings"),
 
         // In battle
+        Window::Of<UIBattleLoadingWindow>("windows/battle_loading"),
+        Window::Of<UIBattleStart>("windows/battle_start"),
+        Window::Of<UIBattleMenuWindow>("windows/battle_menu"),
+        Window::Of<UIBattleEnternetError>("windows/battle_connection_lost"),
+        Window::Of<UIBattleStatisticsWindow>("windows/battle_statistics"),
+        Window::Of<UIBattleTDMStatisticsWindow>("windows/battle_team_statistics"),
+        Window::Of<UIBattleFinishedStatisticsWindow>("windows/battle_finished"),
+        Window::Of<UIBattleFinishedTDMStatisticsWindow>("windows/battle_team_finished"),
     };
 }
 

@@ -46,7 +46,7 @@ std::vector<ConfigData::UIBattleEventsIcon> EventIcons() {
 
     std::vector<ConfigData::UIBattleEventsIcon> icons;
     for (const auto& [icon, events] : eventsByIcon) {
-        for (const BattleEvent event : events) icons.push_back({event, fmt::format("icons/{}.svg", icon)});
+        for (const BattleEvent event : events) icons.push_back({event, fmt::format("icons/{}", icon)});
     }
     return icons;
 }

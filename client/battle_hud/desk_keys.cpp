@@ -1,0 +1,74 @@
+#include "client/battle_hud/desk_keys.h"
+
+#include <array>
+
+#include "client/battle_hud/controls/movement_and_look.h"
+#include "client/battle_hud/controls/ui_battle_weapon_switcher.h"
+#include "engine/reactive/loop.h"
+#include "engine/ui/touch/desk_controls.h"
+
+namespace Tavrin::Ostra::Client {
+namespace {
+
+constexpr float LookPixelsPerCount = 0.5F;
+constexpr std::array WeaponKeys{Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4,
+                                Key::Digit5, Key::Digit6, Key::Digit7};
+
+struct Binding {
+    Key Code;
+    std::string_view Control;
+};
+
+constexpr Binding BattleButtons[] = {
+    {Key::MouseRight, "scopeTrigger"}, {Key::Space, "jumpButton"},
+    {Key::C, "crouchButton"},          {Key::R, "reloadBtn"},
+    {Key::G, "grenade/useButton"},     {Key::H, "medkit/useButton"},
+    {Key::V, "meleeAttackButton"},     {Key::E, "collectWeaponButton"},
+    {Key::Tab, "statisticsButton"},    {Key::Escape, "menuButton"},
+};
+
+// The layouts name the keys beside the controls; that shows once a key or the mouse has been used.
+class KeyHints final : public ui::View {
+public:
+    KeyHints() {
+        const Input& input = Loop::Service<Input>();
+        const auto mouseMoved = input.Polled.Where([&input] { return input.PointerDelta() != Vec2(0); });
+        whileAlive += Merge(input.KeyTyped, mouseMoved).First().Subscribe([this] { Reveal(Root()); });
+    }
+
+private:
+    static void Reveal(ui::Element& element) {
+        if (element.Data() == "key-hint") element.SetActive(true);
+        for (ui::Element* child : element.Children()) Reveal(*child);
+    }
+};
+
+ui::DeskControls& BindMoveAndLook(ui::Element& hud) {
+    ui::Attach<KeyHints>(hud);
+    auto& desk = hud.GetNode().Add<ui::DeskControls>();
+    ui::Element& base = hud.Find("move/joystick");
+    desk.Stick(hud.Find("move"), base, UIBattleMovementJoystickView::UnitReach * base.Scale(),
+               UIBattleMovementJoystickView::FullReach * base.Scale());
+    desk.Look(hud.Find("look"), LookPixelsPerCount);
+    return desk;
+}
+
+}  // namespace
+
+void DeskKeys::BindBattle(ui::Element& hud, const UIBattleWeaponSwitcher& picker) {
+    ui::DeskControls& desk = BindMoveAndLook(hud);
+    desk.Hold(Key::MouseLeft, hud.Find("shootAltButton"));
+    desk.DoubleTap(Key::Q, hud.Find("look"));
+    for (const auto& [key, control] : BattleButtons) desk.Press(key, hud.Find(control));
+    for (size_t index = 0; index < WeaponKeys.size(); ++index) {
+        desk.Slide(WeaponKeys[index], hud.Find("activator"), [&picker, index]() -> ui::Element* {
+            return index < picker.Views().size() ? &picker.Views()[index]->Root() : nullptr;
+        });
+    }
+}
+
+void DeskKeys::BindTutorial(ui::Element& hud) {
+    BindMoveAndLook(hud).Press(Key::Escape, hud.Find("uiTutorialSkip"));
+}
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,130 @@
+#include "client/battle_hud/markers/player_plates.h"
+
+#include <algorithm>
+
+#include "client/battle_actors/character/battle_camera.h"
+#include "client/battle_flow/model/battle_model.h"
+#include "client/battle_hud/markers/world_plates.h"
+#include "engine/reactive/timers.h"
+
+namespace Tavrin::Ostra::Client {
+namespace {
+
+constexpr float MinDistance = 30;
+constexpr float MaxDistance = 60;
+constexpr float FaintestAlpha = 0.4F;
+constexpr float FadeSeconds = 0.1F;
+constexpr float DefaultWidth = 140;
+constexpr Duration DeadMarkTime = 4s;
+
+}  // namespace
+
+void UIBattlePlayerInfoView::Init(std::shared_ptr<PlayerOtherModel> player, const BattleCamera& camera) {
+    playerModel = std::move(player);
+    battleCamera = camera;
+    nickname.SetLiteral(playerModel->UserNickname);
+}
+
+void UIBattlePlayerInfoView::Deinit() {
+    Hide();
+    disposable.Clear();
+}
+
+void UIBattlePlayerInfoView::Show() {
+    visibleDisposable.Clear();
+    visibleDisposable +=
+        WorldPlates::HealthShare(playerModel->HealthModel).Subscribe([this](float share) { hp.SetFill(share); });
+    visibleDisposable +=
+        WorldPlates::ArmorShare(playerModel->HealthModel).Subscribe([this](float share) { armor.SetFill(share); });
+    visibleDisposable +=
+        EveryFrame(Phase::Late).Subscribe([this] { playerModel->PlayerVisualDataProvider() ? Core() : Hide(); });
+    Root().SetAlpha(1);
+}
+
+void UIBattlePlayerInfoView::Hide() {
+    visibleDisposable.Clear();
+    Root().SetAlpha(0);
+}
+
+void UIBattlePlayerInfoView::Core() {
+    const Node& anchor = playerModel->PlayerVisualDataProvider()->GetFrendlyPlayerInfoAnchor();
+    WorldPlates::PlaceAbove(Root(), battleCamera->AdditionalCamera, anchor.Position());
+}
+
+void UIBattleFriendlyPlayerInfoView::Init(std::shared_ptr<PlayerOtherModel> player, const BattleCamera& camera) {
+    UIBattlePlayerInfoView::Init(std::move(player), camera);
+    disposable += onScreen.Subscribe([this](bool visible) { visible ? Show() : Hide(); });
+    disposable += EveryFrame().Subscribe([this] {
+        const IPlayerVisualDataProvider* const body = playerModel->PlayerVisualDataProvider();
+        onScreen.Set(body &&
+                     WorldPlates::IsStrictlyInView(battleCamera->AdditionalCamera, body->GetAimTrigger().Position()));
+    });
+    disposable += playerModel->HealthModel.IsDead.Subscribe([this](bool isDead) { OnDeadChanged(isDead); });
+}
+
+void UIBattleFriendlyPlayerInfoView::OnDeadChanged(bool isDead) {
+    live.SetActive(!isDead);
+    dead.SetActive(isDead);
+    deadMarkTimer = isDead ? Timer(DeadMarkTime).Subscribe([this] { dead.SetActive(false); }) : Subscription();
+}
+
+void UIBattleFriendlyPlayerInfoView::Core() {
+    if (playerModel->HealthModel.IsDead.Get()) {
+        const Node& anchor = playerModel->PlayerVisualDataProvider()->GetUiAnchor();
+        WorldPlates::PlaceAbove(Root(), battleCamera->AdditionalCamera, anchor.Position(), 0);
+    } else {
+        UIBattlePlayerInfoView::Core();
+    }
+
+    Distance = glm::distance(playerModel->RootObject()->Position(), battleCamera->GetNode().Position());
+    const float alpha = std::max(InverseLerp(MaxDistance, MinDistance, Distance), FaintestAlpha);
+    live.SetAlpha(MoveTowards(live.Alpha(), alpha, Time::Delta() / FadeSeconds));
+    // Whole units, or a walking mate would have the plate laid out anew in every frame.
+    Root().SetWidth(std::round(DefaultWidth * alpha));
+}
+
+void UIBattlePlayersInfoView::Init(const PlayerSelfModel& playerSelfModel, const BattleCamera& battleCamera,
+                                   BattleModel& model) {
+    camera = battleCamera;
+    battleModel = model;
+    disposable += WorldPlates::AimedPlayer(playerSelfModel.AutoAimModel).Subscribe([this](const auto& target) {
+        if (!target) return battlePlayerInfoView.Hide();
+        battlePlayerInfoView.Init(target, *camera);
+        battlePlayerInfoView.Show();
+    });
+
+    for (const auto& player : model.FriendlyPlayers) SpawnFrindlyInfoView(player);
+    disposable += model.FriendlyPlayers.Added.Subscribe([this](const auto& added) {
+        const auto firstSpawn = added.Item->Spawned.Where(std::identity()).First();
+        disposable += firstSpawn.Subscribe([this, player = added.Item] { SpawnFrindlyInfoView(player); });
+    });
+    disposable += EveryFrame().Subscribe([this] { BringNearerPlatesForward(); });
+    Toggle(true);
+}
+
+void UIBattlePlayersInfoView::Deinit() {
+    disposable.Clear();
+    battlePlayerInfoView.Deinit();
+    for (UIBattleFriendlyPlayerInfoView* plate : std::exchange(friendlyViews, {})) plate->Deinit();
+    friendlyAnchor.RemoveChildren();
+}
+
+void UIBattlePlayersInfoView::SpawnFrindlyInfoView(const std::shared_ptr<PlayerOtherModel>& player) {
+    auto& plate = FindTemplate("friendlyPlate").Create<UIBattleFriendlyPlayerInfoView>(friendlyAnchor);
+    plate.Init(player, *camera);
+    friendlyViews.push_back(&plate);
+    disposable += battleModel->FriendlyPlayers.Removed.Subscribe([&plate, id = player->PlayerId](const auto& removed) {
+        if (removed.Item->PlayerId == id) plate.Deinit();
+    });
+}
+
+// One pass of a bubble sort a frame is enough, since the order changes slowly.
+void UIBattlePlayersInfoView::BringNearerPlatesForward() {
+    for (size_t index = 1; index < friendlyViews.size(); ++index) {
+        if (friendlyViews[index - 1]->Distance >= friendlyViews[index]->Distance) continue;
+        std::swap(friendlyViews[index - 1], friendlyViews[index]);
+        friendlyViews[index]->Root().SetSiblingIndex(static_cast<int>(index));
+    }
+}
+
+}  // namespace Tavrin::Ostra::Client

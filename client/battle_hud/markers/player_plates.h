@@ -1,0 +1,76 @@
+// The plates with name, health and armour over the enemy under the aim and over every team mate in view.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "client/battle_hud/battle_hud_view_base.h"
+#include "engine/reactive/observable_value.h"
+
+namespace Tavrin::Ostra::Client {
+
+class BattleCamera;
+class BattleModel;
+class PlayerOtherModel;
+class PlayerSelfModel;
+
+class UIBattlePlayerInfoView : public ui::View {
+public:
+    UIBattlePlayerInfoView() { Root().SetAlpha(0); }
+
+    virtual void Init(std::shared_ptr<PlayerOtherModel> player, const BattleCamera& camera);
+    void Deinit();
+    void Show();
+    void Hide();
+
+protected:
+    // Places the plate, once a frame while it is shown.
+    virtual void Core();
+
+    std::shared_ptr<PlayerOtherModel> playerModel;
+    Handle<const BattleCamera> battleCamera;
+    DisposableGroup disposable;
+
+private:
+    ui::Text& nickname = Find<ui::Text>("nickname");
+    ui::Image& hp = Find<ui::Image>("hp");
+    ui::Image& armor = Find<ui::Image>("armor");
+    DisposableGroup visibleDisposable;
+};
+
+// Fades and narrows with distance.
+class UIBattleFriendlyPlayerInfoView final : public UIBattlePlayerInfoView {
+public:
+    void Init(std::shared_ptr<PlayerOtherModel> player, const BattleCamera& camera) override;
+
+    float Distance = 0;
+
+private:
+    void Core() override;
+    void OnDeadChanged(bool isDead);
+
+    ui::Element& live = Find("live");
+    ui::Element& dead = Find("dead");
+    ObservableValue<bool> onScreen;
+    Subscription deadMarkTimer;
+};
+
+class UIBattlePlayersInfoView final : public BattleHUDViewBase {
+public:
+    void Init(const PlayerSelfModel& playerSelfModel, const BattleCamera& battleCamera, BattleModel& model);
+    void Deinit();
+
+private:
+    void SpawnFrindlyInfoView(const std::shared_ptr<PlayerOtherModel>& player);
+    void BringNearerPlatesForward();
+
+    UIBattlePlayerInfoView& battlePlayerInfoView = Attach<UIBattlePlayerInfoView>("enemyPlate");
+    ui::Element& friendlyAnchor = Find("friendlyPlates");
+    // In drawing order.
+    std::vector<UIBattleFriendlyPlayerInfoView*> friendlyViews;
+    Handle<const BattleCamera> camera;
+    Handle<BattleModel> battleModel;
+    DisposableGroup disposable;
+};
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,48 @@
+#include "client/battle_hud/windows/battle_window_models.h"
+
+#include "client/battle_flow/gateway/battle_proxy_system.h"
+#include "client/battle_flow/model/battle_model.h"
+#include "client/core/content/battle_content.h"
+#include "client/core/content/content_system.h"
+#include "client/core/localization/localization_system.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/ui_lobby/dialogs/ui_info_message_window.h"
+#include "client/ui_lobby/settings/ui_settings_window_model.h"
+
+namespace Tavrin::Ostra::Client {
+
+UIBattleLoadingWindowModel::UIBattleLoadingWindowModel(const std::string& locationId, const std::string& modeId)
+    : LocationContent(GetContent<BattleLocationContentDataCollection>().GetValue(locationId)),
+      ModeContent(GetContent<BattleModeContentDataCollection>().GetValue(modeId)) {}
+
+UIBattleStartModel::UIBattleStartModel(Client::BattleProxySystemModel& model) : BattleProxySystemModel(model) {}
+
+UIBattleMenuWindowModel::UIBattleMenuWindowModel(IGameSystemLocator& locator, BattleProxySystem& gateway)
+    : GameSystemLocator(locator), battleProxySystem(gateway) {}
+
+void UIBattleMenuWindowModel::OpenSettings() const {
+    UIStack::Instance().OpenWindow(
+        UIWindowId::SettingsWindow,
+        std::make_shared<UISettingsWindowModel>(GameSystemLocator, false, UISettingsCategoryType::Controls));
+}
+
+void UIBattleMenuWindowModel::LeaveBattle() const {
+    const auto leave = [gateway = battleProxySystem] {
+        UISystem::Instance().CloseWindow(UIWindowId::BattleMenuWindow);
+        if (gateway) gateway->Leave();
+    };
+    UISystem::Instance().OpenWindow(
+        UIWindowId::InfoMessageWindow,
+        std::make_shared<UIInfoMessageWindowModel>(
+            Localize("item_confirm"), Localize("leave_btn_description"), leave, [] {}, nullptr, "item_yes"));
+}
+
+UIBattleStatisticsWindowModel::UIBattleStatisticsWindowModel(Client::BattleModel& model, BattleProxySystem& gateway)
+    : BattleModel(model), battleProxySystem(gateway) {}
+
+void UIBattleStatisticsWindowModel::QuitIfFinished() const {
+    if (BattleModel && battleProxySystem && BattleModel->Room.HasBattleFinished.Get()) battleProxySystem->Quit(false);
+}
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,69 @@
+// The models of the battle's windows. The window stack keeps them after the battle, so they hold it by handles.
+#pragma once
+
+#include <string>
+
+#include "client/battle_flow/gateway/battle_proxy_system_data.h"
+#include "client/core/ui_framework/ui_window_model.h"
+
+namespace Tavrin::Ostra::Client {
+
+class BattleModel;
+class BattleProxySystem;
+class BattleProxySystemModel;
+class IGameSystemLocator;
+struct BattleLocationContentDataDocument;
+struct BattleModeContentDataDocument;
+
+class UIBattleLoadingWindowModel final : public UIWindowModelBase {
+public:
+    UIBattleLoadingWindowModel(const std::string& locationId, const std::string& modeId);
+
+    const BattleLocationContentDataDocument& LocationContent;
+    const BattleModeContentDataDocument& ModeContent;
+};
+
+class UIBattleStartModel final : public UIWindowModelBase {
+public:
+    explicit UIBattleStartModel(Client::BattleProxySystemModel& model);
+
+    const Handle<Client::BattleProxySystemModel> BattleProxySystemModel;
+};
+
+class UIBattleMenuWindowModel final : public UIWindowModelBase {
+public:
+    UIBattleMenuWindowModel(IGameSystemLocator& locator, BattleProxySystem& gateway);
+
+    void OpenSettings() const;
+    // Asks first.
+    void LeaveBattle() const;
+
+    IGameSystemLocator& GameSystemLocator;
+
+private:
+    Handle<BattleProxySystem> battleProxySystem;
+};
+
+class UIBattleStatisticsWindowModel : public UIWindowModelBase {
+public:
+    UIBattleStatisticsWindowModel(Client::BattleModel& model, BattleProxySystem& gateway);
+
+    // What closing the table means once the battle is over.
+    void QuitIfFinished() const;
+
+    const Handle<Client::BattleModel> BattleModel;
+
+private:
+    Handle<BattleProxySystem> battleProxySystem;
+};
+
+class UIBattleFinishedStatisticsWindowModel final : public UIBattleStatisticsWindowModel {
+public:
+    UIBattleFinishedStatisticsWindowModel(Client::BattleModel& model, BattleProxySystem& gateway,
+                                          BattleFinishedEventArgs args)
+        : UIBattleStatisticsWindowModel(model, gateway), Args(std::move(args)) {}
+
+    const BattleFinishedEventArgs Args;
+};
+
+}  // namespace Tavrin::Ostra::Client

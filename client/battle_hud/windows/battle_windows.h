@@ -1,0 +1,56 @@
+// The small windows of a battle: its loading screen, the countdown to the fight, the menu, and a lost connection.
+#pragma once
+
+#include <string>
+
+#include "client/battle_hud/windows/battle_window_models.h"
+#include "client/core/ui_framework/ui_window.h"
+
+namespace Tavrin::Ostra::Client {
+
+class UIBattleLoadingWindow final : public UIWindow<UIBattleLoadingWindowModel> {
+public:
+    static constexpr UIWindowId Id = UIWindowId::BattleLoadingWindow;
+
+private:
+    void OnWindowOpen(UIBattleLoadingWindowModel& model) override;
+    void OnWindowClose() override { locationImage.SetSprite(locationSpriteDefault); }
+    void OnHardwareBackButtonPressed() override {}
+    void OnBattleLoadingTimerTick(int time);
+
+    ui::Image& loadingIndicatorImage = Find<ui::Image>("loadingIndicatorImage");
+    ui::Image& locationImage = Find<ui::Image>("locationImage");
+    ui::Text& locationText = Find<ui::Text>("locationText");
+    ui::Text& modeText = Find<ui::Text>("modeText");
+    const std::string locationSpriteDefault = locationImage.Sprite();
+};
+
+class UIBattleStart final : public UIWindow<UIBattleStartModel> {
+public:
+    static constexpr UIWindowId Id = UIWindowId::BattleStart;
+
+private:
+    void OnWindowOpen(UIBattleStartModel& model) override;
+    void OnHardwareBackButtonPressed() override {}
+
+    ui::Text& timer = Find<ui::Text>("countdown");
+};
+
+class UIBattleMenuWindow final : public UIWindow<UIBattleMenuWindowModel> {
+public:
+    static constexpr UIWindowId Id = UIWindowId::BattleMenuWindow;
+
+private:
+    void OnWindowOpen(UIBattleMenuWindowModel& model) override;
+    void OnHardwareBackButtonPressed() override { CloseWindow(); }
+};
+
+class UIBattleEnternetError final : public UIWindow<UIWindowModelBase> {
+public:
+    static constexpr UIWindowId Id = UIWindowId::BattleEnternetError;
+
+private:
+    void OnHardwareBackButtonPressed() override {}
+};
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,86 @@
+// The tables of a battle's players: those that can be called up during the fight, and the final ones.
+#pragma once
+
+#include "client/battle_hud/windows/battle_window_models.h"
+#include "client/battle_hud/windows/ui_battle_statistics_table.h"
+#include "client/core/ui_framework/ui_window.h"
+
+namespace Tavrin::Ostra::Client {
+
+// Its rows follow the players who join and leave.
+class UIBattleLiveStatisticsWindowBase : public UIWindow<UIBattleStatisticsWindowModel> {
+    virtual UIBattleStatisticsTable& TableFor(bool ownTeam) = 0;
+
+    void OnWindowOpen(UIBattleStatisticsWindowModel& model) override;
+    void OnWindowClose() override;
+    void OnHardwareBackButtonPressed() override;
+};
+
+class UIBattleStatisticsWindow final : public UIBattleLiveStatisticsWindowBase {
+public:
+    static constexpr UIWindowId Id = UIWindowId::BattleStatisticsWindow;
+
+private:
+    UIBattleStatisticsTable& TableFor(bool /*ownTeam*/) override { return table; }
+
+    UIBattleStatisticsTable& table = Attach<UIBattleStatisticsTable>("table", UIBattleStatisticsTable::Order::Live);
+};
+
+class UIBattleTDMStatisticsWindow final : public UIBattleLiveStatisticsWindowBase {
+public:
+    static constexpr UIWindowId Id = UIWindowId::BattleTDMStatisticsWindow;
+
+    UIBattleTDMStatisticsWindow();
+
+private:
+    UIBattleStatisticsTable& TableFor(bool ownTeam) override { return ownTeam ? teamSelf : teamEnemy; }
+
+    UIBattleStatisticsTable& teamSelf =
+        Attach<UIBattleStatisticsTable>("teamSelf", UIBattleStatisticsTable::Order::Live);
+    UIBattleStatisticsTable& teamEnemy =
+        Attach<UIBattleStatisticsTable>("teamEnemy", UIBattleStatisticsTable::Order::Live);
+};
+
+// Its leave button comes only after a few seconds, so that a thumb still in the fight cannot hit it.
+class UIBattleFinalStatisticsWindowBase : public UIWindow<UIBattleFinishedStatisticsWindowModel> {
+public:
+    static constexpr int LockLeaveTime = 5;
+
+private:
+    virtual void FillTables(const UIBattleFinishedStatisticsWindowModel& model) = 0;
+
+    void OnWindowOpen(UIBattleFinishedStatisticsWindowModel& model) override;
+    void OnHardwareBackButtonPressed() override;
+    void ShowLock(int remaining);
+
+    ui::Button& leaveButton = Find<ui::Button>("leaveButton");
+    ui::Element& timer = Find("lock");
+    ui::Text& timerText = Find<ui::Text>("timerText");
+};
+
+class UIBattleFinishedStatisticsWindow final : public UIBattleFinalStatisticsWindowBase {
+public:
+    static constexpr UIWindowId Id = UIWindowId::BattleFinishedStatisticsWindow;
+
+private:
+    void FillTables(const UIBattleFinishedStatisticsWindowModel& model) override;
+    void OnWindowClose() override { table.Deinit(); }
+
+    UIBattleStatisticsTable& table = Attach<UIBattleStatisticsTable>("table", UIBattleStatisticsTable::Order::Final);
+};
+
+class UIBattleFinishedTDMStatisticsWindow final : public UIBattleFinalStatisticsWindowBase {
+public:
+    static constexpr UIWindowId Id = UIWindowId::BattleFinishedTDMStatisticsWindow;
+
+private:
+    void FillTables(const UIBattleFinishedStatisticsWindowModel& model) override;
+    void OnWindowClose() override;
+
+    ui::Text& battleFinishedText = Find<ui::Text>("battleFinishedText");
+    UIBattleStatisticsTable& winners =
+        Attach<UIBattleStatisticsTable>("winners", UIBattleStatisticsTable::Order::Final);
+    UIBattleStatisticsTable& losers = Attach<UIBattleStatisticsTable>("losers", UIBattleStatisticsTable::Order::Final);
+};
+
+}  // namespace Tavrin::Ostra::Client
