@@ -93,7 +93,7 @@ TEST_F(Accounts, ABindConflictIsSettledOnlyBetweenItsTwoAccounts) {
 
 TEST_F(Accounts, NicknamesMayBeSocialNamesButNotMarkupOrBannedWords) {
     EXPECT_EQ(Ok("change_nickname", "{'nickname':'Анна Каренина...'}")["nickname"], "Анна Каренина...");
-    for (const char* nickname : {" ", "SeventeenLetters_", "<b>Big", "TheAdMiN"})
+    for (const char* nickname : {" ", "ThirtyThreeLettersAreOneTooMany__", "<b>Big", "TheAdMiN"})
         EXPECT_EQ(Refused("change_nickname", Text("{'nickname':$0}", nickname)), 400) << nickname;
 }
 

@@ -121,7 +121,7 @@ TEST(ContentTables, EveryLinkProductAndTextKeyLeadsSomewhere) {
         EXPECT_TRUE(RealCatalog().Rules().priceCents.contains(item.bundle_id)) << item._id;
 }
 
-TEST(ContentTables, DISABLED_EveryResourceAndSceneIsAFile) {
+TEST(ContentTables, EveryResourceAndSceneIsAFile) {
     for (const auto& resource : *Tables().resources) {
         const auto exists = [&](const char* extension) {
             return FindAsset(resource.customParameter + extension).has_value();

@@ -7,6 +7,7 @@
 #include "client/ui_lobby/battle_entry/battle_button.h"
 #include "client/ui_lobby/battle_entry/ui_battle_mode_window.h"
 #include "client/ui_lobby/dialogs/ui_info_message_window.h"
+#include "client/ui_lobby/settings/ui_settings_window_model.h"
 #include "engine/reactive/loop.h"
 
 namespace Tavrin::Ostra::Client {
@@ -32,6 +33,11 @@ void UIMainWindow::HookButtons(UIMainWindowModel& model) {
     OnClick("customBattleButton", [&model] {
         UIStack::Instance().OpenWindow(UIWindowId::BattleModeWindow,
                                        std::make_shared<UIBattleModeWindowModel>(model.GameSystemLocator));
+    });
+    OnClick("settingsButton", [&model] {
+        UIStack::Instance().OpenWindow(
+            UIWindowId::SettingsWindow,
+            std::make_shared<UISettingsWindowModel>(model.GameSystemLocator, true, UISettingsCategoryType::Graphics));
     });
     OnClick("readyButton", [&model] { model.ToggleGroupReady(); });
     OnClick("unreadyButton", [&model] { model.ToggleGroupReady(); });
