@@ -56,6 +56,7 @@ std::shared_ptr<Effect> Effect::Load(const std::string& path) {
 
     auto effect = std::make_shared<Effect>();
     effect->Upright = json["upright"] == Json(true);
+    if (const Json* clearance = json.Find("clearance")) effect->Clearance = clearance->AsFloat();
     for (const Json& item : json["emitters"].Items()) {
         const Emitter& emitter = effect->Emitters.emplace_back(ReadEmitter(item));
         effect->Length = std::max(effect->Length, emitter.Delay.High + emitter.Life.High);

@@ -29,6 +29,8 @@ struct Emitter {
 struct Effect {
     std::vector<Emitter> Emitters;
     bool Upright = false;
+    // A camera nearer than this many metres does not see it.
+    float Clearance = 0;
     // Seconds until the last particle is gone.
     float Length = 0;
 

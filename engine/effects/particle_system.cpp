@@ -107,7 +107,7 @@ bool ParticleSystem::IsOver(const Burst& burst) const {
 }
 
 void ParticleSystem::AddSprites(SpriteBatch& batch) const {
-    if (!IsPlaying()) return;
+    if (!IsPlaying() || glm::distance(batch.Eye(), GetNode().Position()) < effect->Clearance) return;
     const Quat rotation = effect->Upright ? Euler(-90, 0, 0) : GetNode().Rotation();
     for (const Burst& burst : bursts) {
         const auto time = static_cast<float>(Time::Now() - burst.StartTime);

@@ -18,6 +18,7 @@ public:
 
     void Begin(const Node& camera);
     void Draw(const Mat4& viewProjection);
+    Vec3 Eye() const { return eye; }
 
     void AddQuad(Sprite sprite, Vec3 center, Vec3 halfRight, Vec3 halfUp, Vec4 color);
     // Faces the camera, turned by an angle in degrees.

@@ -21,9 +21,15 @@ constexpr LayerMask ObstaclesLayerMask = MaskOf(Layers::Default);
 }  // namespace
 
 void CoreBotLogic::Init() {
+    permanentState = std::make_unique<CoreBotPermanentState>(*this);
     ChangeState<CoreBotDelayState>(isRespawn ? RespawnStartDelay : InitialStartDelay);
     timeCache.Reset();
     isRespawn = true;
+}
+
+void CoreBotLogic::Deinit() {
+    permanentState.reset();
+    currentState.reset();
 }
 
 void CoreBotLogic::InternalUpdate() {

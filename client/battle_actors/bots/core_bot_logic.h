@@ -32,10 +32,11 @@ public:
     const CoreBotPathPointContainer& Paths;
     Subject<Vec2> MovementChanged;
     Subject<Vec2> RotationChanged;
+    Subject<> WeaponChangeRequested;
 
     // At each spawn. The bot waits a little, longer the first time, and then sets off.
     void Init();
-    void Deinit() { currentState.reset(); }
+    void Deinit();
     void InternalUpdate();
 
     template <class State, class... Arguments>
@@ -58,6 +59,7 @@ private:
     std::shared_ptr<PlayerOtherModel> localPlayer;
     const BattleModel& battleModel;
     std::shared_ptr<ICoreLogicState> currentState;  // Null while idle.
+    std::unique_ptr<ICoreLogicState> permanentState;
     TimeCache<int> timeCache{500, 250};
     bool isRespawn = false;
 };

@@ -13,6 +13,8 @@ constexpr Duration StuckCheckPeriod = 2s;
 constexpr Duration CycleTime = 15s;
 constexpr Duration DromAimWaitTime = 1s;
 constexpr Duration BackOffTime = 2s;
+constexpr Duration WeaponSwitchInterval = 15s;
+constexpr Duration WeaponSwitchIntervalDispersion = 3s;
 constexpr float RunningMovementPeriod = 7;
 constexpr float RunningMovementScale = 1;
 constexpr float RunningAimPeriod = 1.5F;
@@ -93,6 +95,13 @@ void CoreBotResetState::InternalUpdate() {
     machine.RotationChanged.Emit({1.02F * randomRoration, 0});
     machine.MovementChanged.Emit({0, -1});
     machine.RotationChanged.Emit({randomRoration, 0});
+}
+
+void CoreBotPermanentState::ArmWeaponSwitch() {
+    timer = Timer(WeaponSwitchInterval + WeaponSwitchIntervalDispersion * Random::Range(-1.0F, 1.0F)).Subscribe([this] {
+        ArmWeaponSwitch();
+        machine.WeaponChangeRequested.Emit();
+    });
 }
 
 }  // namespace Tavrin::Ostra::Client

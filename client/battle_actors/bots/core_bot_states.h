@@ -73,4 +73,16 @@ private:
     Subscription timer;
 };
 
+// Runs beside the others and asks for another weapon now and then. A bot's body has only one, and ignores that.
+class CoreBotPermanentState final : public ICoreLogicState {
+public:
+    explicit CoreBotPermanentState(CoreBotLogic& machine) : machine(machine) { ArmWeaponSwitch(); }
+
+private:
+    void ArmWeaponSwitch();
+
+    CoreBotLogic& machine;
+    Subscription timer;
+};
+
 }  // namespace Tavrin::Ostra::Client
