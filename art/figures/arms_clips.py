@@ -11,8 +11,8 @@ from . import hands
 from .arms import SKELETON, Handling
 from .rig import keyed, wave
 
-CARRY = {"pistol": at(0.13, -0.115, 0.42, 0, -7, -3), "smg": at(0.145, -0.172, 0.36, 0, -8, -3),
-         "rifle": at(0.16, -0.18, 0.37, 0, -7, -3)}
+CARRY = {"pistol": at(0.145, -0.14, 0.45, 0, -5, -3), "smg": at(0.175, -0.205, 0.41, 0, -5, -3),
+         "rifle": at(0.185, -0.215, 0.42, 0, -4.5, -3)}
 STILL = Transform()
 LEFT_AWAY = hands.hand((-0.2, -0.42, 0.25), (0.3, 0.3, 1), (-1, 0.3, 0), hands.OPEN)
 

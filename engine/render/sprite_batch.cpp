@@ -69,7 +69,7 @@ void SpriteBatch::AddQuad(Sprite sprite, Vec3 center, Vec3 halfRight, Vec3 halfU
 void SpriteBatch::AddBillboard(Sprite sprite, Vec3 center, float size, float angle, Vec4 color) {
     // One that fills the view would blind the player and cost a whole screen of pixels, so it fades out first.
     const float distance = glm::distance(eye, center);
-    const float presence = InverseLerp(0.6F * size, 1.2F * size, distance);
+    const float presence = InverseLerp(0.8F * size, 1.8F * size, distance);
 
     // Drawn nearer and smaller, it looks the same but does not cut into the wall or the body that it came from.
     const float nearer = 1 - Share(std::min(size / 2, 0.5F), distance);

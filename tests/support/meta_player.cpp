@@ -17,6 +17,7 @@
 #include "client/meta_features/arsenal/consumable_system.h"
 #include "client/meta_features/arsenal/customization_system.h"
 #include "client/meta_features/arsenal/parameter_system.h"
+#include "client/meta_features/arsenal/weapon_skin_system.h"
 #include "client/meta_features/arsenal/weapon_system.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "client/meta_features/notifications/last_online_system.h"
@@ -68,9 +69,9 @@ MetaPlayer::MetaPlayer(const std::string& serverAddress) {
     AddLobbyOf<PersistenceSystem, UserLocalSettingsSystem, LocalizationSystem, MetaPingerSystem, MetaModel, TimeSystem,
                MetaModelUpdater, MetaSystem, PersistentConnectionSystem, PelmoSystem, FacebookSystem, FirebaseSystem,
                SaravelSystem, IronSourceSystem, AdvertSystem, BankHardSystem, BankSoftSystem, OfferSystem,
-               CustomOfferSystem, BattleStoreSystem, WeaponSystem, CustomizationSystem, ConsumableSystem,
-               UserProgressSystem, ChestSystem, AttributesSystem, TaskSystem, BattleSeasonSystem, MarathonSystem,
-               IndividualMarathonSystem, ContractSystem, FriendsSystem, GroupsSystem, LastOnlineSystem,
+               CustomOfferSystem, BattleStoreSystem, WeaponSystem, WeaponSkinSystem, CustomizationSystem,
+               ConsumableSystem, UserProgressSystem, ChestSystem, AttributesSystem, TaskSystem, BattleSeasonSystem,
+               MarathonSystem, IndividualMarathonSystem, ContractSystem, FriendsSystem, GroupsSystem, LastOnlineSystem,
                LocalNotificationSystem, FeatureHighlighterSystem>();
     Machine.AddSystem<ContentSystem>();
     Machine.AddState(std::make_unique<BareState>(GameStateType::Reset, Systems<ContentSystem>()));

@@ -14,7 +14,9 @@ constexpr float WallClearance = 0.5F;
 }  // namespace
 
 void CollisionCamera::Init() {
-    if (target) rotateAround = EulerAngles(target->Rotation()).y - 45;
+    if (!target) return;
+    rotateAround = EulerAngles(target->Rotation()).y - 45;
+    GetNode().LookAt(target->Position());
     following = EveryFrame(Phase::Late).Subscribe([this] { Follow(); });
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 // Far enough behind and above the hips to show the whole body, standing or fallen.
 constexpr CollisionCamera::Settings KillCamera{.MinDistance = 1.6F, .MaxDistance = 2, .DistanceUp = -1.1F};
-constexpr Vec3 KillCameraStart(0, 1.9F, -0.8F);
+constexpr Vec3 KillCameraStart(0, 2, -1.1F);
 constexpr float ShadowRadius = 0.7F;
 
 }  // namespace

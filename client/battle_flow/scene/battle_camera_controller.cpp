@@ -58,6 +58,10 @@ void BattleCameraController::BattleStartedIniter() {
 void BattleCameraController::OnSelfDead(int killerId) {
     ThirdPersonView& body = *SelfSkin().ThirdPersonView;
     Follow(body.CameraPoint, &body.CollisionCamera);
+    // The character hears of the same death after this, and stops its rig along with everything else.
+    killViewDisposable += FrameTimer(1).Subscribe([this] {
+        if (collisionCamera) collisionCamera->Init();
+    });
 
     const Seconds selfCamTime(GetContent<GameSettingsContentDataCollection>().GamePlayerData().selfCamTime);
     killViewDisposable += Timer(selfCamTime).Subscribe([this, killerId] { KillView(killerId); });

@@ -7,6 +7,7 @@
 #include "client/meta_features/adverts/advert_system.h"
 #include "client/meta_features/arsenal/consumable_system.h"
 #include "client/meta_features/arsenal/customization_system.h"
+#include "client/meta_features/arsenal/weapon_skin_system.h"
 #include "client/meta_features/arsenal/weapon_system.h"
 #include "tests/support/meta_player.h"
 
@@ -41,6 +42,23 @@ TEST_F(ArsenalTest, ABoughtWeaponCostsMoneyCanBeEquippedAndIsKept) {
     Restart();
     EXPECT_THAT(Weapons().GetEquippedWeapons(),
                 testing::AllOf(testing::Contains(Owned("mastiff")), testing::Not(testing::Contains(Owned("wren")))));
+}
+
+TEST_F(ArsenalTest, ASkinIsBoughtOnceAndGoesOnlyOnAnOwnedWeaponThatHasIt) {
+    const auto skins = [this]() -> WeaponSkinSystem& { return Get<WeaponSkinSystem>(); };
+    GivenARichVeteran();
+    ExpectRefusal(skins().SetWeaponSkin("weapon_wren", "skin_wren_dune"),
+                  "Can't set weapon skin: weaponCID = weapon_wren, skinCID = skin_wren_dune.");
+    ExpectRefusal(skins().BuyWeaponSkin("weapon_mastiff", "skin_mastiff_dune"),
+                  "Can't buy weapon skin: weaponCID = weapon_mastiff, skinCID = skin_mastiff_dune.");
+
+    ExpectCode(200, skins().BuyWeaponSkin("weapon_wren", "skin_wren_dune"));
+    ExpectBalancesMatchTheServer();
+    ExpectRefusal(skins().BuyWeaponSkin("weapon_wren", "skin_wren_dune"),
+                  "Can't buy weapon skin: weaponCID = weapon_wren, skinCID = skin_wren_dune.");
+    ExpectCode(200, skins().SetWeaponSkin("weapon_wren", "skin_wren_dune"));
+    Restart();
+    EXPECT_EQ(Owned("wren")->CurrentSkinId, "skin_wren_dune");
 }
 
 TEST_F(ArsenalTest, AnUpgradeEndsWithTimeOrIsSpedUpForWhatIsLeft) {
