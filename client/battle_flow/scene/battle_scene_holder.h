@@ -12,7 +12,9 @@ class AudioController;
 class BattleCamera;
 class BattleCameraView;
 class BattleGeometryContainerProvider;
+class BattleHUDController;
 class SkinsMeshBaker;
+class TutorialHUDController;
 
 // On the top node of the first scene, under which the characters and drops also live.
 class BattleSceneHolder : public Component {
@@ -29,11 +31,19 @@ public:
 class BattleUIContainer final : public BattleSceneHolder {
 public:
     static constexpr char SceneName[] = "Battle";
+
+    BattleUIContainer();
+
+    Client::BattleHUDController& BattleHUDController;
 };
 
 class TutorialDataProvider final : public BattleSceneHolder {
 public:
     static constexpr char SceneName[] = "Tutorial";
+
+    TutorialDataProvider();
+
+    Client::TutorialHUDController& TutorialHUDController;
 };
 
 // Loads the holder's scene in place of all others.

@@ -8,6 +8,8 @@
 #include "client/battle_flow/scene/battle_geometry_container.h"
 #include "client/battle_flow/scene/battle_scene_holder.h"
 #include "client/battle_flow/spawning/battle_spawn_controller.h"
+#include "client/battle_hud/battle_hud_controller.h"
+#include "client/battle_hud/windows/battle_window_models.h"
 #include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
 #include "client/core/events/events_system.h"
@@ -18,6 +20,7 @@
 #include "client/core/resources/resource_system.h"
 #include "client/core/state_machine/game_state_machine.h"
 #include "client/core/ui_framework/ui_overlays.h"
+#include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/persistent_connection_system.h"
 #include "client/meta_features/store/bank_battle_system.h"
@@ -34,7 +37,8 @@ void CloseBattleWindows() {
     using enum UIWindowId;
     for (const UIWindowId window :
          {BattleStart, BattleLoadingWindow, BattleMenuWindow, BattleStatisticsWindow, BattleTDMStatisticsWindow,
-          BattleFinishedStatisticsWindow, BattleFinishedTDMStatisticsWindow, BattleEnternetError}) {
+          BattleFinishedStatisticsWindow, BattleFinishedTDMStatisticsWindow, BattleEnternetError, SettingsWindow,
+          ConfirmWindow}) {
         UISystem::Instance().CloseWindow(window);
     }
 }
@@ -82,6 +86,8 @@ Task<> RoomBattleState::Enter(MatchmakingToBattlePayload payload) {
     try {
         machine->GetSystem<PersistentConnectionSystem>().Disconnect();
         HideTemporaryObjects();
+        UIStack::Instance().OpenWindow(UIWindowId::BattleLoadingWindow, std::make_shared<UIBattleLoadingWindowModel>(
+                                                                            payload.locationId, payload.modeId));
 
         const Handle<BattleUIContainer> scene = co_await LoadBattleScene<BattleUIContainer>();
         battle = Build(std::move(payload), *scene);
@@ -133,6 +139,7 @@ void RoomBattleState::Start() {
 void RoomBattleState::OnRoomStateChanged(RoomState roomState) {
     UISystem& ui = UISystem::Instance();
     if (roomState == RoomState::Start) {
+        ui.OpenWindow(UIWindowId::BattleStart, std::make_shared<UIBattleStartModel>(*battle->Streams));
         disposable += Timer(LoadingWindowOverlap).Subscribe([&ui] { ui.CloseWindow(UIWindowId::BattleLoadingWindow); });
     } else if (roomState == RoomState::Battle) {
         ui.CloseWindow(UIWindowId::BattleStart);
@@ -148,11 +155,14 @@ void RoomBattleState::BattleDependentInit() {
 
     battleDependentInited = true;
     battle->Camera->BattleStartedIniter();
+    BattleUIContainer& scene = *battle->Scene;
+    scene.BattleHUDController.Init(*machine, *battle->Model, *battle->Gateway, scene.battleCamera, *battle->Match,
+                                   scene.BattleConfig, *battle->Streams);
 }
 
 // What watches the players stops before they are removed.
 void RoomBattleState::TearDown() {
-    battleDependentInited = false;
+    if (std::exchange(battleDependentInited, false)) battle->Scene->BattleHUDController.Deinit();
     battle->Camera->Deinit();
     battle->Geometry->Deinit();
     battle->Gateway->Deinit();
@@ -160,6 +170,7 @@ void RoomBattleState::TearDown() {
     battle->Spawner->Deinit();
     battle->Match->Deinit();
     battle->Drops.Deinit();
+    battle->Scene->GetNode().SetActive(false);
     Loop::Retire(std::exchange(battle, nullptr));
 }
 

@@ -10,6 +10,7 @@
 #include "client/battle_flow/tutorial/battle_proxy_system_tutorial.h"
 #include "client/battle_flow/tutorial/battle_spawn_controller_tutorial.h"
 #include "client/battle_flow/tutorial/tutorial_tasks_creator.h"
+#include "client/battle_hud/tutorial/tutorial_hud_controller.h"
 #include "client/core/events/events_system.h"
 #include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/resources/audio_controller.h"
@@ -34,7 +35,10 @@ constexpr Duration LoadingLeadTime = 500ms;
 // The objects of one visit.
 struct TutorialState::Range {
     Range(TutorialDataProvider& scene, BattleGeometryContainerTutorial& geometry)
-        : Scene(scene), Geometry(geometry), Camera(Model, scene), TasksCreator(geometry, Model) {}
+        : Scene(scene),
+          Geometry(geometry),
+          Camera(Model, scene),
+          TasksCreator(geometry, Model, scene.TutorialHUDController) {}
 
     Handle<TutorialDataProvider> Scene;
     Handle<BattleGeometryContainerTutorial> Geometry;
@@ -65,11 +69,13 @@ void TutorialState::Deinit() {
     disposable.Clear();
     if (!range) return;
 
+    range->Scene->TutorialHUDController.Deinit();
     range->TasksCreator.Deinit();
     range->Tasks.Deinit();
     range->Camera.Deinit();
     range->Model.Deinit();
     range->Gateway.Deinit();
+    range->Scene->GetNode().SetActive(false);
     AudioSurfaceCache::Clear();
     Loop::Retire(std::exchange(range, nullptr));
 }
@@ -104,6 +110,10 @@ void TutorialState::Populate(TutorialDataProvider& scene) {
 
 void TutorialState::DependentInit() {
     range->Camera.BattleStartedIniter();
+    TutorialHUDController& hud = range->Scene->TutorialHUDController;
+    hud.Init(*machine, range->Model, range->Scene->battleCamera, range->Streams);
+
+    disposable += hud.SkipTutorial.First().Subscribe([this] { TutorialSkipped(); });
     disposable += range->Tasks.AllTasksCompited.First().Subscribe([this] { TutorialComplited(); });
     range->Tasks.Init(range->TasksCreator.CreacteTasks());
 }
@@ -111,6 +121,7 @@ void TutorialState::DependentInit() {
 Task<> TutorialState::TutorialComplited() {
     co_await machine->GetSystem<AttributesSystem>().AdvanceTask(TutorialCompleteTaskType, 1);
     ReportTutorialStep(TutorialStep::Completed);
+    range->Scene->TutorialHUDController.ShowTutorialComlited();
     co_await Delay(BannerTime);
     co_await JumpToMeta();
 }

@@ -6,6 +6,7 @@
 namespace Tavrin::Ostra::Client {
 
 class BattleGeometryContainerTutorial;
+class TutorialHUDController;
 class TutorialModel;
 
 enum class TutorialStep {
@@ -22,8 +23,9 @@ void ReportTutorialStep(TutorialStep step);
 
 class TutorialTasksCreator {
 public:
-    TutorialTasksCreator(const BattleGeometryContainerTutorial& range, const TutorialModel& tutorialModel)
-        : range(range), tutorialModel(tutorialModel) {}
+    TutorialTasksCreator(const BattleGeometryContainerTutorial& range, const TutorialModel& tutorialModel,
+                         TutorialHUDController& hud)
+        : range(range), tutorialModel(tutorialModel), hud(hud) {}
 
     // Look around, walk to each way point, destroy the targets.
     TutorialTaskList CreacteTasks();
@@ -33,10 +35,13 @@ private:
     std::unique_ptr<TutorialTaskModel> CreateLookAroundTask();
     std::unique_ptr<TutorialTaskModel> CreateMoveTask(const Handle<Collider>& point);
     std::unique_ptr<TutorialTaskModel> CreateTargetsTask();
+    void TeachMoving();
+    void MarkTargets();
     void ReportCompletion(const TutorialTaskModel& task, TutorialStep step);
 
     const BattleGeometryContainerTutorial& range;
     const TutorialModel& tutorialModel;
+    TutorialHUDController& hud;
     DisposableGroup disposable;
 };
 
