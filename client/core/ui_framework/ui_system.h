@@ -51,6 +51,7 @@ public:
     void CloseLayer(UIWindowPriority layer);
     // Null until the window has been opened once.
     UIWindowBase* TryGetInstance(UIWindowId uiWindowId) const;
+    UIWindowBase& CreateInstance(UIWindowId uiWindowId);
     UIWindowBase* GetTopMostWindow() const;
     bool IsOpen(UIWindowId uiWindowId) const;
     // Done at once if the window is the top-most one.
@@ -81,7 +82,6 @@ public:
     Color NegativeColor;
 
 private:
-    UIWindowBase& CreateInstance(UIWindowId uiWindowId);
     void OnUpdate() const;
 
     std::vector<UIWindowTemplate> windows;

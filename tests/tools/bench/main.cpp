@@ -1,0 +1,139 @@
+// Plays a seeded ten-player battle through the real client and prints one `name value` line for each figure.
+#include <fmt/format.h>
+#include <sys/resource.h>
+#include <algorithm>
+#include <numeric>
+
+#include "client/app/ui_windows_source.h"
+#include "client/battle_flow/states/room_battle_state.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "engine/app/window.h"
+#include "engine/render/screen.h"
+#include "tests/support/offline_battle.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+constexpr int FramesPerSecond = 45;
+
+template <class Work>
+double MillisOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return Millis(std::chrono::steady_clock::now() - start).count();
+}
+
+double Mean(const std::vector<double>& samples) {
+    return std::reduce(samples.begin(), samples.end()) / static_cast<double>(samples.size());
+}
+
+double Percentile(std::vector<double> samples, std::size_t percent) {
+    std::ranges::sort(samples);
+    return samples[samples.size() * percent / 100];
+}
+
+void Report(std::string_view name, double value) {
+    fmt::print("{} {:.{}f}\n", name, value, value < 10 ? 3 : 0);
+}
+
+class Bench final : public GameTest {
+public:
+    void TestBody() override {
+        OpenWindow();
+        StartInLobby();
+        DrawFrame();
+        MeasureLoading();
+        Fight();
+        MeasureIdleLobby();
+
+        // The local server runs in this process, and is counted too.
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        Report("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+    }
+
+private:
+    void DrawFrame() {
+        OpenWindow().Draw();
+        OpenWindow().Present();
+    }
+
+    // The frames of the waits pass as fast as they can be stepped; the first picture of the level is part of it.
+    void MeasureLoading() {
+        Report("battle_load_ms", MillisOf([this] {
+                   RequestBattle();
+                   WaitFor("the countdown", [] { return IsOpen(UIWindowId::BattleStart); });
+                   DrawFrame();
+               }));
+    }
+
+    void Fight() {
+        RoomBattle& battle = *CurrentBattle(*this);
+        const auto fighting = [this] {
+            const RoomBattle* const current = CurrentBattle(*this);
+            return current && current->Model->Room.State.Get() == RoomState::Battle;
+        };
+        WaitFor("the battle", fighting);
+        const Autopilot autopilot(battle);
+        // The teams need some seconds to meet.
+        StepFor(8s);
+        MeasureDrawing(30 * FramesPerSecond);
+        MeasureLogic(60 * FramesPerSecond);
+        WaitFor("the end of the battle", std::not_fn(fighting), 10min);
+    }
+
+    void MeasureDrawing(int frames) {
+        std::vector<double> times;
+        DrawCounts most;
+        for (int frame = 0; frame < frames; ++frame) {
+            times.push_back(MillisOf([this] {
+                Step();
+                DrawFrame();
+            }));
+            most = {std::max(most.DrawCalls, Screen::Counts().DrawCalls),
+                    std::max(most.Triangles, Screen::Counts().Triangles)};
+        }
+        Report("render_fps", 1000 / Mean(times));
+        Report("draw_calls_max", most.DrawCalls);
+        Report("triangles_max", most.Triangles);
+    }
+
+    std::vector<double> TimeFrames(int frames) {
+        std::vector<double> times;
+        for (int frame = 0; frame < frames; ++frame) {
+            loop.Settle();
+            times.push_back(MillisOf([this] { loop.Step(FrameTime); }));
+        }
+        return times;
+    }
+
+    void MeasureLogic(int frames) {
+        const std::vector<double> times = TimeFrames(frames);
+        Report("logic_ms_mean", Mean(times));
+        Report("logic_ms_p99", Percentile(times, 99));
+    }
+
+    // The battle and its reward have opened many windows; the rest are made here, and lie hidden like those.
+    void MeasureIdleLobby() {
+        WaitFor("the lobby", [this] {
+            finger.Back();
+            return State() == GameStateType::Meta;
+        });
+        WaitForLobby();
+        UISystem& windows = UISystem::Instance();
+        for (const UIWindowTemplate& window : UIWindows()) {
+            if (!windows.TryGetInstance(window.Id)) windows.CreateInstance(window.Id);
+        }
+        StepFor(2s);
+        Report("idle_lobby_logic_ms", Mean(TimeFrames(20 * FramesPerSecond)));
+    }
+};
+
+}  // namespace
+
+}  // namespace Tavrin::Ostra::Client
+
+int main() {
+    Tavrin::Ostra::Client::Bench().TestBody();
+}
