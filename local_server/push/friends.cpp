@@ -48,6 +48,18 @@ void Friends::Introduce(const UserCall& call) {
     }
 }
 
+void Friends::CatchUp(const UserCall& call) {
+    const WireUserModel user = presence.Describe(call.User);
+    for (const auto& request : call.Model.incomingFriendRequests) {
+        presence.Post(call.Model.index, "sendFriendRequest",
+                      SendFriendRequestUpdate{request.time, presence.Describe(Find(call, request.index)), user});
+    }
+    for (const auto& [index] : call.Model.friends) {
+        presence.Post(call.Model.index, "approveFriendRequest",
+                      ApproveFriendRequestUpdate{user, presence.Describe(Find(call, index))});
+    }
+}
+
 void Friends::SendRequest(const UserCall& call, const UserPairMessage& message) {
     MetaModelResponse& sender = call.Model;
     const int asked = message.approverIndex;

@@ -15,6 +15,8 @@ public:
 
     // Tells the user how each friend stands, and each friend how the user does.
     void Introduce(const UserCall& call);
+    // Repeats the requests and approvals that a client may have missed, as its channel is closed during a battle.
+    void CatchUp(const UserCall& call);
 
     void SendRequest(const UserCall& call, const UserPairMessage& message);
     void Approve(const UserCall& call, const UserPairMessage& message);

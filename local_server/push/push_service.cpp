@@ -31,7 +31,10 @@ void PushService::Route(const char* event, Service& service, void (Service::*han
 }
 
 PushService::PushService(MetaService& meta, const ServerClock& clock) : meta(meta), clock(clock) {
-    actions["registerIndex"] = [this](const UserCall& call, const Json&) { SharePresence(call); };
+    actions["registerIndex"] = [this](const UserCall& call, const Json&) {
+        friends.CatchUp(call);
+        SharePresence(call);
+    };
     actions["enterMatchmaker"] = [this](const UserCall& call, const Json&) { matchmaker.Enter(call); };
     actions["leaveMatchmaker"] = [this](const UserCall& call, const Json&) { matchmaker.Leave(call); };
     Route("sendFriendRequest", friends, &Friends::SendRequest);

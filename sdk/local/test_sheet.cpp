@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/async/waits.h"
+#include "engine/data/text.h"
 #include "engine/ui/widgets.h"
 
 namespace sdk {
@@ -28,8 +29,8 @@ protected:
 
 class PaymentSheet final : public TestSheet {
 public:
-    PaymentSheet(const std::string& product, const std::string& price) {
-        Find<ui::Text>("product").SetLiteral(product);
+    PaymentSheet(const std::string& sku, const std::string& price) {
+        Find<ui::Text>("product").SetLiteral(ToUpper(ReplaceAll(Split(sku, '.').back(), "_", " ")));
         Find<ui::Text>("price").SetLiteral(price);
         AnswerWith("test_pay", Outcome::Succeeded);
         AnswerWith("test_decline", Outcome::Failed);
@@ -68,8 +69,8 @@ Task<Outcome> AwaitAnswer(Handle<TestSheet> sheet) {
 
 }  // namespace
 
-Task<Outcome> ShowPaymentSheet(std::string product, std::string price) {
-    return AwaitAnswer(ui::Template("services/payment_sheet").Create<PaymentSheet>(nullptr, product, price));
+Task<Outcome> ShowPaymentSheet(std::string sku, std::string price) {
+    return AwaitAnswer(ui::Template("services/payment_sheet").Create<PaymentSheet>(nullptr, sku, price));
 }
 
 Task<Outcome> ShowVideoSheet() {

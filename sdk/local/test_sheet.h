@@ -9,7 +9,7 @@ namespace sdk {
 
 enum class Outcome { Succeeded, Failed, Cancelled };
 
-engine::Task<Outcome> ShowPaymentSheet(std::string product, std::string price);
+engine::Task<Outcome> ShowPaymentSheet(std::string sku, std::string price);
 // It succeeds by itself after a few seconds, unless it is closed first.
 engine::Task<Outcome> ShowVideoSheet();
 

@@ -131,7 +131,8 @@ void FriendsSystem::ApproveFriendRequestHandler(const ApproveFriendRequestUpdate
     const WireUserModel& other = senderIndex == metaModel->Index ? update.approverWireModel : update.senderWireModel;
     const auto newFriend = std::make_shared<FriendModel>(WireInteger(other.index));
     Fill(*newFriend, other);
-    if (!FindFriend(*metaModel, newFriend->Index)) metaModel->Friends.Friends.Add(newFriend);
+    if (FindFriend(*metaModel, newFriend->Index)) return;
+    metaModel->Friends.Friends.Add(newFriend);
     CleanPendingLists(senderIndex, WireInteger(update.approverWireModel.index));
     LogSystem::Instance().Log(fmt::format("[FriendsSystem] New friend is added. Friend index: {}.", newFriend->Index));
 }

@@ -80,6 +80,31 @@ TEST_F(SocialTest, AFriendshipIsAskedRefusedAcceptedAndEndedOnBothSides) {
     EXPECT_TRUE(Eventually([&] { return Lists(ann).Friends.IsEmpty() && Lists(bob).Friends.IsEmpty(); }));
 }
 
+TEST_F(SocialTest, WhatWasMissedDuringABattleArrivesAfterItAndOnlyOnce) {
+    const auto duringBattleOf = [this](MetaPlayer& away, const std::function<void()>& event) {
+        away.Get<PersistentConnectionSystem>().Disconnect();
+        event();
+        Connect(away);
+    };
+    duringBattleOf(bob, [&] {
+        Get<FriendsSystem>().SendFriendRequest(Index(bob));
+        ASSERT_TRUE(Eventually([&] { return !Lists(ann).OutgoingFriendRequests.IsEmpty(); }));
+    });
+    ASSERT_TRUE(Eventually([&] { return !Lists(bob).IncomingFriendsRequests.IsEmpty(); }));
+    duringBattleOf(bob, [] {});
+    duringBattleOf(ann, [&] {
+        bob.Get<FriendsSystem>().ApproveFriendRequest(Index(ann), Index(bob));
+        ASSERT_TRUE(Eventually([&] { return !Lists(bob).Friends.IsEmpty(); }));
+    });
+    ASSERT_TRUE(Eventually([&] { return !Lists(ann).Friends.IsEmpty(); }));
+
+    duringBattleOf(ann, [] {});
+    const Task<Unit> introduced = FirstOf(Get<FriendsSystem>().Updated);
+    ASSERT_TRUE(Eventually([&] { return introduced.IsDone(); }));
+    EXPECT_EQ(Lists(ann).Friends.Count(), 1);
+    EXPECT_TRUE(Lists(ann).OutgoingFriendRequests.IsEmpty() && Lists(bob).IncomingFriendsRequests.IsEmpty());
+}
+
 TEST_F(SocialTest, NobodyCanAcceptARequestInAnothersName) {
     AnnAsksBob();
     std::string refusal;
