@@ -18,4 +18,13 @@ public:
                                                   Vec3 rotationOffset = Vec3(0)) const;
 };
 
+namespace SimpleUIUtils {
+
+// A vertical drag tilts a preview, and a horizontal one turns it.
+inline void WeaponRotationHandler(Vec2 delta, RotatorControl& rotatorControl) {
+    rotatorControl.Rotate(-delta.y, delta.x);
+}
+
+}  // namespace SimpleUIUtils
+
 }  // namespace Tavrin::Ostra::Client
