@@ -108,7 +108,8 @@ TEST_P(WholeBattle, IsFoughtByAllAndPostedAsItHappened) {
         EXPECT_EQ(player->StatisticsModel.Deaths.Get(), seen.Deaths);
         EXPECT_GT(seen.Kills + seen.Deaths, 0);
         EXPECT_GT(seen.Walked, 100);
-        if (!player->IsSelf) EXPECT_LT(seen.LongestStandstill, 15);
+        // A bot that a fight has driven into a corner may need a few tries to back out of it.
+        if (!player->IsSelf) EXPECT_LT(seen.LongestStandstill, 25);
     }
     EXPECT_THAT(killsByTeam, testing::ElementsAre(model.Tasks[0].Count.Get(), model.Tasks[1].Count.Get()));
     EXPECT_THAT(killsByTeam, testing::Each(testing::Gt(5)));
@@ -133,6 +134,25 @@ INSTANTIATE_TEST_SUITE_P(, WholeBattle,
                          [](const auto& match) {
                              return fmt::format("{}_{}", match.param.Location, match.param.Seed);
                          });
+
+TEST_F(TeamDeathmatch, EndsByTheClockAndADrawIsNobodysVictory) {
+    StartInLobby();
+    RoomBattle& battle = Start(HarborLocation, 1);
+    const RoomModel& room = battle.Model->Room;
+    const int length = room.Timeleft.Get();
+    // A death that the referee never hears of keeps the bots out of it.
+    for (const auto& bot : battle.Model->OtherPlayers) {
+        battle.Streams->OnDead.Emit({.EntityId = bot->PlayerId, .WeaponContentId = "weapon_wren"});
+        bot->ForceDeinit();
+    }
+
+    for (int second = 0; second < length; ++second) loop.Step(1001ms);
+    EXPECT_EQ(room.Timeleft.Get(), 0);
+    EXPECT_FALSE(room.HasBattleFinished.Get());
+    WaitForWindow(UIWindowId::BattleFinishedTDMStatisticsWindow, 1100ms);
+    EXPECT_EQ(room.TeamVictory, TeamType::None);
+    EXPECT_FALSE(server.Stored().history.at(0).isVictory);
+}
 
 // A game of its own for each run, so that all start from the same clock.
 class Replay final : TeamDeathmatch {

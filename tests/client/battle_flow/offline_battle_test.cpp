@@ -198,7 +198,7 @@ TEST_F(OfflineBattle, TheCameraGoesFromTheFallenBodyToTheKillerAndBackToTheEyes)
     };
     Kill(EnemyId, SelfId);
     StepFor(1s);
-    EXPECT_LT(cameraDistanceTo(Self().RootObject()), 5);
+    EXPECT_THAT(cameraDistanceTo(Self().RootObject()), testing::AllOf(testing::Gt(1.9F), testing::Lt(5.0F)));
     StepFor(1s);
     EXPECT_LT(cameraDistanceTo(Player(EnemyId).RootObject()), 6);
 
