@@ -1,0 +1,56 @@
+#include "client/core/resources/audio_controller.h"
+#include "client/core/resources/audio_system.h"
+#include "client/core/resources/frame_rate_system.h"
+#include "client/core/resources/quality_graphics_system.h"
+#include "engine/audio/audio_source.h"
+#include "engine/device/device.h"
+#include "engine/render/texture.h"
+#include "engine/scene/stage.h"
+#include "tests/support/engine/loop_test.h"
+
+namespace Tavrin::Ostra::Client {
+namespace {
+
+class DeviceSettingsTest : public LoopTest, public IGameSystemLocator {
+public:
+    UserLocalSettingsSystem settings;
+    Node& node = Stage::Persistent().AddChild("Sound");
+
+private:
+    IGameSystem& GetSystem(std::string_view /*name*/) override { return settings; }
+};
+
+TEST_F(DeviceSettingsTest, QualityAndFrameRateApplyAtOnceAndOnEachChange) {
+    settings.TargetFrameRate.Set(30);
+    QualityGraphicsSystem quality;
+    FrameRateSystem frameRate;
+    quality.Init(*this);
+    frameRate.Init(*this);
+    EXPECT_EQ(Texture::MasterLimit(), 1);
+    EXPECT_EQ(Loop::Service<Device>().TargetFrameRate, 30);
+
+    settings.QualityGraphicsType.Set(3);
+    EXPECT_TRUE(quality.FlareLayer.Get() && quality.PostEffects.Get());
+    EXPECT_EQ(Texture::MasterLimit(), 0);
+    settings.QualityGraphicsType.Set(4);
+    EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+TEST_F(DeviceSettingsTest, WhatIsSwitchedOffStaysSilentAndComesBackAtItsLevel) {
+    auto& music = node.Add<AudioSource>(Sound{.IsMusic = true});
+    auto& effects = node.Add<AudioController>();
+    AudioSystem audio(music);
+    audio.Init(*this);
+    effects.Init(settings);
+
+    settings.MusicLevel.Set(0.25);
+    settings.FXLevel.Set(0.5);
+    EXPECT_EQ(music.Volume() + effects.MasterVolume(), 0);
+    settings.IsMusicAllowed.Set(true);
+    settings.IsFXAllowed.Set(true);
+    EXPECT_EQ(music.Volume(), 0.25);
+    EXPECT_EQ(effects.MasterVolume(), 0.5);
+}
+
+}  // namespace
+}  // namespace Tavrin::Ostra::Client
