@@ -219,14 +219,16 @@ TEST_F(WeaponsTest, AHeavyBladeLandsAfterItsSwingUnlessItIsPutAway) {
     ContentLists lists = RealCatalog().Lists();
     std::ranges::find(*lists.weapons, Knife, &WeaponContentDataDocument::_id)->weaponType = WeaponType::HardMelee;
     content.System.ParseContent(lists);
-    Spawn({Knife, Smg});
+    Spawn({Smg, Knife});
+    Control().SwapWeapon(Second);
+    AwaitDraw();
     FaceBot(2.5);
     self->CharacterWeapons().CurrentWeapon.Get()->SetHandleShoot(true);
 
     StepFor(250ms);
     EXPECT_TRUE(referee.Hits.empty());
     ASSERT_TRUE(StepUntil([this] { return Shots() == 3; }, 2s)) << "it needs no cartridges";
-    Control().SwapWeapon(Second);
+    Control().SwapWeapon(First);
     StepFor(1s);
     EXPECT_EQ(referee.Hits.size(), 2);
     EXPECT_TRUE(referee.Impacts.empty());
