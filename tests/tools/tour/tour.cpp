@@ -15,7 +15,10 @@ Tour::Tour() {
 
 void Tour::Photograph(const std::string& name) {
     SavePicture(Folder / GetParam().Folder / (name + ".png"));
-    EXPECT_THAT(Testing::ClippedTexts(), testing::IsEmpty()) << name;
+    auto clipped = Testing::ClippedTexts();
+    // A name plate follows its soldier, also over the edge of the screen.
+    std::erase_if(clipped, [](const std::string& label) { return label.starts_with("/canvas/plates/"); });
+    EXPECT_THAT(clipped, testing::IsEmpty()) << name;
 }
 
 void Tour::Photograph(UIWindowId id) {
