@@ -54,7 +54,7 @@ void Image::Paint(Painter& painter) {
     if (isShape) {
         painter.Panel(GetBox().Look, tint);
     } else if (!sprite.empty()) {
-        painter.Sprite(sprite, tint, fit, slice);
+        painter.Sprite(sprite, tint, fit, slice, GetBox().Layout.Padding);
     }
     painter.SetPortion(fillFrom, 1);
 }

@@ -3,7 +3,6 @@
 #include "client/battle_actors/character/character_control.h"
 #include "client/battle_actors/roots/player_self_visual_controller.h"
 #include "client/battle_flow/model/player_self_model.h"
-#include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {
@@ -74,7 +73,7 @@ void PresentMoveAndLook(const std::shared_ptr<PlayerSelfModel>& player, const UI
         if (control) control->Move(stick.JoystickAxis.Get());
     };
     group += stick.JoystickAxis.Subscribe(move);
-    // A thumb that was held still across a death moves the new life too.
+    // Death stops the character, but a thumb that is still on the stick moves the next life too.
     group += player->HealthModel.IsDead.Stream().Where(std::logical_not()).Delay(0s).Subscribe(move);
 
     const auto steps = CombineLatest(look.AxisX, look.AxisY, [](float x, float y) { return Vec2(x, y); });

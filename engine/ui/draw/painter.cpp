@@ -145,8 +145,8 @@ void Painter::Rounded(const Region& corner, Rect area, const Shade& shade, bool 
     }
 }
 
-void Painter::Sprite(const std::string& path, Color tint, ImageFit fit, float slice) {
-    const Vec2 box = state.Place.Size;
+void Painter::Sprite(const std::string& path, Color tint, ImageFit fit, float slice, const Edges& padding) {
+    const Vec2 box = state.Place.Size - glm::round(padding.Sum() * pixelsPerUnit);
     const Vec2 wanted = fit == ImageFit::Contain && box.y < box.x && box.x < 2 * box.y ? Vec2(box.y) : box;
     Region region = atlas.Sprite(path, wanted);
     if (!region.Source || box.x <= 0 || box.y <= 0) return;
@@ -161,7 +161,7 @@ void Painter::Sprite(const std::string& path, Color tint, ImageFit fit, float sl
         region.Corner += (region.Size - shown) * 0.5F;
         region.Size = shown;
     }
-    const Vec2 corner = glm::floor((box - size) * 0.5F);
+    const Vec2 corner = glm::floor((box - size) * 0.5F + padding.TopLeft * pixelsPerUnit);
     Stamp(region, {corner, corner + size}, tint);
 }
 

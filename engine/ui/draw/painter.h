@@ -46,7 +46,7 @@ public:
 
     // These draw in the box of the element that is being painted.
     void Panel(const PanelLook& look, Color tint = {});
-    void Sprite(const std::string& path, Color tint, ImageFit fit, float slice);
+    void Sprite(const std::string& path, Color tint, ImageFit fit, float slice, const Edges& padding);
     void Letters(const TextBlock& text, Vec2 corner, Color color);
     void TextShadow(const TextBlock& text, Vec2 corner, float alpha);
     // From now on only this much of the box is drawn in.

@@ -7,6 +7,8 @@
 namespace engine::ui {
 namespace {
 
+// A diagonal leans forward, so that it still counts as running.
+constexpr Vec2 DiagonalBias{0.8F, 1};
 constexpr int SlidePatienceFrames = 30;
 // A real finger never makes the same step twice, and controls may take a repeated step for no step at all.
 constexpr float Tremor = 0.004F;
@@ -113,7 +115,7 @@ void DeskControls::Slide(Key key, Element& control, std::function<Element*()> ta
 void DeskControls::Stick(Element& area, Element& restingPlace, float reach, float shiftReach) {
     Bind([=, this, &area, &restingPlace](Finger& finger) {
         const auto axis = [this](Key less, Key more) { return input.IsHeld(more) - input.IsHeld(less); };
-        const Vec2 direction = Normalized(Vec2(axis(Key::A, Key::D), axis(Key::S, Key::W)));
+        const Vec2 direction = Normalized(Vec2(axis(Key::A, Key::D), axis(Key::S, Key::W)) * DiagonalBias);
         if (direction == Vec2(0) || !finger.CanReach(area)) return finger.Lift();
         if (!finger.IsDown()) finger.Press(area, restingPlace.ScreenRect().Center());
         const float units = input.IsHeld(Key::Shift) ? shiftReach : reach;

@@ -1,0 +1,237 @@
+#include <gmock/gmock.h>
+
+#include "engine/app/window.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_field.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/touch/desk_controls.h"
+#include "engine/ui/widgets.h"
+#include "tests/support/engine/finger.h"
+#include "tests/support/engine/loop_test.h"
+
+namespace engine::ui {
+namespace {
+
+using namespace Tavrin::Ostra::Testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class UiTest : public LoopTest {
+protected:
+    static Element& Show(std::string_view xml) { return Template::Parse(xml, "test.xml").Create(); }
+
+    // Left, top, width and height, as a layout counts them.
+    static Vec4 Place(std::string_view id) {
+        const Rect area = FindShown(id).ScreenRect();
+        return {area.Min.x, Screen::Size().y - area.Max.y, area.Size()};
+    }
+
+    void Record(Element& element) {
+        const auto note = [this, &element](const char* what) {
+            return [this, &element, what] { events.push_back(element.Id() + " " + what); };
+        };
+        subscriptions += element.Pointer().Pressed.Subscribe(note("pressed"));
+        subscriptions += element.Pointer().Released.Subscribe(note("released"));
+        subscriptions += element.Pointer().Tapped.Subscribe(note("tapped"));
+    }
+
+    Finger finger{[this] { Step(); }};
+    Finger thumb{[this] { Step(); }, 1};
+    std::vector<std::string> events;
+    DisposableGroup subscriptions;
+};
+
+TEST_F(UiTest, RowsColumnsAndGridsShareTheirRoomAndCloseGaps) {
+    Element& root = Show(R"(<canvas><column anchor="top-left" x="10" y="20" width="400" padding="10" gap="5">
+        <row gap="10"><panel id="a" size="60"/><panel id="b" width="fill" height="20"/>
+                      <panel id="c" width="fill*2" height="fill"/></row>
+        <grid columns="2" gap="20"><panel height="30"/><panel height="30"/><panel id="cell" height="30"/></grid>
+      </column></canvas>)");
+    EXPECT_EQ(Place("b"), Vec4(90, 50, 100, 20));
+    EXPECT_EQ(Place("c"), Vec4(200, 30, 200, 60));
+    EXPECT_EQ(Place("cell"), Vec4(20, 145, 180, 30));
+
+    root.Find("a").SetActive(false);
+    root.Find("c").SetSiblingIndex(0);
+    EXPECT_EQ(Place("c").x, 20);
+    root.Find("c").Remove();
+    EXPECT_EQ(Place("b"), Vec4(20, 30, 380, 20));
+}
+
+TEST_F(UiTest, AnchorsKeepToTheEdgesOfEveryScreen) {
+    Show(R"(<canvas><panel id="corner" anchor="bottom-right" x="20" y="10" size="100"/></canvas>)");
+    Screen::SetSize(2340, 1080);
+    EXPECT_EQ(Place("corner"), Vec4(2160, 915, 150, 150));
+    Screen::SetSize(1024, 768);
+    EXPECT_EQ(Place("corner"), Vec4(928, 680, 80, 80));
+}
+
+TEST_F(UiTest, TextWrapsThenShrinksThenIsCutShort) {
+    Element& root =
+        Show(R"(<canvas><column width="200"><text id="wrapped" wrap="true"/><text id="line"/></column></canvas>)");
+    auto& wrapped = root.Find<Text>("wrapped");
+    auto& line = root.Find<Text>("line");
+    for (Text* text : {&wrapped, &line}) text->SetText("Съешь ещё этих булок");
+    EXPECT_NEAR(wrapped.Size().y, 2 * line.Size().y, 1);
+    EXPECT_FALSE(line.IsTruncated());
+    line.SetText(std::string(80, 'W'));
+    EXPECT_TRUE(line.IsTruncated());
+}
+
+TEST_F(UiTest, WhatPlayersTypeIsNeverReadAsTags) {
+    auto& text = Show(R"(<canvas><text id="text"/></canvas>)").Find<Text>("text");
+    const std::string nickname = "<size=90>big";
+    text.SetLiteral(nickname);
+    const Vec2 literal = text.Size();
+    text.SetText(EscapeTags(nickname));
+    EXPECT_EQ(text.Size(), literal);
+    text.SetText(nickname);
+    EXPECT_GT(text.Size().y, 3 * literal.y);
+}
+
+TEST_F(UiTest, KeysFollowTheLanguageUntilATextIsSet) {
+    Element& root = Show(R"(<canvas><button id="yes" text="@yes"/><text id="no" text="@no"/></canvas>)");
+    root.Find<Text>("no").SetText("7");
+    Loop::Service<Interface>().SetTranslator([](std::string_view key) { return std::string(key) + "!"; });
+    EXPECT_EQ(ShownText("yes"), "yes!");
+    EXPECT_EQ(ShownText("no"), "7");
+}
+
+TEST_F(UiTest, MistakesNameTheFile) {
+    struct Needy : View {
+        Button& okay = Find<Button>("okay");
+    };
+    const auto fails = [](const char* text) { return ThrowsMessage<std::runtime_error>(HasSubstr(text)); };
+    EXPECT_THAT([] { Attach<Needy>(Show("<canvas/>")); }, fails("test.xml: there is no element 'okay'"));
+    EXPECT_THAT([] { Attach<Needy>(Show(R"(<canvas><text id="okay"/></canvas>)")); }, fails("another kind"));
+    EXPECT_THAT([] { Show(R"(<canvas><row wdith="3"/></canvas>)"); }, fails("test.xml: <row wdith"));
+    EXPECT_THAT([] { Show(R"(<canvas fill="puce"/>)"); }, fails("no colour 'puce'"));
+    EXPECT_THAT([] { Show("<canvas>\n<row></canvas>"); }, fails("test.xml:2"));
+}
+
+TEST_F(UiTest, FingersWorkAtOnceAndAReleaseFindsAHiddenElement) {
+    Element& root = Show(R"(<canvas><row><panel id="a" size="100"/><panel id="b" size="100"/></row></canvas>)");
+    Record(root.Find("a"));
+    Record(root.Find("b"));
+    finger.Press("a");
+    thumb.Tap("b");
+    root.Find("a").SetActive(false);
+    finger.Lift();
+    EXPECT_THAT(events, ElementsAre("a pressed", "b pressed", "b released", "b tapped", "a released"));
+}
+
+TEST_F(UiTest, WindowsAndLockedGroupsSwallowTouchesAndHiddenOnesDoNot) {
+    Element& below = Show(R"(<canvas><button id="go" size="100"/></canvas>)");
+    Element& window = Show(R"(<window order="1"/>)");
+    int clicks = 0;
+    subscriptions += below.Find<Button>("go").Clicked.Subscribe([&] {
+        ++clicks;
+        below.Remove();
+    });
+    EXPECT_THROW(finger.Tap("go"), std::runtime_error);
+    window.SetBlocksInput(false);
+    below.SetInteractable(false);
+    finger.Tap("go");
+    EXPECT_EQ(clicks, 0);
+    below.SetInteractable(true);
+    finger.Tap("go");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(TryFindShown("go"), nullptr);
+}
+
+TEST_F(UiTest, ADragScrollsInsteadOfClickingThenGlidesAndSpringsBack) {
+    Element& root = Show(R"(<canvas><scroll id="list" layout="row" width="300" height="100">
+        <button id="item" width="300" height="100"/><panel width="600"/></scroll></canvas>)");
+    auto& list = root.Find<ScrollView>("list");
+    Record(root.Find("item"));
+    finger.Drag("item", {-120, 0});
+    EXPECT_THAT(events, ElementsAre("item pressed", "item released"));
+    EXPECT_GT(list.Velocity(), 100);
+
+    list.SetVelocity(4000);
+    ASSERT_TRUE(StepUntil([&] { return list.Position() > list.Range(); }));
+    ASSERT_TRUE(StepUntil([&] { return list.Velocity() == 0; }));
+    EXPECT_EQ(list.Position(), 600);
+}
+
+TEST_F(UiTest, ToggleSliderFieldAndDropdownTakeInput) {
+    Element& root = Show(R"(<window><column width="436"><toggle id="toggle"/><slider id="slider" max="10" step="1"/>
+        <field id="field" max-length="3"/><dropdown id="dropdown"/></column></window>)");
+    finger.Tap("toggle");
+    EXPECT_TRUE(root.Find<Toggle>("toggle").IsOn.Get());
+    finger.Drag("slider", {85, 0});
+    EXPECT_EQ(root.Find<Slider>("slider").Value.Get(), 7);
+
+    finger.Tap("field");
+    finger.Type("ёжики");
+    finger.TapKey(Key::Backspace);
+    EXPECT_EQ(root.Find<TextField>("field").Value.Get(), "ёж");
+
+    auto& dropdown = root.Find<Dropdown>("dropdown");
+    dropdown.SetOptions({"one", "two"});
+    finger.Tap("dropdown");
+    EXPECT_FALSE(Loop::Service<Input>().TextEntryWanted);
+    finger.Tap(*FindShown("options").ChildHost().Children()[1]);
+    EXPECT_EQ(ShownText("dropdown"), "two");
+    EXPECT_EQ(TryFindShown("options"), nullptr);
+}
+
+TEST_F(UiTest, AHeldKeyLetsGoUnderAWindowAndTakesHoldAgain) {
+    Element& hud =
+        Show(R"(<canvas><panel id="look" anchor="fill" touch="true"/><panel id="fire" size="100"/></canvas>)");
+    Record(hud.Find("fire"));
+    auto& desk = hud.GetNode().Add<DeskControls>();
+    desk.Hold(Key::MouseLeft, hud.Find("fire"));
+    desk.Look(hud.Find("look"), 1);
+    Input& input = Loop::Service<Input>();
+    input.PressKey(Key::MouseLeft);
+    Step();
+    EXPECT_TRUE(input.PointerCaptured);
+
+    Element& window = Show(R"(<window order="1"/>)");
+    Step();
+    EXPECT_FALSE(input.PointerCaptured);
+    window.Remove();
+    Step();
+    EXPECT_THAT(events, ElementsAre("fire pressed", "fire released", "fire pressed"));
+}
+
+TEST_F(UiTest, DrawsADialogInAFewCalls) {
+    Window window({.Offscreen = true});
+    Element& root = Show(R"(<window style="screen"><column style="dialog" width="860" gap="16">
+        <text style="title" text="Supply drop"/>
+        <text id="body" style="body"/>
+        <scroll layout="row" gap="8" height="110">
+          <column style="card-selected" width="220"><icon name="rifle" size="48"/><text style="caption" text="Ranger"/></column>
+          <column style="card" width="220"><ring amount="0.7" size="48"/><text style="caption" text="7/∞ 中文"/></column>
+          <column style="card" width="220" justify="center"><panel style="track"><bar amount="0.4"/></panel>
+            <text style="badge" anchor="top-right" text="3"/></column>
+          <column style="card" width="220"><icon name="chest" size="48"/><text text="A clipped card"/></column>
+        </scroll>
+        <row gap="16"><toggle text="Sound" on="true"/><slider width="fill"/><field width="fill" placeholder="Name"/></row>
+        <row gap="8"><button style="tab-selected" text="Gold"/><button style="tab" text="Silver"/>
+          <button style="square" icon="close"/><button style="positive" text="Buy"/><button style="danger" text="Leave"/></row>
+        <row gap="16"><button style="secondary" width="fill" text="Нет"/>
+          <button style="primary" width="fill" text="Locked" interactable="false"/>
+          <button id="okay" style="primary" width="fill" icon="check" text="Okay"/></row>
+      </column></window>)");
+    root.Find<Text>("body").SetText(
+        "Pay <b>1 200</b><sprite name=gold> for <color=good>three</color> crates? "
+        "Прочитайте <link=terms>условия</link> перед покупкой, они <size=130%>важны</size>.");
+    Step();
+    const engine::Image picture = window.Screenshot();
+    const Vec4 okay = Place("okay");
+    const Pixel amber = picture.At(static_cast<int>(okay.x) + 12, static_cast<int>(okay.y + okay.w / 2));
+    EXPECT_TRUE(amber.R > 230 && amber.G > 150 && amber.B < 80);
+    EXPECT_LE(Screen::Counts().DrawCalls, 6);
+    EXPECT_THAT(ClippedTexts(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace engine::ui

@@ -1,0 +1,184 @@
+// The HUD in each of its states and modes, the tutorial's hints, and the windows of a battle.
+#include "client/battle_actors/character/battle_camera.h"
+#include "client/battle_flow/gateway/battle_proxy_system.h"
+#include "client/battle_flow/match/battle_match_controller.h"
+#include "client/battle_flow/match/ctp_point_controller.h"
+#include "client/battle_flow/scene/battle_geometry_container.h"
+#include "client/battle_flow/scene/system_battle_config.h"
+#include "client/battle_flow/states/tutorial_state.h"
+#include "client/battle_hud/battle_hud_controller.h"
+#include "client/battle_hud/windows/battle_window_models.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/meta_package.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/stage.h"
+#include "tests/support/staged_battle.h"
+#include "tests/support/thumbs.h"
+#include "tests/tools/tour/tour.h"
+
+namespace Tavrin::Ostra::Client {
+namespace {
+
+using Testing::TryFindShown;
+
+TEST_P(Tour, TutorialHud) {
+    StartAsNewPlayer();
+    WaitFor("the first hint", [] { return TryFindShown("tutorialLookAround") && !TopWindow(); });
+    const TutorialModel& model = *static_cast<TutorialState&>(*Machine().CurrentState()).Model();
+    Thumbs thumbs(model.PlayerSelf);
+    StepFor(1s);
+    Photograph("hud_tutorial_look");
+
+    WaitFor("the stick", [&] {
+        thumbs.LookAt({3, 1.6F, 10});
+        return TryFindShown("move") != nullptr;
+    });
+    StepFor(1500ms);
+    Photograph("hud_tutorial_move");
+    for (const auto& wayPoint : Stage::Find<BattleGeometryContainerTutorial>()->WayPoints) {
+        WaitFor("a way point", [&] { return wayPoint->IsLive(); });
+        WaitFor("a way point to be reached", [&] {
+            thumbs.WalkTo(wayPoint->GetNode().Position());
+            return !wayPoint->IsLive();
+        });
+    }
+    thumbs.LiftLeft();
+    for (const auto& target : model.EnemyPlayers) {
+        const auto aimUntil = [&](float healthShare) {
+            WaitFor("hits", [&] {
+                thumbs.LookAt(target->PlayerVisualDataProvider()->GetAimTrigger().Position());
+                const PlayerHealthModel& health = target->HealthModel;
+                return static_cast<float>(health.Health.Get()) <=
+                       healthShare * static_cast<float>(health.MaxHealth.Get());
+            });
+        };
+        aimUntil(0.6F);
+        if (target == model.EnemyPlayers[1]) Photograph("hud_tutorial_targets");
+        aimUntil(0);
+    }
+    StepFor(1500ms);
+    Photograph("hud_tutorial_completed");
+}
+
+TEST_P(Tour, BattleHud) {
+    StagedBattle stage(*this);
+    const BattleModel& model = *stage.Battle.Model;
+    stage.Hold(model.FriendlyPlayers[0], {-2.5F, 7});
+    stage.Hold(model.EnemyPlayers[1], {0, 6});
+    Thumbs thumbs(stage.Self);
+    for (int frame = 0; frame < 45; ++frame) {
+        thumbs.LookAt(model.EnemyPlayers[1]->PlayerVisualDataProvider()->GetAimTrigger().Position());
+        Step();
+    }
+    finger.Press("shootButton");
+    Step(12);
+    Photograph("hud_alive");
+    WaitFor("a kill", [&] { return model.EnemyPlayers[1]->HealthModel.IsDead.Get(); });
+    finger.Lift();
+    StepFor(1300ms);
+    Photograph("hud_kill");
+
+    finger.Press("activator");
+    Step(8);
+    finger.MoveTo(Testing::FindShown("entries").Children()[1]->ScreenRect().Center());
+    Photograph("hud_picking_weapon");
+    finger.Lift();
+    StepFor(1s);
+    finger.Tap("scopeTrigger");
+    StepFor(700ms);
+    Photograph("hud_scoped");
+    finger.Tap("scopeTrigger");
+    StepFor(700ms);
+
+    // The names of the keys appear with the first one that is used.
+    if (IsMainScreen()) finger.TapKey(Key::W);
+    stage.Wound(12);
+    Step(10);
+    Photograph("hud_hurt");
+
+    stage.Self->MetaPackage->GoldAmount.Set(100);
+    stage.Kill();
+    StepFor(2500ms);
+    Photograph("hud_dead");
+    finger.Tap("medkitButton");
+    Step(3);
+    Photograph("hud_bank");
+}
+
+// No battle on this device is played in these modes, so a second HUD is given their models.
+TEST_P(Tour, ModeHuds) {
+    StagedBattle stage(*this);
+    RoomBattle& battle = stage.Battle;
+    BattleHUDController& hud = *Stage::Find<BattleHUDController>();
+    hud.Root().SetActive(false);
+    const SystemBattleConfig config;
+    const auto show = [&](BattleModel& model, BattleMatchController& match, const std::string& name) {
+        model.Room.Timeleft.Set(214);
+        auto& other = BattleHUDController::Create(Stage::ActiveScene());
+        other.Init(Machine(), model, *battle.Gateway, *Stage::Find<BattleCamera>(), match, config, *battle.Streams);
+        StepFor(1s);
+        Photograph(name);
+        other.Deinit();
+        other.Root().Remove();
+    };
+
+    BattleModelSDM solo;
+    solo.PlayerSelf = stage.Self;
+    show(solo, *battle.Match, "hud_solo_deathmatch");
+
+    BattleModelCTP capture;
+    capture.PlayerSelf = stage.Self;
+    BattleMatchCTPController match;
+    match.Init(capture, battle.Location->GetGeometryContainer(BattleModeType::CTP), *battle.Gateway);
+    capture.Tasks[0].Count.Set(62);
+    capture.Tasks[1].Count.Set(35);
+    capture.Point.Team.Set(TeamType::TeamA);
+    capture.Point.CapturedPoints.Set(70);
+    capture.Point.Challenge.Set(true);
+    show(capture, match, "hud_capture_the_point");
+    match.BattleGeometryContainerCTP->Deinit();
+}
+
+TEST_P(Tour, BattleWindows) {
+    StartInLobby();
+    RequestBattle();
+    Photograph(UIWindowId::BattleLoadingWindow);
+    WaitFor("the countdown", [] { return TopWindow() == UIWindowId::BattleStart; });
+    Photograph(UIWindowId::BattleStart);
+    WaitFor("the fight", [] { return !TopWindow(); });
+    RoomBattle& battle = *CurrentBattle(*this);
+    BattleModel& model = *battle.Model;
+    {
+        const Autopilot pilot(battle);
+        StepFor(40s);
+    }
+    StandStill(*model.PlayerSelf);
+    finger.Tap("menuButton");
+    Photograph(UIWindowId::BattleMenuWindow);
+    finger.Tap("closeButton");
+    Step(2);
+    finger.Tap("statisticsButton");
+    Photograph(UIWindowId::BattleTDMStatisticsWindow);
+
+    // These belong to battles on a room server.
+    UISystem& windows = UISystem::Instance();
+    model.PlayerSelf->Level = 20;
+    model.EnemyPlayers[0]->Index = 7;
+    const auto stageWindow = [&](UIWindowId id, std::shared_ptr<UIWindowModelBase> windowModel) {
+        windows.OpenWindow(id, std::move(windowModel));
+        Photograph(id);
+        windows.CloseWindow(id);
+    };
+    stageWindow(UIWindowId::BattleStatisticsWindow,
+                std::make_shared<UIBattleStatisticsWindowModel>(model, *battle.Gateway));
+    stageWindow(UIWindowId::BattleFinishedStatisticsWindow, std::make_shared<UIBattleFinishedStatisticsWindowModel>(
+                                                                model, *battle.Gateway, BattleFinishedEventArgs{}));
+    stageWindow(UIWindowId::BattleEnternetError, std::make_shared<UIWindowModelBase>());
+
+    WaitFor("the end", [&] { return model.Room.HasBattleFinished.Get(); }, 310s);
+    StepFor(6s);
+    Photograph(UIWindowId::BattleFinishedTDMStatisticsWindow);
+}
+
+}  // namespace
+}  // namespace Tavrin::Ostra::Client
