@@ -13,6 +13,7 @@ namespace {
 using namespace Tavrin::Ostra::LocalServer;
 
 constexpr std::uint16_t MasterPort = 4532;
+constexpr std::uint16_t RoomPort = 4530;
 
 void Serve() {
     // Blocked before any thread starts, so that only the wait below receives them.
@@ -26,8 +27,9 @@ void Serve() {
     std::filesystem::create_directories(folder);
     const Catalog catalog(ProgramFolder() / "content");
     const ServerClock clock;
-    const Server server(catalog, clock,
-                        {.Database = folder / "accounts.db", .Port = MasterPort, .Seed = std::random_device()()});
+    const Server server(
+        catalog, clock,
+        {.Database = folder / "accounts.db", .Port = MasterPort, .RoomPort = RoomPort, .Seed = std::random_device()()});
     fmt::print(stderr, "Serving on {}, with the accounts in {}\n", server.Address(), folder.string());
 
     int received = 0;

@@ -1,4 +1,5 @@
-// The master, the meta server and the push channel on one loopback port, serving from construction to destruction.
+// The master, the meta server and the push channel on one loopback port and the rooms on another, serving from
+// construction to destruction.
 #pragma once
 
 #include <cstdint>
@@ -8,16 +9,18 @@
 #include <string>
 
 #include "local_server/meta/meta_service.h"
+#include "local_server/room/room_server.h"
 
 namespace Tavrin::Ostra::LocalServer {
 
 class PushService;
-class RoomHost;
 
 struct ServerOptions {
     std::filesystem::path Database;
     std::uint16_t Port = 0;  // 0 takes a free one.
-    unsigned Seed = 0;       // Of chests and matches.
+    std::uint16_t RoomPort = 0;
+    RoomRules Rooms;
+    unsigned Seed = 0;  // Of chests and matches.
     // Stands between the socket and the rules, so that tests can slow, cut off or refuse replies.
     std::function<HttpReply(const HttpRequest&, MetaService&)> Interceptor;
 };
@@ -30,12 +33,11 @@ public:
     std::uint16_t Port() const { return http.Port(); }
     std::string Address() const;
     MetaService& Meta() { return meta; }
-
-    // Gives the room server's address to clients and sends matches to it. The host must outlive this server.
-    void UseRoomHost(RoomHost& host, const std::string& address);
+    RoomServer& Rooms() { return rooms; }
 
 private:
     MetaService meta;
+    RoomServer rooms;
     std::unique_ptr<PushService> push;
     HttpServer http;  // Last, so that its thread stops first.
 };

@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 
 #include "client/app/ui_windows_source.h"
+#include "client/battle_flow/matchmaking/matchmaker_system.h"
+#include "client/battle_flow/matchmaking/matchmaking_state.h"
+#include "client/battle_flow/states/battle_state.h"
 #include "client/battle_flow/states/single_battle_state.h"
 #include "client/battle_flow/states/tutorial_state.h"
+#include "client/battle_net/connection/game_hub.h"
 #include "client/core/content/content_system.h"
 #include "client/core/events/events_system.h"
 #include "client/core/localization/localization_system.h"
@@ -144,6 +148,8 @@ void GameEntryPoint::AddStates() {
     gameStateMachine.AddState(std::make_unique<EntryState>());
     gameStateMachine.AddState(std::make_unique<LoadingState>());
     gameStateMachine.AddState(std::make_unique<MetaState>());
+    gameStateMachine.AddState(std::make_unique<MatchmakingState>());
+    gameStateMachine.AddState(std::make_unique<BattleState>());
     gameStateMachine.AddState(std::make_unique<TutorialState>());
     gameStateMachine.AddState(std::make_unique<ResetState>());
     gameStateMachine.AddState(std::make_unique<SingleBattleState>());
@@ -167,7 +173,7 @@ void GameEntryPoint::AddSystems() {
     machine.AddSystem<MetaModelUpdater>();
     machine.AddSystem<PelmoSystem>();
     machine.AddSystem<EventsSystem>();
-    machine.AddSystem(std::make_unique<IGameSystem>(), "GameHub");
+    machine.AddSystem<GameHub>();
     machine.AddSystem<UserLocalSettingsSystem>();
     machine.AddSystem<WeaponSystem>();
     machine.AddSystem<ParameterSystem>();
@@ -196,7 +202,7 @@ void GameEntryPoint::AddSystems() {
     machine.AddSystem<UserProgressSystem>();
     machine.AddSystem<DollCameraSystem>();
     machine.AddSystem<PersistentConnectionSystem>();
-    machine.AddSystem(std::make_unique<IGameSystem>(), "MatchmakerSystem");
+    machine.AddSystem<MatchmakerSystem>();
     machine.AddSystem<LobbyDollPostureSystem>();
     machine.AddSystem<FrameRateSystem>();
     machine.AddSystem<QualityGraphicsSystem>();

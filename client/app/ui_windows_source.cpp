@@ -6,6 +6,7 @@
 #include "client/ui_lobby/account/ui_nickname_window.h"
 #include "client/ui_lobby/battle_entry/ui_battle_mode_window.h"
 #include "client/ui_lobby/battle_reward/ui_battle_reward_window.h"
+#include "client/ui_lobby/battle_search/ui_battle_search_window.h"
 #include "client/ui_lobby/chests/ui_chest_info_window.h"
 #include "client/ui_lobby/dialogs/ui_confirm_window.h"
 #include "client/ui_lobby/dialogs/ui_info_message_window.h"
@@ -32,6 +33,7 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UIUpgradeRequiredWindow>("windows/upgrade_required"),
 
         // In the lobby
+        Window::Of<UIBattleSearchWindow>("windows/battle_search"),
         Window::Of<UIMainWindow>("windows/main"),
         Window::Of<UIBattleModeWindow>("windows/battle_mode"),
         Window::Of<UIChooseAccountWindow>("windows/choose_account"),

@@ -1,6 +1,8 @@
 #include "client/meta_client/loading_state.h"
 
 #include "client/battle_flow/states/battle_payloads.h"
+#include "client/battle_net/connection/game_hub.h"
+#include "client/battle_net/protocol/hub_protocol.h"
 #include "client/core/content/content_system.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
@@ -90,6 +92,7 @@ Task<> LoadingState::Load(bool forceTutorial) {
     if (!co_await MaintenanceCheck()) co_return HandleMaintenanceCheckFailure();
     co_await MetaAuthForever(LoginRetryInterval);
     ReportStep(11);
+    ConnectToRoomServer();
     ReportStep(12);
     if (!HandleVersionCheck()) co_return;
     ReportStep(13);
@@ -149,6 +152,14 @@ Task<bool> LoadingState::MetaAuthStep() {
     co_await ShowInternetError();
     UISystem::Instance().ShowLoading("Loading");
     co_return false;
+}
+
+// Loading does not wait for it: only an online battle needs the connection.
+void LoadingState::ConnectToRoomServer() {
+    const std::optional<Url>& address = System<RuntimeConfigurationSystem>().GameServerAddress;
+    if (!address) return;
+    System<GameHub>().SetServer(address->Host, std::to_string(address->Port), HubProtocol::Application);
+    System<GameHub>().Connect(true);
 }
 
 bool LoadingState::HandleVersionCheck() {

@@ -25,6 +25,7 @@ private:
     void HandleMaintenanceCheckFailure();
     Task<> MetaAuthForever(Duration interval);
     Task<bool> MetaAuthStep();
+    void ConnectToRoomServer();
     bool HandleVersionCheck();
     Task<> LoadContentStep();
     void InitContentDependentSystems();

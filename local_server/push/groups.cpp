@@ -69,7 +69,6 @@ void Groups::Start(const UserCall& call, const GroupStartMessage& message) {
         Require(member == message.senderIndex || group.Ready.contains(member), "item_group_error_not_ready");
 
     const MatchFoundData match = matchmaker.MakeMatch(call, group.Members, true);
-    Require(!match.isSingle, "item_group_error_no_room");
     group.Ready.clear();
     Announce(call, group);
     for (const int member : group.Members) presence.Post(member, "group_start", match);

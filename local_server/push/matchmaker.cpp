@@ -3,6 +3,10 @@
 namespace Tavrin::Ostra::LocalServer {
 
 void Matchmaker::Enter(const UserCall& call) {
+    if (const std::optional<MatchFoundData> running = roomHost.ReserveVacancy(call.Model.index)) {
+        Leave(call);
+        return presence.Post(call.Model.index, "matchFound", *running);
+    }
     if (!FindBy(queue, call.Model.index, &Searcher::UserIndex))
         queue.push_back({call.Model.index, call.Now + call.Content.Rules().matchmakerWait});
     AnnounceCount();
@@ -24,12 +28,8 @@ void Matchmaker::Dispatch(const Call& call) {
 MatchFoundData Matchmaker::MakeMatch(const Call& call, const std::vector<int>& userIndexes, bool isGroup) const {
     const auto& variants = *call.Content.Lists().singlebattlevariants;
     const auto& variant = variants.at(call.Roll(0, static_cast<int>(variants.size()) - 1));
-    RoomHost* host = roomHost;
-    MatchFoundData match{.locationId = variant.battleLocationId,
-                         .modeId = variant.battleModeId,
-                         .isSingle = !host || userIndexes.size() < 2};
-    if (!match.isSingle) match.roomId = host->OpenRoom({match.modeId, match.locationId, userIndexes, isGroup});
-    return match;
+    if (userIndexes.size() > 1) return roomHost.OpenRoom({variant.battleLocationId, userIndexes, isGroup});
+    return {.locationId = variant.battleLocationId, .modeId = variant.battleModeId, .isSingle = true};
 }
 
 void Matchmaker::AnnounceCount() {

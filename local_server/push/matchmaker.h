@@ -1,7 +1,7 @@
-// The queue of players looking for a battle. A full queue gets a room; who waits too long is sent to fight bots.
+// The queue of players looking for a battle. A running battle with a free place takes a searcher at once, and a
+// full queue gets a room of its own; who waits too long is sent to fight bots.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -12,10 +12,7 @@ namespace Tavrin::Ostra::LocalServer {
 
 class Matchmaker {
 public:
-    explicit Matchmaker(Presence& presence) : presence(presence) {}
-
-    // From any thread. Without a host every match is an offline one.
-    void SetRoomHost(RoomHost* host) { roomHost = host; }
+    Matchmaker(Presence& presence, RoomHost& roomHost) : presence(presence), roomHost(roomHost) {}
 
     void Enter(const UserCall& call);
     void Leave(const UserCall& call);
@@ -24,7 +21,7 @@ public:
     // Sends everyone in the queue into battle.
     void Dispatch(const Call& call);
 
-    // Draws a location and a mode, and opens a room there if there is company and a host.
+    // Draws a location, and opens a room there if there is company.
     MatchFoundData MakeMatch(const Call& call, const std::vector<int>& userIndexes, bool isGroup) const;
 
 private:
@@ -36,7 +33,7 @@ private:
     void AnnounceCount();
 
     Presence& presence;
-    std::atomic<RoomHost*> roomHost = nullptr;
+    RoomHost& roomHost;
     std::vector<Searcher> queue;
 };
 

@@ -30,7 +30,8 @@ void PushService::Route(const char* event, Service& service, void (Service::*han
     };
 }
 
-PushService::PushService(MetaService& meta, const ServerClock& clock) : meta(meta), clock(clock) {
+PushService::PushService(MetaService& meta, const ServerClock& clock, RoomHost& rooms)
+    : meta(meta), clock(clock), matchmaker(presence, rooms) {
     actions["registerIndex"] = [this](const UserCall& call, const Json&) {
         friends.CatchUp(call);
         SharePresence(call);

@@ -17,9 +17,7 @@ namespace Tavrin::Ostra::LocalServer {
 
 class PushService final : public TextSocketListener {
 public:
-    PushService(MetaService& meta, const ServerClock& clock);
-
-    void SetRoomHost(RoomHost* host) { matchmaker.SetRoomHost(host); }
+    PushService(MetaService& meta, const ServerClock& clock, RoomHost& rooms);
 
     void OnOpen(TextSocket& socket) override;
     void OnText(TextSocket& socket, const std::string& text) override;
@@ -45,7 +43,7 @@ private:
     MetaService& meta;
     const ServerClock& clock;
     Presence presence;
-    Matchmaker matchmaker{presence};
+    Matchmaker matchmaker;
     Groups groups{presence, matchmaker};
     Friends friends{presence, groups};
     std::map<std::string, Action> actions;

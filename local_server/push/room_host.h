@@ -1,25 +1,31 @@
 // What the push channel needs of a room server in order to send players into a battle together.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "client/meta_client/records/push_records.h"
+#include "local_server/prelude.h"
 
 namespace Tavrin::Ostra::LocalServer {
 
 struct RoomOrder {
-    std::string ModeId;
     std::string LocationId;
     std::vector<int> UserIndexes;
     bool IsGroup = false;  // Friends who came together, and not strangers from the queue.
 };
 
+// Called on the push channel's thread, inside a transaction of the meta service: it must not call that service, nor
+// wait for a thread that may.
 class RoomHost {
 public:
-    virtual ~RoomHost() = default;
+    virtual MatchFoundData OpenRoom(const RoomOrder& order) = 0;
+    // A place in a battle of strangers that is under way, if there is one.
+    virtual std::optional<MatchFoundData> ReserveVacancy(int userIndex) = 0;
 
-    // Gives the room's id. Called on the push channel's thread, inside a transaction of the meta service: it must not
-    // call that service, nor wait for a thread that may.
-    virtual std::string OpenRoom(const RoomOrder& order) = 0;
+protected:
+    ~RoomHost() = default;
 };
 
 }  // namespace Tavrin::Ostra::LocalServer

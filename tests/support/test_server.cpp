@@ -23,11 +23,21 @@ LocalServer::Server& TestServer::Running() const {
 }
 
 void TestServer::Start() {
-    const LocalServer::ServerOptions options{
-        .Database = folder / "accounts.db", .Port = port, .Interceptor = std::bind_front(&TestServer::Intercept, this)};
+    const LocalServer::ServerOptions options{.Database = folder / "accounts.db",
+                                             .Port = port,
+                                             .RoomPort = roomPort,
+                                             .Rooms = roomRules,
+                                             .Interceptor = std::bind_front(&TestServer::Intercept, this)};
     server = std::make_unique<LocalServer::Server>(RealCatalog(), Clock, options);
     port = server->Port();
+    roomPort = server->Rooms().Port();
     address = server->Address();
+}
+
+void TestServer::RestartWith(LocalServer::RoomRules rules) {
+    Stop();
+    roomRules = std::move(rules);
+    Start();
 }
 
 void TestServer::Disturb(const std::string& path, ServerFault fault) {

@@ -35,6 +35,9 @@ public:
     LocalServer::Server& Running() const;
     void Stop() { server.reset(); }
     void Start();
+    void RestartWith(LocalServer::RoomRules rules);
+
+    std::uint16_t RoomPort() const { return roomPort; }
 
     void Disturb(const std::string& path, ServerFault fault);
     int RequestCount(const std::string& path);
@@ -52,6 +55,8 @@ private:
 
     std::filesystem::path folder;
     std::uint16_t port = 0;
+    std::uint16_t roomPort = 0;
+    LocalServer::RoomRules roomRules;
     std::string address;
     std::mutex mutex;
     std::map<std::string, ServerFault> faults;

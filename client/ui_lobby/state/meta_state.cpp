@@ -1,4 +1,5 @@
 #include "client/ui_lobby/state/meta_state.h"
+#include "client/battle_net/connection/game_hub.h"
 #include "client/ui_lobby/battle_reward/ui_battle_reward_window_model.h"
 #include "client/ui_lobby/rewards/ui_reward_window.h"
 
@@ -101,6 +102,7 @@ Task<> MetaState::Run(Visit visit) {
     co_await Attempt(SyncTime());
     disposables += System<EventsSystem>().GetEvent<BattleRequestArgs>().Subscribe([this] { OnBattleRequested(); });
     co_await Attempt(LoadScene());
+    System<GameHub>().ReInit();
     System<InteractionSystem>().OpenChannel();
     co_await Attempt(FetchOutcome(visit));
     co_await Attempt(OpenMainWindow(visit));

@@ -1,0 +1,237 @@
+#include "local_server/room/room.h"
+
+#include <algorithm>
+
+#include "engine/data/enum_names.h"
+
+namespace Tavrin::Ostra::LocalServer {
+
+namespace {
+
+constexpr int TeamA = TeamNumber(TeamType::TeamA);
+constexpr int TeamB = TeamNumber(TeamType::TeamB);
+// Nobody is sent into a battle that is about to end.
+constexpr int ShortestStaySeconds = 60;
+
+}  // namespace
+
+Room::Room(const Catalog& catalog, const RoomRules& rules, BattleDesk& desk, PeerServer& server, MatchFoundData match,
+           const RoomOrder& order)
+    : Match(std::move(match)),
+      Roster(server),
+      Referee(catalog, Roster, [this](const RoomPlayer& killer) { OnKill(killer); }),
+      catalog(catalog),
+      rules(rules),
+      desk(desk),
+      mode(catalog.Get<BattleModeContentDataCollection>().GetValue(Match.modeId)),
+      isGroup(order.IsGroup),
+      scoreLimit(rules.ScoreLimit.value_or(TruncateToInt(mode.modeLimit))),
+      invited(order.UserIndexes.begin(), order.UserIndexes.end()),
+      deadline(RoomClock::now() + rules.JoinPatience),
+      countdown(TruncateToInt(catalog.GameSettings().gameRoomData.roomBeginAfterTime)),
+      secondsLeft(rules.BattleSeconds.value_or(TruncateToInt(mode.modeTime))) {}
+
+bool Room::HasVacancy() const {
+    return !isGroup && state == RoomState::Battle && secondsLeft >= ShortestStaySeconds &&
+           Roster.Players.size() + invited.size() < Capacity;
+}
+
+void Room::Join(LinkId link, const std::string& userId, BattlePlayer account) {
+    invited.erase(account.Index);
+    RoomPlayer& player = Roster.Players.emplace_back(nextPlayerId++, TeamForNewcomer(), userId, std::move(account),
+                                                     catalog.GameSettings().playerARLimit);
+    player.Link = link;
+    if (state == RoomState::Open) return;
+
+    for (const RoomPlayer& other : Roster.Players) {
+        if (&other != &player) Roster.Tell(other, HubEvents::OnSpawnCharacter, player.Spawn(other));
+    }
+    player.IsArriving = true;
+    Introduce(player);
+}
+
+// Friends fight each other too: nobody else is there.
+int Room::TeamForNewcomer() const {
+    if (mode.type == BattleModeType::SoloDM) return TeamNumber(TeamType::None);
+    const auto size = [this](int team) { return std::ranges::count(Roster.Players, team, &RoomPlayer::Team); };
+    return size(TeamB) < size(TeamA) ? TeamB : TeamA;
+}
+
+void Room::Rejoin(RoomPlayer& player, LinkId link) {
+    player.Link = link;
+    if (state == RoomState::Open) return;
+    Roster.TellOthers(player, HubEvents::OnConnectionRepair, {player.Id, !player.IsAlive()});
+    player.IsArriving = true;
+    Introduce(player);
+}
+
+void Room::Resume(RoomPlayer& player, LinkId link, const std::vector<std::string>& knownPlayers) {
+    player.Link = link;
+    player.IsArriving = false;
+    Roster.TellOthers(player, HubEvents::OnConnectionRepair, {player.Id, !player.IsAlive()});
+
+    std::set<std::string> gone(knownPlayers.begin(), knownPlayers.end());
+    for (const RoomPlayer& each : Roster.Players) {
+        const bool isKnown = gone.erase(each.NameFor(player)) > 0 || &each == &player;
+        if (!isKnown) Roster.Tell(player, HubEvents::OnSpawnCharacter, each.Spawn(player));
+    }
+    for (const std::string& name : gone) Roster.Tell(player, HubEvents::OnLeave, name);
+    TellStanding(player);
+    Referee.TellSupplies(player);
+    TellSnapshot(player);
+}
+
+void Room::LoseLink(RoomPlayer& player) {
+    if (state != RoomState::Battle) return Leave(player);
+    player.Link = 0;
+    Referee.DetonateGrenadesOf(player);
+    Roster.TellOthers(player, HubEvents::OnDisconnected, player.Id);
+}
+
+void Room::Leave(RoomPlayer& player) {
+    if (state != RoomState::Open) {
+        Referee.DetonateGrenadesOf(player);
+        Roster.TellOthers(player, HubEvents::OnLeave, player.Account.Alias);
+        Credit(player, false);
+    }
+    Roster.Players.remove_if([id = player.Id](const RoomPlayer& each) { return each.Id == id; });
+}
+
+void Room::Turn(RoomPlayer& player, Quat rotation) {
+    player.Rotation = rotation;
+    if (std::exchange(player.IsArriving, false)) {
+        // The snapshot also has the client say again which weapon it holds.
+        TellSnapshot(player);
+        if (player.IsAlive())
+            Roster.TellOthers(player, HubEvents::OnRespawn, {player.Id, player.Position, rotation, {}});
+    }
+    Roster.TellOthers(player, HubEvents::OnUpdateRotation, {{player.Id, rotation}});
+}
+
+void Room::Update() {
+    const bool isDue = RoomClock::now() >= deadline;
+    if (state == RoomState::Open) {
+        if (invited.empty() || isDue) Begin();
+        return;
+    }
+    const bool isDeserted = Roster.Players.empty() || (isGroup && Roster.Players.size() + invited.size() < 2);
+    if (state != RoomState::End && isDeserted) End();
+    if (state == RoomState::End) return;
+
+    Referee.Update();
+    if (!isDue) return;
+    deadline += rules.Second;
+    OnSecond();
+}
+
+void Room::Begin() {
+    state = RoomState::Start;
+    deadline = RoomClock::now() + rules.Second;
+    for (RoomPlayer& player : Roster.Players) Introduce(player);
+}
+
+void Room::Introduce(RoomPlayer& player) {
+    std::vector<SpawnData> everyone;
+    for (const RoomPlayer& each : Roster.Players) everyone.push_back(each.Spawn(player));
+    Roster.Tell(player, HubEvents::OnChangeRoomState, {0, RoomState::Begin});
+    Roster.Tell(player, HubEvents::OnSpawnCharacters, {player.Self(), everyone});
+    TellStanding(player);
+    if (state == RoomState::Start) Roster.Tell(player, HubEvents::OnStartTimer, countdown);
+    Roster.Tell(player, HubEvents::OnChangeRoomState, {state == RoomState::Start ? countdown : secondsLeft, state});
+}
+
+void Room::TellStanding(const RoomPlayer& player) {
+    Roster.Tell(player, HubEvents::OnBattleTimer, secondsLeft);
+    if (mode.type == BattleModeType::SoloDM) return;
+    for (const int team : {TeamA, TeamB}) Roster.Tell(player, HubEvents::OnTeamPointsChanged, {team, scores.at(team)});
+    if (mode.type == BattleModeType::CTP) Roster.Tell(player, HubEvents::OnPointStatus, point.Status());
+}
+
+// Clients speak only when something changes, so this is how one who was not there learns the rest.
+void Room::TellSnapshot(const RoomPlayer& player) {
+    std::vector<ReconnectionData> everyone;
+    std::vector<LookSync> looks;
+    for (const RoomPlayer& each : Roster.Players) {
+        everyone.push_back(each.Snapshot());
+        looks.push_back({each.LookAngle, each.Id});
+    }
+    Roster.Tell(player, HubEvents::OnSyncReconnection, {player.Self(), everyone, Referee.Drops(), player.Weapons});
+    Roster.Tell(player, HubEvents::OnUpdateLook, looks);
+}
+
+void Room::Enter(RoomState next) {
+    state = next;
+    Roster.TellAll(HubEvents::OnChangeRoomState, {secondsLeft, state});
+}
+
+void Room::OnSecond() {
+    if (state == RoomState::Start) {
+        if (--countdown > 0) return Roster.TellAll(HubEvents::OnStartTimer, countdown);
+        return Enter(RoomState::Battle);
+    }
+    if (secondsLeft <= 0) return End();
+    Roster.TellAll(HubEvents::OnBattleTimer, --secondsLeft);
+    if (mode.type == BattleModeType::CTP) HoldPoint();
+}
+
+void Room::HoldPoint() {
+    const auto isInside = [](const RoomPlayer& player) { return player.IsInPoint && player.IsAlive() && player.Link; };
+    auto inside = Roster.Players | std::views::filter(isInside);
+    const auto has = [&](int team) { return std::ranges::count(inside, team, &RoomPlayer::Team) > 0; };
+
+    const GameClientOnPointStatusResponse before = point.Status();
+    if (point.Advance(has(TeamA), has(TeamB))) {
+        for (RoomPlayer& captor : inside) Referee.Award(captor, {BattleEvent::BattleEvent_Capture});
+    }
+    if (point.Status() != before) Roster.TellAll(HubEvents::OnPointStatus, point.Status());
+    if (point.ScoringTeam() != TeamType::None) Score(TeamNumber(point.ScoringTeam()));
+}
+
+void Room::OnKill(const RoomPlayer& killer) {
+    if (mode.type == BattleModeType::TeamDM) Score(killer.Team);
+    if (mode.type == BattleModeType::SoloDM && killer.Statistic.Kills >= scoreLimit) End();
+}
+
+void Room::Score(int team) {
+    Roster.TellAll(HubEvents::OnTeamPointsChanged, {team, ++scores.at(team)});
+    if (scores.at(team) >= scoreLimit) End();
+}
+
+// The results are stored first: clients go to fetch them as soon as they hear of the end.
+void Room::End() {
+    std::vector<EndBattleStats> standings;
+    for (const RoomPlayer& player : Roster.Players) {
+        Credit(player, player.Link != 0);
+        standings.push_back({player.Id, player.Statistic.Kills});
+    }
+    Enter(RoomState::End);
+    Roster.TellAll(HubEvents::OnBattleEnd, {BattleRules::Podium(standings), VictoryTeam()});
+}
+
+TeamType Room::VictoryTeam() const {
+    return BattleRules::VictoryTeam(scores[TeamA], scores[TeamB]);
+}
+
+void Room::Credit(const RoomPlayer& player, bool hasFinished) {
+    const int kills = player.Statistic.Kills;
+    const auto ahead = std::ranges::count_if(Roster.Players, [&](const RoomPlayer& other) {
+        return std::pair(-other.Statistic.Kills, other.Id) < std::pair(-kills, player.Id);
+    });
+    const bool hasWon =
+        mode.type == BattleModeType::SoloDM ? ahead == 0 && kills > 0 : TeamNumber(VictoryTeam()) == player.Team;
+
+    BattleReport report{.medkits = player.Supplies.at(ConsumableType::Medkit).InBag,
+                        .grenades = player.Supplies.at(ConsumableType::Grenade).InBag,
+                        .kills = kills,
+                        .deaths = player.Statistic.Death,
+                        .assists = player.Assists,
+                        .isVictory = hasFinished && hasWon,
+                        .battleMode = Match.modeId,
+                        .battleLocation = Match.locationId,
+                        .place = static_cast<int>(ahead) + 1,
+                        .hasBattleFinished = hasFinished};
+    for (const auto& [event, count] : player.Earned) report.events.push_back({EnumName(event), count});
+    Guarded([&] { desk.Credit(player.Account.Index, report); });
+}
+
+}  // namespace Tavrin::Ostra::LocalServer

@@ -1,0 +1,75 @@
+// One online battle from its opening to its end: who may come, who is there, its clock and its score.
+#pragma once
+
+#include <array>
+#include <set>
+
+#include "local_server/push/room_host.h"
+#include "local_server/room/capture_point.h"
+#include "local_server/room/referee.h"
+
+namespace Tavrin::Ostra::LocalServer {
+
+class Room {
+public:
+    static constexpr std::size_t Capacity = 10;
+
+    Room(const Catalog& catalog, const RoomRules& rules, BattleDesk& desk, PeerServer& server, MatchFoundData match,
+         const RoomOrder& order);
+    Room(const Room&) = delete;
+
+    const MatchFoundData Match;
+    LocalServer::Roster Roster;
+    LocalServer::Referee Referee;
+
+    RoomState State() const { return state; }
+    bool HasVacancy() const;
+    bool IsInvited(int userIndex) const { return invited.contains(userIndex); }
+    void Invite(int userIndex) { invited.insert(userIndex); }
+
+    // Uses up the invitation.
+    void Join(LinkId link, const std::string& userId, BattlePlayer account);
+    // For a client that has lost the battle's objects, and for one that still has them and knows of these players.
+    void Rejoin(RoomPlayer& player, LinkId link);
+    void Resume(RoomPlayer& player, LinkId link, const std::vector<std::string>& knownPlayers);
+    // Its place is kept in a running battle.
+    void LoseLink(RoomPlayer& player);
+    // The player is gone afterwards.
+    void Leave(RoomPlayer& player);
+    // A client reports its rotation last when it starts a life, so this is when it has arrived.
+    void Turn(RoomPlayer& player, Quat rotation);
+
+    void Update();
+
+private:
+    int TeamForNewcomer() const;
+    void Begin();
+    void Introduce(RoomPlayer& player);
+    void TellStanding(const RoomPlayer& player);
+    void TellSnapshot(const RoomPlayer& player);
+    void Enter(RoomState next);
+    void OnSecond();
+    void HoldPoint();
+    void OnKill(const RoomPlayer& killer);
+    void Score(int team);
+    void End();
+    TeamType VictoryTeam() const;
+    void Credit(const RoomPlayer& player, bool hasFinished);
+
+    const Catalog& catalog;
+    const RoomRules& rules;
+    BattleDesk& desk;
+    const BattleModeContentDataDocument& mode;
+    const bool isGroup;
+    const int scoreLimit;
+    std::set<int> invited;
+    RoomState state = RoomState::Open;
+    RoomClock::time_point deadline;  // Of the wait for players, and then of each second.
+    int countdown;
+    int secondsLeft;
+    int nextPlayerId = 0;
+    std::array<int, 2> scores{};
+    CapturePoint point;
+};
+
+}  // namespace Tavrin::Ostra::LocalServer

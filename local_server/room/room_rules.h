@@ -1,0 +1,27 @@
+// How rooms are run, beyond what the content says of each mode.
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include "client/core/content/content_enums.h"
+#include "local_server/prelude.h"
+
+namespace Tavrin::Ostra::LocalServer {
+
+using RoomClock = std::chrono::steady_clock;
+
+struct RoomRules {
+    // Nobody chooses a mode, so rooms take these in turn.
+    std::vector<BattleModeType> Modes = {BattleModeType::TeamDM, BattleModeType::CTP, BattleModeType::SoloDM};
+    // How long a room waits for players who are still loading.
+    std::chrono::milliseconds JoinPatience{30'000};
+    // The beat of the countdown, the battle's clock and the capture point.
+    std::chrono::milliseconds Second{1000};
+    // In place of the mode's own.
+    std::optional<int> BattleSeconds;
+    std::optional<int> ScoreLimit;
+};
+
+}  // namespace Tavrin::Ostra::LocalServer

@@ -1,0 +1,61 @@
+#include "local_server/room/room_server.h"
+
+#include "local_server/accounts/secrets.h"
+#include "local_server/room/room_service.h"
+
+namespace Tavrin::Ostra::LocalServer {
+
+namespace {
+
+constexpr auto ServicePeriod = 10ms;
+
+}  // namespace
+
+RoomServer::RoomServer(const Catalog& catalog, MetaService& meta, RoomRules rules, std::uint16_t port)
+    : catalog(catalog),
+      rules(std::move(rules)),
+      server(port, HubProtocol::Application),
+      port(server.Port()),
+      thread([this, &meta](const std::stop_token& stop) { Run(stop, meta); }) {}
+
+MatchFoundData RoomServer::OpenRoom(const RoomOrder& order) {
+    const std::scoped_lock lock(mutex);
+    const BattleModeType type = rules.Modes.at(roomsOpened++ % rules.Modes.size());
+    const auto* mode = catalog.Get<BattleModeContentDataCollection>().GetByType(type);
+    Expect(mode != nullptr, "The content has no such mode.");
+
+    MatchFoundData match{.roomId = NewId(), .locationId = order.LocationId, .modeId = mode->_id};
+    errands.emplace_back([match, order](RoomService& service) { service.Open(match, order); });
+    return match;
+}
+
+std::optional<MatchFoundData> RoomServer::ReserveVacancy(int userIndex) {
+    const std::scoped_lock lock(mutex);
+    if (vacancies.empty()) return std::nullopt;
+    // The room is offered again once it has counted this player.
+    MatchFoundData match = std::move(vacancies.back());
+    vacancies.pop_back();
+    match.isRuntime = true;
+    errands.emplace_back([match, userIndex](RoomService& service) { service.Invite(match.roomId, userIndex); });
+    return match;
+}
+
+void RoomServer::Run(const std::stop_token& stop, MetaService& meta) {
+    RoomService service(catalog, rules, meta, server);
+    while (!stop.stop_requested()) {
+        const std::vector<PeerServer::Arrival> arrivals = server.Service(ServicePeriod);
+        // Before the arrivals, among which may be the first join of a new room.
+        ExchangeWithMatchmaker(service);
+        for (const auto& [link, operation] : arrivals)
+            operation ? service.Answer(link, *operation) : service.OnClosed(link);
+        service.Update();
+    }
+}
+
+void RoomServer::ExchangeWithMatchmaker(RoomService& service) {
+    const std::scoped_lock lock(mutex);
+    for (const auto& errand : std::exchange(errands, {})) errand(service);
+    vacancies = service.Vacancies();
+}
+
+}  // namespace Tavrin::Ostra::LocalServer

@@ -1,0 +1,196 @@
+// Two whole clients in two processes, against each other over real UDP.
+#include <gmock/gmock.h>
+
+#include "engine/data/json.h"
+#include "tests/support/offline_battle.h"
+#include "tests/support/online_player.h"
+#include "tests/support/room_guest.h"
+#include "tests/support/udp_relay.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Duration Patience = 90s;
+
+float Distance(const PlayerReport::Soldier& a, const PlayerReport::Soldier& b) {
+    return std::hypot(a.X - b.X, a.Z - b.Z);
+}
+
+bool Sees(const PlayerReport& watcher, const PlayerReport& seen) {
+    return watcher.Other && Distance(*watcher.Other, seen.Self) < 0.2F && !watcher.Other->IsDead &&
+           !seen.Self.Weapon.empty() && watcher.Other->Weapon == seen.Self.Weapon;
+}
+
+// Ann plays in this process and Bob in the other; `a` and `b` are their latest reports.
+class TwoPlayers : public GameTest {
+protected:
+    void Meet(BattleModeType mode, int scoreLimit) {
+        server.RestartWith(QuickRoom(mode, scoreLimit));
+        bob.emplace(server);
+        StartInLobby();
+        ann.emplace(*this);
+        Until("both lobbies", [&] { return a.IsInLobby && b.IsInLobby; });
+    }
+
+    void Until(std::string_view what, const std::function<bool()>& condition) {
+        const auto isMet = [&] {
+            a = ann->Report();
+            b = bob->Report();
+            return condition();
+        };
+        if (StepUntil(isMet, Patience)) return;
+        Fail(fmt::format("Waited in vain for {}.\nAnn: {}\nBob: {}\n{}", what, ToJson(a), ToJson(b), GameLog()));
+    }
+
+    void Both(const std::string& command) {
+        ann->Do(command);
+        bob->Do(command);
+    }
+
+    void FightAsAGroup() {
+        ann->Do(fmt::format("befriend {}", b.Index));
+        Until("the friend request", [&] { return b.FriendRequests == 1; });
+        bob->Do(fmt::format("approve {}", a.Index));
+        Until("the friendship", [&] { return a.Friends == 1 && b.Friends == 1; });
+        ann->Do(fmt::format("invite {}", b.Index));
+        Until("the group", [&] { return b.GroupSize == 2; });
+        bob->Do("ready");
+        Until("readiness, with the rooms in reach", [&] { return a.ReadyMembers == 1 && a.IsInLobby && b.IsInLobby; });
+        ann->Do("start");
+        UntilTheySeeEachOther();
+    }
+
+    void UntilTheySeeEachOther() {
+        Until("each to see the other", [&] { return a.IsFighting && b.IsFighting && Sees(a, b) && Sees(b, a); });
+    }
+
+    void SeeEachOtherWalk() {
+        const auto [annStart, bobStart] = std::pair(a.Self, b.Self);
+        Both("walk");
+        Until("both to be seen walking",
+              [&] { return Distance(*b.Other, annStart) > 0.5F && Distance(*a.Other, bobStart) > 0.5F; });
+        Both("rest");
+        UntilTheySeeEachOther();
+    }
+
+    void BobKillsAnn() {
+        bob->Do("hunt");
+        Until("Ann's death", [&] { return b.Self.Kills == 1 && b.Other->Deaths == 1; });
+        bob->Do("rest");
+    }
+
+    void TearDown() override {
+        EXPECT_THAT(a.Errors, IsEmpty());
+        EXPECT_THAT(b.Errors, IsEmpty());
+    }
+
+    std::optional<UdpRelay> relay;
+    std::optional<SecondPlayer> bob;
+    std::optional<OnlinePlayer> ann;
+    PlayerReport a;
+    PlayerReport b;
+};
+
+struct Conditions {
+    BattleModeType Mode;
+    bool IsLossy;
+};
+
+class GroupBattle : public TwoPlayers, public testing::WithParamInterface<Conditions> {};
+
+TEST_P(GroupBattle, IsFoughtToItsEndAndRewarded) {
+    const auto [mode, isLossy] = GetParam();
+    Meet(mode, 2);
+    if (isLossy) {
+        relay.emplace(server.RoomPort(), 150ms, 0.05);
+        Both(fmt::format("reroute {}", relay->Port()));
+    }
+    FightAsAGroup();
+    SeeEachOtherWalk();
+
+    BobKillsAnn();
+    Until("Ann to fall", [&] { return a.Self.Deaths == 1 && a.ShotsSeen > 0; });
+    UntilTheySeeEachOther();
+    ann->Do("hunt");
+    Until("Bob to fall", [&] { return a.Other->IsDead && a.Other->Weapon.empty(); });
+    if (mode == BattleModeType::CTP) ann->Do("capture");
+    Until("the end", [&] { return a.HasFinished && b.HasFinished; });
+
+    const int annKills = mode == BattleModeType::CTP ? 1 : 2;
+    EXPECT_GT(b.ShotsSeen, 0);
+    EXPECT_THAT((std::array{a.Self.Kills, b.Other->Kills, b.Self.Deaths, a.Other->Deaths}), testing::Each(annKills));
+    EXPECT_THAT((std::array{b.Self.Kills, a.Other->Kills, a.Self.Deaths, b.Other->Deaths}), testing::Each(1));
+    EXPECT_EQ(a.Scores, b.Scores);
+    if (mode != BattleModeType::SoloDM) {
+        EXPECT_THAT(a.Scores, testing::UnorderedElementsAre(2, mode == BattleModeType::CTP ? 0 : 1));
+    }
+
+    Both("quit");
+    Until("the rewards", [&] { return a.IsRewardShown && b.IsRewardShown; });
+    const auto won = server.Stored(a.Index).history.at(0);
+    const auto lost = server.Stored(b.Index).history.at(0);
+    EXPECT_TRUE(won.isVictory && lost.isFinished && !lost.isVictory);
+    EXPECT_EQ(won.kills, annKills);
+    EXPECT_GT(won.experience, lost.experience);
+    EXPECT_GT(lost.experience, 0);
+    if (relay) EXPECT_GT(relay->Dropped, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , GroupBattle,
+    testing::Values(Conditions{BattleModeType::SoloDM, false}, Conditions{BattleModeType::SoloDM, true},
+                    Conditions{BattleModeType::TeamDM, false}, Conditions{BattleModeType::TeamDM, true},
+                    Conditions{BattleModeType::CTP, false}, Conditions{BattleModeType::CTP, true}),
+    [](const auto& each) { return EnumName(each.param.Mode) + (each.param.IsLossy ? "_Lossy" : ""); });
+
+TEST_F(TwoPlayers, ALinkThatWasCutCatchesUpWithWhatHappenedMeanwhile) {
+    Meet(BattleModeType::TeamDM, 10);
+    relay.emplace(server.RoomPort());
+    ann->Do(fmt::format("reroute {}", relay->Port()));
+    FightAsAGroup();
+
+    relay->IsCut = true;
+    BobKillsAnn();
+    Until("both to notice", [&] { return IsOpen(UIWindowId::BattleEnternetError) && !b.Other->IsActive; });
+    EXPECT_FALSE(a.Self.IsDead);
+
+    relay->IsCut = false;
+    Until("the snapshot", [&] { return !IsOpen(UIWindowId::BattleEnternetError); });
+    EXPECT_TRUE(a.Self.IsDead);
+    EXPECT_EQ(a.Other->Kills, 1);
+    EXPECT_EQ(a.Scores, b.Scores);
+
+    Until("Ann's return", [&] { return b.Other->IsActive && !a.Self.IsDead; });
+    UntilTheySeeEachOther();
+    ann->Do("hunt");
+    Until("her revenge", [&] { return b.Self.Deaths == 1; });
+}
+
+TEST_F(TwoPlayers, StrangersAreMatchedAndOneWhoComesLateJoinsTheRunningBattle) {
+    Meet(BattleModeType::TeamDM, 10);
+    Both("search");
+    UntilTheySeeEachOther();
+    BobKillsAnn();
+    Until("Ann's respawn", [&] { return a.Self.Deaths == 1 && !a.Self.IsDead; });
+
+    ann->Do("leave");
+    Until("Bob to be alone", [&] { return !b.Other && a.IsInLobby; });
+    EXPECT_FALSE(server.Stored(a.Index).history.at(0).isFinished);
+    ann->Do("search");
+    UntilTheySeeEachOther();
+    EXPECT_TRUE(CurrentBattle(*this)->Payload.isRuntime);
+    EXPECT_EQ(a.Other->Kills, 1);
+    EXPECT_THAT(a.Scores, testing::UnorderedElementsAre(0, 1));
+
+    ann->Do("hunt");
+    Until("the newcomer's kill", [&] { return b.Self.Deaths == 1 && b.Other->Kills == 1; });
+    EXPECT_THAT(b.Scores, ElementsAre(1, 1));
+}
+
+}  // namespace
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,201 @@
+#include <gmock/gmock.h>
+
+#include "local_server/meta/battle_desk.h"
+#include "local_server/room/capture_point.h"
+#include "tests/support/real_content.h"
+#include "tests/support/room_guest.h"
+
+namespace Tavrin::Ostra::LocalServer {
+
+namespace {
+
+using namespace HubEvents;
+using namespace HubOperations;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+const WeaponSync Pistol{PlayerWeapon{.WeaponContentId = "weapon_wren"}};
+
+// Ann and Cat are of one team, Bob of the other.
+class Rooms : public LoopTest {
+protected:
+    void Open(const RoomRules& rules) {
+        server.RestartWith(rules);
+        for (auto* guest : {&ann, &bob, &cat}) guest->emplace(*this, server);
+        match = server.Running().Rooms().OpenRoom({"location_desert", {ann->Index, bob->Index, cat->Index}});
+    }
+
+    void Start(const RoomRules& rules = QuickRoom(BattleModeType::TeamDM)) {
+        Open(rules);
+        for (auto* guest : {&ann, &bob, &cat}) ASSERT_TRUE((*guest)->Join(match));
+        ann->WaitForBattle();
+    }
+
+    static constexpr int Ann = 0;
+    static constexpr int Bob = 1;
+    static constexpr int Cat = 2;
+
+    const Subscription pace = KeepRealTime();
+    TestServer server;
+    std::optional<RoomGuest> ann;
+    std::optional<RoomGuest> bob;
+    std::optional<RoomGuest> cat;
+    MatchFoundData match;
+};
+
+TEST_F(Rooms, OnlyTheInvitedComeInAndEachActsForItselfAlone) {
+    Open(QuickRoom(BattleModeType::CTP));
+    RoomGuest stranger(*this, server);
+    ann->Ask(InPointStayAsync, false);
+    EXPECT_THROW(ann->Ask(HubCommand<>{15}), HubError);
+    EXPECT_THROW(ann->Ask(HubCommand<bool>{HitAsync.Code}, true), HubError);
+    EXPECT_FALSE(stranger.Join(match));
+    EXPECT_TRUE(ann->Join(match));
+    EXPECT_FALSE(ann->Ask(JoinToRoomRuntimeAsync, bob->UserId, match.roomId));
+    EXPECT_TRUE(bob->Join(match) && cat->Join(match));
+    ann->WaitForBattle();
+
+    const std::vector<SpawnData> seen = ann->Last(OnSpawnCharacters).spawnData;
+    EXPECT_EQ(seen.at(Ann).UserId, ann->UserId);
+    EXPECT_NE(seen.at(Bob).UserId, bob->UserId);
+    stranger.Ask(RuntimeReconnectAsync, seen.at(Bob).UserId, {});
+    EXPECT_THAT(stranger.Heard(OnRejectReconnection), SizeIs(1));
+
+    ann->Ask(MovementSyncAsync, {.PlayerId = Bob});
+    EXPECT_EQ(cat->Last(OnUpdateMovement).at(0).PlayerId, Ann);
+    EXPECT_THAT(ann->Heard(OnUpdateMovement), IsEmpty());
+}
+
+TEST_F(Rooms, OnlyLivingEnemiesHurtEachOtherAndOnlyTheDeadRespawn) {
+    Start();
+    ann->Kill(Cat);
+    ann->Kill(Ann);
+    ann->Kill(99);
+    ann->Ask(HitAsync, {.HitZone = HitZoneType::Head, .TargetId = Bob, .WeaponContentId = "weapon_specter"});
+    ann->Ask(GrenadeHitAsync, Bob, 0, {}, {});
+    bob->Ask(RespawnAsync, {}, {});
+    EXPECT_THAT(ann->Heard(OnHit), IsEmpty());
+    EXPECT_THAT(ann->Heard(OnRespawn), IsEmpty());
+
+    cat->Ask(HitAsync, {.HitZone = HitZoneType::Body, .TargetId = Bob, .WeaponContentId = "weapon_wren"});
+    ann->Kill(Bob);
+    bob->Kill(Ann);
+    EXPECT_THAT(cat->Heard(OnDead), SizeIs(1));
+    EXPECT_EQ(ann->Last(OnHit).TargetId, Bob);
+    EXPECT_EQ(ann->Last(OnTeamPointsChanged).count, 1);
+    EXPECT_EQ(ann->Last(OnBattleEvent).back().Event, BattleEvent::BattleEvent_FirstBlood);
+    EXPECT_EQ(cat->Last(OnBattleEvent).at(0).Event, BattleEvent::BattleEvent_Assist_Minor);
+
+    bob->Ask(RespawnAsync, {1, 2, 3}, {});
+    bob->Ask(RespawnAsync, {4, 5, 6}, {});
+    ASSERT_THAT(bob->Heard(OnRespawn), SizeIs(1));
+    EXPECT_FALSE(bob->Last(OnRespawn).playerWeapons.at(0).ParametersMap.empty());
+}
+
+TEST_F(Rooms, ADeathLeavesTheWeaponInHandForOnePlayerToTake) {
+    Start();
+    bob->Ask(SetWeaponAsync, Pistol);
+    bob->Ask(MovementSyncAsync, {.Position = {1, 0, 2}});
+    ann->Kill(Bob);
+    const WeaponDropItemData drop = cat->Last(OnDropWeapon);
+    EXPECT_EQ(drop.StartPoint, Vec3(1, 0, 2));
+
+    for (auto* guest : {&bob, &cat, &ann}) (*guest)->Ask(CollectDropWeaponAsync, drop.Guid);
+    EXPECT_EQ(cat->Last(OnPickUpWeapon).weaponContentId, "weapon_wren");
+    EXPECT_THAT(ann->Heard(OnPickUpWeapon), IsEmpty());
+    EXPECT_THAT(bob->Heard(OnRemoveDropWeapon), ElementsAre(drop.Guid));
+}
+
+TEST_F(Rooms, SuppliesAreBoughtUsedAndSettledWithALeaverWhoseGrenadesGoOff) {
+    Start();
+    const auto bagOf = [&](ConsumableType type) {
+        const auto loadout = BattleDesk(server.Running().Meta()).FindPlayer(bob->UserId)->Loadout.consumables;
+        return std::ranges::find(loadout, type, &MetaGetSelfBattleModelResponse::Consumable::consumableType)->amount;
+    };
+    server.Edit([](Account& account) { account.model.money[MoneyType::Gold] = 1000; }, bob->Index);
+    EXPECT_FALSE(bob->Ask(PurchaseBattleItemAsync, "no such item").Status());
+    EXPECT_LT(bob->Ask(PurchaseBattleItemAsync, RealCatalog().GameSettings().battleGrenadeBankItem).GoldAmount, 1000);
+    const int grenades = bagOf(ConsumableType::Grenade);
+    const int medkits = bagOf(ConsumableType::Medkit);
+    EXPECT_EQ(bob->Last(OnConsumableItemsChanged).Amount, grenades);
+
+    for (const char* guid : {"first", "second"}) {
+        bob->Ask(StartThrowGrenadeAsync);
+        bob->Ask(ThrowGrenadeAsync, {}, {}, {}, guid);
+    }
+    bob->Ask(DetonateGrenadeAsync, "first");
+    for (int claim = 0; claim < 2; ++claim) bob->Ask(GrenadeHitAsync, Ann, 5, {}, {});
+    EXPECT_THAT(ann->Heard(OnHit), SizeIs(1));
+
+    bob->Ask(UseMedKitAsync);
+    while (bob->Last(OnHit).TargetId != Bob || bob->Last(OnHit).Armor > 0) {
+        ann->Ask(HitAsync, {.HitZone = HitZoneType::Body, .TargetId = Bob, .WeaponContentId = "weapon_wren"});
+    }
+    ann->Ask(HitAsync, {.HitZone = HitZoneType::Body, .TargetId = Bob, .WeaponContentId = "weapon_wren"});
+    bob->Ask(UseMedKitAsync);
+    EXPECT_GT(ann->Last(OnHeal).health, ann->Last(OnHit).Health);
+
+    bob->Ask(LeaveBattleAsync);
+    EXPECT_THAT(ann->Heard(OnDetonateGrenade), ElementsAre("first", "second"));
+    EXPECT_EQ(ann->Last(OnLeave), ann->Last(OnSpawnCharacters).spawnData.at(Bob).UserId);
+    EXPECT_EQ(bagOf(ConsumableType::Grenade), grenades - 2);
+    EXPECT_EQ(bagOf(ConsumableType::Medkit), medkits - 1);
+}
+
+TEST_F(Rooms, OneWhoWasAwayLearnsWhoCameWhoWentAndHowTheyStand) {
+    Start();
+    std::vector<std::string> known;
+    for (const SpawnData& player : ann->Last(OnSpawnCharacters).spawnData) known.push_back(player.UserId);
+    ann->Hub.Peer.Disconnect();
+    EXPECT_EQ(bob->Last(OnDisconnected), Ann);
+
+    cat->Ask(LeaveBattleAsync);
+    bob->Ask(SetWeaponAsync, Pistol);
+    bob->Ask(SetCrouchAsync, true);
+    RoomGuest late(*this, server);
+    ASSERT_TRUE(late.Join(server.Running().Rooms().ReserveVacancy(late.Index).value()));
+    late.Ask(MovementSyncAsync, {.Position = {7, 0, 7}});
+    late.Ask(RotationSyncAsync, {});
+    EXPECT_EQ(bob->Last(OnRespawn).position, Vec3(7, 0, 7));
+    const ReconnectionData bobAsSeen = late.Last(OnSyncReconnection).data.at(Bob);
+    EXPECT_TRUE(bobAsSeen.IsCrouch && bobAsSeen.Weapon.playerWeapon);
+
+    ann->Connect();
+    ann->Ask(RuntimeReconnectAsync, ann->UserId, known);
+    EXPECT_THAT(ann->Heard(OnLeave), ElementsAre(known[Cat]));
+    EXPECT_EQ(ann->Last(OnSpawnCharacter).Index, late.Index);
+    EXPECT_THAT(ann->Last(OnSyncReconnection).data, SizeIs(3));
+    EXPECT_EQ(bob->Last(OnConnectionRepair).entityId, Ann);
+}
+
+TEST_F(Rooms, ARoomStartsWithoutTheTardyAndEndsInADrawWhenTimeIsUp) {
+    Open({.JoinPatience = 2s, .Second = 20ms, .BattleSeconds = 3});
+    ASSERT_TRUE(ann->Join(match));
+    EXPECT_EQ(ann->Last(OnBattleEnd).victoryTeam, TeamType::None);
+    EXPECT_THAT(ann->Heard(OnStartTimer), ElementsAre(5, 4, 3, 2, 1));
+    EXPECT_THAT(ann->Heard(OnBattleTimer), ElementsAre(3, 2, 1, 0));
+    EXPECT_TRUE(server.Stored(ann->Index).history.at(0).isFinished);
+
+    ann->Ask(LeaveBattleAsync);
+    EXPECT_THAT(server.Stored(ann->Index).history, SizeIs(1));
+    EXPECT_FALSE(bob->Join(match));
+}
+
+TEST(CapturePoint, IsTakenWornDownAndContested) {
+    CapturePoint point;
+    for (int second = 0; second < 4; ++second) EXPECT_FALSE(point.Advance(true, false));
+    EXPECT_TRUE(point.Advance(true, false));
+    EXPECT_FALSE(point.Advance(false, false));
+    EXPECT_EQ(point.ScoringTeam(), TeamType::TeamA);
+
+    point.Advance(true, true);
+    EXPECT_EQ(point.ScoringTeam(), TeamType::None);
+    for (int second = 0; second < 9; ++second) EXPECT_FALSE(point.Advance(false, true));
+    EXPECT_TRUE(point.Advance(false, true));
+    EXPECT_EQ(point.ScoringTeam(), TeamType::TeamB);
+}
+
+}  // namespace
+
+}  // namespace Tavrin::Ostra::LocalServer

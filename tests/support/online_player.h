@@ -1,0 +1,108 @@
+// A whole game that a test plays by short commands and follows by reports, in this process or in one of its own.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/battle_flow/states/room_battle_state.h"
+#include "engine/data/record.h"
+#include "tests/support/game_test.h"
+
+namespace Tavrin::Ostra::Client {
+
+class PlayerOtherModel;
+
+struct PlayerReport {
+    struct Soldier {
+        float X = 0;
+        float Z = 0;
+        bool IsDead = false;
+        bool IsActive = false;
+        int Kills = 0;
+        int Deaths = 0;
+        std::string Weapon;  // In hand.
+        RECORD_FIELDS(X, Z, IsDead, IsActive, Kills, Deaths, Weapon)
+    };
+
+    int Index = 0;           // 0 until the first lobby.
+    bool IsInLobby = false;  // With the loading over, and both the push channel and the room server connected.
+    bool IsRewardShown = false;
+    int FriendRequests = 0;
+    int Friends = 0;
+    int GroupSize = 0;
+    int ReadyMembers = 0;
+
+    bool IsFighting = false;
+    bool HasFinished = false;
+    Soldier Self;
+    std::optional<Soldier> Other;
+    int ShotsSeen = 0;
+    std::vector<int> Scores;
+    std::vector<std::string> Errors;
+    RECORD_FIELDS(Index, IsInLobby, IsRewardShown, FriendRequests, Friends, GroupSize, ReadyMembers, IsFighting,
+                  HasFinished, Self, Other, ShotsSeen, Scores, Errors)
+};
+
+// In the lobby: "befriend INDEX", "approve INDEX", "invite INDEX", "ready", "start", "search" and "reroute PORT".
+// In battle: "leave", "quit", and the standing orders "rest", "walk", "hunt" and "capture". It respawns by itself.
+class OnlinePlayer {
+public:
+    // The game is in its lobby. From now on it keeps real time.
+    explicit OnlinePlayer(GameTest& game);
+
+    void Do(const std::string& command);
+    PlayerReport Report();
+
+private:
+    void Update();
+    void Hunt(const RoomBattle& battle, const PlayerOtherModel& enemy) const;
+    void ReportLobby(PlayerReport& report) const;
+    void ReportBattle(PlayerReport& report, const RoomBattle& battle) const;
+
+    GameTest& game;
+    std::string order = "rest";
+    int shotsSeen = 0;
+    std::vector<std::string> errors;
+    Handle<BattleProxySystemModel> watched;
+    Subscription counting;
+    Subscription respawn;
+    DisposableGroup running;
+};
+
+// One end of a stream of lines, which never waits.
+class LineChannel {
+public:
+    explicit LineChannel(int socket) : socket(socket) {}
+    LineChannel(const LineChannel&) = delete;
+    ~LineChannel();
+
+    bool IsClosed() const { return isClosed; }
+    void Write(const std::string& line) const;
+    std::vector<std::string> Read();
+
+private:
+    int socket;
+    std::string unfinished;
+    bool isClosed = false;
+};
+
+// An OnlinePlayer in the program `second_player`, which lives as long as this does.
+class SecondPlayer {
+public:
+    explicit SecondPlayer(const TestServer& server);
+    ~SecondPlayer();
+
+    void Do(const std::string& command) const { channel->Write(command); }
+    // The latest that has come. Throws once the program has died.
+    const PlayerReport& Report();
+
+private:
+    std::optional<LineChannel> channel;
+    pid_t process = 0;
+    PlayerReport report;
+};
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,45 @@
+#include "client/battle_flow/match/ctp_point_controller.h"
+#include "client/battle_flow/matchmaking/matchmaking_state.h"
+#include "client/battle_flow/scene/battle_geometry_container.h"
+#include "client/meta_client/meta_package.h"
+#include "client/meta_client/model/meta_model.h"
+#include "tests/support/guest_battle.h"
+#include "tests/support/offline_battle.h"
+#include "tests/tools/tour/tour.h"
+
+namespace Tavrin::Ostra::Client {
+
+TEST_P(Tour, BattleSearch) {
+    StartInLobby();
+    for (const int level : {0, 5}) {
+        System<MetaModel>().UserLevel.Set(level);
+        Machine().ChangeState(GameStateType::Matchmaking,
+                              MetaToMatchmakingPayload{MetaDataGatherer(Machine()).Gather()});
+        WaitForWindow(UIWindowId::BattleSearchWindow);
+        Photograph(level == 0 ? "BattleSearchWindow" : "BattleSearchWindow_veteran");
+        finger.Tap("cancelButton");
+        WaitForLobby();
+    }
+}
+
+TEST_P(Tour, OnlineBattle) {
+    using namespace HubOperations;
+    GuestBattle battle(*this, BattleModeType::CTP);
+    RoomGuest& guest = *battle.Guest;
+    const Vec3 point =
+        dynamic_cast<BattleGeometryContainerCTP&>(*battle.Battle().Geometry).CtpPointController.GetNode().Position();
+    const Vec3 place = point + Vec3(1, 0, 0);
+    const Vec3 viewpoint = point + Vec3(0, 0, -5);
+
+    guest.Ask(MovementSyncAsync, {.Position = place});
+    guest.Ask(RotationSyncAsync, {.Rotation = Euler(0, 215, 0)});
+    guest.Ask(SetWeaponAsync, {guest.Last(HubEvents::OnSpawnCharacters).spawnData.at(0).Weapons.at(1)});
+    battle.Self().RootObject()->SetPosition(viewpoint);
+    for (int frame = 0; frame < 60; ++frame, Step()) TurnToward(battle.Self(), point + Vec3(-0.6F, 1.4F, 0));
+    Photograph("Online_other_player");
+
+    server.Stop();
+    Photograph(UIWindowId::BattleEnternetError);
+}
+
+}  // namespace Tavrin::Ostra::Client
