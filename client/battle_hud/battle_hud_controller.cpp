@@ -88,7 +88,7 @@ void BattleHUDController::Init(IGameSystemLocator& gameSystemLocator, BattleMode
     views->MovementJoystick.Init();
     views->PlayersInfo.Init(*self, battleCamera, battleModel);
     views->Events.Init(battleConfig);
-    views->Hits.Init(battleProxySystemModel, battleModel, battleCamera.AdditionalCamera);
+    views->Hits.Init(battleProxySystemModel, battleModel, battleCamera.CharacterCamera);
     views->Weapon.Init(self);
     views->EquipementCollect.Init(self, battleProxySystem);
 

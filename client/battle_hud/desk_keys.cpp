@@ -67,6 +67,10 @@ void DeskKeys::BindBattle(ui::Element& hud, const UIBattleWeaponSwitcher& picker
     }
 }
 
+void DeskKeys::BindStatistics(ui::Element& window) {
+    window.GetNode().Add<ui::DeskControls>().Press(Key::Tab, window.Find("closeButton"));
+}
+
 void DeskKeys::BindTutorial(ui::Element& hud) {
     BindMoveAndLook(hud).Press(Key::Escape, hud.Find("uiTutorialSkip"));
 }

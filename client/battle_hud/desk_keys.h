@@ -12,6 +12,8 @@ namespace DeskKeys {
 
 void BindBattle(ui::Element& hud, const UIBattleWeaponSwitcher& picker);
 void BindTutorial(ui::Element& hud);
+// The key that opens the table closes it too.
+void BindStatistics(ui::Element& window);
 
 }  // namespace DeskKeys
 

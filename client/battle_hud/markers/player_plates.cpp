@@ -48,7 +48,7 @@ void UIBattlePlayerInfoView::Hide() {
 
 void UIBattlePlayerInfoView::Core() {
     const Node& anchor = playerModel->PlayerVisualDataProvider()->GetFrendlyPlayerInfoAnchor();
-    WorldPlates::PlaceAbove(Root(), battleCamera->AdditionalCamera, anchor.Position());
+    WorldPlates::PlaceAbove(Root(), battleCamera->CharacterCamera, anchor.Position());
 }
 
 void UIBattleFriendlyPlayerInfoView::Init(std::shared_ptr<PlayerOtherModel> player, const BattleCamera& camera) {
@@ -57,7 +57,7 @@ void UIBattleFriendlyPlayerInfoView::Init(std::shared_ptr<PlayerOtherModel> play
     disposable += EveryFrame().Subscribe([this] {
         const IPlayerVisualDataProvider* const body = playerModel->PlayerVisualDataProvider();
         onScreen.Set(body &&
-                     WorldPlates::IsStrictlyInView(battleCamera->AdditionalCamera, body->GetAimTrigger().Position()));
+                     WorldPlates::IsStrictlyInView(battleCamera->CharacterCamera, body->GetAimTrigger().Position()));
     });
     disposable += playerModel->HealthModel.IsDead.Subscribe([this](bool isDead) { OnDeadChanged(isDead); });
 }
@@ -71,7 +71,7 @@ void UIBattleFriendlyPlayerInfoView::OnDeadChanged(bool isDead) {
 void UIBattleFriendlyPlayerInfoView::Core() {
     if (playerModel->HealthModel.IsDead.Get()) {
         const Node& anchor = playerModel->PlayerVisualDataProvider()->GetUiAnchor();
-        WorldPlates::PlaceAbove(Root(), battleCamera->AdditionalCamera, anchor.Position(), 0);
+        WorldPlates::PlaceAbove(Root(), battleCamera->CharacterCamera, anchor.Position(), 0);
     } else {
         UIBattlePlayerInfoView::Core();
     }

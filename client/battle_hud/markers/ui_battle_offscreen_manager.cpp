@@ -19,7 +19,10 @@ void UIBattleOffscreenMarker::Init(const UIOffscreenProjectorModel& model) {
     disposables += model.IsTargetOnScreen.Subscribe([this](bool onscreen) { IsTargetOnScreenChanged(onscreen); });
     disposables += model.ScreenTargetProjection.Subscribe([this](Vec2 point) { ScreenProjectionChanged(point); });
     if (!rotateDependOnDirection) return;
-    disposables += model.OffscreenTargetDirection.Subscribe([this](Vec2 way) { OnOffscreenDirectionChanged(way); });
+    // A large target can be in view while its middle is not, and the icon for that case is no arrow.
+    const auto pointing = CombineLatest(model.IsTargetOnScreen, model.OffscreenTargetDirection,
+                                        [](bool onscreen, Vec2 way) { return onscreen ? Vec2(0) : way; });
+    disposables += pointing.Subscribe([this](Vec2 way) { OnOffscreenDirectionChanged(way); });
 }
 
 void UIBattleOffscreenMarker::Deinit() {

@@ -60,8 +60,8 @@ void UICTPPointInfoView::Init(const Node& anchor, const BattleCamera& camera, co
                               const SystemBattleConfig& config) {
     dial.Bind(battleModel, config, disposable);
     disposable += EveryFrame(Phase::Late).Subscribe([this, anchor = Handle(anchor), camera = Handle(camera)] {
-        Root().SetActive(WorldPlates::IsStrictlyInView(camera->AdditionalCamera, anchor->Position()));
-        if (Root().IsActive()) WorldPlates::PlaceAbove(Root(), camera->AdditionalCamera, anchor->Position());
+        Root().SetActive(WorldPlates::IsStrictlyInView(camera->CharacterCamera, anchor->Position()));
+        if (Root().IsActive()) WorldPlates::PlaceAbove(Root(), camera->CharacterCamera, anchor->Position());
     });
 }
 

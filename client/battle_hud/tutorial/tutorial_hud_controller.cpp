@@ -45,8 +45,8 @@ void TutorialHUDController::Init(IGameSystemLocator& /*gameSystemLocator*/, Batt
     uiRotationView.Init(lookModel);
     uiTutorialTasks.Init();
     uiTutorialTargetsInfoView.Init(*battleModel.PlayerSelf, battleCamera);
-    offscreenManager.Init(battleCamera.AdditionalCamera);
-    uiBattleHitsView.Init(battleProxySystemModel, battleModel, battleCamera.AdditionalCamera);
+    offscreenManager.Init(battleCamera.CharacterCamera);
+    uiBattleHitsView.Init(battleProxySystemModel, battleModel, battleCamera.CharacterCamera);
 
     uiBattleMovementJoystickView.Toggle(false);
     for (BattleHUDViewBase* view : std::initializer_list<BattleHUDViewBase*>{

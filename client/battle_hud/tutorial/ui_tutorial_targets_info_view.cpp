@@ -14,7 +14,7 @@ void UITutorialTargetInfoView::Show(std::shared_ptr<PlayerOtherModel> target, co
         WorldPlates::HealthShare(target->HealthModel).Subscribe([this](float share) { hp.SetFill(share); });
     visibleDisposable += EveryFrame(Phase::Late).Subscribe([this, target = std::move(target), camera = Handle(camera)] {
         const IPlayerVisualDataProvider* const body = target->PlayerVisualDataProvider();
-        body ? WorldPlates::PlaceAbove(Root(), camera->AdditionalCamera, body->GetUiAnchor().Position()) : Hide();
+        body ? WorldPlates::PlaceAbove(Root(), camera->CharacterCamera, body->GetUiAnchor().Position()) : Hide();
     });
     Root().SetAlpha(1);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/battle_flow/model/battle_model.h"
+#include "client/battle_hud/desk_keys.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "engine/reactive/timers.h"
@@ -17,6 +18,10 @@ bool IsAddable(const PlayerModelBase& player, const PlayerSelfModel& self) {
 }
 
 }  // namespace
+
+UIBattleLiveStatisticsWindowBase::UIBattleLiveStatisticsWindowBase() {
+    DeskKeys::BindStatistics(Root());
+}
 
 void UIBattleLiveStatisticsWindowBase::OnWindowOpen(UIBattleStatisticsWindowModel& model) {
     OnClick("closeButton", [this] { OnHardwareBackButtonPressed(); });

@@ -9,6 +9,10 @@ namespace Tavrin::Ostra::Client {
 
 // Its rows follow the players who join and leave.
 class UIBattleLiveStatisticsWindowBase : public UIWindow<UIBattleStatisticsWindowModel> {
+protected:
+    UIBattleLiveStatisticsWindowBase();
+
+private:
     virtual UIBattleStatisticsTable& TableFor(bool ownTeam) = 0;
 
     void OnWindowOpen(UIBattleStatisticsWindowModel& model) override;
