@@ -141,7 +141,7 @@ def build(out):
         capture_point=gameplay.capture_point(0, 0, 4.6),
         default_camera=looking((8, 4, -2.5), (-20, 3, 4))))
     view = looking((3.4, 2.6, -9.5), (-5, 3.6, 12))
-    write_png(out / "pictures/locations" / f"{location.name}.png", location.photograph(view, (640, 360)))
+    write_png(out / "pictures/locations" / f"{location.name}.png", location.photograph(view, (1280, 720)))
     write_png(out / "pictures/loading.png", location.photograph(view, (1440, 720)))
 
 

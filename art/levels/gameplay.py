@@ -58,8 +58,8 @@ def capture_point(x, z, radius):
 
 
 def waypoint(index, x, z):
-    return Node(f"WayPoint_{index}", at(x, 0, z), extras=_zone(2.0, 2.0),
-                children=[Node("Ring", mesh=_light_ring(1.1, 1.3, "#ffaf00", 20), material="blended")])
+    return Node(f"WayPoint_{index}", at(x, 0, z), extras=_zone(2.6, 2.0),
+                children=[Node("Ring", mesh=_light_ring(1.1, 1.0, "#3eb5f1", 20), material="blended")])
 
 
 def _zone(width, height):

@@ -105,7 +105,7 @@ def build(out):
         capture_point=gameplay.capture_point(0, 0, 4.6),
         default_camera=looking((-7, 3.2, 5), (20, 4.5, -6))))
     view = looking((-6.5, 3.2, -9), (12, 5, 9))
-    write_png(out / "pictures/locations" / f"{location.name}.png", location.photograph(view, (640, 360)))
+    write_png(out / "pictures/locations" / f"{location.name}.png", location.photograph(view, (1280, 720)))
 
 
 def jobs():

@@ -54,7 +54,7 @@ Ledger& Ledger::Grant(const Products& products) {
 Ledger& Ledger::Grant(const Earnings& earnings) {
     GiveMoney(MoneyType::Silver, earnings.silver);
     AddCapped(call.Model.experience, earnings.experience);
-    Universal.reward.experience += earnings.experience;
+    Universal.reward.experience = std::max(Universal.reward.experience, 0) + earnings.experience;
     Universal.update.experience = Direct.experience = call.Model.experience;
     return *this;
 }

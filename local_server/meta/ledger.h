@@ -9,7 +9,7 @@ namespace Tavrin::Ostra::LocalServer {
 
 class Ledger {
 public:
-    explicit Ledger(const UserCall& call) : call(call) {}
+    explicit Ledger(const UserCall& call) : call(call) { Universal.reward.experience = UserUpdate::Unchanged; }
 
     void Pay(const Prices& prices);
     // Charges for the item and hands it over; refuses what is not on sale or is of no use to the buyer.

@@ -84,7 +84,7 @@ TEST_F(Battles, TheMissedBonusIsOfferedAndPaidOnlyWithABooster) {
     PayFor("booster_1", "receipt");
     Ok("check_hard_purchase");
     EXPECT_EQ(Ok("confirm_delayed_booster", accept)["reward"]["experience"], 5 * Experience);
-    EXPECT_EQ(Ok("confirm_delayed_booster", accept)["reward"]["experience"], 0);
+    EXPECT_EQ(Ok("confirm_delayed_booster", accept)["reward"]["experience"], -1);
 }
 
 TEST_F(Battles, ALeagueStagePaysOnceHoweverOftenItIsReached) {

@@ -58,7 +58,7 @@ TEST_F(Rewards, LeavingEarlyStillAnnouncesTheLevel) {
     finger.Back();
     WaitForWindow(UIWindowId::MainWindow);
     StepFor(5s);
-    EXPECT_FALSE(IsOpen(UIWindowId::LevelUpWindow));
+    EXPECT_EQ(TopWindow(), UIWindowId::MainWindow);
 }
 
 TEST_F(Rewards, BoosterBoughtWhileTheWindowIsOpenDoublesOnlyWhenTheServerAgrees) {
