@@ -35,7 +35,7 @@ void Referee::Hit(RoomPlayer& attacker, const HitSync& hit) {
 }
 
 void Referee::GrenadeHit(RoomPlayer& attacker, int targetId, float distance, Vec3 position, Vec3 direction) {
-    if (attacker.SparedByLastGrenade.erase(targetId) == 0) return;
+    if (attacker.InReachOfGrenade.erase(targetId) == 0) return;
     Strike(attacker, targetId,
            {BattleRules::GrenadeDamage(PlayerData().grenadeData, distance), GrenadeStandIn, 0, WeaponType::Grenade,
             HitZoneType::Body, position, direction});
@@ -144,7 +144,7 @@ void Referee::ThrowGrenade(RoomPlayer& player, Vec3 direction, Vec3 position, Qu
 
 void Referee::DetonateGrenade(RoomPlayer& player, const std::string& guid) {
     if (player.GrenadesInFlight.erase(guid) == 0) return;
-    for (const RoomPlayer& other : roster.Players) player.SparedByLastGrenade.insert(other.Id);
+    for (const RoomPlayer& other : roster.Players) player.InReachOfGrenade.insert(other.Id);
     roster.TellOthers(player, HubEvents::OnDetonateGrenade, guid);
 }
 

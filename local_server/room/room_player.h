@@ -63,7 +63,7 @@ struct RoomPlayer {
     RoomClock::time_point NextHealStep;
     int GrenadesPrimed = 0;
     std::set<std::string> GrenadesInFlight;
-    std::set<int> SparedByLastGrenade;  // Those it may still strike, each once.
+    std::set<int> InReachOfGrenade;  // Whom its last grenade may still strike, each once.
 
     StatisticSync Statistic;
     OrderedMap<BattleEvent, int> Earned;

@@ -14,8 +14,8 @@ void EnterRoom(GameTest& game, const MatchFoundData& match, bool reconnection) {
                                    match.locationId, reconnection, match.isRuntime});
 }
 
-GuestBattle::GuestBattle(GameTest& game, BattleModeType mode) : Game(game) {
-    game.server.RestartWith(QuickRoom(mode));
+GuestBattle::GuestBattle(GameTest& game, const LocalServer::RoomRules& rules) : Game(game) {
+    game.server.RestartWith(rules);
     game.StartInLobby();
     Guest.emplace(game, game.server);
     Match = game.server.Running().Rooms().OpenRoom({DesertLocation, {game.System<MetaModel>().Index, Guest->Index}});

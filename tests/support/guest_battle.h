@@ -13,7 +13,7 @@ void EnterRoom(GameTest& game, const MatchFoundData& match, bool reconnection = 
 
 struct GuestBattle {
     // From before the game's launch to the end of the countdown.
-    explicit GuestBattle(GameTest& game, BattleModeType mode = BattleModeType::TeamDM);
+    explicit GuestBattle(GameTest& game, const LocalServer::RoomRules& rules = QuickRoom(BattleModeType::TeamDM));
 
     RoomBattle& Battle() const;
     PlayerSelfModel& Self() const { return *Battle().Model->PlayerSelf; }

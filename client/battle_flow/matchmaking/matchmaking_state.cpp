@@ -6,12 +6,12 @@
 #include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/state_machine/app_state_system.h"
 #include "client/core/state_machine/game_state_machine.h"
+#include "client/core/state_machine/main_thread_dispatcher_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/meta_package.h"
 #include "client/meta_client/persistent_connection_system.h"
 #include "client/ui_lobby/battle_search/ui_battle_search_window.h"
-#include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -31,9 +31,12 @@ void MatchmakingState::Init(GameStateMachine& machine, std::any payload) {
 
     auto& matchmaker = machine.GetSystem<MatchmakerSystem>();
     disposable += matchmaker.MatchFound.Subscribe([this](const MatchFoundData& match) { OnMatchFound(match); });
-    // The channel is not closed from inside its own report, and the wait ends with the search.
-    disposable +=
-        matchmaker.ErrorHappened().Subscribe([this] { disposable += FrameTimer(1).Subscribe([this] { OnError(); }); });
+    disposable += matchmaker.ErrorHappened().Subscribe([this, thisSearch = ++searches] {
+        // What is queued in the last frame of one search runs in the first of the next, and must not end that.
+        gameStateMachine->GetSystem<MainThreadDispatcherSystem>().Dispatch([this, thisSearch] {
+            if (thisSearch == searches && !isExiting) OnError();
+        });
+    });
     matchmaker.StartMatchmaking();
     UIStack::Instance().OpenWindow(UIWindowId::BattleSearchWindow,
                                    std::make_shared<UIBattleSearchWindowModel>(machine, [this] { CancelSearching(); }));

@@ -31,6 +31,7 @@ private:
 
     GameStateMachine* gameStateMachine = nullptr;
     MetaToMatchmakingPayload inPayload;
+    int searches = 0;
     bool isExiting = false;
     DisposableGroup disposable;
 };

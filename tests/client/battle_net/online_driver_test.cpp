@@ -6,7 +6,9 @@
 #include "client/battle_flow/gateway/battle_proxy_system.h"
 #include "client/battle_flow/matchmaking/matchmaking_state.h"
 #include "client/battle_net/connection/game_hub.h"
+#include "client/core/events/events_system.h"
 #include "client/meta_client/meta_package.h"
+#include "client/meta_client/model/meta_model.h"
 #include "engine/device/device.h"
 #include "tests/support/guest_battle.h"
 #include "tests/support/offline_battle.h"
@@ -88,6 +90,24 @@ TEST_F(OnlineClient, ARespawnWhoseAnswerWasLostIsMadeGoodByTheSnapshot) {
 
     battle.Hub().Publish(OnRespawn, {.entityId = battle.Self().PlayerId});
     EXPECT_EQ(battle.Self().WeaponsModel.Slots.Count(), slots);
+}
+
+TEST_F(OnlineClient, ADeathThatWasMissedStillLeadsToTheNextLife) {
+    GuestBattle battle(*this);
+    Loop::Service<Device>().Paused.Emit(true);
+    battle.Guest->Kill(battle.Self().PlayerId);
+    Loop::Service<Device>().Paused.Emit(false);
+    WaitFor("the snapshot", [&] { return battle.Self().HealthModel.IsDead.Get(); });
+    WaitFor("the next life", [&] { return !battle.Self().HealthModel.IsDead.Get(); });
+}
+
+TEST_F(OnlineClient, AFriendRequestMadeInBattleIsSentOnceFromTheLobby) {
+    GuestBattle battle(*this);
+    for (int tap = 0; tap < 2; ++tap)
+        EventsSystem::Instance().Publish(AddFriendRequestedEventArgs{battle.Guest->Index});
+    EXPECT_THAT(battle.Battle().FriendRequests, testing::ElementsAre(battle.Guest->Index));
+    battle.Battle().Gateway->Leave();
+    WaitFor("the request", [&] { return System<MetaModel>().Friends.OutgoingFriendRequests.Count() == 1; });
 }
 
 TEST_F(OnlineClient, APlayerWhoLostTheWholeBattleCanReturnToItsSeat) {
@@ -189,7 +209,7 @@ TEST_F(OnlineClient, AStandingPlayerSaysNothingAndASecondInitDoesNotDoubleWhatIt
     Quit();
 }
 
-TEST_F(OnlineClient, ASearchEndsByCancelByPauseOrAgainstBots) {
+TEST_F(OnlineClient, ASearchEndsByCancelByPauseByABrokenChannelOrAgainstBots) {
     StartInLobby();
     Search();
     finger.Back();
@@ -205,6 +225,12 @@ TEST_F(OnlineClient, ASearchEndsByCancelByPauseOrAgainstBots) {
 
     Search();
     const Subscription pace = KeepRealTime();
+    server.Stop();
+    server.Start();
+    WaitForLobby();
+    EXPECT_THAT(GameLog(), testing::HasSubstr("[MatchmakingState] Socket connection is broken."));
+
+    Search();
     WaitFor("a battle against bots", [&] {
         server.Clock.Advance(1s);
         return State() == GameStateType::SingleBattle;

@@ -24,18 +24,18 @@ TEST_P(Tour, BattleSearch) {
 
 TEST_P(Tour, OnlineBattle) {
     using namespace HubOperations;
-    GuestBattle battle(*this, BattleModeType::CTP);
+    GuestBattle battle(*this, {.Modes = {BattleModeType::CTP}});
     RoomGuest& guest = *battle.Guest;
     const Vec3 point =
         dynamic_cast<BattleGeometryContainerCTP&>(*battle.Battle().Geometry).CtpPointController.GetNode().Position();
-    const Vec3 place = point + Vec3(1, 0, 0);
-    const Vec3 viewpoint = point + Vec3(0, 0, -5);
+    const Vec3 place = point + Vec3(-2.4F, 0, -3);
+    const Vec3 viewpoint = point + Vec3(-1.5F, 0, -7);
 
     guest.Ask(MovementSyncAsync, {.Position = place});
-    guest.Ask(RotationSyncAsync, {.Rotation = Euler(0, 215, 0)});
+    guest.Ask(RotationSyncAsync, {.Rotation = Euler(0, 140, 0)});
     guest.Ask(SetWeaponAsync, {guest.Last(HubEvents::OnSpawnCharacters).spawnData.at(0).Weapons.at(1)});
     battle.Self().RootObject()->SetPosition(viewpoint);
-    for (int frame = 0; frame < 60; ++frame, Step()) TurnToward(battle.Self(), point + Vec3(-0.6F, 1.4F, 0));
+    for (int frame = 0; frame < 60; ++frame, Step()) TurnToward(battle.Self(), point + Vec3(0.4F, 1.2F, 0));
     Photograph("Online_other_player");
 
     server.Stop();
