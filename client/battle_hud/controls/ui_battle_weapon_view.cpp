@@ -35,6 +35,7 @@ void UIBattleWeaponRangeView::Init(std::shared_ptr<PlayerSelfModel> player, Weap
     disposable += playerSelfModel->WeaponsModel.AutoShooting.Subscribe([this](bool automatic) {
         shootButton.SetActive(!automatic);
         shootAltButton.SetActive(!automatic);
+        autoFireNote.SetActive(automatic);
     });
     disposable += fingersOnTriggers.Subscribe([this](int fingers) {
         if (weaponRange) weaponRange->SetHandleShoot(fingers > 0);

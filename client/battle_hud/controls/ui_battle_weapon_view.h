@@ -30,6 +30,7 @@ private:
     ui::Button& scopeTrigger = Find<ui::Button>("scopeTrigger");
     ui::Button& shootButton = Find<ui::Button>("shootButton");
     ui::Button& shootAltButton = Find<ui::Button>("shootAltButton");
+    ui::Element& autoFireNote = Find("autoFireNote");
     ui::Text& ammoText = Find<ui::Text>("ammoText");
     ui::Text& ammoAssert = Find<ui::Text>("ammoAssert");
     ui::Image& ammoFillImage = Find<ui::Image>("ammoFillImage");

@@ -8,6 +8,7 @@
 #include "client/battle_flow/states/tutorial_state.h"
 #include "client/battle_hud/battle_hud_controller.h"
 #include "client/battle_hud/windows/battle_window_models.h"
+#include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/meta_package.h"
 #include "engine/physics/collider.h"
@@ -91,7 +92,8 @@ TEST_P(Tour, BattleHud) {
     StepFor(700ms);
 
     // The names of the keys appear with the first one that is used.
-    if (IsMainScreen()) finger.TapKey(Key::W);
+    finger.TapKey(Key::W);
+    System<UserLocalSettingsSystem>().AutoShooting.Set(true);
     stage.Wound(12);
     Step(10);
     Photograph("hud_hurt");
