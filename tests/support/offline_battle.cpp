@@ -26,12 +26,12 @@ Node& EyesOf(const PlayerSelfModel& self) {
 
 }  // namespace
 
-void EnterOfflineBattle(GameTest& game, const std::string& locationId) {
+void EnterOfflineBattle(GameTest& game, const std::string& locationId, const std::string& modeId) {
     UISystem::Instance().HideLoading();
     game.Machine().ChangeState(
         GameStateType::SingleBattle,
         MatchmakingToBattlePayload{
-            .MetaPackage = MetaDataGatherer(game.Machine()).Gather(), .modeId = "mode_team", .locationId = locationId});
+            .MetaPackage = MetaDataGatherer(game.Machine()).Gather(), .modeId = modeId, .locationId = locationId});
 }
 
 RoomBattle& StartOfflineBattle(GameTest& game, const std::string& locationId) {

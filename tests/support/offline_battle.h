@@ -16,7 +16,8 @@ inline constexpr char DesertLocation[] = "location_desert";
 inline constexpr char HarborLocation[] = "location_harbor";
 
 // From any state after loading. The first only changes the state; the second also waits for the countdown to end.
-void EnterOfflineBattle(GameTest& game, const std::string& locationId = DesertLocation);
+void EnterOfflineBattle(GameTest& game, const std::string& locationId = DesertLocation,
+                        const std::string& modeId = "mode_team");
 RoomBattle& StartOfflineBattle(GameTest& game, const std::string& locationId = DesertLocation);
 
 // Null outside a battle, and while it loads.

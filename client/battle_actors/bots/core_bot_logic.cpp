@@ -29,12 +29,13 @@ void CoreBotLogic::Init() {
 
 void CoreBotLogic::Deinit() {
     permanentState.reset();
-    currentState.reset();
+    currentState = std::make_shared<CoreBotIdleState>();
 }
 
 void CoreBotLogic::InternalUpdate() {
     // The copy keeps a state alive that replaces itself.
-    if (const auto state = currentState) state->InternalUpdate();
+    const auto state = currentState;
+    state->InternalUpdate();
 }
 
 Vec3 CoreBotLogic::Position() const {

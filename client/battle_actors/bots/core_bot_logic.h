@@ -23,6 +23,8 @@ public:
     virtual void InternalUpdate() {}
 };
 
+class CoreBotIdleState final : public ICoreLogicState {};
+
 class CoreBotLogic {
 public:
     CoreBotLogic(std::shared_ptr<PlayerOtherModel> localPlayer, const CoreBotPathPointContainer& paths,
@@ -33,6 +35,7 @@ public:
     Subject<Vec2> MovementChanged;
     Subject<Vec2> RotationChanged;
     Subject<> WeaponChangeRequested;
+    Subject<> JumpRequested;
 
     // At each spawn. The bot waits a little, longer the first time, and then sets off.
     void Init();
@@ -58,7 +61,7 @@ private:
 
     std::shared_ptr<PlayerOtherModel> localPlayer;
     const BattleModel& battleModel;
-    std::shared_ptr<ICoreLogicState> currentState;  // Null while idle.
+    std::shared_ptr<ICoreLogicState> currentState = std::make_shared<CoreBotIdleState>();
     std::unique_ptr<ICoreLogicState> permanentState;
     TimeCache<int> timeCache{500, 250};
     bool isRespawn = false;

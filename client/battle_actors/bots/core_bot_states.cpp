@@ -13,6 +13,8 @@ constexpr Duration StuckCheckPeriod = 2s;
 constexpr Duration CycleTime = 15s;
 constexpr Duration DromAimWaitTime = 1s;
 constexpr Duration BackOffTime = 2s;
+constexpr Duration JumpInterval = 10s;
+constexpr Duration JumpIntervalDispersion = 2s;
 constexpr Duration WeaponSwitchInterval = 15s;
 constexpr Duration WeaponSwitchIntervalDispersion = 3s;
 constexpr float RunningMovementPeriod = 7;
@@ -97,10 +99,18 @@ void CoreBotResetState::InternalUpdate() {
     machine.RotationChanged.Emit({randomRoration, 0});
 }
 
-void CoreBotPermanentState::ArmWeaponSwitch() {
-    timer = Timer(WeaponSwitchInterval + WeaponSwitchIntervalDispersion * Random::Range(-1.0F, 1.0F)).Subscribe([this] {
-        ArmWeaponSwitch();
-        machine.WeaponChangeRequested.Emit();
+CoreBotPermanentState::CoreBotPermanentState(CoreBotLogic& machine) : machine(machine) {
+    Repeat(machine.WeaponChangeRequested, WeaponSwitchInterval, WeaponSwitchIntervalDispersion);
+}
+
+void CoreBotPermanentState::StartJumpTimer() {
+    Repeat(machine.JumpRequested, JumpInterval, JumpIntervalDispersion);
+}
+
+void CoreBotPermanentState::Repeat(Subject<>& request, Duration interval, Duration dispersion) {
+    disposable += Timer(interval + dispersion * Random::Range(-1.0F, 1.0F)).Subscribe([=, this, &request] {
+        Repeat(request, interval, dispersion);
+        request.Emit();
     });
 }
 

@@ -76,13 +76,16 @@ private:
 // Runs beside the others and asks for another weapon now and then. A bot's body has only one, and ignores that.
 class CoreBotPermanentState final : public ICoreLogicState {
 public:
-    explicit CoreBotPermanentState(CoreBotLogic& machine) : machine(machine) { ArmWeaponSwitch(); }
+    explicit CoreBotPermanentState(CoreBotLogic& machine);
+
+    // From now on it also asks for jumps. Bots keep their feet on the ground unless this is called.
+    void StartJumpTimer();
 
 private:
-    void ArmWeaponSwitch();
+    void Repeat(Subject<>& request, Duration interval, Duration dispersion);
 
     CoreBotLogic& machine;
-    Subscription timer;
+    DisposableGroup disposable;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -1,45 +1,55 @@
 #include "client/battle_actors/bots/core_bot_system.h"
 
-#include "client/battle_actors/character/character_control.h"
-#include "client/battle_flow/model/events_data.h"
 #include "client/battle_flow/model/player_other_model.h"
-#include "client/core/events/events_system.h"
 #include "engine/reactive/loop.h"
 
 namespace Tavrin::Ostra::Client {
 
-void CoreBotSystem::Init() {
+void CoreBotSystem::Init(BattleProxySystem& battleProxySystem) {
     disposable += EveryFrame().Subscribe([this] {
         for (const BotData& bot : bots) bot.Logic->InternalUpdate();
     });
 
-    EventsSystem& events = EventsSystem::Instance();
-    disposable += events.GetEvent<EventsData::PlayerRespawnEvent>().Subscribe([this](const auto& respawn) {
-        if (CoreBotLogic* brain = FindBrain(respawn.PlayerId)) brain->Init();
+    CoreBotGameController& game = coreBotGameController.emplace(battleProxySystem);
+    disposable += game.PlayerRespawn.Subscribe([this](int playerId) {
+        if (BotData* bot = FindBot(playerId)) bot->Activate();
     });
-    disposable += events.GetEvent<EventsData::PlayerDeadEvent>().Subscribe([this](const auto& death) {
-        if (CoreBotLogic* brain = FindBrain(death.VictimId)) brain->Deinit();
+    disposable += game.PlayerDead.Subscribe([this](int playerId) {
+        if (BotData* bot = FindBot(playerId)) bot->Deactivate();
     });
+    game.Init();
 }
 
 void CoreBotSystem::Deinit() {
     disposable.Clear();
-    for (const BotData& bot : bots) bot.Logic->Deinit();
+    for (BotData& bot : bots) bot.Deactivate();
+    if (coreBotGameController) coreBotGameController->Deinit();
 }
 
-void CoreBotSystem::AddBot(std::unique_ptr<CoreBotLogic> logic, CharacterControlBot& control) {
-    BotData& bot = bots.emplace_back(BotData{.Logic = std::move(logic)});
-    const Handle<CharacterControlBot> controller(control);
-    bot.Mechanics += bot.Logic->MovementChanged.Subscribe([controller](Vec2 stick) { controller->Move(stick); });
-    bot.Mechanics += bot.Logic->RotationChanged.Subscribe([controller](Vec2 delta) { controller->Rotate(delta); });
-    bot.Logic->Init();
+void CoreBotSystem::AddBot(std::unique_ptr<CoreBotLogic> logic, CoreBotMechanics mechanics) {
+    bots.push_back({.Logic = std::move(logic), .Mechanics = std::move(mechanics)});
+    bots.back().Activate();
 }
 
-CoreBotLogic* CoreBotSystem::FindBrain(int playerId) const {
-    for (const BotData& bot : bots) {
-        if (bot.Logic->GetSelfPlayer().PlayerId == playerId) return bot.Logic.get();
+CoreBotSystem::BotData* CoreBotSystem::FindBot(int playerId) {
+    for (BotData& bot : bots) {
+        if (bot.Logic->GetSelfPlayer().PlayerId == playerId) return &bot;
     }
     return nullptr;
+}
+
+// The handlers copy the mechanics, because an entry moves when the list grows.
+void CoreBotSystem::BotData::Activate() {
+    Wiring.Clear();
+    Wiring += Logic->MovementChanged.Subscribe([mechanics = Mechanics](Vec2 stick) { mechanics.Move(stick); });
+    Wiring += Logic->RotationChanged.Subscribe([mechanics = Mechanics](Vec2 delta) { mechanics.Rotate(delta); });
+    Wiring += Logic->JumpRequested.Subscribe([mechanics = Mechanics] { mechanics.Jump(); });
+    Logic->Init();
+}
+
+void CoreBotSystem::BotData::Deactivate() {
+    Wiring.Clear();
+    Logic->Deinit();
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -2,32 +2,38 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "client/battle_actors/bots/core_bot_game_controller.h"
 #include "client/battle_actors/bots/core_bot_logic.h"
+#include "client/battle_actors/bots/core_bot_mechanics.h"
 
 namespace Tavrin::Ostra::Client {
 
-class CharacterControlBot;
-
 class CoreBotSystem {
 public:
-    void Init();
+    void Init(BattleProxySystem& battleProxySystem);
     // Stops every brain; calling it again does no harm.
     void Deinit();
 
-    // Connects the brain's sticks to the character's control, and starts it.
-    void AddBot(std::unique_ptr<CoreBotLogic> logic, CharacterControlBot& control);
+    // The brain starts at once.
+    void AddBot(std::unique_ptr<CoreBotLogic> logic, CoreBotMechanics mechanics);
 
 private:
     struct BotData {
         std::unique_ptr<CoreBotLogic> Logic;
-        DisposableGroup Mechanics;
+        CoreBotMechanics Mechanics;
+        DisposableGroup Wiring;
+
+        void Activate();
+        void Deactivate();
     };
 
-    CoreBotLogic* FindBrain(int playerId) const;
+    BotData* FindBot(int playerId);
 
     std::vector<BotData> bots;
+    std::optional<CoreBotGameController> coreBotGameController;
     DisposableGroup disposable;
 };
 

@@ -43,6 +43,7 @@ void CharacterWeapons::Init(PlayerModelBase& playerModel, const CharacterContext
 
     model.Scope.Set(false);
     isMeleeAttack = false;
+    holdsFire = false;
     // The tutorial has no fire button.
     const bool alwaysAutomatic = context.BattleModel->MatchMode() == BattleModeType::Tutorial;
     disposable += context.UserLocalSettings->AutoShooting.Subscribe(
@@ -69,6 +70,7 @@ void CharacterWeapons::ChangeCurrentSlot(WeaponSlotType weaponSlotType) {
     model.Scope.Set(false);
     if (CurrentWeapon.Get()) CurrentWeapon.Get()->Disable();
     weapon.DrawWeapon();
+    if (holdsFire) weapon.Deinit();
     CurrentWeapon.Set(weapon);
     model.CurrentSlot.Set(weaponSlotType);
     ReinitUIView.Emit();
@@ -80,6 +82,12 @@ void CharacterWeapons::HideWeapon() {
     if (CurrentWeapon.Get()) CurrentWeapon.Get()->Disable();
     Model().CurrentSlot.Set(WeaponSlotType::None);
     CurrentWeapon.Set(nullptr);
+}
+
+void CharacterWeapons::HoldFire() {
+    holdsFire = true;
+    if (CurrentWeapon.Get()) CurrentWeapon.Get()->Deinit();
+    GetNode().Require<CharacterSkin>().Shooting.Set(false);
 }
 
 void CharacterWeapons::PistolSwitch() {
@@ -185,7 +193,7 @@ void CharacterWeapons::AssignToSlot(const PlayerWeaponSlotModel& slot) {
     Node& instance = ResourceSystem::Instance().Instantiate(weapon.Content().weaponFPResourceId, *weaponsProxy);
     WeaponSkinBakeSystem::Instance().UpdateWeaponSkin(instance, weapon.CurrentSkinId);
     instance.SetActive(false);
-    auto& composite = instance.Add<WeaponComposite>(weapon.Content());
+    WeaponComposite& composite = WeaponComposite::Create(weapon.Content(), instance);
     instance.SetLayerRecursively(Layers::FirstPerson);
     composite.Init({.PlayerWeaponModel = slot.PlayerWeaponModel,
                     .PlayerDynamicWeaponModel = slot.PlayerDynamicWeaponModel,

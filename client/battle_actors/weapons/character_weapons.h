@@ -29,6 +29,8 @@ public:
 
     void ChangeCurrentSlot(WeaponSlotType weaponSlotType);
     void HideWeapon();
+    // For the rest of this life. It also stops the weapon that comes back after a blow, a throw or a medkit.
+    void HoldFire();
     // Takes the pistol, freshly loaded, until it asks for RepairHiddenSlot.
     void PistolSwitch();
     void RepairHiddenSlot();
@@ -59,6 +61,7 @@ private:
     Node* weaponsProxy = nullptr;
     std::map<WeaponSlotType, WeaponComposite*> weapons;  // On nodes under weaponsProxy.
     bool isMeleeAttack = false;
+    bool holdsFire = false;
     DisposableGroup disposable;
 };
 

@@ -38,27 +38,37 @@ WeaponReload* WeaponReloadFactory::CreateWeaponReload(WeaponReloadType weaponRel
     return nullptr;
 }
 
-WeaponComposite::WeaponComposite(const WeaponContentDataDocument& content)
-    : weaponCore(WeaponFactory::CreateWeapon(content.weaponType, GetNode())) {
+WeaponComposite& WeaponComposite::Create(const WeaponContentDataDocument& content, Node& instance) {
+    if (content.weaponType == WeaponType::LightMelee) return instance.Add<WeaponCompositeLightMelee>();
+    if (content.weaponType == WeaponType::HardMelee) return instance.Add<WeaponCompositeMelee>(content.weaponType);
+    return instance.Add<WeaponCompositeRange>(content);
+}
+
+WeaponComposite::WeaponComposite(WeaponType weaponType)
+    : weaponCore(WeaponFactory::CreateWeapon(weaponType, GetNode())) {
     Expect(weaponCore != nullptr, "A weapon of this type cannot be held.");
-    if (weaponCore->GetWeaponCategory() == WeaponCategory::Melee) {
-        view = &GetNode().Add<WeaponMeleeFpView>(content.weaponType);
-        return;
-    }
-    view = &GetNode().Add<WeaponRangeFpView>(content.weaponType);
-    weaponReload = WeaponReloadFactory::CreateWeaponReload(content.reloadType, GetNode());
-    Expect(weaponReload != nullptr, "A firearm needs a kind of reload.");
-    weaponReload->InfinityAmmo = content.weaponType == WeaponType::Pistol;
 }
 
 void WeaponComposite::Init(const WeaponContext& context) {
     weaponCore->Init(context);
-    view->Init(*context.CharacterSkin);
+    GetNode().Require<WeaponView>().Init(*context.CharacterSkin);
 }
 
-void WeaponComposite::Deinit() {
-    weaponCore->Deinit();
-    if (weaponReload) weaponReload->Clear();
+WeaponCompositeRange::WeaponCompositeRange(const WeaponContentDataDocument& content)
+    : WeaponComposite(content.weaponType),
+      weaponReload(WeaponReloadFactory::CreateWeaponReload(content.reloadType, GetNode())) {
+    Expect(weaponReload != nullptr, "A firearm needs a kind of reload.");
+    weaponReload->InfinityAmmo = content.weaponType == WeaponType::Pistol;
+    GetNode().Add<WeaponRangeFpView>(content.weaponType);
+}
+
+void WeaponCompositeRange::Deinit() {
+    WeaponComposite::Deinit();
+    weaponReload->Clear();
+}
+
+WeaponCompositeMelee::WeaponCompositeMelee(WeaponType weaponType) : WeaponComposite(weaponType) {
+    GetNode().Add<WeaponMeleeFpView>(weaponType);
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -18,18 +18,39 @@ namespace WeaponReloadFactory {
 WeaponReload* CreateWeaponReload(WeaponReloadType weaponReloadType, Node& target);
 }  // namespace WeaponReloadFactory
 
-class WeaponComposite final : public Component {
+class WeaponComposite : public Component {
 public:
-    explicit WeaponComposite(const WeaponContentDataDocument& content);
+    // Adds the composite of the weapon's kind.
+    static WeaponComposite& Create(const WeaponContentDataDocument& content, Node& instance);
 
     void Init(const WeaponContext& context);
-    void Deinit();
+    virtual void Deinit() { weaponCore->Deinit(); }
     Weapon& GetWeapon() const { return *weaponCore; }
+
+protected:
+    explicit WeaponComposite(WeaponType weaponType);
 
 private:
     Weapon* weaponCore;
-    WeaponView* view = nullptr;
-    WeaponReload* weaponReload = nullptr;  // Firearms only.
+};
+
+class WeaponCompositeRange final : public WeaponComposite {
+public:
+    explicit WeaponCompositeRange(const WeaponContentDataDocument& content);
+    void Deinit() override;
+
+private:
+    WeaponReload* weaponReload;
+};
+
+class WeaponCompositeMelee : public WeaponComposite {
+public:
+    explicit WeaponCompositeMelee(WeaponType weaponType);
+};
+
+class WeaponCompositeLightMelee final : public WeaponCompositeMelee {
+public:
+    WeaponCompositeLightMelee() : WeaponCompositeMelee(WeaponType::LightMelee) {}
 };
 
 }  // namespace Tavrin::Ostra::Client

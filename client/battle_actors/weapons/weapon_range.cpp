@@ -35,7 +35,7 @@ void WeaponRange::Active() {
     disposable += state.Reloading.Subscribe([&skin](bool reloading) { skin.Reloading.Set(reloading); });
     disposable += state.ReloadProp.Subscribe([this, &state, magazine] {
         if (magazine <= static_cast<float>(state.AmmoInBarrelNow.Get())) return;
-        TurnOffScope();
+        if (!HaveReloadInScope) TurnOffScope();
         weaponReload->Reload();
     });
     if (IsEmpty()) Relaod();

@@ -13,6 +13,8 @@ class WeaponReload;
 // Its node also carries a WeaponReload.
 class WeaponRange : public Weapon {
 public:
+    bool HaveReloadInScope = false;  // Otherwise a reload lowers the scope.
+
     WeaponCategory GetWeaponCategory() const override { return WeaponCategory::Range; }
     void Disable() override;
 

@@ -61,9 +61,12 @@ SpawnPoint& BattleMatchController::DrawFreePoint(const PlayerModelBase& playerMo
 std::vector<SpawnPoint*> BattleMatchController::PointsFor(const PlayerModelBase& playerModel) const {
     std::vector<SpawnPoint*> points;
     for (const Handle<SpawnPoint>& point : geometry->BattleSpawnPointView.SpawnPoints) {
-        if (!HasTeams() || TeamNumber(point->Team) == playerModel.Team) points.push_back(&*point);
+        points.push_back(&*point);
     }
-    Expect(!points.empty(), "The location has no spawn point for the player's team.");
+    // Against bots, teams may meet on the ground of a solo battle, whose points belong to no side.
+    const auto isForeign = [&](const SpawnPoint* point) { return TeamNumber(point->Team) != playerModel.Team; };
+    if (HasTeams() && !std::ranges::all_of(points, isForeign)) std::erase_if(points, isForeign);
+    Expect(!points.empty(), "The location has no spawn points.");
     return points;
 }
 
@@ -101,10 +104,13 @@ void BattleMatchCTPController::Init(BattleModel& model, BattleGeometryContainer&
 }
 
 std::unique_ptr<BattleMatchController> CreateBattleMatchController(BattleModeType mode) {
-    if (mode == BattleModeType::SoloDM) return std::make_unique<BattleMatchSDMController>();
-    if (mode == BattleModeType::CTP) return std::make_unique<BattleMatchCTPController>();
-    Expect(mode == BattleModeType::TeamDM, "No room plays this mode.");
-    return std::make_unique<BattleMatchTDMController>();
+    const BattleMatchTDMControllerCreator teams;
+    const BattleMatchSDMControllerCreator solo;
+    const BattleMatchCTPControllerCreator capture;
+    for (const auto* creator : std::array<const BattleMatchControllerCreator*, 3>{&teams, &solo, &capture}) {
+        if (creator->GetMatchMode() == mode) return creator->CreateBattleMatchController();
+    }
+    Fail("No room plays this mode.");
 }
 
 }  // namespace Tavrin::Ostra::Client

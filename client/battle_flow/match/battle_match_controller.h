@@ -81,6 +81,28 @@ public:
     void Init(BattleModel& model, BattleGeometryContainer& container, BattleProxySystem& gateway) override;
 };
 
+class BattleMatchControllerCreator {
+public:
+    virtual ~BattleMatchControllerCreator() = default;
+    virtual BattleModeType GetMatchMode() const = 0;
+    virtual std::unique_ptr<BattleMatchController> CreateBattleMatchController() const = 0;
+};
+
+template <BattleModeType Mode, class Controller>
+class BattleMatchControllerCreatorOf final : public BattleMatchControllerCreator {
+public:
+    BattleModeType GetMatchMode() const override { return Mode; }
+    std::unique_ptr<BattleMatchController> CreateBattleMatchController() const override {
+        return std::make_unique<Controller>();
+    }
+};
+
+using BattleMatchSDMControllerCreator =
+    BattleMatchControllerCreatorOf<BattleModeType::SoloDM, BattleMatchSDMController>;
+using BattleMatchTDMControllerCreator =
+    BattleMatchControllerCreatorOf<BattleModeType::TeamDM, BattleMatchTDMController>;
+using BattleMatchCTPControllerCreator = BattleMatchControllerCreatorOf<BattleModeType::CTP, BattleMatchCTPController>;
+
 // Throws for a mode that rooms do not play.
 std::unique_ptr<BattleMatchController> CreateBattleMatchController(BattleModeType mode);
 

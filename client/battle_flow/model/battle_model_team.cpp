@@ -35,13 +35,20 @@ ObservableList<std::shared_ptr<PlayerModelBase>>* BattleModelTeam::TeamOf(const 
     return playerModel.Team == TeamNumber(TeamType::TeamB) ? &TeamB : nullptr;
 }
 
-std::unique_ptr<BattleModel> CreateBattleModel(BattleModeType mode, const std::string& locationId) {
-    if (mode == BattleModeType::SoloDM) return std::make_unique<BattleModelSDM>();
-    if (mode == BattleModeType::CTP) return std::make_unique<BattleModelCTP>();
-
-    const auto* document = GetContent<BattleModeContentDataCollection>().GetByType(mode);
-    Expect(mode == BattleModeType::TeamDM && document, "No room plays this mode.");
+std::unique_ptr<BattleModel> BattleModelTDMCreator::CreateBattleModel() const {
+    const auto* document = GetContent<BattleModeContentDataCollection>().GetByType(GetMatchMode());
+    Expect(document != nullptr, "The content has no team deathmatch.");
     return std::make_unique<BattleModelTDM>(document->modeLimit, locationId);
+}
+
+std::unique_ptr<BattleModel> CreateBattleModel(BattleModeType mode, const std::string& locationId) {
+    const BattleModelTDMCreator teams(locationId);
+    const BattleModelSDMCreator solo;
+    const BattleModelCTPCreator capture;
+    for (const auto* creator : std::array<const BattleModelCreator*, 3>{&teams, &solo, &capture}) {
+        if (creator->GetMatchMode() == mode) return creator->CreateBattleModel();
+    }
+    Fail("No room plays this mode.");
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -65,6 +65,36 @@ public:
     BattleModeType MatchMode() const override { return BattleModeType::CTP; }
 };
 
+// Makes the model of a room that plays one mode.
+class BattleModelCreator {
+public:
+    virtual ~BattleModelCreator() = default;
+    virtual BattleModeType GetMatchMode() const = 0;
+    virtual std::unique_ptr<BattleModel> CreateBattleModel() const = 0;
+};
+
+class BattleModelTDMCreator final : public BattleModelCreator {
+public:
+    explicit BattleModelTDMCreator(std::string locationId) : locationId(std::move(locationId)) {}
+    BattleModeType GetMatchMode() const override { return BattleModeType::TeamDM; }
+    std::unique_ptr<BattleModel> CreateBattleModel() const override;
+
+private:
+    std::string locationId;
+};
+
+class BattleModelSDMCreator final : public BattleModelCreator {
+public:
+    BattleModeType GetMatchMode() const override { return BattleModeType::SoloDM; }
+    std::unique_ptr<BattleModel> CreateBattleModel() const override { return std::make_unique<BattleModelSDM>(); }
+};
+
+class BattleModelCTPCreator final : public BattleModelCreator {
+public:
+    BattleModeType GetMatchMode() const override { return BattleModeType::CTP; }
+    std::unique_ptr<BattleModel> CreateBattleModel() const override { return std::make_unique<BattleModelCTP>(); }
+};
+
 // The model of a room in that mode, with the content's score limit. Throws for a mode that rooms do not play.
 std::unique_ptr<BattleModel> CreateBattleModel(BattleModeType mode, const std::string& locationId);
 

@@ -5,6 +5,10 @@
 
 namespace Tavrin::Ostra::Client {
 
+class BotPlayerVisualController;
+class ReplicantPlayerVisualController;
+class TutorialTargetVisualController;
+
 class PlayerOtherModel : public PlayerModelBase {
 public:
     bool IsEnemy = false;
@@ -21,9 +25,22 @@ private:
     IPlayerVisualDataProvider* provider = nullptr;
 };
 
-// Every other player that a referee spawns, bots included.
-class ReplicantPlayerModel final : public PlayerOtherModel {};
+// Each of these kinds gives its character as the type that goes with it, or null for a character of another type.
 
-class TutorialTargetPlayerModel final : public PlayerOtherModel {};
+// Every other player that a referee spawns, bots included.
+class ReplicantPlayerModel final : public PlayerOtherModel {
+public:
+    ReplicantPlayerVisualController* VisualController() const;
+};
+
+class PlayerBotModel final : public PlayerOtherModel {
+public:
+    BotPlayerVisualController* VisualController() const;
+};
+
+class TutorialTargetPlayerModel final : public PlayerOtherModel {
+public:
+    TutorialTargetVisualController* VisualController() const;
+};
 
 }  // namespace Tavrin::Ostra::Client

@@ -10,7 +10,6 @@
 #include "client/battle_actors/roots/bot_player_visual_controller.h"
 #include "client/battle_actors/roots/player_self_visual_controller.h"
 #include "client/battle_actors/weapons/character_weapons.h"
-#include "client/battle_actors/weapons/weapon.h"
 #include "client/battle_flow/drops/drop_items_factory.h"
 #include "client/battle_flow/match/battle_match_controller.h"
 #include "client/battle_flow/model/battle_model_team.h"
@@ -18,11 +17,6 @@
 namespace Tavrin::Ostra::Client {
 
 namespace {
-
-void HoldFire(const PlayerSelfVisualController& self) {
-    if (const Handle<Weapon> weapon = self.CharacterWeapons().CurrentWeapon.Get()) weapon->Deinit();
-    self.CharacterSkin().Shooting.Set(false);
-}
 
 void StandDown(BotPlayerVisualController& bot) {
     bot.DeinitWeapon();
@@ -61,9 +55,10 @@ void BattleProxySystemSingle::Respawn(PlayerModelBase& playerModel) {
 
     // The first point of the local player's team is its own.
     const int spared = playerModel.Team == battleModel.PlayerSelf->Team ? 1 : 0;
-    const SpawnPoint& point = playerModel.IsSelf
-                                  ? battleMatchController.GetSpecificSpawnPoint(playerModel)
-                                  : battleMatchController.GetRandomSpawnPointWithLimits(playerModel, spared);
+    SpawnPoint& point = playerModel.IsSelf ? battleMatchController.GetSpecificSpawnPoint(playerModel)
+                                           : battleMatchController.GetRandomSpawnPointWithLimits(playerModel, spared);
+    // Those who fell to one grenade return in one frame, before the point can notice the first of them.
+    if (playerModel.HealthModel.IsDead.Get()) point.Engaged = true;
     battleSingleProxy.Respawn(playerModel, point.PointTransform().Position(), point.PointTransform().Rotation());
 }
 
@@ -77,7 +72,8 @@ void BattleProxySystemSingle::OnBattleEnd(const OnBattleEndData& data) {
     BattleProxySystemOffline::OnBattleEnd(data);
     coreBotSystem.Deinit();
     for (const auto& [playerId, player] : battleModel.Players) {
-        if (const auto* self = player->VisualControllerAs<PlayerSelfVisualController>()) HoldFire(*self);
+        if (const auto* self = player->VisualControllerAs<PlayerSelfVisualController>())
+            self->CharacterWeapons().HoldFire();
         if (auto* bot = player->VisualControllerAs<BotPlayerVisualController>()) StandDown(*bot);
     }
 }

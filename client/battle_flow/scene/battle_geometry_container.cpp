@@ -17,7 +17,8 @@ namespace {
 BattleGeometryContainer& AddContainer(Node& node, BattleModeType modeType) {
     if (modeType == BattleModeType::CTP) return node.Add<BattleGeometryContainerCTP>();
     if (modeType == BattleModeType::Tutorial) return node.Add<BattleGeometryContainerTutorial>();
-    return node.Add<BattleGeometryContainer>(modeType);
+    if (modeType == BattleModeType::TeamDM) return node.Add<BattleGeometryContainerTDM>();
+    return node.Add<BattleGeometryContainerSDM>();
 }
 
 CoreBotPathPointContainer ReadBotPaths(const Node& paths) {

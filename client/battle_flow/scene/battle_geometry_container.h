@@ -26,11 +26,8 @@ struct BattleSpawnPointView {
     void Deinit() const;
 };
 
-// Solo and team deathmatch need nothing more than this.
 class BattleGeometryContainer : public Component {
 public:
-    explicit BattleGeometryContainer(BattleModeType modeType);
-
     Client::BattleSpawnPointView BattleSpawnPointView;
     // Where the camera stands while it follows nobody.
     Node& BattleDefaultCameraPoint;
@@ -39,8 +36,21 @@ public:
     void Init();
     virtual void Deinit();
 
+protected:
+    explicit BattleGeometryContainer(BattleModeType modeType);
+
 private:
     BattleModeType modeType;
+};
+
+class BattleGeometryContainerSDM final : public BattleGeometryContainer {
+public:
+    BattleGeometryContainerSDM() : BattleGeometryContainer(BattleModeType::SoloDM) {}
+};
+
+class BattleGeometryContainerTDM final : public BattleGeometryContainer {
+public:
+    BattleGeometryContainerTDM() : BattleGeometryContainer(BattleModeType::TeamDM) {}
 };
 
 class BattleGeometryContainerCTP final : public BattleGeometryContainer {

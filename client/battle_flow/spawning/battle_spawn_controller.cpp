@@ -73,7 +73,8 @@ void BattleSpawnControllerSingle::AddSelfPlayer(PlayerSelfModel& playerModel) {
 void BattleSpawnControllerSingle::AddOtherPlayer(const std::shared_ptr<PlayerOtherModel>& playerModel) {
     auto& bot = factory.Create<BotPlayerVisualController>(*playerModel);
     StartAtSpawnPoint(bot, *playerModel);
-    coreBotSystem.AddBot(std::make_unique<CoreBotLogic>(playerModel, paths, battleModel), bot.CharacterControl());
+    coreBotSystem.AddBot(std::make_unique<CoreBotLogic>(playerModel, paths, battleModel),
+                         CoreBotMechanics(bot.CharacterControl()));
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -62,7 +62,7 @@ void SingleBattleState::CreateDriver(RoomBattle& parts) {
 }
 
 Task<> SingleBattleState::Join() {
-    room->Bots.Init();
+    room->Bots.Init(*Battle()->Gateway);
     const BotQuality botQuality = BotQualityFor(Machine().GetSystem<MetaModel>());
 
     const MetaGetSelfBattleModelResponse loadout = co_await Machine().GetSystem<MetaSystem>().GetSelfBattleModel();

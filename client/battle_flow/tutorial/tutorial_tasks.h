@@ -27,13 +27,14 @@ public:
 
     virtual int ProgressMaximumValue() const { return 1; }
     void Start();
+    void AddProgress(int value) { Progress.Set(Progress.Get() + value); }
     void Deintit() { disposable.Clear(); }
 
 protected:
     // Each value of the stream is one step.
     template <class Stream>
     void Count(const Stream& steps) {
-        disposable += steps.Subscribe([this] { Progress.Set(Progress.Get() + 1); });
+        disposable += steps.Subscribe([this] { AddProgress(1); });
     }
 
 private:

@@ -103,6 +103,12 @@ TEST_F(CharacterTest, LookInputTurnsByTheSensitivityAndStopsAtThePitchLimit) {
     }
 }
 
+TEST(LookSmoothing, AFrameOfNoTimeChangesNothing) {
+    float velocity = 0;
+    EXPECT_EQ(SmoothDampAngle(350, 10, velocity, 0.03F, 0), 350);
+    EXPECT_EQ(velocity, 0);
+}
+
 TEST_F(CharacterTest, ARespawnKeepsTheFacingOfItsSpawnPoint) {
     Spawn();
     Control().Rotate({9, 0});

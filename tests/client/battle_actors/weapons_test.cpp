@@ -215,6 +215,31 @@ TEST_F(WeaponsTest, AQuickBlowNeedsALockedEnemyAndStrikesOnce) {
     EXPECT_EQ(Slot(), First);
 }
 
+TEST_F(WeaponsTest, AnEnemyWhoLeavesIsOutOfReachOfABlow) {
+    Spawn();
+    const auto enemy = FaceBot(1.5);
+    ASSERT_TRUE(StepUntil([this] { return player->MeleeModel.CanHit.Get(); }));
+
+    enemy->RootObject()->Destroy();
+    battle->RemovePlayer(enemy);
+    Step(2);
+    EXPECT_FALSE(player->MeleeModel.CanHit.Get());
+    self->CharacterWeapons().MeleeAttack(enemy.get());
+    EXPECT_TRUE(referee.Hits.empty());
+}
+
+TEST_F(WeaponsTest, AWinningBlowLeavesTheReturningWeaponSilent) {
+    Spawn();
+    const auto enemy = FaceBot(1.5);
+    referee.OnEachHit = [this] { self->CharacterWeapons().HoldFire(); };
+    self->CharacterWeapons().MeleeAttack(enemy.get());
+    ASSERT_TRUE(StepUntil([this] { return Slot() == First; }));
+
+    Gun().SetHandleShoot(true);
+    StepFor(2s);
+    EXPECT_EQ(Shots(), 1) << "the blow itself";
+}
+
 TEST_F(WeaponsTest, AHeavyBladeLandsAfterItsSwingUnlessItIsPutAway) {
     ContentLists lists = RealCatalog().Lists();
     std::ranges::find(*lists.weapons, Knife, &WeaponContentDataDocument::_id)->weaponType = WeaponType::HardMelee;

@@ -115,6 +115,9 @@ TEST_F(OfflineBattle, TheWinningKillIsPostedAndStopsTheBots) {
     }
     EXPECT_EQ(Battle().Model->Room.TeamVictory, TeamType::TeamA);
 
+    Gateway().GrenadeHit(SelfId, 3, 0, Vec3(0), Vec3(0));
+    EXPECT_FALSE(Player(3).HealthModel.IsDead.Get()) << "nothing counts after the end";
+
     const Vec3 place = Player(AllyId).RootObject()->Position();
     StepFor(8s);
     EXPECT_LT(glm::distance(Player(AllyId).RootObject()->Position(), place), 0.2F);
@@ -189,6 +192,33 @@ TEST_F(OfflineBattle, PlayersReturnEvenWhenEveryPointIsTaken) {
     EXPECT_FALSE(Self().WeaponsModel.Slots.IsEmpty()) << "a second answer leaves the living player armed";
     const Node& point = Battle().Match->GetSpawnPoint(0).PointTransform();
     EXPECT_LT(Angle(Self().RootObject()->Rotation(), point.Rotation()), 1);
+}
+
+TEST_F(OfflineBattle, BotsThatReturnTogetherStandApartAndSetOffAfterTwoSeconds) {
+    Start();
+    const std::vector<int> fallen{1, 3, 5, 7, 9};
+    for (const int id : fallen) Kill(SelfId, id);
+    Step(2);
+    std::map<int, Vec3> places;
+    for (const int id : fallen) {
+        Gateway().Respawn(Player(id));
+        const Vec3 place = Player(id).RootObject()->Position();
+        for (const auto& [otherId, other] : places) EXPECT_GT(glm::distance(place, other), 1) << id << ' ' << otherId;
+        places[id] = place;
+    }
+
+    const auto walked = [&](int id) { return glm::distance(Player(id).RootObject()->Position(), places[id]); };
+    StepFor(1900ms);
+    for (const int id : fallen) EXPECT_LT(walked(id), 0.3F) << id;
+    StepFor(1500ms);
+    for (const int id : fallen) EXPECT_GT(walked(id), 0.5F) << id;
+}
+
+TEST_F(OfflineBattle, TheGroundOfASoloBattleServesTwoTeams) {
+    EnterOfflineBattle(*this, DesertLocation, "mode_solo");
+    WaitFor("the start", [&] { return CurrentBattle(*this) && Battle().Model->Room.State.Get() == RoomState::Battle; });
+    EXPECT_EQ(Battle().Geometry->GetBattleModeType(), BattleModeType::SoloDM);
+    EXPECT_EQ(Battle().Model->FriendlyPlayers.Count(), 4);
 }
 
 TEST_F(OfflineBattle, TheCameraGoesFromTheFallenBodyToTheKillerAndBackToTheEyes) {

@@ -1,9 +1,11 @@
 #include "client/core/resources/audio_controller.h"
 #include "client/core/resources/audio_system.h"
+#include "client/core/resources/editor_lightmap_reindexer.h"
 #include "client/core/resources/frame_rate_system.h"
 #include "client/core/resources/quality_graphics_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/device/device.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/stage.h"
 #include "tests/support/engine/loop_test.h"
@@ -50,6 +52,15 @@ TEST_F(DeviceSettingsTest, WhatIsSwitchedOffStaysSilentAndComesBackAtItsLevel) {
     settings.IsFXAllowed.Set(true);
     EXPECT_EQ(music.Volume(), 0.25);
     EXPECT_EQ(effects.MasterVolume(), 0.5);
+}
+
+TEST_F(DeviceSettingsTest, ReindexedSceneryShowsItsBakedLightAndGlassStaysGlass) {
+    auto& wall = node.AddChild("Wall").Add<MeshRenderer>(nullptr, Material());
+    auto& glass = node.AddChild("Glass").Add<MeshRenderer>(nullptr, Material());
+    glass.Material.Shading = Shading::Blended;
+    node.Add<EditorLightmapReindexer>(std::vector<EditorLightmapReindexerData>{{wall, 0}, {glass, 0}});
+    EXPECT_EQ(wall.Material.Shading, Shading::Baked);
+    EXPECT_EQ(glass.Material.Shading, Shading::Blended);
 }
 
 }  // namespace
