@@ -1,5 +1,7 @@
 #include "client/battle_actors/weapons/effect_pools.h"
 
+#include "client/core/resources/r_linq_extension.h"
+
 namespace Tavrin::Ostra::Client {
 
 ParticleSystem& BulletImpactPool::CreateInstance() {
@@ -25,9 +27,9 @@ std::shared_ptr<TrailPool> DynamicTrailPool::GetOrCreatePool(const std::string& 
 }
 
 void DynamicTrailPool::Deinit() {
-    for (const auto& [trailTemplate, entry] : std::exchange(pools, {})) {
-        if (entry.Holder) entry.Holder->Destroy();
-    }
+    RLinqExtension::ForEach(std::exchange(pools, {}), [](const auto& pool) {
+        if (pool.second.Holder) pool.second.Holder->Destroy();
+    });
 }
 
 }  // namespace Tavrin::Ostra::Client
