@@ -8,9 +8,9 @@ extern "C" const char* __ubsan_default_options() {
     return "print_stacktrace=1";
 }
 
-// Mesa keeps some of its memory to the end.
+// Mesa keeps some of its memory to the end, and so does D-Bus, which SDL starts wherever there is a display.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\n";
+    return "leak:_dri.so\nleak:libEGL_mesa.so\nleak:libGLX_mesa.so\nleak:libdbus-1.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {
