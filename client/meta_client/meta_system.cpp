@@ -34,7 +34,10 @@ Task<Response> MetaSystem::Repeat(const char* path, const Request& request) cons
 
 template <class Response>
 Task<Response> MetaSystem::Apply(Task<Response> call) {
+    const int sentIn = activations;
     Response reply = co_await call;
+    // After a reset the model is loaded anew: it holds the change already, or it is another account's.
+    if (activations != sentIn) co_return reply;
     if (reply.Success()) metaModelUpdater->UpdateModel(reply);
     // What the lost reply would have said of the money can still be had.
     if constexpr (!std::is_same_v<Response, MetaAfterBattleSyncResponse>) {
@@ -63,6 +66,7 @@ MetaSystem::MetaSystem()
 MetaSystem::~MetaSystem() = default;
 
 void MetaSystem::Init(IGameSystemLocator& locator) {
+    ++activations;
     metaModelUpdater = &locator.GetSystem<MetaModelUpdater>();
     runtimeConfigurationSystem = &locator.GetSystem<RuntimeConfigurationSystem>();
     metaPingerSystem = &locator.GetSystem<MetaPingerSystem>();

@@ -128,6 +128,7 @@ private:
     MetaModelUpdater* metaModelUpdater = nullptr;
     RuntimeConfigurationSystem* runtimeConfigurationSystem = nullptr;
     MetaPingerSystem* metaPingerSystem = nullptr;
+    int activations = 0;
 };
 
 }  // namespace Tavrin::Ostra::Client

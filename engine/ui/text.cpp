@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/text.h"
+#include "engine/scene/node.h"
 #include "engine/ui/draw/painter.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/layout/attributes.h"
@@ -10,6 +11,15 @@
 #include "engine/ui/type/text_block.h"
 
 namespace engine::ui {
+
+namespace {
+
+void WarnOfEmptyKey(const Node& label) {
+    Log(LogType::Warning, fmt::format("Localization key is empty! Fill it or remove component from '{}.{}'",
+                                      label.Parent() ? label.Parent()->Name : "", label.Name));
+}
+
+}  // namespace
 
 std::string EscapeTags(std::string_view text) {
     return ReplaceAll(text, "<", "<lt>");
@@ -30,7 +40,9 @@ void Text::SetLiteral(std::string_view text) {
 }
 
 void Text::SetKey(std::string_view key) {
-    const auto translate = [this, key = std::string(key)] { Show(GetBox().Owner->Translate(key), false); };
+    const auto translate = [this, key = std::string(key)] {
+        key.empty() ? WarnOfEmptyKey(GetNode()) : Show(GetBox().Owner->Translate(key), false);
+    };
     translation = GetBox().Owner->Retranslated.Subscribe(translate);
     translate();
 }

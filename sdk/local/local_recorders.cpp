@@ -1,6 +1,7 @@
 #include "sdk/local/local_recorders.h"
 
 #include "engine/async/waits.h"
+#include "sdk/local/test_sheet.h"
 
 namespace sdk {
 
@@ -59,7 +60,7 @@ Task<> LocalPelmo::DeliverServerData(IPelmoServerDataDelegate* delegate) {
 
 Task<> LocalPelmo::ShowSupport() {
     ++SupportOpenings;
-    co_await NextFrame();
+    co_await ShowSupportSheet();
     if (Delegate) Delegate->onKarvoSupportDialogClosed();
 }
 

@@ -58,6 +58,11 @@ private:
     float played = 0;
 };
 
+class SupportSheet final : public TestSheet {
+public:
+    SupportSheet() { AnswerWith("test_close", Outcome::Succeeded); }
+};
+
 // A sheet that went with its scene counts as cancelled.
 Task<Outcome> AwaitAnswer(Handle<TestSheet> sheet) {
     co_await WaitUntil([sheet] { return !sheet || sheet->Answer; });
@@ -75,6 +80,10 @@ Task<Outcome> ShowPaymentSheet(std::string sku, std::string price) {
 
 Task<Outcome> ShowVideoSheet() {
     return AwaitAnswer(ui::Template("services/video_sheet").Create<VideoSheet>());
+}
+
+Task<> ShowSupportSheet() {
+    return Finished(AwaitAnswer(ui::Template("services/support_sheet").Create<SupportSheet>()));
 }
 
 }  // namespace sdk

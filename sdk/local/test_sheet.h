@@ -1,4 +1,4 @@
-// The plain sheet, marked as a test, that stands in for a store's payment screen and for a video.
+// The plain sheet, marked as a test, that stands in for a store's payment screen, a video and the support desk.
 #pragma once
 
 #include <string>
@@ -12,5 +12,6 @@ enum class Outcome { Succeeded, Failed, Cancelled };
 engine::Task<Outcome> ShowPaymentSheet(std::string sku, std::string price);
 // It succeeds by itself after a few seconds, unless it is closed first.
 engine::Task<Outcome> ShowVideoSheet();
+engine::Task<> ShowSupportSheet();
 
 }  // namespace sdk

@@ -1,5 +1,9 @@
 #include "client/core/persistence/persistence_system.h"
 #include "client/core/state_machine/recovery_system.h"
+#include "client/meta_features/guidance/helper_system.h"
+#include "client/meta_features/guidance/meta_tutorial_system.h"
+#include "engine/device/device.h"
+#include "engine/scene/stage.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -23,6 +27,43 @@ TEST_F(MetaTutorialJourney, TheFirstStepWaitsThroughARestartAndThenLeadsToBattle
     WaitForState(GameStateType::SingleBattle);
     EXPECT_FALSE(isShown());
     EXPECT_TRUE(System<PersistenceSystem>().HasValue("meta_tutorial_step_0"));
+}
+
+TEST_F(MetaTutorialJourney, APopupOverTheLobbyOnlyPutsTheStepOff) {
+    StartInLobby();
+    System<PersistenceSystem>().RemoveData("meta_tutorial_step_0");
+    finger.Tap("customBattleButton");
+    StepFor(2s);
+    EXPECT_FALSE(Testing::TryFindShown("tutorialButton"));
+    finger.Back();
+    WaitFor("the step", [] { return Testing::TryFindShown("tutorialButton") != nullptr; });
+}
+
+TEST_F(MetaTutorialJourney, AStepPressesItsTargetAndStaysUntilThereIsOne) {
+    StartInLobby();
+    StepFor(1s);
+    System<PersistenceSystem>().RemoveData("meta_tutorial_step_0");
+    MetaTutorialSystem tutorial(Stage::Persistent(),
+                                {{.Layout = "meta_tutorial/first_battle", .ActionTargetId = "settings"}});
+    tutorial.Init(Machine());
+    const Task<> step = tutorial.ExecuteAsync();
+    StepFor(500ms);
+
+    finger.Tap("tutorialButton");
+    EXPECT_NE(GameLog().find("Unable to find action target settings."), std::string::npos);
+    EXPECT_FALSE(step.IsDone());
+    Testing::FindShown("settingsButton").GetNode().Add<MetaTutorialActionTarget>("settings");
+    finger.Tap("tutorialButton");
+    EXPECT_TRUE(step.IsDone() && IsOpen(UIWindowId::SettingsWindow));
+}
+
+TEST_F(MetaTutorialJourney, AHelperCountsTheVisitOfACommunityPageAndThenOpensIt) {
+    StartInLobby();
+    std::string visited;
+    Loop::Service<Device>().Browser = [&](const std::string& address) { visited = address; };
+    HelperSystem::Instance().NewFromEnum(HelperSystem::UIHelperType::OpenTwitter).value().Execute();
+    WaitFor("the page", [&] { return visited.ends_with("/twitter"); });
+    EXPECT_EQ(server.RequestCount("/api/advance_task"), 1);
 }
 
 }  // namespace

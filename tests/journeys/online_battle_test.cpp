@@ -131,6 +131,7 @@ TEST_P(GroupBattle, IsFoughtToItsEndAndRewarded) {
 
     Both("quit");
     Until("the rewards", [&] { return a.IsRewardShown && b.IsRewardShown; });
+    Until("the group, with nobody ready", [&] { return a.GroupSize == 2 && a.ReadyMembers + b.ReadyMembers == 0; });
     const auto won = server.Stored(a.Index).history.at(0);
     const auto lost = server.Stored(b.Index).history.at(0);
     EXPECT_TRUE(won.isVictory && lost.isFinished && !lost.isVictory);

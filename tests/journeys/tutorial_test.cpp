@@ -1,38 +1,14 @@
 // The tutorial, played through the character's controls.
 #include <gmock/gmock.h>
 
-#include "client/battle_flow/scene/battle_geometry_container.h"
-#include "client/battle_flow/states/tutorial_state.h"
 #include "client/core/persistence/user_local_settings_system.h"
-#include "engine/physics/collider.h"
-#include "engine/scene/stage.h"
-#include "tests/support/offline_battle.h"
+#include "tests/support/tutorial_fixture.h"
 
 namespace Tavrin::Ostra::Client {
 
 namespace {
 
-class Tutorial : public GameTest {
-protected:
-    TutorialModel* Model() const { return static_cast<TutorialState&>(*Machine().CurrentState()).Model(); }
-    const PlayerSelfModel& Self() const { return *Model()->PlayerSelf; }
-
-    void WalkThrough(const Node& wayPoint) {
-        WaitFor("a way point to light up", [&] { return wayPoint.IsActive(); }, 1s);
-        WaitFor("a way point to be reached", [&] {
-            WalkToward(Self(), wayPoint.Position());
-            return !wayPoint.IsActive();
-        });
-        StandStill(Self());
-    }
-
-    void ShootDown(const PlayerOtherModel& target) {
-        WaitFor(target.UserNickname + " to fall", [&] {
-            TurnToward(Self(), target.PlayerVisualDataProvider()->GetAimTrigger().Position());
-            return target.HealthModel.IsDead.Get();
-        });
-    }
-};
+using Tutorial = TutorialFixture;
 
 TEST_F(Tutorial, CanBeFinishedWithAutomaticFireSwitchedOff) {
     StartAsNewPlayer();

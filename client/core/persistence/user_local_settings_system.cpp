@@ -83,6 +83,9 @@ LocalizationLanguage DeviceLanguage() {
                                                             "id", "it", "ja", "ko", "lv", "lt", "nb", "pl", "pt", "ro",
                                                             "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
     const std::string_view locale = Loop::Service<Device>().Locale;
+    // The texts come in the two Chinese scripts, and the region tells which is meant.
+    if (locale == "zh_CN" || locale == "zh_SG") return LocalizationLanguage::ChineseSimplified;
+    if (locale.starts_with("zh_")) return LocalizationLanguage::ChineseTraditional;
     const auto found = std::ranges::find(Codes, locale.substr(0, locale.find('_')));
     return found == Codes.end() ? LocalizationLanguage::Unknown
                                 : static_cast<LocalizationLanguage>(found - Codes.begin());

@@ -5,10 +5,15 @@
 
 namespace Tavrin::Ostra::Client {
 
+class UIEntryPointWindowModel;
+
 class EntryState final : public IGameState {
 public:
     EntryState();
     void Init(GameStateMachine& gameStateMachine, std::any payload) override;
+
+    // The other way into Loading: with what a developer chose in the entry window.
+    static void OnEntryPointConfigured(GameStateMachine& gameStateMachine, const UIEntryPointWindowModel& choices);
 };
 
 // Requires so little that passing through it deinitialises almost every system.

@@ -33,15 +33,20 @@ public:
     }
 
     // Raises AsyncState until the result is dropped, however the scope ends: `const auto busy = Busy();`
+    // Of requests that overlap, the last to end lowers it.
     Subscription Busy() {
+        ++runningRequests;
         AsyncState.Set(true);
-        return OnDispose([state = Handle(AsyncState)] {
-            if (state) state->Set(false);
+        return OnDispose([this, state = Handle(AsyncState)] {
+            if (state && --runningRequests == 0) state->Set(false);
         });
     }
 
     // While true, the window blocks input and shows a spinner.
     ObservableValue<bool> AsyncState;
+
+private:
+    int runningRequests = 0;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -18,6 +18,11 @@ void SaravelSystem::Init(IGameSystemLocator& locator) {
     wasMinimized = false;
 }
 
+void SaravelSystem::Deinit() {
+    disposable.Clear();
+    showAdvertPromise.Cancel();
+}
+
 // The payload holds the user id, so it stays out of the log.
 Task<bool> SaravelSystem::ShowVideoAdvert(const std::string& payload) {
     showAdvertPromise = {};

@@ -17,7 +17,7 @@ public:
     Subject<bool> AdvertStateChanged;
 
     void Init(IGameSystemLocator& locator) override;
-    void Deinit() override { disposable.Clear(); }
+    void Deinit() override;
 
     bool AdvertState() const { return sdk::PelmoAdvertising::getVideo().canShowContent(); }
     // True when it was watched to its end.

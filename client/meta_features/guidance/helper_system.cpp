@@ -5,11 +5,24 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/connection_watcher_system.h"
+#include "client/ui_lobby/settings/ui_settings_window_model.h"
 
 namespace Tavrin::Ostra::Client {
 
 void HelperSystem::Init(IGameSystemLocator& locator) {
+    // The settings' model knows the community pages and their tasks; its window stays closed.
+    const auto visit = [&locator](void (UISettingsWindowModel::*openPage)()) {
+        return [&locator, openPage] {
+            std::invoke(openPage,
+                        std::make_shared<UISettingsWindowModel>(locator, true, UISettingsCategoryType::Graphics));
+        };
+    };
     factoryByEnum = {
+        {UIHelperType::OpenVK, visit(&UISettingsWindowModel::OpenVkCommunity)},
+        {UIHelperType::OpenFB, visit(&UISettingsWindowModel::OpenFacebookCommunity)},
+        {UIHelperType::OpenTwitter, visit(&UISettingsWindowModel::OpenTwitterCommunity)},
+        {UIHelperType::OpenInstagram, visit(&UISettingsWindowModel::OpenInstagramCommunity)},
+        {UIHelperType::OpenYouTube, visit(&UISettingsWindowModel::OpenYoutubeCommunity)},
         {UIHelperType::OpenFreeChest, [] { UIStack::Instance().BackTo(UIWindowId::MainWindow); }},
         {UIHelperType::Tutorial,
          [&locator] {

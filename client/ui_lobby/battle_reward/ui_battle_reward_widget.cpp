@@ -27,7 +27,7 @@ void UIBattleRewardWidget::Init(UIBattleRewardWindowModel& model, bool haveBonus
     bonusBar.SetFill(0);
 
     using enum LabelState;
-    const bool canDouble = model.CanUseAdvert() || model.CanUseBooster();
+    const bool canDouble = model.CanUseAdvert();
     UpdateLabels(haveBonus ? AlreadyApplied : canDouble ? CanApplyBonus : BonusCannotBeApplied);
     mainMoving = HandleBonusAtStart(haveBonus);
 }
@@ -70,8 +70,8 @@ void UIBattleRewardWidget::UpdateLabel(std::string_view groupId, std::optional<i
 Task<> UIBattleRewardWidget::HandleBonusAtStart(bool hasBonus) {
     const UIBattleRewardWindowModel& model = *windowModel;
     co_await RunProgressbar({hasBonus ? &bonusBar : &regularBar, model.BeforeBattleExp, model.AfterBattleExp, 700ms});
-    // What a booster would add, as far as this level goes.
-    if (model.CanUseBooster()) {
+    // What doubling would add, as far as this level goes.
+    if (model.CanUseAdvert()) {
         co_await RunProgressbar(
             {.Bar = &bonusBar, .From = model.AfterBattleExp, .To = model.AfterBonusExp, .StopOnLvlEdge = true});
     }

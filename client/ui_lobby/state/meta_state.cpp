@@ -1,9 +1,7 @@
 #include "client/ui_lobby/state/meta_state.h"
-#include "client/battle_net/connection/game_hub.h"
-#include "client/ui_lobby/battle_reward/ui_battle_reward_window_model.h"
-#include "client/ui_lobby/rewards/ui_reward_window.h"
 
 #include "client/battle_flow/states/battle_payloads.h"
+#include "client/battle_net/connection/game_hub.h"
 #include "client/core/content/battle_content.h"
 #include "client/core/events/events_system.h"
 #include "client/core/localization/localization_system.h"
@@ -30,12 +28,14 @@
 #include "client/meta_features/social/friends_system.h"
 #include "client/meta_features/social/groups_system.h"
 #include "client/meta_features/social/interaction_system.h"
+#include "client/ui_lobby/battle_reward/ui_battle_reward_window_model.h"
 #include "client/ui_lobby/dialogs/ui_info_message_window.h"
 #include "client/ui_lobby/doll/doll_camera_system.h"
 #include "client/ui_lobby/doll/lobby_doll_posture_system.h"
 #include "client/ui_lobby/doll/lobby_scene.h"
 #include "client/ui_lobby/doll/mesh_baker_system.h"
 #include "client/ui_lobby/main_window/ui_main_window_model.h"
+#include "client/ui_lobby/rewards/ui_reward_window.h"
 #include "client/ui_lobby/state/battle_variants.h"
 #include "engine/async/waits.h"
 #include "engine/scene/stage.h"
@@ -90,8 +90,9 @@ void MetaState::Deinit() {
     disposables.Clear();
 
     // A group's battle or a reset can come at any moment; nothing of the lobby may stay on the screen.
+    // The lowest window goes first, or it would hear its popup close and open the next one.
     auto& uiSystem = System<UISystem>();
-    for (const auto layer : {UIWindowPriority::Modal, UIWindowPriority::Popup, UIWindowPriority::Normal}) {
+    for (const auto layer : {UIWindowPriority::Normal, UIWindowPriority::Popup, UIWindowPriority::Modal}) {
         uiSystem.CloseLayer(layer);
     }
     uiSystem.FaderController.ToggleAllOff();
@@ -110,7 +111,11 @@ Task<> MetaState::Run(Visit visit) {
     co_await Attempt(ShowPopups(visit));
 
     co_await Delay(500ms);
-    co_await System<UISystem>().WaitForWindowOpen(UIWindowId::MainWindow);
+    // The main window also comes to the top without being opened again, when a popup over it closes.
+    co_await WaitUntil([] {
+        const UIWindowBase* const top = UISystem::Instance().GetTopMostWindow();
+        return top && top->WindowId() == UIWindowId::MainWindow;
+    });
     co_await Attempt(System<MetaTutorialSystem>().ExecuteAsync());
     System<AudioSystem>().PlayMusic();
 }

@@ -161,6 +161,16 @@ TEST_F(ArsenalTest, AFailedOrCutOffPurchaseLeavesNoBalanceWrong) {
     EXPECT_EQ(Silver(), paidOnce);
 }
 
+TEST_F(ArsenalTest, AWeaponWhoseReplyComesAfterAResetIsOwnedOnce) {
+    GivenARichVeteran();
+    const auto before = Model().ArsenalModel.Weapons.Count();
+    const auto purchase = Weapons().BuyWeapon(Weapon("mastiff"));
+    Restart();
+    ExpectCode(200, purchase);
+    EXPECT_EQ(Model().ArsenalModel.Weapons.Count(), before + 1);
+    ExpectBalancesMatchTheServer();
+}
+
 }  // namespace
 
 }  // namespace Tavrin::Ostra::Client

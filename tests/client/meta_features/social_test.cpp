@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "client/core/persistence/user_local_settings_system.h"
 #include "client/meta_client/persistent_connection_system.h"
 #include "client/meta_features/social/friends_system.h"
 #include "client/meta_features/social/groups_system.h"
@@ -157,6 +158,23 @@ TEST_F(SocialTest, EveryCallerOfConnectIsAnsweredAndEarlySendsAreHeld) {
     Await(channel.Connect());
     EXPECT_TRUE(first.IsDone() && !first.IsCancelled());
     EXPECT_TRUE(Eventually([&] { return Lists(bob).IncomingFriendsRequests.Count() == 1; }));
+}
+
+TEST_F(SocialTest, AStartThatArrivesAfterTheLobbyHasGoneTakesNobodyIntoBattle) {
+    Befriend();
+    Get<GroupsSystem>().AddUser(Index(bob));
+    ASSERT_TRUE(Eventually([&] { return Group(bob).Users.Count() == 2; }));
+    bob.Get<GroupsSystem>().ReadyUser(true);
+    ASSERT_TRUE(Eventually([&] { return WhyNotStart(ann).empty(); }));
+
+    bool arrived = false;
+    const Subscription listening =
+        bob.Get<PersistentConnectionSystem>().Listen("group_start", [&](const std::string&) { arrived = true; });
+    Get<GroupsSystem>().StartGroup();
+    for (MetaPlayer* who : {&ann, &bob}) who->Get<GroupsSystem>().Deinit();
+    ASSERT_TRUE(Eventually([&] { return arrived; }));
+    StepFor(1s);
+    EXPECT_EQ(bob.Get<UserLocalSettingsSystem>().BattleRoomId, "");
 }
 
 }  // namespace

@@ -6,15 +6,20 @@
 #include "client/core/content/content_system.h"
 #include "client/core/content/weapon_content.h"
 #include "client/core/persistence/persistence_system.h"
+#include "client/core/state_machine/entry_state.h"
 #include "client/core/state_machine/recovery_system.h"
+#include "client/core/state_machine/runtime_configuration_system.h"
 #include "client/core/ui_framework/ui_queue.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/records/meta_api.h"
+#include "client/meta_features/platform/karvo_system.h"
 #include "client/ui_lobby/account/ui_nickname_window.h"
+#include "client/ui_lobby/dialogs/ui_info_message_window.h"
 #include "client/ui_lobby/doll/lobby_doll_input.h"
 #include "client/ui_lobby/doll/resource_rotator.h"
+#include "client/ui_lobby/front_door/ui_entry_point_window.h"
 #include "client/ui_lobby/state/battle_variants.h"
 #include "engine/device/device.h"
 #include "engine/render/screen.h"
@@ -135,6 +140,47 @@ TEST_F(Lobby, NicknameIsCheckedAsItIsTypedAndARefusedOneKeepsTheWindowOpen) {
         EXPECT_EQ(IsOpen(UIWindowId::NicknameWindow), staysOpen);
     }
     EXPECT_THAT(ShownText("nickText"), testing::StartsWith(wanted));
+}
+
+TEST_F(Lobby, TheBackKeyAcknowledgesAMessageAndTheSupportDeskShowsItself) {
+    StartInLobby();
+    bool acknowledged = false;
+    UIStack::Instance().OpenWindow(
+        UIWindowId::InfoMessageWindow,
+        std::make_shared<UIInfoMessageWindowModel>(
+            "item_error", "loading_internet_error", nullptr, nullptr, [&] { acknowledged = true; }, "item_yes"));
+    finger.Back();
+    EXPECT_TRUE(acknowledged);
+
+    System<KarvoSystem>().OpenKarvo();
+    StepFor(500ms);
+    finger.Tap("test_close");
+    Step();
+    EXPECT_THAT(GameLog(), testing::HasSubstr("KarvoSystem: closed."));
+}
+
+TEST_F(Lobby, ALabelWithAnEmptyKeyKeepsItsTextAndIsNamedInTheLog) {
+    StartInLobby();
+    const std::string before = ShownText("levelText");
+    FindShown("userInfoView").Find<ui::Text>("levelText").SetKey("");
+    EXPECT_EQ(ShownText("levelText"), before);
+    EXPECT_THAT(GameLog(), testing::ContainsRegex("Localization key is empty!.*levelText'"));
+}
+
+TEST_F(Lobby, LoadingStartsWithTheChoicesOfTheEntryWindow) {
+    StartInLobby();
+    for (const char* key : {"masterServerIndex", "metaServerIndex", "gameServerIndex", "battleSceneIndex"}) {
+        System<PersistenceSystem>().SetData(key, 2);
+    }
+    const auto choices = std::make_shared<UIEntryPointWindowModel>(Machine());
+    UIStack::Instance().OpenWindow(UIWindowId::EntryPointWindow, choices);
+    choices->SetIgnoreMasterServer(true);
+    choices->MetaServerAddress = server.Address();
+    choices->GameServerAddress = fmt::format("http://127.0.0.1:{}", server.RoomPort());
+    EntryState::OnEntryPointConfigured(Machine(), *choices);
+    WaitForLobby();
+    EXPECT_EQ(server.RequestCount(MetaApiGetSlaveInfo), 1);
+    EXPECT_EQ(System<RuntimeConfigurationSystem>().BattleScene, "MP_DM_DDay_F");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "client/core/content/content_system.h"
 #include "client/core/persistence/persistence_system.h"
+#include "client/core/state_machine/recovery_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/records/meta_api.h"
@@ -132,6 +133,26 @@ TEST_F(Rewards, ResponseListsOnlyWhatGrewAndALevelMayGrantAnything) {
                                    std::make_shared<UILevelupWindowModel>(Machine(), reward, 0));
     WaitForWindow(UIWindowId::LevelUpWindow);
     EXPECT_EQ(FindShown("rewardAnchor").Children().size(), 3U);
+}
+
+TEST_F(Rewards, AResetUnderTheAdvertOfferOpensNoFurtherWindow) {
+    ReturnFromVictory(*this, 10);
+    finger.Tap("takeButton");
+    WaitFor("the offer", [] { return IsOpen(UIWindowId::AdvertPopupWindow); });
+    ASSERT_FALSE(IsOpen(UIWindowId::LevelUpWindow));
+    System<RecoverySystem>().Reset();
+    EXPECT_FALSE(IsOpen(UIWindowId::LevelUpWindow) || IsOpen(UIWindowId::MainWindow));
+}
+
+TEST_F(Rewards, TheWindowStaysBusyUntilTheLastOfItsRequestsHasEnded) {
+    Loop::Service<sdk::LocalBackend>().ScriptedOutcome.reset();
+    server.Clock.Advance(30 * 24h);
+    StepFor(7s);
+    finger.Tap("advertWidget/actionButton");
+    System<PersistenceSystem>().SetData<std::string>("lastOnline", "1000");
+    WaitForWindow(UIWindowId::RewardWindow);
+    ASSERT_TRUE(TryFindShown("test_close")) << "The reward for the absence comes during the video.";
+    EXPECT_TRUE(TryFindShown("spinner"));
 }
 
 }  // namespace

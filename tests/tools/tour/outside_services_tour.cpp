@@ -2,6 +2,7 @@
 #include "client/core/persistence/persistence_system.h"
 #include "client/meta_features/adverts/advert_system.h"
 #include "client/meta_features/guidance/meta_tutorial_system.h"
+#include "client/meta_features/platform/karvo_system.h"
 #include "client/meta_features/store/bank_hard_system.h"
 #include "tests/tools/tour/tour.h"
 
@@ -14,6 +15,11 @@ TEST_P(Tour, OutsideServices) {
     StepFor(500ms);
     Photograph("TestPayment");
     finger.Tap("test_cancel");
+
+    System<KarvoSystem>().OpenKarvo();
+    StepFor(500ms);
+    Photograph("TestSupport");
+    finger.Tap("test_close");
 
     System<AdvertSystem>().ShowCommonAdvert("0000", true);
     StepFor(2s);
