@@ -1,10 +1,5 @@
 #include "tests/support/online_player.h"
 
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <sstream>
 
 #include "client/battle_actors/character/character_control.h"
@@ -25,7 +20,6 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/reactive/timers.h"
-#include "engine/scene/resources.h"
 #include "tests/support/offline_battle.h"
 #include "tests/support/room_guest.h"
 
@@ -166,59 +160,14 @@ void OnlinePlayer::ReportBattle(PlayerReport& report, const RoomBattle& battle) 
     }
 }
 
-LineChannel::~LineChannel() {
-    close(socket);
-}
-
-void LineChannel::Write(const std::string& line) const {
-    const std::string text = line + '\n';
-    send(socket, text.data(), text.size(), MSG_NOSIGNAL);
-}
-
-std::vector<std::string> LineChannel::Read() {
-    std::array<char, 4096> buffer;
-    ssize_t size = 0;
-    while ((size = recv(socket, buffer.data(), buffer.size(), MSG_DONTWAIT)) > 0) {
-        unfinished.append(buffer.data(), static_cast<std::size_t>(size));
-    }
-    isClosed = size == 0 || errno == ECONNRESET;
-
-    std::vector<std::string> lines;
-    for (std::size_t end = 0; (end = unfinished.find('\n')) != std::string::npos; unfinished.erase(0, end + 1)) {
-        lines.push_back(unfinished.substr(0, end));
-    }
-    return lines;
-}
-
-SecondPlayer::SecondPlayer(const TestServer& server) {
-    std::array<int, 2> ends{};
-    Expect(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) == 0, "Can't make a socket pair.");
-    channel.emplace(ends[0]);
-    const LineChannel theirs(ends[1]);
-
-    // It must not keep the server's ports open.
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, ends[1], STDIN_FILENO);
-    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
-    std::string program = ProgramFolder() / "second_player";
-    std::string port = std::to_string(server.Port());
-    const std::array<char*, 3> arguments{program.data(), port.data(), nullptr};
-    const int failure = posix_spawn(&process, program.c_str(), &files, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    Expect(failure == 0, "Can't start " + program);
-}
+SecondPlayer::SecondPlayer(const TestServer& server) : program({"second_player", std::to_string(server.Port())}) {}
 
 SecondPlayer::~SecondPlayer() {
-    channel.reset();
-    int status = 0;
-    waitpid(process, &status, 0);
-    EXPECT_EQ(status, 0) << "The second player did not end cleanly.";
+    EXPECT_TRUE(program.Dismiss()) << "The second player did not end cleanly.";
 }
 
 const PlayerReport& SecondPlayer::Report() {
-    const std::vector<std::string> lines = channel->Read();
-    Expect(!channel->IsClosed(), "The second player has died.");
+    const std::vector<std::string> lines = program.Read();
     if (!lines.empty()) report = FromJson<PlayerReport>(lines.back());
     return report;
 }

@@ -1,14 +1,13 @@
 // A whole game that a test plays by short commands and follows by reports, in this process or in one of its own.
 #pragma once
 
-#include <sys/types.h>
-
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "client/battle_flow/states/room_battle_state.h"
 #include "engine/data/record.h"
+#include "tests/support/child_program.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -72,36 +71,18 @@ private:
     DisposableGroup running;
 };
 
-// One end of a stream of lines, which never waits.
-class LineChannel {
-public:
-    explicit LineChannel(int socket) : socket(socket) {}
-    LineChannel(const LineChannel&) = delete;
-    ~LineChannel();
-
-    bool IsClosed() const { return isClosed; }
-    void Write(const std::string& line) const;
-    std::vector<std::string> Read();
-
-private:
-    int socket;
-    std::string unfinished;
-    bool isClosed = false;
-};
-
 // An OnlinePlayer in the program `second_player`, which lives as long as this does.
 class SecondPlayer {
 public:
     explicit SecondPlayer(const TestServer& server);
     ~SecondPlayer();
 
-    void Do(const std::string& command) const { channel->Write(command); }
+    void Do(const std::string& command) const { program.Write(command); }
     // The latest that has come. Throws once the program has died.
     const PlayerReport& Report();
 
 private:
-    std::optional<LineChannel> channel;
-    pid_t process = 0;
+    ChildProgram program;
     PlayerReport report;
 };
 

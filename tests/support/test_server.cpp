@@ -76,7 +76,7 @@ LocalServer::Account TestServer::Stored(int userIndex) const {
 LocalServer::HttpReply TestServer::Intercept(const LocalServer::HttpRequest& request, LocalServer::MetaService& meta) {
     const std::scoped_lock lock(mutex);
     ++requestCounts[request.Path];
-    const auto found = faults.find(request.Path);
+    const auto found = faults.find(faults.contains(request.Path) ? request.Path : AnyPath);
     if (found == faults.end() || found->second.Times <= 0) return meta.Answer(request);
 
     ServerFault& fault = found->second;

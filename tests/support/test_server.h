@@ -39,7 +39,11 @@ public:
 
     std::uint16_t RoomPort() const { return roomPort; }
 
+    // A fault for AnyPath strikes the requests that have none of their own.
+    static constexpr char AnyPath[] = "*";
     void Disturb(const std::string& path, ServerFault fault);
+    // No request is answered while the lock is held; meanwhile, step the loop without settling it and leave this alone.
+    std::unique_lock<std::mutex> HoldReplies() { return std::unique_lock(mutex); }
     int RequestCount(const std::string& path);
     void SetMaintenance(bool maintenance) const;
     void RequireClientVersion(const std::string& version) const;

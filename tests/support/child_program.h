@@ -1,0 +1,49 @@
+// Another program of this build, started by a test, with which it exchanges lines of text.
+#pragma once
+
+#include <sys/types.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tavrin::Ostra::Client {
+
+// One end of a stream of lines, which never waits.
+class LineChannel {
+public:
+    explicit LineChannel(int socket) : socket(socket) {}
+    LineChannel(const LineChannel&) = delete;
+    ~LineChannel();
+
+    bool IsClosed() const { return isClosed; }
+    void Write(const std::string& line) const;
+    std::vector<std::string> Read();
+
+private:
+    int socket;
+    std::string unfinished;
+    bool isClosed = false;
+};
+
+// The program's input is the other end of the channel, and it is expected to end when that closes.
+class ChildProgram {
+public:
+    // The name of a program beside this one, and its arguments.
+    explicit ChildProgram(std::vector<std::string> command);
+    // Kills it without warning, unless it has been dismissed.
+    ~ChildProgram();
+
+    void Write(const std::string& line) const { channel->Write(line); }
+    // Throws once the program has died.
+    std::vector<std::string> Read();
+    // Closes the channel and waits. True if the program ended cleanly.
+    bool Dismiss();
+
+private:
+    std::string name;
+    std::optional<LineChannel> channel;
+    pid_t process = 0;
+};
+
+}  // namespace Tavrin::Ostra::Client

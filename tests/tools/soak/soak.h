@@ -1,0 +1,53 @@
+// The soak plays the game for long and unkindly. It has three parts, and each round of a part follows from one seed.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "tests/support/game_test.h"
+
+namespace Tavrin::Ostra::Client {
+
+// Apart from the game's random source, so that a change to the game does not reshuffle what is done to it.
+class Dice {
+public:
+    explicit Dice(unsigned seed) : source(seed) {}
+
+    // Both ends are included.
+    int Roll(int min, int max) { return min + static_cast<int>(source() % static_cast<unsigned>(max - min + 1)); }
+    bool OneIn(int times) { return Roll(1, times) == 1; }
+    template <class Items>
+    const auto& Pick(const Items& items) {
+        return items[Roll(0, static_cast<int>(std::size(items)) - 1)];
+    }
+
+private:
+    std::mt19937 source;
+};
+
+// A game of its own for one round.
+class SoakGame : public GameTest {
+public:
+    explicit SoakGame(unsigned seed);
+
+    // Throws if the game has logged an exception, caught or not, or the engine an error.
+    void CheckLog();
+
+    Client::Dice Dice;
+
+private:
+    void TestBody() override {}
+};
+
+// One round of each part. They throw at the first fault, and otherwise return what they did.
+std::string SoakBattles(unsigned seed);
+std::string SoakMonkey(unsigned seed);
+std::string SoakKills(unsigned seed);
+
+// The two processes that SoakKills starts and kills.
+void RunServer(const std::filesystem::path& folder);
+void RunShopper(const std::filesystem::path& folder);
+
+}  // namespace Tavrin::Ostra::Client
