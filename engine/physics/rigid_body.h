@@ -25,7 +25,6 @@ public:
     Collider& GetCollider() const { return *collider; }
 
     // A kinematic body follows its node, and forgets its speed.
-    bool IsKinematic() const { return kinematic; }
     void SetKinematic(bool value);
 
     // Both do nothing to a body that is kinematic or switched off.

@@ -13,15 +13,9 @@ void Canvas::SetOrder(int value) {
     if (std::exchange(order, value) != value) GetBox().Owner->SortCanvases();
 }
 
-void Canvas::SetFit(Fit value) {
-    fit = value;
-    InvalidateLayout();
-}
-
 float Canvas::PixelsPerUnit() const {
     const Vec2 scale = glm::max(Screen::Size(), Vec2(1)) / ReferenceSize;
-    if (fit == Fit::Whole) return std::min(scale.x, scale.y);
-    return fit == Fit::Width ? scale.x : scale.y;
+    return std::min(scale.x, scale.y);
 }
 
 void Canvas::Settle() {

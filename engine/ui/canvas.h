@@ -10,14 +10,11 @@ namespace engine::ui {
 // The size that layouts are written for.
 inline constexpr Vec2 ReferenceSize{1280, 720};
 
-// Which side of the screen is as long as the reference's. Whole picks the one that keeps all of it in view.
-enum class Fit { Whole, Width, Height };
-
 class Canvas final : public Element {
 public:
     void SetOrder(int value);
     int Order() const { return order; }
-    void SetFit(Fit value);
+    // As many as keep all of the reference size in view.
     float PixelsPerUnit() const;
     // The layout's `layer` attribute.
     const std::string& LayerName() const { return layerName; }
@@ -33,7 +30,6 @@ protected:
 
 private:
     int order = 0;
-    Fit fit = Fit::Whole;
     std::string layerName;
 };
 

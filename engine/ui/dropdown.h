@@ -14,7 +14,6 @@ public:
     ObservableValue<int> Selected{0};
 
     void SetOptions(std::vector<std::string> texts);
-    const std::vector<std::string>& Options() const { return options; }
 
     void OnBuilt() override;
 

@@ -72,20 +72,6 @@ void ScrollView::SetPosition(float units) {
     MoveTo(std::clamp(units, 0.0F, Range()));
 }
 
-float ScrollView::NormalizedPosition() {
-    return Share(position, Range());
-}
-
-void ScrollView::SetNormalizedPosition(float share) {
-    MoveTo(Clamp01(share) * Range());
-}
-
-void ScrollView::CenterOn(Element& item) {
-    const Vec2 away = ScreenToLocal(item.ScreenRect().Center());
-    StopMovement();
-    SetPosition(position + (horizontal ? away.x : -away.y));
-}
-
 void ScrollView::SetVelocity(float unitsPerSecond) {
     velocity = unitsPerSecond;
     if (velocity != 0) KeepMoving();
@@ -105,7 +91,6 @@ void ScrollView::DragBy(Vec2 screenDelta) {
     } else {
         MoveTo(position + step * (Overshoot() * step > 0 ? Stretchiness : 1));
     }
-    Dragged.Emit();
 }
 
 void ScrollView::LetGo() {
@@ -119,7 +104,6 @@ float ScrollView::Overshoot() {
 void ScrollView::MoveTo(float units) {
     if (std::exchange(position, units) == units) return;
     content->SetOffset(horizontal ? Vec2(-position, 0) : Vec2(0, position));
-    Scrolled.Emit();
 }
 
 void ScrollView::KeepMoving() {

@@ -14,15 +14,11 @@ public:
     Element& Content() const { return *content; }
     bool IsHorizontal() const { return horizontal; }
 
-    // How far it has been scrolled from its start (the left or the top): in units, and from 0 to 1.
+    // How far it has been scrolled from its start (the left or the top), in units.
     float Position() const { return position; }
     void SetPosition(float units);
-    float NormalizedPosition();
-    void SetNormalizedPosition(float share);
     // The greatest position; 0 when the content fits.
     float Range();
-    // Brings an item as near the middle as the ends allow.
-    void CenterOn(Element& item);
 
     // Units a second, towards the end.
     float Velocity() const { return velocity; }
@@ -30,9 +26,6 @@ public:
     void StopMovement() { SetVelocity(0); }
 
     ScrollMovement Movement = ScrollMovement::Elastic;
-    Subject<> Scrolled;
-    // A finger has moved it.
-    Subject<> Dragged;
     // The content's new size, raised once the layout has settled.
     Subject<Vec2> ContentResized;
 

@@ -20,7 +20,6 @@ public:
 
     void Focus();
     void Blur();
-    bool IsFocused() const { return focused; }
 
     bool ApplyAttribute(std::string_view name, std::string_view value) override;
     void OnBuilt() override;

@@ -10,6 +10,8 @@
 #include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/touch/desk_controls.h"
+#include "engine/ui/type/font_set.h"
+#include "engine/ui/type/rich_text.h"
 #include "engine/ui/widgets.h"
 #include "tests/support/engine/finger.h"
 #include "tests/support/engine/loop_test.h"
@@ -93,6 +95,41 @@ TEST_F(UiTest, WhatPlayersTypeIsNeverReadAsTags) {
     EXPECT_EQ(text.Size(), literal);
     text.SetText(nickname);
     EXPECT_GT(text.Size().y, 3 * literal.y);
+}
+
+TEST_F(UiTest, TagsNestAndBrokenOnesStayAsText) {
+    const auto parse = [](std::string_view text) {
+        return RichText::Parse(text, 20, Loop::Service<Interface>().GetTheme());
+    };
+    const RichText text = parse("<color=#ff0000>a<color=#00ff00><size=40><b>b</b></size></color>c</color>d");
+    ASSERT_EQ(text.Marks.size(), 4U);
+    EXPECT_TRUE(text.Marks[1].Bold && text.Marks[1].Scale == 2 && text.Marks[1].Tint == Color::Hex(0x00ff00));
+    EXPECT_TRUE(!text.Marks[2].Bold && text.Marks[2].Scale == 1 && text.Marks[2].Tint == Color::Hex(0xff0000));
+    EXPECT_FALSE(text.Marks[3].Tint);
+
+    EXPECT_THAT(parse("<sprite name=skull>").Names, ElementsAre("icons/skull"));
+    for (const std::string_view broken : {"a<b", "1 < 2 > 0", "<i>", "<size=0>", "<color=puce>"}) {
+        EXPECT_EQ(parse(broken).Marks.size(), broken.size()) << broken;
+    }
+}
+
+TEST_F(UiTest, OnlyTheLinkOfATextTakesATap) {
+    auto& text = Show(R"(<canvas><text id="text"/></canvas>)").Find<Text>("text");
+    text.SetText("MMMM<link=terms>MMMM</link>");
+    subscriptions += text.LinkClicked.Subscribe([&](const std::string& link) { events.push_back(link); });
+    for (const float side : {-0.3F, 0.3F}) {
+        finger.PressAt(text.ScreenRect().Center() + Vec2(side * text.Size().x, 0));
+        finger.Lift();
+        EXPECT_EQ(events.size(), side > 0 ? 1U : 0U);
+    }
+    EXPECT_THAT(events, ElementsAre("terms"));
+}
+
+TEST_F(UiTest, EveryScriptOfTheGameHasItsLetters) {
+    FontSet& fonts = Loop::Service<Interface>().Fonts();
+    for (const char32_t character : std::u32string_view(U"aёß∞…•中あ")) {
+        for (const bool bold : {false, true}) EXPECT_NE(fonts.Find(character, bold).Index, 0) << +character;
+    }
 }
 
 TEST_F(UiTest, KeysFollowTheLanguageUntilATextIsSet) {

@@ -75,7 +75,8 @@ private:
 
     void OnActivatorUp() {
         SetOpen(false);
-        if (selectedModel) Selected.Emit(selectedModel);
+        // A copy, since a choice makes the entries anew and so clears the selection.
+        if (const std::shared_ptr<M> chosen = selectedModel) Selected.Emit(chosen);
     }
 
     void OnViewHovered(std::shared_ptr<M> model) {

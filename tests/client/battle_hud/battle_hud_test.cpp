@@ -5,7 +5,11 @@
 #include "client/battle_flow/gateway/battle_proxy_system.h"
 #include "client/battle_flow/model/events_data.h"
 #include "client/battle_hud/controls/movement_and_look.h"
+#include "client/battle_hud/markers/world_plates.h"
 #include "client/core/events/events_system.h"
+#include "engine/render/camera.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/widgets.h"
 #include "tests/support/staged_battle.h"
 #include "tests/support/thumbs.h"
 
@@ -86,6 +90,140 @@ TEST_F(BattleHud, ThePickerAndADoubleTapChangeTheWeapon) {
     finger.Tap("look");
     finger.Tap("look");
     EXPECT_EQ(CurrentSlot(), WeaponSlotType::First);
+}
+
+TEST_F(BattleHud, AWeaponPutAwayWhileFiringComesBackSilent) {
+    const auto first = stage.SlotInHand().PlayerDynamicWeaponModel;
+    finger.Press("shootButton");
+    finger.TapKey(Key::Digit3);
+    WaitFor("the next weapon to fire", [&] { return CurrentSlot() == WeaponSlotType::Third && IsFiring(); }, 2s);
+    finger.Lift();
+
+    const int rounds = first->AmmoInBarrelNow.Get();
+    finger.TapKey(Key::Digit1);
+    StepFor(1500ms);
+    EXPECT_EQ(CurrentSlot(), WeaponSlotType::First);
+    EXPECT_EQ(first->AmmoInBarrelNow.Get(), rounds);
+}
+
+TEST_F(BattleHud, APickerHeldThroughADeathOffersOnlyTheNewWeapons) {
+    const auto lastEntry = [] { return FindShown("entries").Children().back(); };
+    finger.Press("activator");
+    Step(8);
+    finger.MoveTo(lastEntry()->ScreenRect().Center());
+    stage.Kill();
+    WaitForRespawn();
+    finger.Lift();
+    EXPECT_EQ(CurrentSlot(), WeaponSlotType::First);
+
+    self.WeaponsModel.GetSlotModel(WeaponSlotType::Third)->PlayerDynamicWeaponModel->AmmoInBarrelNow.Set(1);
+    finger.Press("activator");
+    Step(8);
+    EXPECT_EQ(lastEntry()->Find<ui::Text>("currentAmmoText").GetText(), "1");
+}
+
+TEST_F(BattleHud, CollectTakesOnlyADropThatIsWithinReach) {
+    const auto enemy = stage.Battle.Model->EnemyPlayers[0];
+    const Vec3 home = self.RootObject()->Position();
+    const Vec3 grave = enemy->RootObject()->Position();
+    enemy->HealthModel.Armor.Set(0);
+    enemy->HealthModel.Health.Set(1);
+    stage.Battle.Gateway->Hit(self.PlayerId, enemy->PlayerId, 1, stage.SlotInHand().PlayerWeaponModel->WeaponContentId,
+                              HitZoneType::Body, grave, Axis::Forward);
+    const auto goTo = [&](Vec3 place) {
+        self.RootObject()->SetPosition(place);
+        Step(3);
+    };
+    goTo(grave);
+    ui::Element& card = FindShown("collectWeaponButton");
+
+    goTo(home);
+    EXPECT_FALSE(card.IsShown());
+    card.Pointer().Pressed.Emit({});
+    EXPECT_EQ(stage.Battle.Drops.GetDropsGuids().size(), 1U);
+
+    goTo(grave);
+    finger.Tap(card);
+    EXPECT_TRUE(stage.Battle.Drops.GetDropsGuids().empty());
+    EXPECT_FALSE(card.IsShown());
+}
+
+TEST_F(BattleHud, TheAmmunitionWarningTurnsAtAHalfAndBelowThreeTenths) {
+    const PlayerWeaponSlotModel& slot = stage.SlotInHand();
+    const float capacity = slot.PlayerWeaponModel->GetParameterValue(ParameterType::AmmoInBarrel);
+    const auto warningAt = [&](float rounds) -> std::optional<Color> {
+        slot.PlayerDynamicWeaponModel->AmmoInBarrelNow.Set(static_cast<int>(rounds));
+        const ui::Element* const warning = TryFindShown("ammoAssert");
+        return warning ? std::optional(warning->GetColor()) : std::nullopt;
+    };
+    EXPECT_EQ(warningAt(capacity / 2 + 1), std::nullopt);
+    EXPECT_EQ(warningAt(capacity / 2), ui::ThemeColor("accent"));
+    EXPECT_EQ(warningAt(capacity * 0.3F - 1), ui::ThemeColor("bad"));
+}
+
+TEST_F(BattleHud, TheCrosshairWidensWithTheSpreadAndARunAndTellsHowFarOutOfRange) {
+    ui::Element& crosshair = FindShown("crosshair");
+    ui::Element& cross = *FindShown("crosshair/parts").Parent();
+    const float slipAngle = stage.SlotInHand().PlayerWeaponModel->GetParameterValue(ParameterType::SlipAngle);
+    EXPECT_NEAR(cross.Size().x, 88, 1);
+    self.WeaponsModel.AccuracyMod.Set(11);
+    StepFor(1s);
+    EXPECT_NEAR(cross.Size().x, std::trunc(slipAngle * 15) * 10, 1);
+
+    for (const Key key : {Key::W, Key::Shift}) input.PressKey(key);
+    WaitFor("the cross to open", [&] { return cross.Size().x > 499 && cross.Size().x < 501; }, 2s);
+
+    PlayerDynamicWeaponModel& state = *stage.SlotInHand().PlayerDynamicWeaponModel;
+    state.Distance.Set(3.2F);
+    state.CanShoot.Set(false);
+    EXPECT_EQ(ShownText("distanceText"), "4 m");
+    state.CanShoot.Set(true);
+    EXPECT_FALSE(crosshair.Find("distance").IsShown());
+}
+
+TEST_F(BattleHud, TheGlowOfLowHealthFollowsAFifthAndGivesWayToHealing) {
+    const auto glowsAt = [&](int health) {
+        self.HealthModel.Health.Set(health);
+        StepFor(1s);
+        return TryFindShown("lowHp") != nullptr;
+    };
+    self.HealthModel.MaxHealth.Set(100);
+    EXPECT_TRUE(glowsAt(20));
+    EXPECT_FALSE(glowsAt(21));
+    EXPECT_TRUE(glowsAt(15));
+    EventsSystem::Instance().Publish(EventsData::HealingUsageEvent{.Usage = true});
+    EXPECT_FALSE(glowsAt(15));
+    EXPECT_TRUE(glowsAt(14));
+}
+
+TEST_F(BattleHud, NoMaximumAndNoDistanceLeaveBarsEmptyAndPlatesInPlace) {
+    self.HealthModel.MaxArmor.Set(0);
+    self.HealthModel.Armor.Set(0);
+    EXPECT_EQ(FindShown("indicators").Find<ui::Image>("armorIndicator").Fill(), 0);
+
+    const Camera& camera = *Camera::Main();
+    ui::Element& plate = FindShown("plates").Find("enemyPlate");
+    WorldPlates::PlaceAbove(plate, camera, camera.GetNode().Position());
+    EXPECT_TRUE(IsFinite(Vec3(plate.ScreenRect().Center(), 0)));
+}
+
+TEST_F(BattleHud, TheEnemyPlatePrefersTheLockedTargetAndNoNicknameIsReadAsTags) {
+    const auto& enemies = stage.Battle.Model->EnemyPlayers;
+    enemies[0]->UserNickname = "<size=500%>x";
+    const auto isLiteral = [&](std::string_view id) {
+        return ShownText(id) == enemies[0]->UserNickname && FindShown(id).Size().y < 64;
+    };
+    self.AutoAimModel.AttachedTarget.Set(enemies[0]);
+    self.AutoAimModel.ApplicantTarget.Set(enemies[1]);
+    EXPECT_TRUE(isLiteral("enemyPlate/nickname"));
+    self.AutoAimModel.AttachedTarget.Set(nullptr);
+    EXPECT_EQ(ShownText("enemyPlate/nickname"), enemies[1]->UserNickname);
+    self.AutoAimModel.ApplicantTarget.Set(nullptr);
+    EXPECT_FALSE(TryFindShown("enemyPlate"));
+
+    stage.Kill();
+    Step(5);
+    EXPECT_TRUE(isLiteral("attackerNickname"));
 }
 
 TEST_F(BattleHud, KeysWorkTheControlsAndThePointerIsFreeUnderAWindowAndInDeath) {
