@@ -8,6 +8,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "client/meta_client/confine_numbers.h"
 #include "client/meta_client/records/meta_response_base.h"
 #include "engine/data/json.h"
 #include "engine/net/http_client.h"
@@ -72,7 +73,9 @@ private:
 
     template <class Response>
     static Reply Read(const Json& json) {
-        return std::make_shared<Response>(FromJsonValue<Response>(json));
+        const auto reply = std::make_shared<Response>(FromJsonValue<Response>(json));
+        ConfineNumbers(*reply);
+        return reply;
     }
 
     template <class Response>

@@ -5,6 +5,13 @@
 
 namespace Tavrin::Ostra::Client {
 
+namespace {
+
+// An item is listed once for each way that leads to it, so shared dependencies double the lists at every step.
+constexpr std::size_t MaxDependencies = 1000;
+
+}  // namespace
+
 CustomizationItemContentDataCollection::CustomizationItemContentDataCollection(
     std::vector<CustomizationItemContentDataDocument> list)
     : ContentDataCollection(std::move(list)) {
@@ -38,6 +45,7 @@ std::vector<std::string> CustomizationItemContentDataCollection::CalculateTotalD
     for (const std::string& dependency : GetValue(itemId).dependencies) {
         total.push_back(dependency);
         std::ranges::move(CalculateTotalDependencies(dependency, depth + 1), std::back_inserter(total));
+        if (total.size() > MaxDependencies) throw std::runtime_error("item '" + itemId + "' depends on too much");
     }
     return total;
 }

@@ -275,8 +275,10 @@ void MetaModelUpdater::UpdateModel(const MetaBattleResultResponse& reply) {
     ApplyStatistics(model.StatisticsModel, *body.statistics);
     for (const User::Rent& ended : body.rent) {
         weaponSystem->DropWeapon(ended.weaponContentId);
-        if (!Contains(model.ArsenalModel.EquippedWeapons, ended.currentWeaponContentId)) {
-            model.ArsenalModel.EquippedWeapons.Add(ended.currentWeaponContentId);
+        // A rent of a kind that the player has no weapon of replaced nothing.
+        const std::string& replaced = ended.currentWeaponContentId;
+        if (!replaced.empty() && !Contains(model.ArsenalModel.EquippedWeapons, replaced)) {
+            model.ArsenalModel.EquippedWeapons.Add(replaced);
         }
     }
     if (body.updateLeague) ApplyLeague(model.League, *body.updateLeague);

@@ -7,13 +7,14 @@
 #include "client/meta_client/model/weapon_model.h"
 #include "client/meta_client/time_system.h"
 #include "engine/data/json.h"
+#include "engine/math/math.h"
 #include "engine/reactive/timers.h"
 #include "sdk/notification_scheduler.h"
 
 namespace Tavrin::Ostra::Client {
 
 int LocalNotificationSystem::GenerateIdForWeapon(const WeaponModel& weapon) {
-    return weapon.Content().animatorTypeKey * 100 + weapon.Content().animatorIdKey * 1000 + 10;
+    return TruncateToInt(weapon.Content().animatorTypeKey * 100.0 + weapon.Content().animatorIdKey * 1000.0 + 10);
 }
 
 void LocalNotificationSystem::Init(IGameSystemLocator& locator) {

@@ -18,10 +18,12 @@ Task<MetaCheckLevelUpResponse> UserProgressSystem::CheckLevelUp() {
 }
 
 Task<std::vector<MetaCheckLevelUpResponse>> UserProgressSystem::SettleLevelUps() {
+    // A server that never says no must not keep the player on the loading screen.
+    const std::size_t levels = GetContent<LevelContentDataCollection>().SortedItems().size();
     std::vector<MetaCheckLevelUpResponse> answers;
     do {
         answers.push_back(co_await CheckLevelUp());
-    } while (answers.back().Success() && answers.back().isLevelUp);
+    } while (answers.back().Success() && answers.back().isLevelUp && answers.size() < levels);
     co_return answers;
 }
 

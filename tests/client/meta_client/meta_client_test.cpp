@@ -65,6 +65,16 @@ TEST_F(MetaClientTest, EveryOutcomeIsAReply) {
     EXPECT_THAT(logger.DumpAll(), Not(HasSubstr("secret")));
 }
 
+TEST_F(MetaClientTest, TheNumbersOfAReplyLeaveRoomToCalculate) {
+    const std::string body = R"({"level":2147483647,"money":{"Gold":-2147483648},"creationTime":1736935800000,
+                                 "rent":[{"rentTime":-9223372036854775808}],"dailyChest":{"useCounter":2147483647}})";
+    server.AnswerRaw(fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", body.size(), body));
+    const MetaModelResponse user = Await(Post<MetaModelResponse>());
+    EXPECT_EQ(user.level + user.dailyChest->useCounter, 2 * LargestAmount);
+    EXPECT_EQ(-user.money.at(MoneyType::Gold), LargestAmount);
+    EXPECT_EQ(user.rent.at(0).rentTime - user.creationTime, -LargestTime - 1'736'935'800'000);
+}
+
 TEST_F(MetaClientTest, WhatCannotBeSentFailsAtOnce) {
     EXPECT_EQ(client.PostToApi<MetaResponseBase>("nowhere", nullptr, nullptr).Result().code, -1);
     headers["x-auth-token"] = "a\r\nInjected: yes";

@@ -102,6 +102,11 @@ TEST_F(UserModelTest, ABattleAddsExperienceAndABoughtWeaponEndsItsRent) {
     EXPECT_GT(arsenalChanges, 0);
 }
 
+TEST_F(UserModelTest, ARentThatReplacedNothingEquipsNothingWhenItEnds) {
+    Apply<MetaBattleResultResponse>(R"({"body":{"statistics":{},"rent":[{"weaponContentId":"gun"}]}})");
+    EXPECT_TRUE(model.ArsenalModel.EquippedWeapons.IsEmpty());
+}
+
 TEST_F(UserModelTest, TheNextAccountInheritsNothing) {
     LogOut();
     updater.InitialUpdate(FromJson<MetaModelResponse>(R"({"ipInfo":"{}","arsenal":{"bags":[{}]}})"));

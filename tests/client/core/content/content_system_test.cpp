@@ -75,6 +75,14 @@ TEST(ContentSystem, DependenciesAreFollowedAlongEveryPath) {
     EXPECT_EQ(items.GetTotalDependencies("E"), nullptr);
 }
 
+TEST(ContentSystem, DependenciesThatDoubleAtEveryStepAreRefused) {
+    std::string items = R"({"_id":"0"})";
+    for (int id = 1; id < 40; ++id)
+        items += fmt::format(R"(,{{"_id":"{0}","dependencies":["{1}","{1}"]}})", id, id - 1);
+    EXPECT_THAT([&] { ScopedContent(Lists(R"({"customizationitems":[)" + items + "]}")); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("depends on too much")));
+}
+
 TEST(ContentSystem, LevelsAndLeagueStagesAreFoundAtTheirBounds) {
     const ScopedContent content(Lists(R"({"levels":[{"_id":"c","level":3},{"_id":"a","level":1},{"_id":"b","level":2}],
         "leagues":[{"_id":"x","stages":[{"limit":100,"index":0},{"limit":200,"index":1}]},

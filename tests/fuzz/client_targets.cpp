@@ -1,0 +1,183 @@
+// What reaches the client outside a battle: its stored file, the content, the meta server's replies and push frames.
+#include <fmt/format.h>
+
+#include "client/core/persistence/user_local_settings_system.h"
+#include "client/meta_client/meta_system.h"
+#include "client/meta_client/persistent_connection_system.h"
+#include "client/meta_client/records/meta_api.h"
+#include "engine/scene/resources.h"
+#include "tests/fuzz/deceived_game.h"
+#include "tests/fuzz/server_script.h"
+#include "tests/support/real_content.h"
+
+namespace Tavrin::Ostra::Fuzz {
+
+namespace {
+
+constexpr int Presses = 12;
+
+std::vector<std::string> Recorded(std::vector<Heard> Transcript::* kind) {
+    std::vector<std::string> seeds;
+    for (const Script& script : SoundScripts()) {
+        const std::vector<Heard> heard = Play(script).*kind;
+        if (!heard.empty()) seeds.push_back(ToJson(heard));
+    }
+    return seeds;
+}
+
+// The client starts on the file.
+class StoredFileTarget final : public Target {
+    std::vector<std::string> Seeds() override {
+        DeceivedGame game;
+        game.Start();
+        game.Wander("", Presses);
+        game.System<UserLocalSettingsSystem>().Save();
+        game.Quit();
+        return {ReadFile(game.dataFolder.Path / "store.json")};
+    }
+
+    bool Run(std::string_view input) override {
+        DeceivedGame game;
+        const bool started = game.Start(input);
+        game.Wander(input, Presses);
+        return started;
+    }
+};
+
+// The client starts on content in which the input's lists stand for the real ones.
+class ContentTarget final : public Target {
+    std::vector<std::string> Seeds() override {
+        constexpr std::size_t SeedBytes = 24'000;
+        std::vector<std::string> seeds;
+        Json lists;
+        for (const auto& [name, list] : content.Members()) {
+            if (name == "localizations") continue;
+            lists.Set(name, list);
+            if (lists.Dump().size() > SeedBytes) seeds.push_back(std::exchange(lists, {}).Dump());
+        }
+        if (!lists.IsNull()) seeds.push_back(lists.Dump());
+        return seeds;
+    }
+
+    bool Run(std::string_view input) override {
+        Json changed = content;
+        const Json lists = Json::Parse(input);
+        for (const auto& [name, list] : lists.Members()) changed.Set(name, list);
+        // Most bad content is refused, which takes no game to find out.
+        try {
+            const ContentCollections parsed(FromJsonValue<ContentLists>(changed));
+        } catch (const std::exception&) {
+            return false;
+        }
+        DeceivedGame game;
+        game.Replace(MetaApiContent, changed.Dump());
+        const bool started = game.Start();
+        game.Wander(input, Presses);
+        return started;
+    }
+
+    const Json content = Json::Parse(RealCatalog().ReplyAt(TestServer::StartTime));
+};
+
+// The client starts on the replies that loading and the lobby ask for by themselves.
+class UserModelTarget final : public Target {
+    std::vector<std::string> Seeds() override { return {Recorded(&Transcript::Replies).front()}; }
+
+    bool Run(std::string_view input) override {
+        const auto replies = FromJson<std::vector<Heard>>(input);
+        DeceivedGame game;
+        for (const auto& [path, reply] : replies) game.Replace(path, reply.Dump());
+        const bool started = game.Start();
+        game.Wander(input, Presses);
+        return started;
+    }
+};
+
+// Starting takes far longer than an input does, so one lobby serves until it is left or has taken its share.
+class LobbyTarget : public Target {
+protected:
+    DeceivedGame& Lobby() {
+        constexpr int InputsPerLobby = 200;
+        if (!game || !game->IsInLobby() || ++inputs % InputsPerLobby == 0) Restart();
+        return *game;
+    }
+
+    void Restart() {
+        game.emplace();
+        Insist(game->Start(), "The game does not start.");
+    }
+
+private:
+    std::optional<DeceivedGame> game;
+    int inputs = 0;
+};
+
+// Replies to the calls that change the user model, while the lobby shows it.
+class MetaRepliesTarget final : public LobbyTarget {
+    std::vector<std::string> Seeds() override { return Recorded(&Transcript::Replies); }
+
+    bool Run(std::string_view input) override {
+        const auto replies = FromJson<std::vector<Heard>>(input);
+        DeceivedGame& game = Lobby();
+        for (const auto& [path, reply] : replies) {
+            const auto call = calls.find(path);
+            game.Replace(call == calls.end() ? MetaApiOpenDailyChest : path, reply.Dump());
+            (call == calls.end() ? calls.at(MetaApiOpenDailyChest) : call->second)(game.System<MetaSystem>());
+            game.Step();
+        }
+        return true;
+    }
+
+    // One call for each kind of reply; any other path counts as the commonest kind.
+    const std::map<std::string, void (*)(MetaSystem&)> calls{
+        {MetaApiOpenDailyChest, [](MetaSystem& meta) { meta.OpenDailyChest(); }},
+        {MetaApiPurchaseItem, [](MetaSystem& meta) { meta.PurchaseItem({}); }},
+        {MetaApiCheckHardPurchase, [](MetaSystem& meta) { meta.CheckHardPurchase(); }},
+        {MetaApiTakeMarathonReward, [](MetaSystem& meta) { meta.TakeMarathonReward({}, 0); }},
+        {MetaApiBattleResult, [](MetaSystem& meta) { meta.GetBattleResult(); }},
+        {MetaApiAfterBattleSync, [](MetaSystem& meta) { meta.AfterBattleSync(); }},
+        {MetaApiGetActiveMarathons, [](MetaSystem& meta) { meta.GetActiveMarathons(); }},
+        {MetaApiCheckLevelUp, [](MetaSystem& meta) { meta.CheckLevelUp(); }},
+        {MetaApiSetServerTimer, [](MetaSystem& meta) { meta.SetServerTimer({}); }},
+        {MetaApiBind, [](MetaSystem& meta) { meta.Bind({}, AuthType::Google); }},
+        {MetaApiUnbind, [](MetaSystem& meta) { meta.Unbind(AuthType::Google); }},
+        {MetaApiUpgradeWeapon, [](MetaSystem& meta) { meta.UpgradeWeapon({}); }},
+        {MetaApiSetCurrentBag, [](MetaSystem& meta) { meta.SetCurrentBag(0); }},
+        {MetaApiSetWeaponSlot, [](MetaSystem& meta) { meta.SetWeaponSlot(0, 0, {}); }},
+        {MetaApiNickname, [](MetaSystem& meta) { meta.ChangeNickname({}); }},
+        {MetaApiRegisterRateUsEvent, [](MetaSystem& meta) { meta.RegisterRateUsEvent(); }}};
+};
+
+// Events for the friends' and groups' listeners. An input that is no list of events is one raw frame.
+class PushFramesTarget final : public LobbyTarget {
+    std::vector<std::string> Seeds() override {
+        std::vector<std::string> seeds = Recorded(&Transcript::Events);
+        seeds.insert(seeds.end(), {R"(427["friend_error",{"message":"text"}])", "2"});
+        return seeds;
+    }
+
+    bool Run(std::string_view input) override {
+        std::vector<std::string> frames;
+        if (!input.starts_with('[')) {
+            frames.emplace_back(input);
+        } else {
+            for (const auto& [name, body] : FromJson<std::vector<Heard>>(input))
+                frames.push_back(SocketIOPacket{SocketIOPacket::Kind::Event, name, body.Dump()}.Encode());
+        }
+        DeceivedGame& game = Lobby();
+        auto& channel = game.System<PersistentConnectionSystem>();
+        channel.Connect();
+        game.Push(std::move(frames));
+        return channel.IsOpen();
+    }
+};
+
+const Registered<StoredFileTarget> storedFile("stored_file");
+const Registered<ContentTarget> content("content");
+const Registered<UserModelTarget> userModel("user_model");
+const Registered<MetaRepliesTarget> metaReplies("meta_replies");
+const Registered<PushFramesTarget> pushFrames("push_frames");
+
+}  // namespace
+
+}  // namespace Tavrin::Ostra::Fuzz
