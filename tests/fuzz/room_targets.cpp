@@ -291,7 +291,7 @@ class RoomEventsTarget final : public Target {
     void Restart() {
         constexpr std::array Modes{BattleModeType::TeamDM, BattleModeType::CTP, BattleModeType::SoloDM};
         battle.reset();
-        battle.emplace(game.emplace(), Modes.at(battles++ % Modes.size()));
+        battle.emplace(game.emplace(), QuickRoom(Modes.at(battles++ % Modes.size())));
         battle->Pace.Dispose();
     }
 
