@@ -59,9 +59,15 @@ void Texture::Bind() const {
 
 void Texture::Upload(int firstRow, int endRow) const {
     const std::ptrdiff_t width = Width();
-    std::vector<Pixel> rows(image.Data() + firstRow * width, image.Data() + endRow * width);
-    std::ranges::transform(rows, rows.begin(), Premultiplied);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, Width(), endRow - firstRow, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // In bands, so that a large texture never has a third copy.
+    constexpr int BandHeight = 64;
+    std::vector<Pixel> band;
+    for (int top = firstRow; top < endRow; top += BandHeight) {
+        const int height = std::min(BandHeight, endRow - top);
+        band.assign(image.Data() + top * width, image.Data() + (top + height) * width);
+        std::ranges::transform(band, band.begin(), Premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, Width(), height, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    }
     if (filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     firstStaleRow = endStaleRow = 0;
 }
