@@ -16,10 +16,23 @@ constexpr std::size_t MaxPacketSize = 64 * 1024;
 constexpr std::size_t MaxEventsPerService = 1024;
 constexpr enet_uint32 ShortestSilenceMillis = 4000;
 constexpr enet_uint32 LongestSilenceMillis = 5000;
+constexpr enet_uint32 LongestResendMillis = 750;
 
 void StartLibrary() {
     static const bool started = enet_initialize() == 0;
     Expect(started, "Can't start the UDP library.");
+}
+
+// The library doubles its wait each time it sends a packet again. On a slow link, four losses of one packet would hold
+// up all that follow for seconds, and then pass for silence.
+void LimitResendWaits(ENetPeer& peer) {
+    ENetList* unacknowledged = &peer.sentReliableCommands;
+    for (auto* at = enet_list_begin(unacknowledged); at != enet_list_end(unacknowledged); at = enet_list_next(at)) {
+        enet_uint32& wait = reinterpret_cast<ENetOutgoingCommand*>(at)->roundTripTimeout;
+        if (wait <= LongestResendMillis) continue;
+        wait = LongestResendMillis;
+        peer.nextTimeout = peer.host->serviceTime;
+    }
 }
 
 }  // namespace
@@ -51,6 +64,8 @@ std::uint16_t UdpHost::Port() const {
 }
 
 std::vector<UdpHost::Event> UdpHost::Service(std::chrono::milliseconds wait) {
+    for (const auto& [link, peer] : links) LimitResendWaits(*peer);
+
     std::vector<Event> events;
     while (events.size() < MaxEventsPerService) {
         ENetEvent event;

@@ -12,6 +12,8 @@ constexpr int TeamA = TeamNumber(TeamType::TeamA);
 constexpr int TeamB = TeamNumber(TeamType::TeamB);
 // Nobody is sent into a battle that is about to end.
 constexpr int ShortestStaySeconds = 60;
+// How long a room is kept that nobody comes to.
+constexpr auto LongestWaitForAnyone = 5min;
 
 }  // namespace
 
@@ -27,7 +29,7 @@ Room::Room(const Catalog& catalog, const RoomRules& rules, BattleDesk& desk, Pee
       isGroup(order.IsGroup),
       scoreLimit(rules.ScoreLimit.value_or(TruncateToInt(mode.modeLimit))),
       invited(order.UserIndexes.begin(), order.UserIndexes.end()),
-      deadline(RoomClock::now() + rules.JoinPatience),
+      deadline(RoomClock::now() + LongestWaitForAnyone),
       countdown(TruncateToInt(catalog.GameSettings().gameRoomData.roomBeginAfterTime)),
       secondsLeft(rules.BattleSeconds.value_or(TruncateToInt(mode.modeTime))) {}
 
@@ -41,7 +43,10 @@ void Room::Join(LinkId link, const std::string& userId, BattlePlayer account) {
     RoomPlayer& player = Roster.Players.emplace_back(nextPlayerId++, TeamForNewcomer(), userId, std::move(account),
                                                      catalog.GameSettings().playerARLimit);
     player.Link = link;
-    if (state == RoomState::Open) return;
+    if (state == RoomState::Open) {
+        deadline = std::min(deadline, RoomClock::now() + rules.JoinPatience);
+        return;
+    }
 
     for (const RoomPlayer& other : Roster.Players) {
         if (&other != &player) Roster.Tell(other, HubEvents::OnSpawnCharacter, player.Spawn(other));

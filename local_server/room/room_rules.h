@@ -15,7 +15,7 @@ using RoomClock = std::chrono::steady_clock;
 struct RoomRules {
     // Nobody chooses a mode, so rooms take these in turn.
     std::vector<BattleModeType> Modes = {BattleModeType::TeamDM, BattleModeType::CTP, BattleModeType::SoloDM};
-    // How long a room waits for players who are still loading.
+    // How long the first player in a room is kept waiting for those who are still loading.
     std::chrono::milliseconds JoinPatience{30'000};
     // The beat of the countdown, the battle's clock and the capture point.
     std::chrono::milliseconds Second{1000};

@@ -11,10 +11,9 @@ namespace Tavrin::Ostra::Client {
 
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr Duration Patience = 90s;
+constexpr Duration Patience = 180s;
 
 float Distance(const PlayerReport::Soldier& a, const PlayerReport::Soldier& b) {
     return std::hypot(a.X - b.X, a.Z - b.Z);
@@ -58,6 +57,10 @@ protected:
         Until("the friendship", [&] { return a.Friends == 1 && b.Friends == 1; });
         ann->Do(fmt::format("invite {}", b.Index));
         Until("the group", [&] { return b.GroupSize == 2; });
+        StartTheGroup();
+    }
+
+    void StartTheGroup() {
         bob->Do("ready");
         Until("readiness, with the rooms in reach", [&] { return a.ReadyMembers == 1 && a.IsInLobby && b.IsInLobby; });
         ann->Do("start");
@@ -78,9 +81,16 @@ protected:
     }
 
     void BobKillsAnn() {
-        bob->Do("hunt");
+        bob->Do("hunt 1");
         Until("Ann's death", [&] { return b.Self.Kills == 1 && b.Other->Deaths == 1; });
-        bob->Do("rest");
+    }
+
+    // Only once the killer has stopped, or the shots still on their way would strike the new life.
+    void AnnRespawns() {
+        Until("Ann to fall", [&] { return a.Self.Deaths == 1; });
+        ann->Do("respawn");
+        Until("Ann's new life", [&] { return !a.Self.IsDead; });
+        UntilTheySeeEachOther();
     }
 
     void TearDown() override {
@@ -113,11 +123,13 @@ TEST_P(GroupBattle, IsFoughtToItsEndAndRewarded) {
     SeeEachOtherWalk();
 
     BobKillsAnn();
-    Until("Ann to fall", [&] { return a.Self.Deaths == 1 && a.ShotsSeen > 0; });
-    UntilTheySeeEachOther();
-    ann->Do("hunt");
-    Until("Bob to fall", [&] { return a.Other->IsDead && a.Other->Weapon.empty(); });
-    if (mode == BattleModeType::CTP) ann->Do("capture");
+    AnnRespawns();
+    EXPECT_GT(a.ShotsSeen, 0);
+    ann->Do("hunt 1");
+    Until("Bob to fall", [&] { return a.Self.Kills == 1 && b.Self.Deaths == 1; });
+    bob->Do("respawn");
+    Until("Bob's new life", [&] { return !b.Self.IsDead && Sees(a, b); });
+    ann->Do(mode == BattleModeType::CTP ? "capture" : "hunt 2");
     Until("the end", [&] { return a.HasFinished && b.HasFinished; });
 
     const int annKills = mode == BattleModeType::CTP ? 1 : 2;
@@ -148,6 +160,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Conditions{BattleModeType::CTP, false}, Conditions{BattleModeType::CTP, true}),
     [](const auto& each) { return EnumName(each.param.Mode) + (each.param.IsLossy ? "_Lossy" : ""); });
 
+TEST_F(TwoPlayers, AGroupOutlivesItsBattleAndMustBeReadyAgainForTheNext) {
+    Meet(BattleModeType::TeamDM, 10);
+    FightAsAGroup();
+    const std::string firstRoom = CurrentBattle(*this)->Payload.roomId;
+    ann->Do("leave");
+    Until("the end of Bob's battle", [&] { return b.HasFinished; });
+    bob->Do("quit");
+
+    const auto isBack = [](const PlayerReport& each) { return each.IsInLobby && each.GroupSize == 2; };
+    Until("the group in the lobby", [&] { return isBack(a) && isBack(b); });
+    EXPECT_EQ(a.ReadyMembers + b.ReadyMembers, 0);
+    StartTheGroup();
+    EXPECT_NE(CurrentBattle(*this)->Payload.roomId, firstRoom);
+}
+
 TEST_F(TwoPlayers, ALinkThatWasCutCatchesUpWithWhatHappenedMeanwhile) {
     Meet(BattleModeType::TeamDM, 10);
     relay.emplace(server.RoomPort());
@@ -165,9 +192,9 @@ TEST_F(TwoPlayers, ALinkThatWasCutCatchesUpWithWhatHappenedMeanwhile) {
     EXPECT_EQ(a.Other->Kills, 1);
     EXPECT_EQ(a.Scores, b.Scores);
 
-    Until("Ann's return", [&] { return b.Other->IsActive && !a.Self.IsDead; });
-    UntilTheySeeEachOther();
-    ann->Do("hunt");
+    AnnRespawns();
+    EXPECT_TRUE(b.Other->IsActive);
+    ann->Do("hunt 1");
     Until("her revenge", [&] { return b.Self.Deaths == 1; });
 }
 
@@ -176,7 +203,7 @@ TEST_F(TwoPlayers, StrangersAreMatchedAndOneWhoComesLateJoinsTheRunningBattle) {
     Both("search");
     UntilTheySeeEachOther();
     BobKillsAnn();
-    Until("Ann's respawn", [&] { return a.Self.Deaths == 1 && !a.Self.IsDead; });
+    AnnRespawns();
 
     ann->Do("leave");
     Until("Bob to be alone", [&] { return !b.Other && a.IsInLobby; });
@@ -187,9 +214,9 @@ TEST_F(TwoPlayers, StrangersAreMatchedAndOneWhoComesLateJoinsTheRunningBattle) {
     EXPECT_EQ(a.Other->Kills, 1);
     EXPECT_THAT(a.Scores, testing::UnorderedElementsAre(0, 1));
 
-    ann->Do("hunt");
-    Until("the newcomer's kill", [&] { return b.Self.Deaths == 1 && b.Other->Kills == 1; });
-    EXPECT_THAT(b.Scores, ElementsAre(1, 1));
+    ann->Do("hunt 1");
+    Until("the newcomer's kill and its point",
+          [&] { return b.Self.Deaths == 1 && b.Other->Kills == 1 && b.Scores == std::vector{1, 1}; });
 }
 
 }  // namespace

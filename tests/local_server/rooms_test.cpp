@@ -170,7 +170,7 @@ TEST_F(Rooms, OneWhoWasAwayLearnsWhoCameWhoWentAndHowTheyStand) {
 }
 
 TEST_F(Rooms, ARoomStartsWithoutTheTardyAndEndsInADrawWhenTimeIsUp) {
-    Open({.JoinPatience = 2s, .Second = 20ms, .BattleSeconds = 3});
+    Open({.JoinPatience = 20ms, .Second = 20ms, .BattleSeconds = 3});
     ASSERT_TRUE(ann->Join(match));
     EXPECT_EQ(ann->Last(OnBattleEnd).victoryTeam, TeamType::None);
     EXPECT_THAT(ann->Heard(OnStartTimer), ElementsAre(5, 4, 3, 2, 1));

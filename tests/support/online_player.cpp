@@ -29,6 +29,9 @@ namespace {
 
 constexpr float NearestShot = 2.5F;
 constexpr float FarthestShot = 14;
+constexpr float ClearOfThePoint = 8;
+constexpr float WalkLength = 1.5F;
+constexpr Duration TimeAtOneSpot = 6s;
 
 PlayerReport::Soldier Describe(const PlayerModelBase& player) {
     const Vec3 place = player.RootObject()->Position();
@@ -47,6 +50,23 @@ bool IsGoodShot(Vec3 from, Vec3 chest) {
     return distance > NearestShot && distance < FarthestShot &&
            !Physics::Linecast(from, chest, MaskOf(Layers::Default)) &&
            !Physics::Linecast(from + Axis::Up * 0.6F, chest, MaskOf(Layers::Default));
+}
+
+// On the bots' paths, then right round the target. None is in the capture point, where the hunter would score.
+std::vector<Vec3> FiringSpots(const RoomBattle& battle, Vec3 feet, Vec3 chest) {
+    std::vector<Vec3> spots;
+    for (const CoreBotPathPoint& point : battle.Location->CoreBotPathPointContainer.PathPoints) {
+        spots.push_back(point.Anchor);
+    }
+    for (const Vec3& side : {Vec3(3, 1, 0), Vec3(0, 1, 3), Vec3(-3, 1, 0), Vec3(0, 1, -3)})
+        spots.push_back(feet + side);
+
+    const auto* capture = dynamic_cast<const BattleGeometryContainerCTP*>(battle.Geometry.Get());
+    std::erase_if(spots, [&](Vec3 spot) {
+        return !IsGoodShot(spot, chest) || Physics::Linecast(chest, spot, MaskOf(Layers::Default)) ||
+               (capture && glm::distance(spot, capture->CtpPointController.GetNode().Position()) < ClearOfThePoint);
+    });
+    return spots;
 }
 
 }  // namespace
@@ -69,6 +89,7 @@ void OnlinePlayer::Do(const std::string& command) {
     if (verb == "start") return EventsSystem::Instance().Publish(BattleRequestArgs{});
     if (verb == "leave") return CurrentBattle(game)->Gateway->Leave();
     if (verb == "quit") return CurrentBattle(game)->Gateway->Quit(false);
+    if (verb == "respawn") return Respawn();
     if (verb == "search") {
         return game.Machine().ChangeState(GameStateType::Matchmaking,
                                           MetaToMatchmakingPayload{MetaDataGatherer(game.Machine()).Gather()});
@@ -79,33 +100,41 @@ void OnlinePlayer::Do(const std::string& command) {
         return;
     }
     order = verb;
+    killsWanted = number;
+    walkStart.reset();
+    nextChangeOfSpot = 0;
+    spotsTried = 0;
+}
+
+void OnlinePlayer::Respawn() const {
+    const RoomBattle& battle = *CurrentBattle(game);
+    PlayerSelfModel& self = *battle.Model->PlayerSelf;
+    if (!self.HealthModel.IsDead.Get()) return;
+    self.HealthModel.TryRespaw = true;
+    battle.Gateway->Respawn(self);
 }
 
 void OnlinePlayer::Update() {
     RoomBattle* battle = CurrentBattle(game);
-    if (!battle) return respawn.Dispose();
+    if (!battle) return;
     if (watched.Get() != battle->Streams.get()) {
         watched = *battle->Streams;
         shotsSeen = 0;
         counting = dynamic_cast<BattleProxySystemOnlineModel&>(*watched).OnShoot.Subscribe([this] { ++shotsSeen; });
     }
     const BattleModel& model = *battle->Model;
-    if (!model.PlayerSelf || model.Room.State.Get() != RoomState::Battle) return respawn.Dispose();
+    if (!model.PlayerSelf || model.Room.State.Get() != RoomState::Battle) return;
 
     PlayerSelfModel& self = *model.PlayerSelf;
-    if (self.HealthModel.IsDead.Get()) {
-        if (self.HealthModel.TryRespaw || respawn.IsActive()) return;
-        respawn = Timer(1s).Subscribe([battle, &self] {
-            self.HealthModel.TryRespaw = true;
-            battle->Gateway->Respawn(self);
-        });
-        return;
-    }
+    if (self.HealthModel.IsDead.Get()) return;
 
     Node& body = *self.RootObject();
-    self.SelfVisualController()->CharacterControl().Move({0, order == "walk" ? 1 : 0});
+    if (!walkStart) walkStart = body.Position();
+    const bool isWalking = order == "walk" && glm::distance(body.Position(), *walkStart) < WalkLength;
+    self.SelfVisualController()->CharacterControl().Move({0, isWalking ? 1 : 0});
+    const bool isHunting = order == "hunt" && self.StatisticsModel.Kills.Get() < killsWanted;
     for (const auto& enemy : model.EnemyPlayers) {
-        if (order == "hunt" && !enemy->HealthModel.IsDead.Get()) return Hunt(*battle, *enemy);
+        if (isHunting && !enemy->HealthModel.IsDead.Get()) return Hunt(*battle, *enemy);
     }
     // At the sky, where automatic fire finds nobody.
     TurnToward(self, body.Position() + body.Rotation() * Vec3(0, 12, 10));
@@ -115,15 +144,16 @@ void OnlinePlayer::Update() {
 }
 
 // Steps straight to a spot with a clear shot, since finding the way there is not what is tested.
-void OnlinePlayer::Hunt(const RoomBattle& battle, const PlayerOtherModel& enemy) const {
+void OnlinePlayer::Hunt(const RoomBattle& battle, const PlayerOtherModel& enemy) {
     const PlayerSelfModel& self = *battle.Model->PlayerSelf;
     const Vec3 chest = enemy.PlayerVisualDataProvider()->GetAimTrigger().Position();
     TurnToward(self, chest);
-    if (IsGoodShot(self.RootObject()->Position() + Axis::Up, chest)) return;
+    if (Time::Now() < nextChangeOfSpot) return;
 
-    for (const CoreBotPathPoint& point : battle.Location->CoreBotPathPointContainer.PathPoints) {
-        if (IsGoodShot(point.Anchor, chest)) return self.RootObject()->SetPosition(point.Anchor - Axis::Up * 0.95F);
-    }
+    const std::vector<Vec3> spots = FiringSpots(battle, enemy.RootObject()->Position(), chest);
+    if (spots.empty()) return;
+    self.RootObject()->SetPosition(spots[spotsTried++ % spots.size()] - Axis::Up * 0.95F);
+    nextChangeOfSpot = Time::Now() + TimeAtOneSpot.count();
 }
 
 PlayerReport OnlinePlayer::Report() {

@@ -46,7 +46,8 @@ struct PlayerReport {
 };
 
 // In the lobby: "befriend INDEX", "approve INDEX", "invite INDEX", "ready", "start", "search" and "reroute PORT".
-// In battle: "leave", "quit", and the standing orders "rest", "walk", "hunt" and "capture". It respawns by itself.
+// In battle: "leave", "quit", "respawn", and the standing orders "rest", "walk", "hunt KILLS" and "capture". An order
+// has its own end (a few steps, that many kills in all), so it does not matter how late the next one comes.
 class OnlinePlayer {
 public:
     // The game is in its lobby. From now on it keeps real time.
@@ -57,17 +58,21 @@ public:
 
 private:
     void Update();
-    void Hunt(const RoomBattle& battle, const PlayerOtherModel& enemy) const;
+    void Respawn() const;
+    void Hunt(const RoomBattle& battle, const PlayerOtherModel& enemy);
     void ReportLobby(PlayerReport& report) const;
     void ReportBattle(PlayerReport& report, const RoomBattle& battle) const;
 
     GameTest& game;
     std::string order = "rest";
+    int killsWanted = 0;
+    std::optional<Vec3> walkStart;
+    double nextChangeOfSpot = 0;
+    std::size_t spotsTried = 0;
     int shotsSeen = 0;
     std::vector<std::string> errors;
     Handle<BattleProxySystemModel> watched;
     Subscription counting;
-    Subscription respawn;
     DisposableGroup running;
 };
 

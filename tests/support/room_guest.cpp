@@ -15,7 +15,7 @@ Subscription KeepRealTime() {
 }
 
 LocalServer::RoomRules QuickRoom(BattleModeType mode, int scoreLimit) {
-    return {.Modes = {mode}, .JoinPatience = 120s, .Second = 50ms, .BattleSeconds = 5999, .ScoreLimit = scoreLimit};
+    return {.Modes = {mode}, .JoinPatience = 300s, .Second = 150ms, .BattleSeconds = 5999, .ScoreLimit = scoreLimit};
 }
 
 RoomGuest::RoomGuest(LoopTest& test, TestServer& server)

@@ -10,7 +10,7 @@ namespace Tavrin::Ostra::Client {
 // Rooms keep real time. While this lasts, the loop's clock does not run ahead of it.
 Subscription KeepRealTime();
 
-// A countdown of a quarter of a second, and a battle that no test outlasts.
+// A countdown of less than a second, and a battle that no test outlasts.
 LocalServer::RoomRules QuickRoom(BattleModeType mode, int scoreLimit = 100);
 
 class RoomGuest {

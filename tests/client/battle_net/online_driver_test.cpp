@@ -71,6 +71,29 @@ TEST_F(OnlineClient, ARefusedJoinAndAJoinWithoutAConnectionEachReturnOnce) {
     ExpectOneReturnWithTheError(2);
 }
 
+TEST_F(OnlineClient, ARoomThatStartsBeforeItSendsThePlayersStillGetsItsHud) {
+    server.RestartWith(QuickRoom(BattleModeType::TeamDM));
+    StartInLobby();
+    RoomGuest guest(*this, server);
+    const MatchFoundData match =
+        server.Running().Rooms().OpenRoom({DesertLocation, {System<MetaModel>().Index, guest.Index}});
+    GameHubProxy& hub = System<GameHub>().Proxy();
+    hub.AttachReceiveFilter([](const GameHubProxy::Receiver& events) {
+        return events.Where(
+            [](const GameHubProxy::DecodedEvent& event) { return event.Code != OnChangeRoomState.Code; });
+    });
+    EnterRoom(*this, match);
+    const Subscription pace = KeepRealTime();
+    WaitFor("the level", [&] { return CurrentBattle(*this) != nullptr; });
+
+    // This is the only state it hears of, and the players are not sent until the guest has come.
+    CurrentBattle(*this)->Gateway->OnChangeRoomState({.State = RoomState::Battle});
+    Step(5);
+    EXPECT_EQ(Testing::TryFindShown("look"), nullptr);
+    ASSERT_TRUE(guest.Join(match));
+    WaitFor("the HUD", [] { return Testing::TryFindShown("look") != nullptr; });
+}
+
 TEST_F(OnlineClient, ARespawnWhoseAnswerWasLostIsMadeGoodByTheSnapshot) {
     GuestBattle battle(*this);
     battle.Guest->Kill(battle.Self().PlayerId);
