@@ -1,4 +1,5 @@
 #include "client/core/content/content_system.h"
+#include "client/core/state_machine/runtime_configuration_system.h"
 #include "client/meta_features/adverts/advert_system.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "client/meta_features/progression/attributes_system.h"
@@ -9,6 +10,7 @@
 #include "client/meta_features/progression/task_system.h"
 #include "client/meta_features/progression/user_progress_system.h"
 #include "client/meta_features/store/battle_store_system.h"
+#include "tests/support/engine/canned_http_server.h"
 #include "tests/support/meta_player.h"
 
 namespace Tavrin::Ostra::Client {
@@ -40,6 +42,14 @@ TEST_F(ProgressionTest, LevelsAreSettledOneByOneAndUnlockFeatures) {
     EXPECT_TRUE(features.CheckUsability(FeatureType::Marathon) && features.CheckNew(FeatureType::Marathon));
     features.ToggleFeatureLight(FeatureType::Marathon, false);
     EXPECT_FALSE(features.CheckNew(FeatureType::Marathon));
+}
+
+TEST_F(ProgressionTest, AServerThatNeverEndsTheLevelUpsIsAskedOnceForEachLevel) {
+    const std::size_t levels = GetContent<LevelContentDataCollection>().SortedItems().size();
+    CannedHttpServer endless;
+    for (std::size_t answer = 0; answer < 2 * levels; ++answer) endless.Answer(200, R"({"isLevelUp":true})");
+    Get<RuntimeConfigurationSystem>().MetaServerAddress = Url::Parse(endless.Address());
+    EXPECT_EQ(Await(Get<UserProgressSystem>().SettleLevelUps()).size(), levels);
 }
 
 TEST_F(ProgressionTest, TheChestOpensTwiceAnHourTheSecondTimeForAnAdvert) {
