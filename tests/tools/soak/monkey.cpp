@@ -11,10 +11,10 @@ namespace Tavrin::Ostra::Client {
 
 namespace {
 
-void GatherTargets(ui::Element& element, std::vector<ui::Element*>& targets) {
-    if (!element.IsShown()) return;
+void GatherTargets(ui::Element& element, std::string_view shunned, std::vector<ui::Element*>& targets) {
+    if (!element.IsShown() || (!shunned.empty() && element.Id() == shunned)) return;
     if (element.GetBox().Pointer) targets.push_back(&element);
-    for (ui::Element* child : element.Children()) GatherTargets(*child, targets);
+    for (ui::Element* child : element.Children()) GatherTargets(*child, shunned, targets);
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ Vec2 Monkey::AnyPoint() {
 
 Vec2 Monkey::AnyTarget() {
     std::vector<ui::Element*> targets;
-    for (ui::Canvas* canvas : Loop::Service<ui::Interface>().Canvases()) GatherTargets(*canvas, targets);
+    for (ui::Canvas* canvas : Loop::Service<ui::Interface>().Canvases()) GatherTargets(*canvas, Shunned, targets);
     while (!targets.empty()) {
         ui::Element* const target = dice.Pick(targets);
         if (const auto point = TouchPoint(*target)) return *point;

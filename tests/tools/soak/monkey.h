@@ -15,6 +15,8 @@ public:
     void Act();
     void LetGo();
 
+    // The id of what it does not aim at.
+    std::string Shunned;
     int Actions = 0;
 
 private:

@@ -1,16 +1,23 @@
 // From a first start, the monkey plays through spells of server trouble; after each, a sensible player must be able
 // to get from wherever it left the game to the lobby.
 #include <set>
+#include <thread>
 
+#include "client/battle_flow/matchmaking/matchmaking_state.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
 #include "client/battle_flow/states/tutorial_state.h"
+#include "client/core/state_machine/recovery_system.h"
+#include "client/meta_client/meta_package.h"
 #include "client/meta_client/model/meta_model.h"
 #include "engine/app/window.h"
 #include "engine/data/enum_names.h"
 #include "engine/device/device.h"
 #include "engine/device/key_value_store.h"
 #include "engine/physics/collider.h"
+#include "engine/reactive/timers.h"
 #include "engine/scene/stage.h"
+#include "tests/support/battle_outcome.h"
+#include "tests/support/guest_battle.h"
 #include "tests/support/offline_battle.h"
 #include "tests/tools/soak/monkey.h"
 
@@ -18,8 +25,8 @@ namespace Tavrin::Ostra::Client {
 
 namespace {
 
-constexpr int Storms = 6;
-constexpr int FramesBetweenPictures = 400;
+constexpr int Storms = 8;
+constexpr int FramesBetweenPictures = 1500;
 
 // What a player who wants to get to the lobby would press, best first.
 constexpr std::array WaysOut{"guestButton", "reloadButton", "uiTutorialSkip",    "tutorialButton",
@@ -39,21 +46,37 @@ public:
     std::string Play() {
         OpenWindow();
         Launch();
-        for (int storm = 0; storm < Storms; ++storm) {
-            if (storm > 0 && Dice.OneIn(3)) Promote();
-            if (storm > 0 && Dice.OneIn(3)) FightToNearTheEnd();
-            for (int spell = Dice.Roll(1, 16); spell > 0; --spell) PlaySpell();
-            FindTheWayOut();
+        PlayStorm();
+        constexpr std::array settings{&MonkeyRun::StayHome,           &MonkeyRun::ComeBackPromoted,
+                                      &MonkeyRun::ComeBackVictorious, &MonkeyRun::StartBattle,
+                                      &MonkeyRun::FightToNearTheEnd,  &MonkeyRun::Search,
+                                      &MonkeyRun::JoinRoom,           &MonkeyRun::JoinRoom};
+        for (int storm = 1; storm < Storms; ++storm) {
+            (this->*Dice.Pick(settings))();
+            PlayStorm();
         }
         return fmt::format("{} actions in {:.0f} s of play, under {} windows", monkey.Actions, Time::Now(),
                            seen.size());
     }
 
 private:
+    void PlayStorm() {
+        for (int spell = Dice.Roll(1, 12); spell > 0; --spell) PlaySpell();
+        monkey.Shunned.clear();
+        sniping.Dispose();
+        FindTheWayOut();
+        guest.reset();
+        const Input& input = Loop::Service<Input>();
+        Expect(!input.PointerCaptured && !input.TextEntryWanted, "The lobby has not got the pointer or the keys back.");
+        WaitFor("every task to end", [] { return LiveTasks() == 0; }, 60s);
+    }
+
     void PlaySpell() {
         constexpr std::array spells{&MonkeyRun::Fair,   &MonkeyRun::Fair,   &MonkeyRun::Slow, &MonkeyRun::Slow,
                                     &MonkeyRun::CutOff, &MonkeyRun::Refuse, &MonkeyRun::Down, &MonkeyRun::Maintenance};
         (this->*Dice.Pick(spells))();
+        if (Dice.OneIn(30)) Relaunch();
+        if (Dice.OneIn(30) && State() != GameStateType::Reset) System<RecoverySystem>().Reset(Dice.OneIn(8));
         RelaunchIfQuit();
         CheckLog();
     }
@@ -116,7 +139,32 @@ private:
         if (Time::Frame() % FramesBetweenPictures == 0) OpenWindow().Screenshot();
     }
 
-    // The monkey has no patience for a whole battle, and would never see what follows one.
+    // Left alone, the monkey hits the battle button at once, leaves the battle early and earns nothing. These take it
+    // from the lobby to where it would never get.
+    void StayHome() { monkey.Shunned = "battleButton"; }
+
+    void ComeBackPromoted() {
+        const auto promote = [this](LocalServer::Account& account) {
+            account.model.experience += Dice.Roll(0, 8000);
+            account.model.money = {{MoneyType::Gold, Dice.Roll(0, 300)}, {MoneyType::Silver, Dice.Roll(0, 3000)}};
+        };
+        server.Edit(promote, System<MetaModel>().Index);
+        server.Clock.Advance(Dice.Roll(0, 200) * 1h);
+        loop.SetWallClock(server.Clock.Now());
+        Relaunch();
+        StayHome();
+    }
+
+    void ComeBackVictorious() {
+        ReturnFromVictory(*this, Dice.Roll(0, 30));
+        StayHome();
+    }
+
+    void StartBattle() {
+        RequestBattle();
+        monkey.Shunned = "leaveButton";
+    }
+
     void FightToNearTheEnd() {
         RequestBattle();
         WaitFor("the battle", [this] { return CurrentBattle(*this) != nullptr; });
@@ -124,19 +172,31 @@ private:
         WaitFor("the end of the countdown", [&] { return room.State.Get() == RoomState::Battle; });
         const int secondsLeft = Dice.Roll(0, 8);
         while (room.Timeleft.Get() > secondsLeft && !room.HasBattleFinished.Get()) loop.Step(1001ms);
+        StayHome();
     }
 
-    // Nor would it ever earn what opens the rest of the lobby.
-    void Promote() {
-        const auto promote = [this](LocalServer::Account& account) {
-            account.model.experience += Dice.Roll(0, 8000);
-            account.model.money = {{MoneyType::Gold, Dice.Roll(0, 300)}, {MoneyType::Silver, Dice.Roll(0, 3000)}};
-        };
-        server.Edit(promote, System<MetaModel>().Index);
-        server.Clock.Advance(Dice.Roll(0, 48) * 1h);
-        Relaunch();
-        if (Dice.OneIn(2)) PlaySpell();
-        FindTheWayOut();
+    void Search() {
+        Machine().ChangeState(GameStateType::Matchmaking,
+                              MetaToMatchmakingPayload{MetaDataGatherer(Machine()).Gather()});
+    }
+
+    // Rooms keep real time, so from here on a seed no longer fixes every frame.
+    void JoinRoom() {
+        const BattleModeType mode = Dice.Pick(LocalServer::RoomRules().Modes);
+        server.RestartWith({.Modes = {mode}, .JoinPatience = 2s, .Second = 50ms, .BattleSeconds = Dice.Roll(5, 80)});
+        StepFor(Dice.Roll(0, 20) * 1s);
+        guest.emplace(*this, server);
+        const MatchFoundData match =
+            server.Running().Rooms().OpenRoom({DesertLocation, {System<MetaModel>().Index, guest->Index}});
+        guest->Join(match);
+        EnterRoom(*this, match);
+        sniping = Interval(1s).Subscribe([this] {
+            guest->Hub.Send(HubOperations::HitAsync, HitSync{.Distance = 1,
+                                                             .HitZone = HitZoneType::Head,
+                                                             .TargetId = Dice.Roll(0, 2),
+                                                             .WeaponContentId = "weapon_wren"});
+        });
+        monkey.Shunned = Dice.OneIn(2) ? "leaveButton" : "";
     }
 
     void RelaunchIfQuit() {
@@ -159,6 +219,8 @@ private:
         const double end = Time::Now() + 180;
         for (int looksAtEase = 0; looksAtEase < 3;) {
             StepFor(500ms);
+            // The room's clock must get a chance to keep up.
+            if (State() == GameStateType::Battle) std::this_thread::sleep_for(25ms);
             CheckLog();
             RelaunchIfQuit();
             looksAtEase = IsAtEase() ? looksAtEase + 1 : 0;
@@ -207,6 +269,8 @@ private:
     }
 
     Monkey monkey{Dice};
+    std::optional<RoomGuest> guest;
+    Subscription sniping;
     std::set<UIWindowId> seen;
 };
 

@@ -14,8 +14,10 @@ void SoakGame::CheckLog() {
 
     // The game describes an exception by its type.
     const std::string log = GameLog();
-    const std::size_t found = log.find("std::");
-    if (found != std::string::npos) Fail("Logged: " + log.substr(found, log.find('\n', found) - found));
+    for (const char* scope : {"std::", "engine::"}) {
+        const std::size_t found = log.find(scope);
+        if (found != std::string::npos) Fail("Logged: " + log.substr(found, log.find('\n', found) - found));
+    }
 }
 
 }  // namespace Tavrin::Ostra::Client
