@@ -36,7 +36,6 @@ public:
     void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
     float GetFloat(std::string_view name) const;
     int GetInteger(std::string_view name) const { return RoundToInt(GetFloat(name)); }
-    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
     // Every parameter returns to its default, and the layers start afresh.
     void Reset();

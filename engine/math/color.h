@@ -23,8 +23,6 @@ struct Color {
 
     // Reads #RGB, #RGBA, #RRGGBB and #RRGGBBAA.
     static std::optional<Color> Parse(std::string_view text);
-    // As #RRGGBB.
-    std::string ToHex() const;
 
     constexpr Color WithAlpha(float alpha) const { return {R, G, B, alpha}; }
     constexpr Vec4 ToVec4() const { return {R, G, B, A}; }

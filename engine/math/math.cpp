@@ -54,10 +54,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float factor) {
-    return from + DeltaAngle(from, to) * Clamp01(factor);
-}
-
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     if (deltaTime <= 0) return current;
     // The closed form of a critically damped spring: offset(t) = (offset + drift * t) * exp(-rate * t).
@@ -94,16 +90,8 @@ Vec3 ClampMagnitude(Vec3 vector, float maxLength) {
     return Shortened(vector, maxLength);
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
-    return glm::distance(from, to) <= maxStep ? to : from + Unit(to - from) * maxStep;
-}
-
 float Angle(Vec3 a, Vec3 b) {
     return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b) + 0.0F) * Rad2Deg;
-}
-
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return Angle(from, to) * Sign(glm::dot(axis, glm::cross(from, to)));
 }
 
 bool IsFinite(Vec3 vector) {
@@ -155,11 +143,6 @@ Quat FromToRotation(Vec3 from, Vec3 to) {
 
 Quat Slerp(Quat from, Quat to, float factor) {
     return glm::normalize(glm::slerp(from, to, Clamp01(factor)));
-}
-
-Quat Lerp(const Quat& from, const Quat& to, float factor) {
-    const float share = Clamp01(factor);
-    return glm::normalize(from * (1 - share) + to * (glm::dot(from, to) < 0 ? -share : share));
 }
 
 float Angle(Quat a, Quat b) {

@@ -61,7 +61,6 @@ float MoveTowards(float from, float to, float maxStep);
 float Repeat(float value, float length);
 // The shortest turn from one angle to another, -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float factor);
 
 // Critically damped approach that takes about `smoothTime` and never overshoots.
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
@@ -71,11 +70,8 @@ Vec2 Normalized(Vec2 vector);
 Vec3 Normalized(Vec3 vector);
 Vec2 ClampMagnitude(Vec2 vector, float maxLength);
 Vec3 ClampMagnitude(Vec3 vector, float maxLength);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 // The unsigned angle between two directions, 0..180.
 float Angle(Vec3 a, Vec3 b);
-// Positive when `to` lies clockwise of `from`, seen from the tip of `axis`: about Up, to the right.
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 bool IsFinite(Vec3 vector);
 bool IsFinite(Quat rotation);
 
@@ -90,7 +86,6 @@ Quat LookRotation(Vec3 forward, Vec3 up = Axis::Up);
 Quat FromToRotation(Vec3 from, Vec3 to);
 // Along the shorter arc, with the factor clamped to 0..1.
 Quat Slerp(Quat from, Quat to, float factor);
-Quat Lerp(const Quat& from, const Quat& to, float factor);
 float Angle(Quat a, Quat b);
 
 }  // namespace engine

@@ -37,13 +37,6 @@ Vec2 InsideUnitCircle() {
     }
 }
 
-Vec3 InsideUnitSphere() {
-    for (;;) {
-        const Vec3 point{Range(-1.0F, 1.0F), Range(-1.0F, 1.0F), Range(-1.0F, 1.0F)};
-        if (glm::dot(point, point) <= 1) return point;
-    }
-}
-
 std::string Guid() {
     const std::uint64_t high = generator();
     const std::uint64_t low = generator();

@@ -19,7 +19,6 @@ float Range(float min, float max);
 // From `min` up to, but without, `max`; `min` if the range is empty.
 int Range(int min, int max);
 Vec2 InsideUnitCircle();
-Vec3 InsideUnitSphere();
 
 // An identifier in the hyphenated form of 36 characters. It is predictable: never use it as a secret.
 std::string Guid();

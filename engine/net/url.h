@@ -20,7 +20,6 @@ struct Url {
 
     // "scheme://host:port", the port always written.
     std::string Origin() const;
-    std::string ToString() const { return Origin() + Path; }
     bool IsSecure() const { return Scheme == "https" || Scheme == "wss"; }
 
     bool operator==(const Url&) const = default;

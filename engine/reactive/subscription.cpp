@@ -50,8 +50,4 @@ void DisposableGroup::Clear() {
     for (Subscription& subscription : ending) subscription.Dispose();
 }
 
-bool DisposableGroup::IsEmpty() const {
-    return std::ranges::none_of(subscriptions, &Subscription::IsActive);
-}
-
 }  // namespace engine

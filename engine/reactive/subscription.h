@@ -45,7 +45,6 @@ public:
 
     void operator+=(Subscription subscription);
     void Clear();
-    bool IsEmpty() const;
 
 private:
     std::vector<Subscription> subscriptions;

@@ -24,11 +24,6 @@ ViewRect Camera::PixelRect() const {
     return {low.x, low.y, std::max(high.x - low.x, 1.F), std::max(high.y - low.y, 1.F)};
 }
 
-void Camera::SetPixelRect(ViewRect pixels) {
-    const Vec2 size = Screen::Size();
-    Viewport = {pixels.X / size.x, pixels.Y / size.y, pixels.Width / size.x, pixels.Height / size.y};
-}
-
 float Camera::Aspect() const {
     const ViewRect pixels = PixelRect();
     return pixels.Width / pixels.Height;

@@ -32,7 +32,6 @@ public:
     ViewRect Viewport;
 
     ViewRect PixelRect() const;
-    void SetPixelRect(ViewRect pixels);
     float Aspect() const;
     Mat4 ViewProjection() const;
 

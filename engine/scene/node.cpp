@@ -40,13 +40,11 @@ Node& Node::AddChild(std::string name) {
     child.active = active;
     child.doomed = doomed;
     children.push_back(&child);
-    ++childrenVersion;
     return child;
 }
 
 void Node::Detach() {
     std::erase(parent->children, this);
-    ++parent->childrenVersion;
 }
 
 void Node::SetParent(Node& newParent, Keep keep) {
@@ -58,7 +56,6 @@ void Node::SetParent(Node& newParent, Keep keep) {
     Detach();
     parent = &newParent;
     newParent.children.push_back(this);
-    ++newParent.childrenVersion;
     MarkMoved();
     if (keep == Keep::WorldPose) SetPose(position, rotation);
 
@@ -118,7 +115,6 @@ void Node::ForEach(const std::function<void(Node&)>& visit) {
 void Node::Destroy() {
     if (doomed) return;
     Expect(parent != nullptr, "The root of the stage cannot be destroyed.");
-    ++parent->childrenVersion;
     Stage::Bury(*this);
     Doom();
 }
@@ -145,7 +141,6 @@ void Node::EndComponents() {
 void Node::SetActive(bool value) {
     if (activeSelf == value) return;
     activeSelf = value;
-    if (parent) ++parent->childrenVersion;
     RefreshActive();
 }
 

@@ -36,8 +36,6 @@ public:
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     bool IsUnder(const Node& ancestor) const;
-    // Changes whenever a child is added, removed, moved, switched on or off, or doomed.
-    std::uint32_t ChildrenVersion() const { return childrenVersion; }
 
     // The first descendant of that name, depth first. Require throws where Find gives null.
     Node* Find(std::string_view name) const;
@@ -168,7 +166,6 @@ private:
     mutable Mat4 world{1};
     mutable Quat worldRotation;
     mutable std::uint32_t poseVersion = 0;
-    std::uint32_t childrenVersion = 0;
     int layer = 0;
     mutable bool moved = true;
     bool activeSelf = true;

@@ -177,10 +177,6 @@ void Element::SetOffset(Vec2 offset) {
     Change(*this, box->Set.Offset, offset);
 }
 
-Vec2 Element::Offset() const {
-    return box->Set.Offset;
-}
-
 void Element::CenterOnScreenPoint(Vec2 screenPoint) {
     SettleLayout();
     const Frame outer = Parent() ? FrameOf(*Parent()) : Frame{};

@@ -43,8 +43,6 @@ struct PointerEvents {
     Subject<PointerEvent> Released;
     // After Released, when the finger is still on the element and no scroll view has taken it over.
     Subject<PointerEvent> Tapped;
-    // Last of all, when the finger has moved.
-    Subject<PointerEvent> DragEnded;
     // A finger that is down, wherever it was pressed, came onto the element (true) or left it (false).
     Subject<bool> Hovered;
 };
@@ -93,7 +91,6 @@ public:
 
     // These move the element from where the layout put it, about its centre, and disturb no neighbour.
     void SetOffset(Vec2 offset);
-    Vec2 Offset() const;
     void CenterOnScreenPoint(Vec2 screenPoint);
     void SetScale(float scale);
     float Scale() const;

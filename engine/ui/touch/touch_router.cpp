@@ -102,7 +102,6 @@ void TouchRouter::Press(const PointerEvent& event) {
 }
 
 void TouchRouter::Move(Contact& contact, const PointerEvent& event) {
-    contact.Moved = true;
     if (!contact.Scrolling) TryToScroll(contact, event.Position);
     if (contact.Scrolling) return contact.Scrolling->DragBy(event.Delta);
 
@@ -137,7 +136,6 @@ void TouchRouter::Lift(Contact contact, const PointerEvent& event, bool cancelle
                             ElementAt(event.Position) == contact.Pressed.Get();
         events->Released.Emit(event);
         if (tapped) events->Tapped.Emit(event);
-        if (contact.Moved) events->DragEnded.Emit(event);
     }
     Hover(contact, nullptr);
 }

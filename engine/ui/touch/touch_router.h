@@ -29,7 +29,6 @@ private:
         std::vector<Handle<ScrollView>> Scrolls;
         Handle<ScrollView> Scrolling;
         Vec2 Start{0};
-        bool Moved = false;
     };
 
     void Press(const PointerEvent& event);
