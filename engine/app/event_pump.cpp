@@ -7,7 +7,7 @@
 
 #include "engine/device/device.h"
 #include "engine/input/input.h"
-#include "engine/render/screen.h"
+#include "engine/render/gpu/screen.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/reactive/loop.h"
-#include "engine/render/gl_object.h"
+#include "engine/render/gpu/gl_object.h"
 
 namespace engine {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/render/image.h"
-#include "engine/render/screen.h"
+#include "engine/render/gpu/image.h"
+#include "engine/render/gpu/screen.h"
 
 struct SDL_Window;
 

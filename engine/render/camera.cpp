@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/gpu/screen.h"
 #include "engine/render/render_world.h"
-#include "engine/render/screen.h"
 
 namespace engine {
 

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "engine/render/screen.h"
-#include "engine/render/vertex_layout.h"
+#include "engine/render/gpu/screen.h"
+#include "engine/render/gpu/vertex_layout.h"
 
 namespace engine {
 namespace {

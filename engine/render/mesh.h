@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/render/bounds.h"
-#include "engine/render/gl_object.h"
-#include "engine/render/image.h"
+#include "engine/render/gpu/gl_object.h"
+#include "engine/render/gpu/image.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/render_world.h"
 
-#include "engine/render/gl_object.h"
+#include "engine/render/gpu/gl_object.h"
 #include "engine/render/scene_renderer.h"
 
 namespace engine {

@@ -8,9 +8,9 @@
 
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
+#include "engine/render/gpu/screen.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_world.h"
-#include "engine/render/screen.h"
 
 namespace engine {
 namespace {

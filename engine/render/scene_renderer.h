@@ -6,8 +6,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/gpu/shader.h"
 #include "engine/render/mesh.h"
-#include "engine/render/shader.h"
 #include "engine/render/sprite_batch.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gpu/screen.h"
+#include "engine/render/gpu/vertex_layout.h"
 #include "engine/render/mesh.h"
-#include "engine/render/screen.h"
-#include "engine/render/vertex_layout.h"
 #include "engine/scene/resources.h"
 
 namespace engine {

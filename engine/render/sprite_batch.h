@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
-#include "engine/render/shader.h"
+#include "engine/render/gpu/shader.h"
+#include "engine/render/gpu/texture.h"
 #include "engine/render/sprite_source.h"
-#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 namespace engine {

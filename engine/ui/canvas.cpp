@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/render/screen.h"
+#include "engine/render/gpu/screen.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/layout/arrange.h"
 #include "engine/ui/layout/attributes.h"

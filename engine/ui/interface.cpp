@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/reactive/loop.h"
-#include "engine/render/screen.h"
+#include "engine/render/gpu/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw/ui_renderer.h"
 #include "engine/ui/theme.h"

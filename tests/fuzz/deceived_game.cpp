@@ -12,7 +12,7 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/persistent_connection_system.h"
 #include "engine/scene/node.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 #include "tests/fuzz/server_script.h"
 
 namespace Tavrin::Ostra::Fuzz {

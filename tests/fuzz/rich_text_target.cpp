@@ -4,8 +4,8 @@
 #include "engine/data/text.h"
 #include "engine/reactive/loop.h"
 #include "engine/ui/interface.h"
-#include "engine/ui/text.h"
 #include "engine/ui/type/text_block.h"
+#include "engine/ui/widgets/text.h"
 #include "tests/fuzz/target.h"
 #include "tests/support/real_content.h"
 

@@ -2,7 +2,7 @@
 
 #include "client/battle_hud/controls/movement_and_look.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
+#include "engine/render/gpu/screen.h"
 #include "tests/support/engine/finger.h"
 
 namespace Tavrin::Ostra::Client {

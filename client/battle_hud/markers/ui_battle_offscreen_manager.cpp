@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
+#include "engine/render/gpu/screen.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/core/persistence/user_local_settings_system.h"
-#include "engine/render/texture.h"
+#include "engine/render/gpu/texture.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {

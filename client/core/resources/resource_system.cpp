@@ -4,10 +4,10 @@
 #include "client/core/content/resource_content.h"
 #include "client/core/logging/log_system.h"
 #include "engine/data/enum_names.h"
+#include "engine/render/gpu/texture.h"
 #include "engine/render/material.h"
-#include "engine/render/texture.h"
 #include "engine/scene/resources.h"
-#include "engine/ui/image.h"
+#include "engine/ui/widgets/image.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {

@@ -10,8 +10,8 @@
 #include "client/core/ui_framework/ui_window_model.h"
 #include "engine/async/waits.h"
 #include "engine/data/text.h"
-#include "engine/render/screen.h"
-#include "engine/ui/image.h"
+#include "engine/render/gpu/screen.h"
+#include "engine/ui/widgets/image.h"
 
 namespace Tavrin::Ostra::Client::SimpleUIUtils {
 namespace {

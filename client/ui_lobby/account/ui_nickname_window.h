@@ -5,7 +5,7 @@
 
 #include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_window.h"
-#include "engine/ui/text_field.h"
+#include "engine/ui/widgets/text_field.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -1,7 +1,7 @@
 #include "client/ui_lobby/doll/lobby_doll_input.h"
 
 #include "client/meta_features/platform/pelmo_system.h"
-#include "engine/render/screen.h"
+#include "engine/render/gpu/screen.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "client/core/persistence/persistence_system.h"
-#include "engine/ui/dropdown.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/widgets/dropdown.h"
+#include "engine/ui/widgets/toggle.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -13,7 +13,7 @@
 #include "client/meta_client/model/meta_model.h"
 #include "engine/data/text.h"
 #include "engine/device/device.h"
-#include "engine/ui/slider.h"
+#include "engine/ui/widgets/slider.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "client/core/prelude.h"
-#include "engine/ui/toggle.h"
 #include "engine/ui/view.h"
+#include "engine/ui/widgets/toggle.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/texture.h"
+#include "engine/render/gpu/texture.h"
 #include "engine/ui/type/font_set.h"
 
 namespace engine::ui {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/screen.h"
+#include "engine/render/gpu/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw/atlas.h"
 #include "engine/ui/type/text_block.h"

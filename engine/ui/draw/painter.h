@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/image.h"
 #include "engine/ui/layout/box.h"
+#include "engine/ui/widgets/image.h"
 
 namespace engine {
 class Texture;

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "engine/render/screen.h"
+#include "engine/render/gpu/screen.h"
 
 namespace engine::ui {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "engine/render/gl_object.h"
-#include "engine/render/shader.h"
+#include "engine/render/gpu/gl_object.h"
+#include "engine/render/gpu/shader.h"
 #include "engine/ui/draw/atlas.h"
 #include "engine/ui/draw/painter.h"
 

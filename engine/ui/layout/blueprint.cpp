@@ -9,15 +9,15 @@
 #include "engine/reactive/loop.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/dropdown.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/layout/box.h"
-#include "engine/ui/scroll_view.h"
-#include "engine/ui/slider.h"
-#include "engine/ui/text_field.h"
 #include "engine/ui/theme.h"
-#include "engine/ui/toggle.h"
 #include "engine/ui/widgets.h"
+#include "engine/ui/widgets/dropdown.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "engine/ui/widgets/slider.h"
+#include "engine/ui/widgets/text_field.h"
+#include "engine/ui/widgets/toggle.h"
 
 namespace engine::ui {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/screen.h"
+#include "engine/render/gpu/screen.h"
 
 namespace engine::ui {
 namespace {

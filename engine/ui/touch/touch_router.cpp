@@ -6,7 +6,7 @@
 #include "engine/reactive/loop.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/box.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/widgets/scroll_view.h"
 
 namespace engine::ui {
 namespace {

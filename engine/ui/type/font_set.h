@@ -6,7 +6,7 @@
 #include <unordered_map>
 
 #include "engine/math/math.h"
-#include "engine/render/image.h"
+#include "engine/render/gpu/image.h"
 
 struct FT_LibraryRec_;
 struct FT_FaceRec_;

@@ -5,8 +5,8 @@
 #include "client/core/resources/quality_graphics_system.h"
 #include "engine/audio/audio_source.h"
 #include "engine/device/device.h"
+#include "engine/render/gpu/texture.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/texture.h"
 #include "engine/scene/stage.h"
 #include "tests/support/engine/loop_test.h"
 

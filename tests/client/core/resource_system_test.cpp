@@ -6,8 +6,8 @@
 #include "engine/model/model.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/stage.h"
-#include "engine/ui/image.h"
 #include "engine/ui/view.h"
+#include "engine/ui/widgets/image.h"
 #include "tests/support/engine/loop_test.h"
 #include "tests/support/studio.h"
 

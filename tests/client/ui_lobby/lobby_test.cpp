@@ -22,7 +22,7 @@
 #include "client/ui_lobby/front_door/ui_entry_point_window.h"
 #include "client/ui_lobby/state/battle_variants.h"
 #include "engine/device/device.h"
-#include "engine/render/screen.h"
+#include "engine/render/gpu/screen.h"
 #include "engine/scene/stage.h"
 #include "tests/support/battle_outcome.h"
 

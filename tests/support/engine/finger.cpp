@@ -5,13 +5,13 @@
 #include <ranges>
 
 #include "engine/reactive/loop.h"
-#include "engine/render/screen.h"
+#include "engine/render/gpu/screen.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/layout/box.h"
-#include "engine/ui/text.h"
 #include "engine/ui/touch/touch_router.h"
+#include "engine/ui/widgets/text.h"
 
 namespace Tavrin::Ostra::Testing {
 

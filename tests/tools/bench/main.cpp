@@ -8,7 +8,7 @@
 #include "client/battle_flow/states/room_battle_state.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "engine/app/window.h"
-#include "engine/render/screen.h"
+#include "engine/render/gpu/screen.h"
 #include "tests/support/offline_battle.h"
 
 namespace Tavrin::Ostra::Client {

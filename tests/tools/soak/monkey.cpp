@@ -1,7 +1,7 @@
 #include "tests/tools/soak/monkey.h"
 
 #include "engine/device/device.h"
-#include "engine/render/screen.h"
+#include "engine/render/gpu/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/layout/box.h"

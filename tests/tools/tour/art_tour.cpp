@@ -14,7 +14,7 @@
 #include "engine/model/model.h"
 #include "engine/physics/layers.h"
 #include "engine/render/camera.h"
-#include "engine/render/screen.h"
+#include "engine/render/gpu/screen.h"
 #include "engine/scene/stage.h"
 #include "tests/support/studio.h"
 #include "tests/tools/tour/tour.h"

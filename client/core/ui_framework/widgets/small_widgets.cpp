@@ -5,7 +5,7 @@
 #include "client/core/content/store_content.h"
 #include "engine/data/text.h"
 #include "engine/reactive/timers.h"
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/widgets/scroll_view.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -1,4 +1,4 @@
-#include "engine/render/texture.h"
+#include "engine/render/gpu/texture.h"
 
 #include <GLES3/gl3.h>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/scroll_view.h"
+#include "engine/ui/widgets/scroll_view.h"
 
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/render/gl_object.h"
-#include "engine/render/image.h"
+#include "engine/render/gpu/gl_object.h"
+#include "engine/render/gpu/image.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/text_field.h"
+#include "engine/ui/widgets/text_field.h"
 
 #include "engine/data/text.h"
 #include "engine/input/input.h"

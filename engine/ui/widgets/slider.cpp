@@ -1,11 +1,11 @@
-#include "engine/ui/slider.h"
+#include "engine/ui/widgets/slider.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/image.h"
 #include "engine/ui/layout/attributes.h"
 #include "engine/ui/view.h"
+#include "engine/ui/widgets/image.h"
 
 namespace engine::ui {
 

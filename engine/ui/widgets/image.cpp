@@ -1,4 +1,4 @@
-#include "engine/ui/image.h"
+#include "engine/ui/widgets/image.h"
 
 #include "engine/ui/draw/painter.h"
 #include "engine/ui/layout/attributes.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/dropdown.h"
+#include "engine/ui/widgets/dropdown.h"
 
 #include <algorithm>
 

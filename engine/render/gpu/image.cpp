@@ -1,4 +1,4 @@
-#include "engine/render/image.h"
+#include "engine/render/gpu/image.h"
 
 #include <SDL_image.h>
 #include <fmt/format.h>

@@ -1,4 +1,4 @@
-#include "engine/render/gl_object.h"
+#include "engine/render/gpu/gl_object.h"
 
 #include <GLES3/gl3.h>
 

@@ -1,4 +1,4 @@
-#include "engine/render/shader.h"
+#include "engine/render/gpu/shader.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>

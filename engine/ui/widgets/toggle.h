@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/reactive/observable_value.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 
 namespace engine::ui {
 

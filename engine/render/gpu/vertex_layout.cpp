@@ -1,4 +1,4 @@
-#include "engine/render/vertex_layout.h"
+#include "engine/render/gpu/vertex_layout.h"
 
 #include <GLES3/gl3.h>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/text.h"
+#include "engine/ui/widgets/text.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 
-#include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/layout/blueprint.h"
 #include "engine/ui/layout/box.h"
-#include "engine/ui/text.h"
+#include "engine/ui/widgets/image.h"
+#include "engine/ui/widgets/text.h"
 
 namespace engine::ui {
 

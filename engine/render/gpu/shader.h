@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/render/gl_object.h"
+#include "engine/render/gpu/gl_object.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/reactive/observable_value.h"
-#include "engine/ui/button.h"
+#include "engine/ui/widgets/button.h"
 
 namespace engine::ui {
 

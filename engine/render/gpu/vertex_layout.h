@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <span>
 
-#include "engine/render/gl_object.h"
+#include "engine/render/gpu/gl_object.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/screen.h"
+#include "engine/render/gpu/screen.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "engine/ui/toggle.h"
+#include "engine/ui/widgets/toggle.h"
 
 #include "engine/ui/layout/attributes.h"
 #include "engine/ui/view.h"
