@@ -43,14 +43,13 @@ class MonkeyRun final : public SoakGame {
 public:
     using SoakGame::SoakGame;
 
-    std::string Play() {
+    std::string Play(bool goesOnline) {
         OpenWindow();
         Launch();
         PlayStorm();
-        constexpr std::array settings{&MonkeyRun::StayHome,           &MonkeyRun::ComeBackPromoted,
-                                      &MonkeyRun::ComeBackVictorious, &MonkeyRun::StartBattle,
-                                      &MonkeyRun::FightToNearTheEnd,  &MonkeyRun::Search,
-                                      &MonkeyRun::JoinRoom,           &MonkeyRun::JoinRoom};
+        std::vector settings{&MonkeyRun::StayHome, &MonkeyRun::ComeBackPromoted, &MonkeyRun::ComeBackVictorious,
+                             &MonkeyRun::StartBattle, &MonkeyRun::FightToNearTheEnd};
+        if (goesOnline) settings = {&MonkeyRun::Search, &MonkeyRun::JoinRoom, &MonkeyRun::JoinRoom};
         for (int storm = 1; storm < Storms; ++storm) {
             (this->*Dice.Pick(settings))();
             PlayStorm();
@@ -180,7 +179,6 @@ private:
                               MetaToMatchmakingPayload{MetaDataGatherer(Machine()).Gather()});
     }
 
-    // Rooms keep real time, so from here on a seed no longer fixes every frame.
     void JoinRoom() {
         const BattleModeType mode = Dice.Pick(LocalServer::RoomRules().Modes);
         server.RestartWith({.Modes = {mode}, .JoinPatience = 2s, .Second = 50ms, .BattleSeconds = Dice.Roll(5, 80)});
@@ -277,7 +275,8 @@ private:
 }  // namespace
 
 std::string SoakMonkey(unsigned seed) {
-    return MonkeyRun(seed).Play();
+    // Searches and rooms keep real time, so that no seed fixes every frame of them; they get rounds of their own.
+    return MonkeyRun(seed).Play(/*goesOnline=*/seed % 3 == 0);
 }
 
 }  // namespace Tavrin::Ostra::Client
