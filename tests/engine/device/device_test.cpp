@@ -76,10 +76,12 @@ TEST_F(Store, KillInTheMiddleOfSavingLeavesWholeContents) {
     store.Save();
     for (int round = 1; round <= 10; ++round) {
         const pid_t writer = fork();
-        int turn = 0;
-        while (writer == 0) {
-            store.SetString("text", std::string(Length, static_cast<char>('a' + turn++ % 26)));
-            store.Save();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            for (int turn = 0;; ++turn) {
+                store.SetString("text", std::string(Length, static_cast<char>('a' + turn % 26)));
+                store.Save();
+            }
         }
         std::this_thread::sleep_for(round * 3ms);
         kill(writer, SIGKILL);
