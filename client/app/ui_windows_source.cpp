@@ -37,7 +37,7 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UIMainWindow>("windows/main"),
         Window::Of<UIBattleModeWindow>("windows/battle_mode"),
         Window::Of<UIChooseAccountWindow>("windows/choose_account"),
-        Window::Of<UINicknameWindow>("windows/nickname"),
+        Window::Of<UINicknameWindow>(),
 
         // Rewards
         Window::Of<UIAdvertPopupWindow>("windows/advert_popup"),

@@ -14,6 +14,10 @@ namespace Tavrin::Ostra::Client {
 class UIQueue : public TaskOwner {
 public:
     // Also while it runs.
+    template <class View>
+    void Add(std::shared_ptr<typename View::ModelType> model) {
+        AddWindow(View::Id, std::move(model));
+    }
     void AddWindow(UIWindowId windowId, std::shared_ptr<UIWindowModelBase> pushedModel);
 
     // Ends when the last window has closed. A window that fails to open is logged and passed over.

@@ -9,6 +9,11 @@ void UIStack::Deinit() {
     contexts.clear();
 }
 
+IGameSystemLocator& UIStack::Locator() const {
+    Expect(locator != nullptr, "UIStack opens windows only while it is active.");
+    return *locator;
+}
+
 void UIStack::OpenWindow(UIWindowId windowId, std::shared_ptr<UIWindowModelBase> pushedModel) {
     contexts[windowId] = pushedModel;
     UISystem::Instance().OpenWindow(windowId, std::move(pushedModel));

@@ -33,7 +33,8 @@ UISystem::UISystem(std::vector<UIWindowTemplate> windows, Node& uiParent, UIFade
 
 UISystem::~UISystem() = default;
 
-void UISystem::Init(IGameSystemLocator& /*locator*/) {
+void UISystem::Init(IGameSystemLocator& systems) {
+    locator = &systems;
     for (const UIWindowTemplate& window : windows) {
         Expect(windowPrefabs.try_emplace(window.Id, &window).second,
                "An item with the same key has already been added. Key: " + EnumName(window.Id));
@@ -51,6 +52,11 @@ void UISystem::Deinit() {
     UITooltip.Deinit();
     ClearInstance();
     windowPrefabs.clear();
+}
+
+IGameSystemLocator& UISystem::Locator() const {
+    Expect(locator != nullptr, "UISystem opens windows only while it is active.");
+    return *locator;
 }
 
 void UISystem::InitWhenContentReady() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/core/state_machine/game_system.h"
+#include "client/core/ui_framework/ui_window.h"
 #include "client/core/ui_framework/ui_window_id.h"
 #include "engine/async/task.h"
 #include "engine/math/color.h"
@@ -43,6 +44,14 @@ public:
     void Init(IGameSystemLocator& locator) override;
     void Deinit() override;
     void InitWhenContentReady();
+
+    // Opens the window of that view with a new model made from the arguments, not remembered for UIStack::BackTo.
+    template <class View, class... Args>
+    std::shared_ptr<typename View::ModelType> Open(Args&&... args) {
+        auto model = MakeWindowModel<typename View::ModelType>(Locator(), std::forward<Args>(args)...);
+        OpenWindow(View::Id, model);
+        return model;
+    }
 
     // Closes the layer's current window first, even if it is this one.
     void OpenWindow(UIWindowId uiWindowId, std::shared_ptr<UIWindowModelBase> uiWindowModel);
@@ -83,8 +92,10 @@ public:
 
 private:
     void OnUpdate() const;
+    IGameSystemLocator& Locator() const;
 
     std::vector<UIWindowTemplate> windows;
+    IGameSystemLocator* locator = nullptr;
     Node& uiParent;
     std::map<UIWindowId, const UIWindowTemplate*> windowPrefabs;
     std::map<UIWindowId, UIWindowBase*> windowInstances;

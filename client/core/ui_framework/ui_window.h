@@ -4,7 +4,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
+#include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_window_id.h"
 #include "client/core/ui_framework/ui_window_model.h"
 #include "engine/ui/widgets.h"
@@ -24,13 +27,24 @@ public:
     virtual void Open(std::shared_ptr<UIWindowModelBase> newModel);
     void Close();
 
-    virtual void OnHardwareBackButtonPressed() = 0;
+    // The device back key; by default the same as the layout's back button.
+    virtual void OnHardwareBackButtonPressed() { OnBack(); }
     void PressHardwareBackButton() { OnHardwareBackButtonPressed(); }
     void SetVisibility(bool state);
 
 protected:
     // Also runs when a closed window is closed again, and after the window's systems and scene are gone.
     virtual void OnWindowClose() {}
+    // What the layout's back and close buttons, its fade and the device back key do; closing, unless a window says more.
+    virtual void OnBack() { CloseWindow(); }
+
+    // Starts a child widget for this opening: `Init(args...)` now, `Deinit()` when the window closes.
+    template <class Widget, class... Args>
+    Widget& BindWidget(Widget& widget, Args&&... args) {
+        widget.Init(std::forward<Args>(args)...);
+        whileOpen += OnDispose([&widget] { widget.Deinit(); });
+        return widget;
+    }
 
     void CloseWindow();
     // Calls back on each click of that button of the layout while the window is open.
@@ -54,8 +68,12 @@ private:
     bool closing = false;
 };
 
+// A view names its `Id` and its `Layout` in constants; the kit opens it by its type with a model of `ModelType`.
 template <class WindowModel>
 class UIWindow : public UIWindowBase {
+public:
+    using ModelType = WindowModel;
+
 protected:
     virtual void OnWindowOpen(WindowModel& /*model*/) {}
     WindowModel& Model() const { return dynamic_cast<WindowModel&>(BaseModel()); }
@@ -88,20 +106,34 @@ public:
     }
 
     void OnHardwareBackButtonPressed() override {
-        if (!this->Model().AsyncState.Get()) OnBack();
+        if (!this->Model().AsyncState.Get()) this->OnBack();
     }
-
-protected:
-    virtual void OnBack() = 0;
 
 private:
     ui::Element& asyncBlocker = ui::Template("widgets/busy").Create<UIWindowSpinner>(this->Root()).Root();
 };
 
-// How a window is made. Each window class names its id in a constant `Id`.
+// A window's model, made from the opener's arguments; a model that asks for the systems gets the locator first.
+template <class Model, class... Args>
+std::shared_ptr<Model> MakeWindowModel(IGameSystemLocator& locator, Args&&... args) {
+    if constexpr (std::is_constructible_v<Model, IGameSystemLocator&, Args&&...>) {
+        return std::make_shared<Model>(locator, std::forward<Args>(args)...);
+    } else {
+        return std::make_shared<Model>(std::forward<Args>(args)...);
+    }
+}
+
+// How a window is made: from the `Id` and `Layout` that its class names.
 struct UIWindowTemplate {
     UIWindowId Id;
     std::function<UIWindowBase&(Node& parent)> Create;
+
+    template <class Window>
+    static UIWindowTemplate Of() {
+        return {Window::Id, [](Node& parent) -> UIWindowBase& {
+                    return ui::Template(std::string(Window::Layout)).Create<Window>(&parent);
+                }};
+    }
 
     template <class Window>
     static UIWindowTemplate Of(std::string layout) {

@@ -33,6 +33,7 @@ private:
 class UINicknameWindow final : public UIWindowAsync<UINicknameWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::NicknameWindow;
+    static constexpr std::string_view Layout = "windows/nickname";
 
 private:
     using Result = UINicknameWindowModel::NicknameValidationResult;

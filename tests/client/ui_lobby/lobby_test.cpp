@@ -129,7 +129,7 @@ TEST_F(Lobby, NicknameIsCheckedAsItIsTypedAndARefusedOneKeepsTheWindowOpen) {
     }
 
     const std::string wanted = User().UserNickname.Get() + "x";
-    UIStack::Instance().OpenWindow(UIWindowId::NicknameWindow, std::make_shared<UINicknameWindowModel>(Machine()));
+    UIStack::Instance().Open<UINicknameWindow>();
     WaitForWindow(UIWindowId::NicknameWindow);
     finger.Tap("nickNameField");
     finger.Type("x");

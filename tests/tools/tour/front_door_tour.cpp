@@ -43,7 +43,7 @@ TEST_P(Tour, Dialogs) {
     StartInLobby();
     UIStack& stack = UIStack::Instance();
 
-    stack.OpenWindow(UIWindowId::NicknameWindow, std::make_shared<UINicknameWindowModel>(Machine()));
+    stack.Open<UINicknameWindow>();
     WaitForWindow(UIWindowId::NicknameWindow);
     finger.Tap("nickNameField");
     finger.Type("!");
