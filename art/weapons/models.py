@@ -24,6 +24,10 @@ def write_models(out):
     (out / "materials/weapon_skins").mkdir(parents=True)
     for skin, colors in SKINS.items():
         (out / f"materials/weapon_skins/{skin}.json").write_text(json.dumps(colors))
+    # Each weapon's own paint, so that a preview can be given back its standard look.
+    for key, weapon in WEAPONS.items():
+        if weapon not in (GRENADE, MEDKIT):
+            (out / f"materials/weapon_skins/{key}_standard.json").write_text(json.dumps(weapon.colors))
 
 
 def model(weapon, detailed):

@@ -77,6 +77,7 @@
 #include "client/meta_features/store/battle_store_system.h"
 #include "client/meta_features/store/custom_offer_system.h"
 #include "client/meta_features/store/offer_system.h"
+#include "client/ui_store/arsenal/arsenal_helpers.h"
 #include "client/ui_lobby/doll/doll_camera_system.h"
 #include "client/ui_lobby/doll/lobby_doll_posture_system.h"
 #include "client/ui_lobby/doll/mesh_baker_system.h"
@@ -225,7 +226,7 @@ void GameEntryPoint::AddSystems() {
     machine.AddSystem<AttributesSystem>();
     machine.AddSystem<OfferSystem>();
     machine.AddSystem<CustomOfferSystem>();
-    machine.AddSystem<HelperSystem>();
+    machine.AddSystem<HelperSystem>(ArsenalHelpers());
     machine.AddSystem<FeatureHighlighterSystem>();
     machine.AddSystem<BankBattleSystem>();
     machine.AddSystem<RecoverySystem>(machine);

@@ -18,6 +18,10 @@
 #include "client/ui_lobby/rewards/ui_reward_window.h"
 #include "client/ui_lobby/settings/ui_settings_window.h"
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
+#include "client/ui_store/arsenal/ui_arsenal_modify_window.h"
+#include "client/ui_store/arsenal/ui_arsenal_store_window.h"
+#include "client/ui_store/arsenal/ui_arsenal_window.h"
+#include "client/ui_store/arsenal/ui_upgrade_weapon_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
 
 namespace Tavrin::Ostra::Client {
@@ -38,6 +42,12 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UIBattleModeWindow>("windows/battle_mode"),
         Window::Of<UIChooseAccountWindow>("windows/choose_account"),
         Window::Of<UINicknameWindow>(),
+
+        // The arsenal
+        Window::Of<UIArsenalWindow>(),
+        Window::Of<UIArsenalStoreWindow>(),
+        Window::Of<UIArsenalModifyWindow>(),
+        Window::Of<UIUpgradeWeaponWindow>(),
 
         // Rewards
         Window::Of<UIAdvertPopupWindow>("windows/advert_popup"),

@@ -26,6 +26,9 @@ public:
     Subject<Entry> Removed;
     Subject<Replacement> Replaced;
     Subject<> Cleared;
+    // The whole list was replaced at once.
+    Subject<> Assigned;
+    // After every change, whether or not the count is new.
     Subject<int> CountChanged;
 
     // Walk a copy of this where a callback may change the list.
@@ -64,6 +67,12 @@ public:
 
     bool Remove(const T& item) {
         return RemoveFirst([&](const T& held) { return held == item; });
+    }
+
+    // One change, however many items differ.
+    void Assign(std::vector<T> next) {
+        items = std::move(next);
+        Announce(Assigned, Unit{});
     }
 
     void Clear() {

@@ -106,9 +106,15 @@ MetaUniversalResponse RentWeapon(const UserCall& call, const MetaRentWeaponReque
 MetaUniversalResponse SetWeaponSkin(const UserCall& call, const MetaSetWeaponSkinRequest& request) {
     Weapon* weapon = HeldWeapon(call, request.weaponContentId);
     const std::string& skin = request.weaponSkinContentId;
-    Require(weapon && (skin.empty() || Contains(weapon->availableSkins, skin)), "The skin is not owned");
-    weapon->currentSkinId = skin;
+    Require(weapon != nullptr, "The skin is not owned");
     MetaUniversalResponse reply;
+    // A weapon that was had before it came with its standard skin may still go back to it.
+    if (!skin.empty() && skin == StandardSkin(call, weapon->contentId) && !Contains(weapon->availableSkins, skin)) {
+        weapon->availableSkins.push_back(skin);
+        reply.update.weaponSkins.push_back({weapon->contentId, weapon->availableSkins});
+    }
+    Require(skin.empty() || Contains(weapon->availableSkins, skin), "The skin is not owned");
+    weapon->currentSkinId = skin;
     reply.update.currentWeaponSkin = {weapon->contentId, skin};
     return reply;
 }

@@ -14,6 +14,11 @@ WeaponType TypeOf(const Call& call, const std::string& contentId) {
 
 }  // namespace
 
+std::string StandardSkin(const Call& call, const std::string& weaponContentId) {
+    const auto skins = call.Content.Get<WeaponSkinContentDataCollection>().GetSkinsForWeapon(weaponContentId);
+    return skins.empty() ? std::string() : skins.front()->_id;
+}
+
 MetaModelResponse::Weapon* HeldWeapon(const UserCall& call, const std::string& contentId) {
     return FindBy(call.Model.arsenal.weapons, contentId, &MetaModelResponse::Weapon::contentId);
 }
@@ -22,6 +27,11 @@ MetaModelResponse::Weapon& AddWeapon(const UserCall& call, const std::string& co
     MetaModelResponse::Weapon& weapon = call.Model.arsenal.weapons.emplace_back();
     weapon._id = NewId();
     weapon.contentId = contentId;
+    // The standard skin comes with the weapon, so that there is always one to wear and to go back to.
+    if (const std::string standard = StandardSkin(call, contentId); !standard.empty()) {
+        weapon.availableSkins.push_back(standard);
+        weapon.currentSkinId = standard;
+    }
     return weapon;
 }
 

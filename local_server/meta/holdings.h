@@ -9,6 +9,8 @@ namespace Tavrin::Ostra::LocalServer {
 
 // Owned or rented; null when neither.
 MetaModelResponse::Weapon* HeldWeapon(const UserCall& call, const std::string& contentId);
+// The skin that a weapon comes with: the first of its skins. Empty for a weapon without skins.
+std::string StandardSkin(const Call& call, const std::string& weaponContentId);
 MetaModelResponse::Weapon& AddWeapon(const UserCall& call, const std::string& contentId);
 void RequireUnlocked(const UserCall& call, const WeaponContentDataDocument& weapon);
 // A player carries one weapon of each type. Gives the content id of the one put away, if any.

@@ -28,6 +28,27 @@ TEST_F(Arsenal, AnUpgradeCostsMoneyAndTimeAndTheTimeCanBeBought) {
     EXPECT_EQ(Refused("upgrade_weapon", weapon), 402);
 }
 
+TEST_F(Arsenal, AWeaponComesWearingItsStandardSkinAndCanAlwaysGoBackToIt) {
+    const Json weapons = Ok("get_model")["arsenal"]["weapons"];
+    for (const Json& weapon : weapons.Items()) {
+        EXPECT_FALSE(weapon["currentSkinId"].AsString().empty()) << weapon["contentId"].AsString();
+        EXPECT_EQ(weapon["availableSkins"][0], weapon["currentSkinId"]);
+    }
+    // A weapon had before skins came with it.
+    Edit([](Account& account) {
+        for (auto& weapon : account.model.arsenal.weapons) {
+            weapon.availableSkins.clear();
+            weapon.currentSkinId.clear();
+        }
+    });
+    const std::string standard = Text("{'weaponContentId':$0,'weaponSkinContentId':'skin_hornet_standard'}", Hornet);
+    EXPECT_EQ(Ok("set_weapon_skin", standard)["update"]["weaponSkins"][0]["availableSkins"],
+              Literal("['skin_hornet_standard']"));
+    EXPECT_EQ(Refused("set_weapon_skin", Text("{'weaponContentId':$0,'weaponSkinContentId':'skin_hornet_dune'}",
+                                               Hornet)),
+              409);
+}
+
 TEST_F(Arsenal, AWeaponIsBoughtOnceAndReplacesTheEquippedOneOfItsType) {
     const std::string viper = "{'storeItemId':'store_viper'}";
     Edit([](Account& account) { account.model.money[MoneyType::Gold] = 700; });
@@ -72,7 +93,7 @@ TEST_F(Arsenal, OnlyOwnedSkinsItemsAndColoursAreWorn) {
     EXPECT_EQ(Refused("soft_purchase", "{'storeItemId':'store_viper_frost'}"), 409);
     EXPECT_EQ(Refused("soft_purchase", "{'storeItemId':'store_hornet_ember'}"), 409);
     EXPECT_EQ(Ok("soft_purchase", "{'storeItemId':'store_hornet_frost'}")["update"]["weaponSkins"][0]["availableSkins"],
-              Literal("['skin_hornet_frost']"));
+              Literal("['skin_hornet_standard','skin_hornet_frost']"));
     Ok("set_weapon_skin", skin);
 
     const std::string dress = "update_customization_active_items";

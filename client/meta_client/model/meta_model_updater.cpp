@@ -65,9 +65,9 @@ void ApplyOutfitColors(CustomizationModel& model, const std::vector<User::Outfit
     model.UpdateAvailableOutfitColors(std::move(converted));
 }
 
+// In one step, so that whoever shows the list rebuilds it once.
 void ApplyEquipped(ArsenalModel& model, const std::vector<std::string>& contentIds) {
-    model.EquippedWeapons.Clear();
-    for (const std::string& contentId : contentIds) model.EquippedWeapons.Add(contentId);
+    model.EquippedWeapons.Assign(contentIds);
 }
 
 void ApplyWeaponState(WeaponModel& model, const User::Weapon& weapon) {
@@ -83,10 +83,11 @@ void FillWeapon(WeaponModel& model, const User::Weapon& weapon) {
     ApplyWeaponState(model, weapon);
 }
 
+// It joins the list before it is filled, so that the arsenal's weapons stream reports the new weapon.
 void GrantWeapon(ArsenalModel& arsenal, const User::Weapon& weapon) {
     const auto model = std::make_shared<WeaponModel>();
-    FillWeapon(*model, weapon);
     arsenal.Weapons.Add(model);
+    FillWeapon(*model, weapon);
     model->PublishUpdate();
 }
 

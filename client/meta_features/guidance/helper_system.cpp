@@ -32,6 +32,7 @@ void HelperSystem::Init(IGameSystemLocator& locator) {
         {UIHelperType::BattleSearch,
          [] { EventsSystem::Instance().Publish(BattleRequestArgs{BattleModeType::SoloDM}); }},
     };
+    for (const auto& [type, place] : places) factoryByEnum[type] = [&locator, place] { place(locator); };
     SetInstance();
 }
 

@@ -49,6 +49,10 @@ public:
         ArsenalStorePistol
     };
 
+    // The places of windows that live in the folders above this one, by the type of their helper.
+    using Place = std::function<void(IGameSystemLocator&)>;
+    explicit HelperSystem(std::map<UIHelperType, Place> places = {}) : places(std::move(places)) {}
+
     void Init(IGameSystemLocator& locator) override;
     void Deinit() override { ClearInstance(); }
 
@@ -57,6 +61,7 @@ public:
     static UIHelperType ConvertWeaponTypeToHelperType(WeaponType weaponType);
 
 private:
+    std::map<UIHelperType, Place> places;
     std::map<UIHelperType, std::function<void()>> factoryByEnum;
 };
 

@@ -8,6 +8,7 @@
 #include "client/ui_lobby/battle_entry/ui_battle_mode_window.h"
 #include "client/ui_lobby/dialogs/ui_info_message_window.h"
 #include "client/ui_lobby/settings/ui_settings_window_model.h"
+#include "client/ui_store/arsenal/ui_arsenal_window.h"
 #include "engine/reactive/loop.h"
 
 namespace Tavrin::Ostra::Client {
@@ -39,6 +40,7 @@ void UIMainWindow::HookButtons(UIMainWindowModel& model) {
             UIWindowId::SettingsWindow,
             std::make_shared<UISettingsWindowModel>(model.GameSystemLocator, true, UISettingsCategoryType::Graphics));
     });
+    OnClick("arsenalButton", [] { UIStack::Instance().Open<UIArsenalWindow>(); });
     OnClick("readyButton", [&model] { model.ToggleGroupReady(); });
     OnClick("unreadyButton", [&model] { model.ToggleGroupReady(); });
     whileOpen += model.GroupStateChanged.Subscribe([this] { RefreshGroupButtons(); });
@@ -56,6 +58,9 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     chestWidget.Init(std::make_shared<UIChestWidgetModel>(locator, model));
     boosterWidget.Init(model.MetaModel, model.TimeSystem);
     consumableCountIndicator.Init(model);
+    // The battle season's invitation and custom offers would take precedence; neither is shown by the lobby yet.
+    arsenalNotificator.Init(std::make_shared<UIArsenalNotificatorModel>(locator), false);
+    arsenalNotificator.Refresh();
 }
 
 void UIMainWindow::ShowDoll(UIMainWindowModel& model) {
@@ -73,6 +78,7 @@ void UIMainWindow::OnWindowClose() {
     chestWidget.Deinit();
     boosterWidget.Deinit();
     consumableCountIndicator.Deinit();
+    arsenalNotificator.Deinit();
 }
 
 void UIMainWindow::RefreshGroupButtons() {

@@ -10,6 +10,7 @@
 #include "client/ui_social/adverts/ui_advert_widget.h"
 #include "client/ui_social/guidance/ui_feature_highlighter.h"
 #include "client/ui_social/profile/ui_user_info_view.h"
+#include "client/ui_store/arsenal/ui_arsenal_notificator.h"
 #include "client/ui_store/header/ui_money_header_widget.h"
 
 namespace Tavrin::Ostra::Client {
@@ -30,7 +31,8 @@ private:
 
     UIFeatureHighlighter featureHighlighter{{&Attach<UIFeatureView>("chestWidget", FeatureType::FreeChest),
                                              &Attach<UIFeatureView>("advertWidget", FeatureType::Video),
-                                             &Attach<UIFeatureView>("boosterFeature", FeatureType::Booster)}};
+                                             &Attach<UIFeatureView>("boosterFeature", FeatureType::Booster),
+                                             &Attach<UIFeatureView>("arsenalFeature", FeatureType::Arsenal)}};
     UIFeatureView& battleFeatureView = Attach<UIFeatureView>("battleFeature", FeatureType::Battle);
     LobbyDollActionSenderView& senderView = Attach<LobbyDollActionSenderView>("senderView");
     UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");
@@ -39,6 +41,7 @@ private:
     UIChestWidget& chestWidget = Attach<UIChestWidget>("chestWidget");
     UIBoosterWidget& boosterWidget = Attach<UIBoosterWidget>("boosterWidget");
     UIConsumableCountIndicator& consumableCountIndicator = Attach<UIConsumableCountIndicator>("consumables");
+    UIArsenalNotificator& arsenalNotificator = Attach<UIArsenalNotificator>("arsenalNotificator");
 };
 
 }  // namespace Tavrin::Ostra::Client

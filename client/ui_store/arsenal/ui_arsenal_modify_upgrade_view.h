@@ -1,0 +1,61 @@
+// The lower part of the modify window: how the next grade compares, and the buttons to buy, equip, upgrade and
+// finish an upgrade early for a price that falls with the time left.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/core/ui_framework/widgets/ui_locked_view.h"
+#include "client/ui_store/widgets/ui_price_button.h"
+#include "client/ui_store/widgets/ui_weapon_grade_widgets.h"
+#include "client/ui_store/widgets/ui_weapon_parameters_view.h"
+
+namespace Tavrin::Ostra::Client {
+
+class UIArsenalModifyWindowModel;
+
+class UIArsenalModifyUpgradeView final : public ui::View {
+public:
+    void Init(UIArsenalModifyWindowModel& model);
+    void Deinit();
+
+    static std::string GetCustomLabel(const Prices& prices, bool isUpgrade);
+    // The share of the full price that the time left is worth, per currency, halves to the even neighbour.
+    static Prices GetReductedPrice(const Prices& price, std::int64_t currentTime, std::int64_t fireTime,
+                                   std::int64_t upgradeTime);
+
+private:
+    void InternalInit();
+    void InternalDeinit();
+    void OnCurrentGradeChanged();
+    void HandleDelayedUpgrade(std::int64_t currentTime);
+    void UpdateApplyButton(bool canApply);
+    void LockedSetup();
+    void AlreadyBoughtSetup();
+    void IsntBoughtSetup();
+    Task<> UpgradeButtonReactionHandler();
+    Task<> ApplyButtonReactionHandler();
+    Task<> BuyButtonReactionHandler();
+
+    UIWeaponParametersView& weaponParametersView = Attach<UIWeaponParametersView>("weaponParametersView");
+    UIWeaponBoostWidget& weaponBoostWidget = Attach<UIWeaponBoostWidget>("weaponBoostWidget");
+    UIPriceButton& upgradePriceScript = Attach<UIPriceButton>("upgradePriceScript");
+    ui::Element& upgradeButtonFake = Find("upgradeButtonFake");
+    ui::Element& speedUpElements = Find("speedUpElements");
+    ui::Text& speedUpMoney = Find<ui::Text>("speedUpMoney");
+    ui::Element& upgradeElements = Find("upgradeElements");
+    ui::Button& applyButton = Find<ui::Button>("applyButton");
+    UIPriceButton& buyButton = Attach<UIPriceButton>("buyButton");
+    ui::Element& buyButtonLabel = Find("buyButtonLabel");
+    UILockedView& lockedView = Attach<UILockedView>("lockedView");
+    ui::Element& lockedGroup = Find("lockedGroup");
+
+    std::shared_ptr<UIArsenalModifyWindowModel> windowModel;
+    DisposableGroup disposable;
+    DisposableGroup internal;
+    bool upgradeInited = false;
+};
+
+}  // namespace Tavrin::Ostra::Client

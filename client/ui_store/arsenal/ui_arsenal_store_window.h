@@ -1,0 +1,94 @@
+// The arsenal's store: every weapon of one type, a turnable preview of the chosen one, and what can be done with it.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "client/core/ui_framework/ui_window.h"
+#include "client/ui_lobby/doll/lobby_doll_input.h"
+#include "client/ui_store/arsenal/ui_arsenal_store_buttons_view.h"
+#include "client/ui_store/header/ui_money_header_widget.h"
+#include "client/ui_store/widgets/ui_store_card.h"
+#include "client/ui_store/widgets/ui_weapon_parameters_view.h"
+#include "client/ui_store/widgets/ui_weapon_title_view.h"
+
+namespace Tavrin::Ostra::Client {
+
+// One weapon on the list, in the lobby's card; its layout is widgets/arsenal_weapon_card.
+class UIArsenalStoreWeaponView final : public ui::View {
+public:
+    void Init(UIArsenalStoreWindowModel& model, std::shared_ptr<UIWeaponModel> weapon, bool isWeaponInBag,
+              bool isRented);
+    void Deinit();
+    void SelectVisually() { card.SetSelected(true); }
+    void DeselectVisually() { card.SetSelected(false); }
+
+    const std::shared_ptr<UIWeaponModel>& Model() const { return uiWeaponModel; }
+    Subject<UIArsenalStoreWeaponView*> Clicked;
+
+private:
+    void Refresh(IGameSystemLocator& locator);
+
+    UIStoreCard& card = Attach<UIStoreCard>("card");
+    ui::Image& weaponQualityImage = Find<ui::Image>("weaponQualityImage");
+    ArsenalWeaponGradeView& weaponGradeView = Attach<ArsenalWeaponGradeView>("weaponGradeView");
+    ui::Element& inBagImage = Find("inBagImage");
+    ui::Button& weaponButton = Find<ui::Button>("weaponButton");
+    std::shared_ptr<UIWeaponModel> uiWeaponModel;
+    DisposableGroup disposable;
+    bool isLocked = false;
+    bool isBought = false;
+    bool isAvailable = false;
+    bool isInBag = false;
+    bool isRented = false;
+};
+
+// The list of cards; the owner follows the selection.
+class UIArsenalStoreWeaponsView final : public ui::View {
+public:
+    void Init(UIArsenalStoreWindowModel& model, const std::vector<std::shared_ptr<UIWeaponModel>>& weaponModels);
+    void Deinit();
+    void SelectWeapon(const UIWeaponModel& weapon);
+
+    // Every selection, also of the card already selected.
+    Subject<std::shared_ptr<UIWeaponModel>> SelectedUIWeaponModel;
+    const std::vector<UIArsenalStoreWeaponView*>& Cards() const { return weaponViews; }
+
+private:
+    void OnWeaponViewClicked(UIArsenalStoreWeaponView& card);
+
+    ui::Template weaponViewTemplate = FindTemplate("weaponViewTemplate");
+    ui::Element& weaponViewAnchor = Find("weaponViewAnchor");
+    std::vector<UIArsenalStoreWeaponView*> weaponViews;
+    DisposableGroup disposable;
+};
+
+class UIArsenalStoreWindow final : public UIWindowAsync<UIArsenalStoreWindowModel> {
+public:
+    static constexpr UIWindowId Id = UIWindowId::ArsenalStoreWindow;
+    static constexpr std::string_view Layout = "windows/arsenal_store";
+
+private:
+    void OnWindowOpen(UIArsenalStoreWindowModel& model) override;
+    void OnWindowClose() override;
+    void OnBack() override;
+
+    void OnCategorySelected(WeaponType type);
+    void OnSelectedWeaponChanged(const std::shared_ptr<UIWeaponModel>& selected);
+    void RefreshRarityColor(const UIWeaponModel& weapon) const;
+    void ClearRotator();
+    void OnHintPressed();
+
+    UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");
+    UIWeaponTitleView& titleView = Attach<UIWeaponTitleView>("titleView");
+    UIArsenalStoreButtonsView& buttonsView = Attach<UIArsenalStoreButtonsView>("buttonsView");
+    UIWeaponParametersView& weaponParametersView = Attach<UIWeaponParametersView>("weaponParametersView");
+    UIArsenalStoreWeaponsView& weaponsView = Attach<UIArsenalStoreWeaponsView>("weaponsView");
+    LobbyDollActionSenderView& senderView = Attach<LobbyDollActionSenderView>("senderView");
+    ui::Text& categoryText = Find<ui::Text>("categoryText");
+    ui::Element& hintGroup = Find("hintGroup");
+    std::shared_ptr<RotatorControl> rotatorControl;
+    DisposableGroup whileListed;
+};
+
+}  // namespace Tavrin::Ostra::Client
