@@ -1,12 +1,12 @@
 #include "engine/device/key_value_store.h"
 
 #include <fcntl.h>
-#include <unistd.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <cmath>
-#include <utility>
 #include <system_error>
+#include <utility>
 
 #include "engine/data/json.h"
 #include "engine/device/device.h"

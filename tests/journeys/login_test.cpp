@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "client/core/persistence/persistence_system.h"
+#include "client/core/state_machine/game_constants.h"
 #include "client/core/state_machine/recovery_system.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/records/meta_api.h"
-#include "client/core/state_machine/game_constants.h"
 #include "engine/data/json.h"
 #include "engine/device/key_value_store.h"
 #include "sdk/local/local_backend.h"
@@ -43,7 +43,8 @@ protected:
     }
 
     void AnnounceMetaAt(const std::string& address) {
-        server.Running().Meta().Announce([&](LocalServer::Announcement& announced) { announced.MetaAddress = address; });
+        server.Running().Meta().Announce(
+            [&](LocalServer::Announcement& announced) { announced.MetaAddress = address; });
     }
 
     static constexpr char Nowhere[] = "http://127.0.0.1:1";

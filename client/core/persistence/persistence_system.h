@@ -29,7 +29,8 @@ public:
 
     void RemoveData(const std::string& key);
 
-    // Changes reach the disk within a second anyway; this is for one that must not be lost. False when the disk refused.
+    // Changes reach the disk within a second anyway; this is for one that must not be lost. False when the disk
+    // refused.
     bool Flush();
 };
 

@@ -62,7 +62,7 @@ Task<bool> AuthHandler::OfferRetry(const char* bodyText) {
 }
 
 // The login is not done until the device holds its id: an id kept only in memory is an account lost at the next start.
-Task<> AuthHandler::KeepCredentials(const std::string& userId) {
+Task<> AuthHandler::KeepCredentials(std::string userId) {
     while (!metaModel.SetMetaCredentials(userId)) {
         LogSystem::Instance().LogError("AuthHandler: the user id could not be stored on the device.");
         co_await OfferRetry("login_not_stored");

@@ -29,7 +29,7 @@ private:
     Task<MetaResponseBase> HandleSocialAuth(AuthType authType);
     Task<MetaResponseBase> HandleSocialRegister(AuthType authType);
     static Task<bool> OfferRetry(const char* bodyText);
-    Task<> KeepCredentials(const std::string& userId);
+    Task<> KeepCredentials(std::string userId);
 
     MetaModel& metaModel;
     MetaSystem& metaSystem;

@@ -114,12 +114,18 @@ TEST_F(Store, DamageCostsTheDamagedValuesAndTheLastWholeCopyGivesThemBack) {
     };
     const auto write = [&](const std::string& bytes) { std::ofstream(file, std::ios::trunc) << bytes; };
     const Case cases[] = {
-        {"a value of the wrong kind", [&] { write(R"({"ints":{"index":"x"},"floats":{"volume":0.5},"texts":{"userid":"secret"}})"); }},
-        {"a group of the wrong kind", [&] { write(R"({"ints":[1],"floats":{"volume":0.5},"texts":{"userid":"secret"}})"); }},
+        {"a value of the wrong kind",
+         [&] { write(R"({"ints":{"index":"x"},"floats":{"volume":0.5},"texts":{"userid":"secret"}})"); }},
+        {"a group of the wrong kind",
+         [&] { write(R"({"ints":[1],"floats":{"volume":0.5},"texts":{"userid":"secret"}})"); }},
         {"a truncated file", [&] { write(whole.substr(0, whole.size() / 2)); }},
         {"an empty file", [&] { write(""); }},
         {"no object", [&] { write("[]"); }},
-        {"a folder", [&] { fs::remove(file); fs::create_directories(file / "inside"); }},
+        {"a folder",
+         [&] {
+             fs::remove(file);
+             fs::create_directories(file / "inside");
+         }},
     };
     for (const auto& [name, damage] : cases) {
         damage();
