@@ -35,7 +35,7 @@ public:
 protected:
     // Also runs when a closed window is closed again, and after the window's systems and scene are gone.
     virtual void OnWindowClose() {}
-    // What the layout's back and close buttons, its fade and the device back key do; closing, unless a window says more.
+    // What the layout's back and close buttons, its fade and the device back key do: close, unless overridden.
     virtual void OnBack() { CloseWindow(); }
 
     // Starts a child widget for this opening: `Init(args...)` now, `Deinit()` when the window closes.
