@@ -123,21 +123,21 @@ void UIBankItemAdvertChestView::UpdateView() {
     const auto state = chest.GetChestState();
     ActionButton().SetInteractable(state == Available || (state == Watchable && chest.AdvertState()));
     switch (state) {
-    case Available:
-        SetStateLine(Localize("window_bank_chest_ready"));
-        ActionButton().Label().SetText(Localize("item_open"));
-        break;
-    case Watchable:
-        SetStateLine(Localize("window_bank_chest_for_advert"));
-        ActionButton().Label().SetText(Localize("item_watch"));
-        break;
-    case Unavailable: {
-        const std::string left = SimpleUIUtils::FormatTimeReduced(chest.GetTimeLeft() / 1000 + 1);
-        SetStateLine(Localize("window_bank_chest_later"));
-        ActionButton().Label().SetLiteral(left);
-        chest.SetChestNotification();
-        break;
-    }
+        case Available:
+            SetStateLine(Localize("window_bank_chest_ready"));
+            ActionButton().Label().SetText(Localize("item_open"));
+            break;
+        case Watchable:
+            SetStateLine(Localize("window_bank_chest_for_advert"));
+            ActionButton().Label().SetText(Localize("item_watch"));
+            break;
+        case Unavailable: {
+            const std::string left = SimpleUIUtils::FormatTimeReduced(chest.GetTimeLeft() / 1000 + 1);
+            SetStateLine(Localize("window_bank_chest_later"));
+            ActionButton().Label().SetLiteral(left);
+            chest.SetChestNotification();
+            break;
+        }
     }
 }
 

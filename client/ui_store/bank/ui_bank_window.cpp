@@ -31,21 +31,21 @@ UIBankItemsView::UIBankItemsView()
 UIBankItemViewBase& UIBankItemsView::CreateCard(const UIBankItemModel& item) {
     using enum StoreItemCategory;
     switch (item.category) {
-    case Gold:
-        return cardTemplate.Create<UIBankItemGoldView>(itemViewAnchor);
-    case Premium:
-        return cardTemplate.Create<UIBankItemPremiumView>(itemViewAnchor);
-    case FreeGold:
-        return cardTemplate.Create<UIBankItemFreeGoldView>(itemViewAnchor);
-    case AdvertGold:
-        return cardTemplate.Create<UIBankItemAdvertGoldView>(itemViewAnchor);
-    case AdvertChest:
-        return cardTemplate.Create<UIBankItemAdvertChestView>(itemViewAnchor);
-    case Chest:
-        return cardTemplate.Create<UIBankItemChestView>(itemViewAnchor);
-    default:
-        // Silver, suites and sales.
-        return cardTemplate.Create<UIBankItemCommonView>(itemViewAnchor);
+        case Gold:
+            return cardTemplate.Create<UIBankItemGoldView>(itemViewAnchor);
+        case Premium:
+            return cardTemplate.Create<UIBankItemPremiumView>(itemViewAnchor);
+        case FreeGold:
+            return cardTemplate.Create<UIBankItemFreeGoldView>(itemViewAnchor);
+        case AdvertGold:
+            return cardTemplate.Create<UIBankItemAdvertGoldView>(itemViewAnchor);
+        case AdvertChest:
+            return cardTemplate.Create<UIBankItemAdvertChestView>(itemViewAnchor);
+        case Chest:
+            return cardTemplate.Create<UIBankItemChestView>(itemViewAnchor);
+        default:
+            // Silver, suites and sales.
+            return cardTemplate.Create<UIBankItemCommonView>(itemViewAnchor);
     }
 }
 

@@ -168,44 +168,45 @@ Task<> UIBankWindowModel::BuyItem(UIBankItemModel item) {
     using enum StoreItemCategory;
     const auto busy = Busy();
     switch (item.category) {
-    case Gold:
-    case Premium: {
-        UIRewardWindowModel::SavedValuesContainer saved(MetaModel);
-        const MetaRewardResponse reply = co_await bankHardSystem.PurchaseHardItem(*item.bankItem, false);
-        if (reply.Success()) UIStack::Instance().Open<UIRewardWindow>(reply, MetaModel, std::move(saved));
-        break;
-    }
-    case FreeGold: {
-        UIRewardWindowModel::SavedValuesContainer saved(MetaModel);
-        const MetaRewardResponse reply = co_await bankSoftSystem.PurchaseSoftItem(*item.storeItem);
-        if (reply.Success()) {
-            UIStack::Instance().Open<UIRewardWindow>(reply, MetaModel, std::move(saved));
-            RefreshRequested.Emit();
+        case Gold:
+        case Premium: {
+            UIRewardWindowModel::SavedValuesContainer saved(MetaModel);
+            const MetaRewardResponse reply = co_await bankHardSystem.PurchaseHardItem(*item.bankItem, false);
+            if (reply.Success()) UIStack::Instance().Open<UIRewardWindow>(reply, MetaModel, std::move(saved));
+            break;
         }
-        break;
-    }
-    case Chest:
-        co_await BuyChest(item);
-        break;
-    case AdvertGold: {
-        const MetaUniversalResponse reply = co_await Watch();
-        if (reply.Success()) UIStack::Instance().Open<UIRewardWindow>(reply.reward, MetaModel);
-        break;
-    }
-    case AdvertChest: {
-        const MetaUniversalResponse reply = co_await AdvertChestModel->HandleState(AdvertChestModel->GetChestState());
-        if (reply.Success()) {
-            UIStack::Instance().Open<UIChestRewardWindow>(reply.reward, MetaModel);
-            PelmoSystem::Instance().SendEvent(PelmoEvent::ChestOpened, -1);
+        case FreeGold: {
+            UIRewardWindowModel::SavedValuesContainer saved(MetaModel);
+            const MetaRewardResponse reply = co_await bankSoftSystem.PurchaseSoftItem(*item.storeItem);
+            if (reply.Success()) {
+                UIStack::Instance().Open<UIRewardWindow>(reply, MetaModel, std::move(saved));
+                RefreshRequested.Emit();
+            }
+            break;
         }
-        break;
-    }
-    default: {
-        UIRewardWindowModel::SavedValuesContainer saved(MetaModel);
-        const MetaRewardResponse reply = co_await bankSoftSystem.PurchaseSoftItem(*item.storeItem);
-        if (reply.Success()) UIStack::Instance().Open<UIRewardWindow>(reply, MetaModel, std::move(saved));
-        break;
-    }
+        case Chest:
+            co_await BuyChest(item);
+            break;
+        case AdvertGold: {
+            const MetaUniversalResponse reply = co_await Watch();
+            if (reply.Success()) UIStack::Instance().Open<UIRewardWindow>(reply.reward, MetaModel);
+            break;
+        }
+        case AdvertChest: {
+            const MetaUniversalResponse reply =
+                co_await AdvertChestModel->HandleState(AdvertChestModel->GetChestState());
+            if (reply.Success()) {
+                UIStack::Instance().Open<UIChestRewardWindow>(reply.reward, MetaModel);
+                PelmoSystem::Instance().SendEvent(PelmoEvent::ChestOpened, -1);
+            }
+            break;
+        }
+        default: {
+            UIRewardWindowModel::SavedValuesContainer saved(MetaModel);
+            const MetaRewardResponse reply = co_await bankSoftSystem.PurchaseSoftItem(*item.storeItem);
+            if (reply.Success()) UIStack::Instance().Open<UIRewardWindow>(reply, MetaModel, std::move(saved));
+            break;
+        }
     }
 }
 

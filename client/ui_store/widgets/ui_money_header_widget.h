@@ -13,7 +13,8 @@ namespace Tavrin::Ostra::Client {
 // One currency; a tap opens the bank at its tab.
 class UIMoneyView final : public ui::View {
 public:
-    UIMoneyView(MoneyType moneyType, StoreItemCategory bankCategory) : moneyType(moneyType), bankCategory(bankCategory) {}
+    UIMoneyView(MoneyType moneyType, StoreItemCategory bankCategory)
+        : moneyType(moneyType), bankCategory(bankCategory) {}
 
     // `executorWindowId` is the window that the bank's back button returns to.
     void Init(IGameSystemLocator& locator, const MetaModel& metaModel, UIWindowId executorWindowId);
