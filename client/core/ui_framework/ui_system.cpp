@@ -123,7 +123,7 @@ Task<> UISystem::WaitForWindowOpen(UIWindowId windowId) {
 
 void UISystem::OnUpdate() const {
     if (!Loop::Service<Input>().WasPressed(Key::Escape)) return;
-    if (UIWindowBase* const top = GetTopMostWindow()) top->OnHardwareBackButtonPressed();
+    if (UIWindowBase* const top = GetTopMostWindow()) top->PressHardwareBackButton();
 }
 
 std::shared_ptr<UILoadingWindowModel> UISystem::ShowLoading(std::string loadingText) {

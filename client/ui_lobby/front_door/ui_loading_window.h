@@ -50,7 +50,7 @@ public:
 private:
     void OnWindowOpen(UILoadingWindowModel& model) override;
     void OnWindowClose() override { uiLoadingView.Deinit(); }
-    void OnHardwareBackButtonPressed() override {}
+    void OnBack() override {}
     void RefreshIndex();
     void SOSButtonHandler();
 
