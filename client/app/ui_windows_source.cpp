@@ -18,11 +18,12 @@
 #include "client/ui_lobby/rewards/ui_reward_window.h"
 #include "client/ui_lobby/settings/ui_settings_window.h"
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
+#include "client/ui_social/profile/ui_levelup_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_modify_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_window.h"
 #include "client/ui_store/arsenal/ui_upgrade_weapon_window.h"
-#include "client/ui_social/profile/ui_levelup_window.h"
+#include "client/ui_store/bank/ui_bank_window.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -48,6 +49,9 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UIArsenalStoreWindow>(),
         Window::Of<UIArsenalModifyWindow>(),
         Window::Of<UIUpgradeWeaponWindow>(),
+
+        // Money
+        Window::Of<UIBankWindow>(),
 
         // Rewards
         Window::Of<UIAdvertPopupWindow>("windows/advert_popup"),

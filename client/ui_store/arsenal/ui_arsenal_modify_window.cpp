@@ -195,11 +195,10 @@ Task<> UIArsenalModifyWindowModel::LoadActiveSeason() {
 }
 
 void UIArsenalModifyWindow::OnWindowOpen(UIArsenalModifyWindowModel& model) {
-    OnClick("backButton", [this] { BackButtonReactionHandler(); });
     OnClick("settingsButton", [] { UIStack::Instance().Open<UISettingsWindow>(true, UISettingsCategoryType::Graphics); });
     OnClick("upgradeTab", [this] { ShowTab(Tab::Upgrade); });
     OnClick("skinsTab", [this] { ShowTab(Tab::Skins); });
-    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel);
+    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
     BindWidget(weaponTitleView, model.UIWeaponModel, model.TimeSystem);
     model.CreateRotator();
     whileOpen += OnDispose([&model] {

@@ -11,7 +11,7 @@
 #include "client/ui_lobby/doll/lobby_doll_input.h"
 #include "client/ui_store/arsenal/ui_arsenal_modify_upgrade_view.h"
 #include "client/ui_store/arsenal/ui_weapon_skins_view.h"
-#include "client/ui_store/header/ui_money_header_widget.h"
+#include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "client/ui_store/widgets/ui_weapon_title_view.h"
 
 namespace Tavrin::Ostra::Client {
@@ -94,7 +94,8 @@ private:
     void OnWindowOpen(UIArsenalModifyWindowModel& model) override;
     void OnWindowClose() override;
     void OnBack() override { BackButtonReactionHandler(); }
-    void OnHardwareBackButtonPressed() override { BackButtonReactionHandler(); }
+    // Leaving is allowed while a request runs: the choice of skin is applied once it is done.
+    bool IsBusy() const override { return false; }
 
     void ShowTab(Tab tab);
     void OnSelectedWeaponSkinChanged();

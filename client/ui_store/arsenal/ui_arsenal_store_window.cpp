@@ -119,10 +119,9 @@ void UIArsenalStoreWeaponsView::OnWeaponViewClicked(UIArsenalStoreWeaponView& ca
 }
 
 void UIArsenalStoreWindow::OnWindowOpen(UIArsenalStoreWindowModel& model) {
-    OnClick("backButton", [this] { OnBack(); });
     OnClick("settingsButton", [] { UIStack::Instance().Open<UISettingsWindow>(true, UISettingsCategoryType::Graphics); });
     OnClick("hintButton", [this] { OnHintPressed(); });
-    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel);
+    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
     whileOpen += weaponsView.SelectedUIWeaponModel.Subscribe(
         [this](const std::shared_ptr<UIWeaponModel>& selected) { OnSelectedWeaponChanged(selected); });
     const auto refresh = [this, &model] { OnCategorySelected(model.UIWeaponModelFocus->contentPart.weaponType); };

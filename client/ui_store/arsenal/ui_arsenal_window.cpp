@@ -120,9 +120,8 @@ void UIArsenalWindow::OnWindowOpen(UIArsenalWindowModel& model) {
     if (const auto& receiver = model.LobbyDollActionReceiverView) {
         whileOpen += receiver->Follow(senderView);
     }
-    OnClick("backButton", [this] { OnBack(); });
     OnClick("settingsButton", [] { UIStack::Instance().Open<UISettingsWindow>(true, UISettingsCategoryType::Graphics); });
-    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel);
+    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
     BindWidget(battleButton);
     BindWidget(medkitView, model.GetConsumable(ConsumableType::Medkit));
     BindWidget(armorView, model.GetConsumable(ConsumableType::Armor));
@@ -168,9 +167,8 @@ void UIArsenalWindow::OnBack() {
     UIStack::Instance().BackTo(UIWindowId::MainWindow);
 }
 
-void UIArsenalWindow::OnHardwareBackButtonPressed() {
-    if (Model().AsyncState.Get() || Model().IsSelfReady()) return;
-    OnBack();
+bool UIArsenalWindow::IsBusy() const {
+    return Model().AsyncState.Get() || Model().IsSelfReady();
 }
 
 void UIArsenalWindow::OnWindowClose() {}

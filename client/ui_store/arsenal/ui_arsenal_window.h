@@ -7,7 +7,7 @@
 #include "client/core/ui_framework/ui_window.h"
 #include "client/ui_lobby/battle_entry/battle_button.h"
 #include "client/ui_lobby/doll/lobby_doll_input.h"
-#include "client/ui_store/header/ui_money_header_widget.h"
+#include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "client/ui_store/widgets/ui_weapon_title_view.h"
 
 namespace Tavrin::Ostra::Client {
@@ -100,7 +100,8 @@ private:
     void OnWindowOpen(UIArsenalWindowModel& model) override;
     void OnWindowClose() override;
     void OnBack() override;
-    void OnHardwareBackButtonPressed() override;
+    // A group member who is ready waits for the battle here.
+    bool IsBusy() const override;
     void RefreshGroupButtons();
     void InitWeaponSlots(UIArsenalWindowModel& model);
 

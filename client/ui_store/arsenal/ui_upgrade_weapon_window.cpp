@@ -65,10 +65,9 @@ std::shared_ptr<RotatorControl> UIUpgradeWeaponWindowModel::CreateRotator() cons
 }
 
 void UIUpgradeWeaponWindow::OnWindowOpen(UIUpgradeWeaponWindowModel& model) {
-    OnClick("backButton", [this] { OnBack(); });
     OnClick("upgradeButton", [this] { UpgradeButtonHandler(); });
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
-    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel);
+    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
     BindWidget(titleView, model.UIWeaponModel, model.TimeSystem);
     rotatorControl = model.CreateRotator();
     whileOpen += senderView.RotationStream.Subscribe([this](Vec2 delta) {
