@@ -142,6 +142,7 @@ void UIArsenalModifyUpgradeView::LockedSetup() {
 
 void UIArsenalModifyUpgradeView::AlreadyBoughtSetup() {
     buyButton.Root().SetActive(false);
+    buyButtonLabel.SetActive(false);
     UpdateApplyButton(windowModel->CanEquipWeapon());
     upgradePriceScript.Root().SetActive(true);
     upgradeButtonFake.SetActive(false);

@@ -218,10 +218,10 @@ void UIArsenalModifyWindow::OnWindowOpen(UIArsenalModifyWindowModel& model) {
         [this](const std::shared_ptr<UIWeaponSkinModel>& skin) { OnPurchaseRequested(skin); });
     model.SetSelectedSkinModel(model.GetSelectedSkinModel());
     model.LoadActiveSeason();
-    // A weapon without skins has nothing to choose between, so it has no skins tab.
-    Find("skinsTab").SetActive(!skinsView.Tiles().empty());
+    // A weapon with no skin but its standard one has nothing to choose between, so it has no skins tab.
+    Find("skinsTab").SetActive(skinsView.Tiles().size() > 1);
     ShowTab(Tab::Upgrade);
-    UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
+    UISystem::Instance().FaderController.ToggleOn(UIFaderController::VignetteIndex);
     UISystem::Instance().ToggleDoll(false);
 }
 

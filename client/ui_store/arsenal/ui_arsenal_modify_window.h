@@ -88,6 +88,8 @@ public:
     static constexpr UIWindowId Id = UIWindowId::ArsenalModifyWindow;
     static constexpr std::string_view Layout = "windows/arsenal_modify";
 
+    const std::vector<UIWeaponSkinView*>& SkinTiles() const { return skinsView.Tiles(); }
+
 private:
     enum class Tab { Upgrade, Skins };
 

@@ -168,7 +168,8 @@ void UIArsenalStoreWindow::OnSelectedWeaponChanged(const std::shared_ptr<UIWeapo
 void UIArsenalStoreWindow::RefreshRarityColor(const UIWeaponModel& weapon) const {
     UIFaderController& fader = UISystem::Instance().FaderController;
     fader.ToggleOn(UIFaderController::RarityIndex);
-    fader.SetRarityColor(QualityColor(weapon.contentPart.qualityType));
+    // Half strength, so that the texts over it stay readable.
+    fader.SetRarityColor(QualityColor(weapon.contentPart.qualityType).WithAlpha(0.5F));
 }
 
 void UIArsenalStoreWindow::ClearRotator() {
@@ -179,6 +180,10 @@ void UIArsenalStoreWindow::OnHintPressed() {
     hintGroup.SetActive(false);
     ui::Button& target = buttonsView.ApplyButton();
     if (target.IsShown() && target.IsInteractable()) target.Clicked.Emit();
+}
+
+Node* UIArsenalStoreWindow::Preview() const {
+    return rotatorControl ? rotatorControl->GetRootInstance() : nullptr;
 }
 
 void UIArsenalStoreWindow::OnBack() {

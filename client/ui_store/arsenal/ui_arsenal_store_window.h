@@ -30,7 +30,7 @@ private:
     void Refresh(IGameSystemLocator& locator);
 
     UIStoreCard& card = Attach<UIStoreCard>("card");
-    ui::Image& weaponQualityImage = Find<ui::Image>("weaponQualityImage");
+    ui::Element& weaponQualityImage = Find("weaponQualityImage");
     ArsenalWeaponGradeView& weaponGradeView = Attach<ArsenalWeaponGradeView>("weaponGradeView");
     ui::Element& inBagImage = Find("inBagImage");
     ui::Button& weaponButton = Find<ui::Button>("weaponButton");
@@ -67,6 +67,10 @@ class UIArsenalStoreWindow final : public UIWindowAsync<UIArsenalStoreWindowMode
 public:
     static constexpr UIWindowId Id = UIWindowId::ArsenalStoreWindow;
     static constexpr std::string_view Layout = "windows/arsenal_store";
+
+    const std::vector<UIArsenalStoreWeaponView*>& Cards() const { return weaponsView.Cards(); }
+    // The weapon that the preview shows; null without one.
+    Node* Preview() const;
 
 private:
     void OnWindowOpen(UIArsenalStoreWindowModel& model) override;

@@ -126,7 +126,8 @@ void UIArsenalWindow::OnWindowOpen(UIArsenalWindowModel& model) {
     BindWidget(medkitView, model.GetConsumable(ConsumableType::Medkit));
     BindWidget(armorView, model.GetConsumable(ConsumableType::Armor));
     BindWidget(grenadeView, model.GetConsumable(ConsumableType::Grenade));
-    UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
+    // The vignette rather than the full fader: the overlays are drawn over the figure too.
+    UISystem::Instance().FaderController.ToggleOn(UIFaderController::VignetteIndex);
     UISystem::Instance().ToggleDoll(true);
     model.SetDollPosture();
     OnClick("readyButton", [&model] { model.ToggleGroupReady(); });

@@ -66,7 +66,7 @@ std::shared_ptr<RotatorControl> UIUpgradeWeaponWindowModel::CreateRotator() cons
 
 void UIUpgradeWeaponWindow::OnWindowOpen(UIUpgradeWeaponWindowModel& model) {
     OnClick("upgradeButton", [this] { UpgradeButtonHandler(); });
-    UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
+    UISystem::Instance().FaderController.ToggleOn(UIFaderController::VignetteIndex);
     BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
     BindWidget(titleView, model.UIWeaponModel, model.TimeSystem);
     rotatorControl = model.CreateRotator();

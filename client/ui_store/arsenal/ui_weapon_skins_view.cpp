@@ -32,6 +32,8 @@ void UIWeaponSkinView::RenderState(WeaponSkinState state) {
     currentFrame.SetActive(state == Current);
     const bool forSale = state == CanBuy || state == BattlePass || state == CantBuy;
     purchaseButton.SetActive(forSale);
+    // The season's store, where such a skin is had, is not in the game yet: the tile only says where it comes from.
+    purchaseButton.SetInteractable(state != BattlePass);
     if (forSale) priceText.SetColor(state == CantBuy ? UISystem::InsufficientTextColor : UISystem::ActiveTextColor);
     const char* stateKey = state == Current ? "item_worn" : state == Available ? "item_owned" : "";
     stateText.SetText(*stateKey ? Localize(stateKey) : std::string());

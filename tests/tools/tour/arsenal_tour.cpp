@@ -1,0 +1,83 @@
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/meta_features/guidance/feature_highlighter_system.h"
+#include "client/ui_store/arsenal/ui_arsenal_modify_window.h"
+#include "client/ui_store/arsenal/ui_arsenal_store_window.h"
+#include "client/ui_store/arsenal/ui_upgrade_weapon_window.h"
+#include "tests/tools/tour/tour.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+void SettleWindow(Tour& tour) {
+    tour.WaitFor("the window to be idle", [] { return Testing::TryFindShown("spinner") == nullptr; });
+    tour.StepFor(400ms);
+}
+
+}  // namespace
+
+TEST_P(Tour, Arsenal) {
+    StartInLobby();
+    server.Edit([](LocalServer::Account& account) {
+        account.model.level = 9;
+        account.model.money[MoneyType::Silver] = 40000;
+        account.model.money[MoneyType::Gold] = 30;
+    });
+    MetaModel& user = System<MetaModel>();
+    user.UserLevel.Set(9);
+    user.Money.Set(MoneyType::Silver, 40000);
+    user.Money.Set(MoneyType::Gold, 30);
+    System<FeatureHighlighterSystem>().ToggleFeatureLight(FeatureType::Arsenal, false);
+    UIStack::Instance().BackTo(UIWindowId::MainWindow);
+    StepFor(500ms);
+    Photograph("MainWindowRentBanner");
+
+    finger.Tap("arsenalButton");
+    WaitForWindow(UIWindowId::ArsenalWindow);
+    SettleWindow(*this);
+    Photograph("ArsenalWindow");
+
+    finger.Tap("slotSMG/weaponButton");
+    WaitForWindow(UIWindowId::ArsenalStoreWindow);
+    SettleWindow(*this);
+    Photograph("ArsenalStoreWindow");
+    finger.Drag("senderView", {-160, 40});
+    SettleWindow(*this);
+    Photograph("ArsenalStoreTurned");
+
+    UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::MG, true);
+    SettleWindow(*this);
+    Photograph("ArsenalStoreHint");
+    finger.Tap("hintButton");
+    UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::AR, false);
+    SettleWindow(*this);
+    Photograph("ArsenalStoreEmptyKind");
+
+    UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::SMG, false);
+    SettleWindow(*this);
+    finger.Tap("modifyButton");
+    WaitForWindow(UIWindowId::ArsenalModifyWindow);
+    SettleWindow(*this);
+    Photograph("ArsenalModifyUpgrade");
+    finger.Tap("upgradePriceScript");
+    SettleWindow(*this);
+    Photograph("ArsenalModifyUpgrading");
+    finger.Tap("skinsTab");
+    SettleWindow(*this);
+    Photograph("ArsenalModifySkins");
+
+    const auto knife = System<MetaModel>().ArsenalModel.GetWeapon("5d5ec1d50d00ac3a9085582a");
+    const auto knifeModel = std::make_shared<UIWeaponModel>(knife, knife->Content());
+    UIStack::Instance().Open<UIArsenalModifyWindow>(knifeModel, knifeModel);
+    SettleWindow(*this);
+    Photograph("ArsenalModifyKnife");
+
+    const auto rifle = System<MetaModel>().ArsenalModel.GetWeapon("weapon_ranger");
+    UIStack::Instance().Open<UIUpgradeWeaponWindow>(std::make_shared<UIWeaponModel>(rifle, rifle->Content()));
+    SettleWindow(*this);
+    Photograph("UpgradeWeaponWindow");
+}
+
+}  // namespace Tavrin::Ostra::Client
