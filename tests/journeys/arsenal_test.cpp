@@ -4,8 +4,8 @@
 #include "client/battle_actors/model_utilities/rotator_control.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
-#include "client/meta_client/time_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/time_system.h"
 #include "client/meta_features/notifications/local_notification_system.h"
 #include "client/ui_store/arsenal/ui_arsenal_modify_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
@@ -40,7 +40,8 @@ protected:
         StepFor(300ms);
     }
     void TapCard(const std::string& contentId) {
-        auto& store = dynamic_cast<UIArsenalStoreWindow&>(*UISystem::Instance().TryGetInstance(UIWindowId::ArsenalStoreWindow));
+        auto& store =
+            dynamic_cast<UIArsenalStoreWindow&>(*UISystem::Instance().TryGetInstance(UIWindowId::ArsenalStoreWindow));
         for (UIArsenalStoreWeaponView* card : store.Cards()) {
             if (card->Model()->contentPart._id == contentId) return finger.Tap(card->Root().Find("weaponButton"));
         }
@@ -156,7 +157,8 @@ TEST_F(ArsenalJourney, APlayerBuysRentsUpgradesAndReskinsAndFightsWithWhatWasBou
     // A skin bought with silver, and worn once the window is left.
     finger.Tap("skinsTab");
     WaitUntilIdle();
-    auto& modify = dynamic_cast<UIArsenalModifyWindow&>(*UISystem::Instance().TryGetInstance(UIWindowId::ArsenalModifyWindow));
+    auto& modify =
+        dynamic_cast<UIArsenalModifyWindow&>(*UISystem::Instance().TryGetInstance(UIWindowId::ArsenalModifyWindow));
     for (UIWeaponSkinView* tile : modify.SkinTiles()) {
         if (tile->Model()->ContentItem._id == "skin_bulwark_dune") finger.Tap(tile->Root().Find("purchaseButton"));
     }
@@ -173,11 +175,13 @@ TEST_F(ArsenalJourney, APlayerBuysRentsUpgradesAndReskinsAndFightsWithWhatWasBou
     finger.Tap("battleButton/button");
     WaitFor("the battle", [&] {
         const RoomBattle* battle = CurrentBattle(*this);
-        return battle && battle->Model && battle->Model->PlayerSelf && !battle->Model->PlayerSelf->WeaponsModel.Weapons.IsEmpty();
+        return battle && battle->Model && battle->Model->PlayerSelf &&
+               !battle->Model->PlayerSelf->WeaponsModel.Weapons.IsEmpty();
     });
     const PlayerSelfModel& self = *CurrentBattle(*this)->Model->PlayerSelf;
     const auto& weapons = self.WeaponsModel.Weapons.Items();
-    const auto gun = std::ranges::find_if(weapons, [](const auto& held) { return held->WeaponContentId == "weapon_bulwark"; });
+    const auto gun =
+        std::ranges::find_if(weapons, [](const auto& held) { return held->WeaponContentId == "weapon_bulwark"; });
     ASSERT_NE(gun, weapons.end());
     EXPECT_EQ((*gun)->CurrentGrade, 2);
     EXPECT_EQ((*gun)->CurrentSkinId, "skin_bulwark_dune");

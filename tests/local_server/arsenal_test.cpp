@@ -44,9 +44,9 @@ TEST_F(Arsenal, AWeaponComesWearingItsStandardSkinAndCanAlwaysGoBackToIt) {
     const std::string standard = Text("{'weaponContentId':$0,'weaponSkinContentId':'skin_hornet_standard'}", Hornet);
     EXPECT_EQ(Ok("set_weapon_skin", standard)["update"]["weaponSkins"][0]["availableSkins"],
               Literal("['skin_hornet_standard']"));
-    EXPECT_EQ(Refused("set_weapon_skin", Text("{'weaponContentId':$0,'weaponSkinContentId':'skin_hornet_dune'}",
-                                               Hornet)),
-              409);
+    EXPECT_EQ(
+        Refused("set_weapon_skin", Text("{'weaponContentId':$0,'weaponSkinContentId':'skin_hornet_dune'}", Hornet)),
+        409);
 }
 
 TEST_F(Arsenal, AWeaponIsBoughtOnceAndReplacesTheEquippedOneOfItsType) {

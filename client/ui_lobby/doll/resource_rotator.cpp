@@ -16,7 +16,8 @@ constexpr const char* ResourceContainerResourceId = "5c9a1ed1caf3721fb050ec09";
 constexpr Vec3 UnderEarthPosition{0, -1000, 0};
 constexpr Vec3 InitialInstanceRotation{0, 230, 0};
 // Indexed by RotatorAlignment.
-constexpr std::array Viewports{ViewRect{0.25F, 0, 1, 1}, ViewRect{0.52F, 0.2F, 0.44F, 0.6F}, ViewRect{0.55F, 0.4F, 0.4F, 0.4F}};
+constexpr std::array Viewports{ViewRect{0.25F, 0, 1, 1}, ViewRect{0.52F, 0.2F, 0.44F, 0.6F},
+                               ViewRect{0.55F, 0.4F, 0.4F, 0.4F}};
 
 // Takes the preview down when its control says so.
 class PreviewContainer final : public Component {

@@ -12,7 +12,8 @@ namespace Tavrin::Ostra::Client {
 namespace {
 
 HelperSystem::Place Store(WeaponType type, bool hint) {
-    return [type, hint](IGameSystemLocator& /*locator*/) { UIStack::Instance().Open<UIArsenalStoreWindow>(type, hint); };
+    return
+        [type, hint](IGameSystemLocator& /*locator*/) { UIStack::Instance().Open<UIArsenalStoreWindow>(type, hint); };
 }
 
 }  // namespace

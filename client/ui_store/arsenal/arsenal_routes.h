@@ -1,8 +1,8 @@
 // Where the arsenal's windows send the player when a price cannot be paid.
 #pragma once
 
-#include "client/core/content/content_enums.h"
 #include "client/core/content/content_data_collection.h"
+#include "client/core/content/content_enums.h"
 #include "client/core/ui_framework/ui_window_id.h"
 
 namespace Tavrin::Ostra::Client {

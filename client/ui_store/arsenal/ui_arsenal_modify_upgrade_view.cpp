@@ -22,10 +22,10 @@ std::string UIArsenalModifyUpgradeView::GetCustomLabel(const Prices& prices, boo
 
 Prices UIArsenalModifyUpgradeView::GetReductedPrice(const Prices& price, std::int64_t currentTime,
                                                     std::int64_t fireTime, std::int64_t upgradeTime) {
-    const float share = upgradeTime <= 0 ? 0.0F
-                                         : std::clamp(static_cast<float>(fireTime - currentTime) /
-                                                          static_cast<float>(upgradeTime),
-                                                      0.0F, 1.0F);
+    const float share =
+        upgradeTime <= 0
+            ? 0.0F
+            : std::clamp(static_cast<float>(fireTime - currentTime) / static_cast<float>(upgradeTime), 0.0F, 1.0F);
     Prices reduced;
     for (const auto& [currency, amount] : price) {
         reduced[currency] = static_cast<int>(std::nearbyint(share * static_cast<float>(amount)));
@@ -35,7 +35,8 @@ Prices UIArsenalModifyUpgradeView::GetReductedPrice(const Prices& price, std::in
 
 void UIArsenalModifyUpgradeView::Init(UIArsenalModifyWindowModel& model) {
     windowModel = std::static_pointer_cast<UIArsenalModifyWindowModel>(model.shared_from_this());
-    disposable += upgradePriceScript.OnPurchaseClickAsObservable().Subscribe([this] { UpgradeButtonReactionHandler(); });
+    disposable +=
+        upgradePriceScript.OnPurchaseClickAsObservable().Subscribe([this] { UpgradeButtonReactionHandler(); });
     disposable += applyButton.Clicked.Subscribe([this] { ApplyButtonReactionHandler(); });
     disposable += buyButton.OnPurchaseClickAsObservable().Subscribe([this] { BuyButtonReactionHandler(); });
     const WeaponContentDataDocument& content = model.UIWeaponModel->contentPart;

@@ -89,8 +89,8 @@ std::vector<std::shared_ptr<UIWeaponSkinModel>> UIArsenalModifyWindowModel::GetW
 std::shared_ptr<UIWeaponSkinModel> UIArsenalModifyWindowModel::GetCurrentWeaponSkin() const {
     const auto models = GetWeaponSkinModels();
     if (models.empty()) return nullptr;
-    const auto worn = std::ranges::find_if(
-        models, [](const auto& skin) { return skin->GetState() == WeaponSkinState::Current; });
+    const auto worn =
+        std::ranges::find_if(models, [](const auto& skin) { return skin->GetState() == WeaponSkinState::Current; });
     return worn != models.end() ? *worn : models.front();
 }
 
@@ -120,9 +120,8 @@ GradePair UIArsenalModifyWindowModel::GetGradePair(const Client::UIWeaponModel& 
     const auto& grades = weapon.contentPart.grades;
     Expect(!grades.empty(), "A weapon has at least one grade.");
     const int last = static_cast<int>(grades.size()) - 1;
-    const int current =
-        std::clamp(weapon.IsBought() ? weapon.instancePart()->GetCurrentGrade(TimeSystem.GetCurrentServerTime()) : 0,
-                   0, last);
+    const int current = std::clamp(
+        weapon.IsBought() ? weapon.instancePart()->GetCurrentGrade(TimeSystem.GetCurrentServerTime()) : 0, 0, last);
     const int next = std::min(current + 1, last);
     return {&grades[static_cast<std::size_t>(current)], &grades[static_cast<std::size_t>(next)]};
 }
@@ -195,7 +194,8 @@ Task<> UIArsenalModifyWindowModel::LoadActiveSeason() {
 }
 
 void UIArsenalModifyWindow::OnWindowOpen(UIArsenalModifyWindowModel& model) {
-    OnClick("settingsButton", [] { UIStack::Instance().Open<UISettingsWindow>(true, UISettingsCategoryType::Graphics); });
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(true, UISettingsCategoryType::Graphics); });
     OnClick("upgradeTab", [this] { ShowTab(Tab::Upgrade); });
     OnClick("skinsTab", [this] { ShowTab(Tab::Skins); });
     BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);

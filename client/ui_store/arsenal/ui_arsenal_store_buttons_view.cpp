@@ -22,7 +22,8 @@ void UIArsenalStoreButtonsView::Init(UIArsenalStoreWindowModel& model, std::shar
     disposable += applyButton.Clicked.Subscribe([this] { OnApply(); });
     disposable += buyButton.OnPurchaseClickAsObservable().Subscribe([this] { OnBuy(); });
     if (const auto* item = GetContent<StoreItemContentDataCollection>().TryGetValue(content.storeItemLink)) {
-        buyButton.Init(model.GameSystemLocator, item->prices, UIWindowId::ArsenalStoreWindow, Localize(item->priceCode));
+        buyButton.Init(model.GameSystemLocator, item->prices, UIWindowId::ArsenalStoreWindow,
+                       Localize(item->priceCode));
         disposable += OnDispose([this] { buyButton.Deinit(); });
     }
 

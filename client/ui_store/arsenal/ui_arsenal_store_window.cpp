@@ -87,7 +87,8 @@ void UIArsenalStoreWeaponsView::Init(UIArsenalStoreWindowModel& model,
                                      const std::vector<std::shared_ptr<UIWeaponModel>>& weaponModels) {
     for (const auto& weapon : weaponModels) {
         auto& card = weaponViewTemplate.Create<UIArsenalStoreWeaponView>(weaponViewAnchor);
-        disposable += card.Clicked.Subscribe([this](UIArsenalStoreWeaponView* clicked) { OnWeaponViewClicked(*clicked); });
+        disposable +=
+            card.Clicked.Subscribe([this](UIArsenalStoreWeaponView* clicked) { OnWeaponViewClicked(*clicked); });
         const bool inBag = weapon->IsBought() && model.IsWeaponEquipped(*weapon->instancePart());
         card.Init(model, weapon, inBag, model.IsWeaponRented(*weapon));
         weaponViews.push_back(&card);
@@ -119,7 +120,8 @@ void UIArsenalStoreWeaponsView::OnWeaponViewClicked(UIArsenalStoreWeaponView& ca
 }
 
 void UIArsenalStoreWindow::OnWindowOpen(UIArsenalStoreWindowModel& model) {
-    OnClick("settingsButton", [] { UIStack::Instance().Open<UISettingsWindow>(true, UISettingsCategoryType::Graphics); });
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(true, UISettingsCategoryType::Graphics); });
     OnClick("hintButton", [this] { OnHintPressed(); });
     BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
     whileOpen += weaponsView.SelectedUIWeaponModel.Subscribe(

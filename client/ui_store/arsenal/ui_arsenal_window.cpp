@@ -16,8 +16,8 @@
 #include "client/ui_lobby/doll/lobby_doll_posture_system.h"
 #include "client/ui_lobby/settings/ui_settings_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
-#include "engine/data/enum_names.h"
 #include "engine/async/waits.h"
+#include "engine/data/enum_names.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -33,9 +33,10 @@ UIArsenalWindowModel::UIArsenalWindowModel(IGameSystemLocator& locator)
 void UIArsenalWindowModel::Init() {
     UIWindowModelAsync::Init();
     const GroupModel& group = groupsSystem.Group;
-    disposable += Merge(group.Users.CountChanged, group.IsInited.Stream(), group.LeaderIndex.Stream()).Subscribe([this] {
-        GroupStateChanged.Emit();
-    });
+    disposable +=
+        Merge(group.Users.CountChanged, group.IsInited.Stream(), group.LeaderIndex.Stream()).Subscribe([this] {
+            GroupStateChanged.Emit();
+        });
 }
 
 void UIArsenalWindowModel::Deinit() {
@@ -120,7 +121,8 @@ void UIArsenalWindow::OnWindowOpen(UIArsenalWindowModel& model) {
     if (const auto& receiver = model.LobbyDollActionReceiverView) {
         whileOpen += receiver->Follow(senderView);
     }
-    OnClick("settingsButton", [] { UIStack::Instance().Open<UISettingsWindow>(true, UISettingsCategoryType::Graphics); });
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(true, UISettingsCategoryType::Graphics); });
     BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
     BindWidget(battleButton);
     BindWidget(medkitView, model.GetConsumable(ConsumableType::Medkit));
@@ -146,9 +148,8 @@ void UIArsenalWindow::InitWeaponSlots(UIArsenalWindowModel& model) {
     }
     const auto equipped = model.EquippedWeapons();
     for (UIWeaponSlotView* slot : slotViews) {
-        whileOpen += slot->Clicked.Subscribe([](UIWeaponSlotView* tapped) {
-            UIStack::Instance().Open<UIArsenalStoreWindow>(tapped->Type(), false);
-        });
+        whileOpen += slot->Clicked.Subscribe(
+            [](UIWeaponSlotView* tapped) { UIStack::Instance().Open<UIArsenalStoreWindow>(tapped->Type(), false); });
         BindWidget(*slot, model.TimeSystem);
         const auto match = std::ranges::find_if(
             equipped, [slot](const auto& weapon) { return weapon->Content().weaponType == slot->Type(); });

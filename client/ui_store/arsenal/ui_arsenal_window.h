@@ -1,4 +1,5 @@
-// The player's loadout in the lobby: the figure, the equipped weapon of each kind, the consumables and the battle button.
+// The player's loadout in the lobby: the figure, the equipped weapon of each kind, the consumables and the battle
+// button.
 #pragma once
 
 #include <memory>

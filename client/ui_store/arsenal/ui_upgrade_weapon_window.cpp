@@ -74,7 +74,8 @@ void UIUpgradeWeaponWindow::OnWindowOpen(UIUpgradeWeaponWindowModel& model) {
         if (rotatorControl) SimpleUIUtils::WeaponRotationHandler(delta, *rotatorControl);
     });
     BindWidget(senderView);
-    whileOpen += model.UIWeaponModel->instancePart()->CurrentGradeStream.Subscribe([this] { RefreshWeaponParamsView(); });
+    whileOpen +=
+        model.UIWeaponModel->instancePart()->CurrentGradeStream.Subscribe([this] { RefreshWeaponParamsView(); });
     RefreshWeaponParamsView();
     UISystem::Instance().ToggleDoll(false);
 }

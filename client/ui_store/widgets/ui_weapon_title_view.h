@@ -20,8 +20,7 @@ private:
 
     UIWeaponTitleUpgradeTimerView* timerView =
         Root().TryFind("timerView") ? &Attach<UIWeaponTitleUpgradeTimerView>("timerView") : nullptr;
-    UIWeaponBoostWidget* boostView =
-        Root().TryFind("boostView") ? &Attach<UIWeaponBoostWidget>("boostView") : nullptr;
+    UIWeaponBoostWidget* boostView = Root().TryFind("boostView") ? &Attach<UIWeaponBoostWidget>("boostView") : nullptr;
     ArsenalWeaponGradeView& gradeView = Attach<ArsenalWeaponGradeView>("gradeView");
     ui::Text& weaponName = Find<ui::Text>("weaponName");
     DisposableGroup disposable;

@@ -39,8 +39,8 @@ TEST(ArsenalRules, TheBoostIsTheNearestWholePerCentWithinAHundred) {
 
 TEST(ArsenalRules, TheSpeedUpPriceFallsWithTheTimeLeftHalvesGoingToTheEvenNeighbour) {
     constexpr std::int64_t Fire = 100'000;
-    for (const auto& [left, price] : {std::pair{8000, -100}, {9000, -100}, {2000, -25}, {1000, -12}, {3000, -38},
-                                      {0, 0}, {-500, 0}}) {
+    for (const auto& [left, price] :
+         {std::pair{8000, -100}, {9000, -100}, {2000, -25}, {1000, -12}, {3000, -38}, {0, 0}, {-500, 0}}) {
         const Prices reduced = UIArsenalModifyUpgradeView::GetReductedPrice(Gold(-100), Fire - left, Fire, 8000);
         EXPECT_EQ(reduced.ValueOr(MoneyType::Gold, 1), price) << left;
     }
@@ -72,7 +72,8 @@ TEST_F(Arsenal, WeaponModelsAreOneWeaponByContentUnlessBothAreOwned) {
     other->ContentId = owned->ContentId;
     other->InstanceId = owned->InstanceId + "x";
     EXPECT_FALSE(UIWeaponModel(owned, content) == UIWeaponModel(other, content));
-    EXPECT_FALSE(UIWeaponModel(nullptr, content) == UIWeaponModel(nullptr, *GetContent<WeaponContentDataCollection>().TryGetValue("weapon_viper")));
+    EXPECT_FALSE(UIWeaponModel(nullptr, content) ==
+                 UIWeaponModel(nullptr, *GetContent<WeaponContentDataCollection>().TryGetValue("weapon_viper")));
 }
 
 TEST_F(Arsenal, GradeStarsCountTheUpgradeStepsAndTheTopGradeHasItsOwnMark) {
