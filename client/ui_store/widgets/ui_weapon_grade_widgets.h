@@ -55,7 +55,10 @@ private:
 class UIWeaponTitleUpgradeTimerView final : public ui::View {
 public:
     void Init(std::shared_ptr<UIWeaponModel> weapon, TimeSystem& time);
-    void Deinit() { ticking.Dispose(); }
+    void Deinit() {
+        ticking.Dispose();
+        upgradeStarted.Dispose();
+    }
 
 private:
     void OnTimeChanged(std::int64_t currentTime);
@@ -64,6 +67,7 @@ private:
     ui::Text& upgradeTimer = Find<ui::Text>("upgradeTimer");
     std::shared_ptr<UIWeaponModel> weaponModel;
     Subscription ticking;
+    Subscription upgradeStarted;
 };
 
 // The extra experience and silver that the weapon earns in a battle.

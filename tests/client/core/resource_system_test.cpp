@@ -108,14 +108,17 @@ TEST_F(ResourceSystemTest, AfterAnotherLoadAnImpactIsStillPlacedOnceAndTheOldPoo
     EXPECT_EQ(Shown("BulletImpactPool"), 0);
 }
 
-TEST_F(ResourceSystemTest, ASkinRepaintsOneWeaponAndNoSkinLeavesItAlone) {
-    const auto& skin = GetContent<WeaponSkinContentDataCollection>().GetValues().front();
+TEST_F(ResourceSystemTest, ASkinRepaintsOneWeaponNoSkinLeavesItAloneAndTheStandardOneGivesItsOwnLookBack) {
+    const auto& skins = GetContent<WeaponSkinContentDataCollection>();
+    const auto& skin = skins.GetValue("skin_wren_dune");
     const std::string& model = GetContent<WeaponContentDataCollection>().GetValue(skin.weaponLink).weaponFPResourceId;
     Node& painted = resources.Instantiate(model, Stage::ActiveScene());
     Node& plain = resources.Instantiate(model, Stage::ActiveScene());
     studio.WeaponSkins.UpdateWeaponSkin(painted, skin._id);
     studio.WeaponSkins.UpdateWeaponSkin(painted, "");
     EXPECT_NE(painted.Require<MeshRenderer>().Material, plain.Require<MeshRenderer>().Material);
+    studio.WeaponSkins.UpdateWeaponSkin(painted, skins.GetSkinsForWeapon(skin.weaponLink).front()->_id);
+    EXPECT_EQ(painted.Require<MeshRenderer>().Material, plain.Require<MeshRenderer>().Material);
 }
 
 }  // namespace

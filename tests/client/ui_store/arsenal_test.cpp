@@ -140,6 +140,31 @@ TEST_F(Arsenal, AFailedEquipStillOffersToEquip) {
     EXPECT_THAT(server.Stored().model.arsenal.equippedWeapons, testing::Contains("weapon_warden"));
 }
 
+TEST_F(Arsenal, AnEndedRentCountsDownItsCoolDownEverySecondAndThenOffersItselfAgain) {
+    StartInLobby();
+    const std::int64_t now = System<TimeSystem>().GetCurrentServerTime();
+    server.Edit([now](LocalServer::Account& account) {
+        account.model.level = 9;
+        account.model.rent.push_back({"weapon_viper", Hornet, 1, now + 62'000});
+    });
+    Quit();
+    Launch();
+    WaitForLobby();
+    UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::SMG, false);
+    WaitForWindow(UIWindowId::ArsenalStoreWindow);
+    WaitUntilIdle();
+    finger.Tap(Window<UIArsenalStoreWindow>().Cards()[1]->Root().Find("weaponButton"));
+    EXPECT_THAT(ShownText("rentCooldownText"), testing::MatchesRegex(R"(<sprite name=watch> 1m [0-9]+s)"));
+    const std::string first = ShownText("rentCooldownText");
+    StepFor(2s);
+    EXPECT_NE(ShownText("rentCooldownText"), first);
+    EXPECT_FALSE(FindShown("rentButton").IsInteractable());
+    StepFor(61s);
+    EXPECT_EQ(TryFindShown("rentCooldownText"), nullptr);
+    EXPECT_EQ(ShownText("rentRegularText"), "Rent for an advert");
+    EXPECT_TRUE(FindShown("rentButton").IsInteractable());
+}
+
 TEST_F(Arsenal, AWeaponWithOneGradeShowsItsTopGradeAndNoSkinsTab) {
     StartInLobby();
     const auto knife = Owned(Knife);
