@@ -56,8 +56,8 @@ void UIWeaponTitleUpgradeTimerView::Init(std::shared_ptr<UIWeaponModel> weapon, 
     ticking = time.TimeChanged.Subscribe([this](std::int64_t now) { OnTimeChanged(now); });
     // A new upgrade shows at once, not at the next second.
     if (const auto& instance = weaponModel->instancePart()) {
-        upgradeStarted = instance->UpgradeTimer.Stream().Subscribe(
-            [this, &time] { OnTimeChanged(time.GetCurrentServerTime()); });
+        upgradeStarted =
+            instance->UpgradeTimer.Stream().Subscribe([this, &time] { OnTimeChanged(time.GetCurrentServerTime()); });
     }
     OnTimeChanged(time.GetCurrentServerTime());
 }
