@@ -19,6 +19,7 @@
 #include "client/ui_lobby/settings/ui_settings_window.h"
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
+#include "client/ui_store/bank/ui_bank_window.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -38,6 +39,9 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UIBattleModeWindow>("windows/battle_mode"),
         Window::Of<UIChooseAccountWindow>("windows/choose_account"),
         Window::Of<UINicknameWindow>(),
+
+        // Money
+        Window::Of<UIBankWindow>(),
 
         // Rewards
         Window::Of<UIAdvertPopupWindow>("windows/advert_popup"),

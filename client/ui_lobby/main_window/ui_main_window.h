@@ -10,7 +10,7 @@
 #include "client/ui_social/adverts/ui_advert_widget.h"
 #include "client/ui_social/guidance/ui_feature_highlighter.h"
 #include "client/ui_social/profile/ui_user_info_view.h"
-#include "client/ui_store/header/ui_money_header_widget.h"
+#include "client/ui_store/widgets/ui_money_header_widget.h"
 
 namespace Tavrin::Ostra::Client {
 
