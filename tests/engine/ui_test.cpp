@@ -240,7 +240,8 @@ TEST_F(UiTest, AHeldKeyLetsGoUnderAWindowAndTakesHoldAgain) {
 }
 
 TEST_F(UiTest, AHeldKeyFreesThePointerSoThatTheMouseCanPressAButton) {
-    Element& hud = Show(R"(<canvas><panel id="look" anchor="fill" touch="true"/><button id="skip" size="100"/></canvas>)");
+    Element& hud =
+        Show(R"(<canvas><panel id="look" anchor="fill" touch="true"/><button id="skip" size="100"/></canvas>)");
     int clicks = 0;
     const Subscription clicked = hud.Find<Button>("skip").Clicked.Subscribe([&] { ++clicks; });
     hud.GetNode().Add<DeskControls>().Look(hud.Find("look"), 1, Key::Control);
