@@ -23,6 +23,7 @@
 #include "client/ui_social/profile/ui_levelup_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_store/bank/ui_bank_window.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -47,6 +48,9 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UILeagueProgressWindow>(),
         Window::Of<UIRatingWindow>(),
         Window::Of<UIRatingRewardWindow>(),
+
+        // Money
+        Window::Of<UIBankWindow>(),
 
         // Rewards
         Window::Of<UIAdvertPopupWindow>("windows/advert_popup"),

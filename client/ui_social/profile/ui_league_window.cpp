@@ -15,7 +15,7 @@
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/progression/attributes_system.h"
-#include "client/ui_store/header/ui_money_header_widget.h"
+#include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "engine/data/enum_names.h"
 #include "engine/data/text.h"
 #include "engine/reactive/timers.h"
@@ -266,7 +266,6 @@ UILeagueWindow::UILeagueWindow()
                                &Attach<UILeagueWindowRatingGroup>("famePage", true)} {}
 
 void UILeagueWindow::OnWindowOpen(UILeagueWindowModel& model) {
-    opened = true;
     const bool afterBattle = model.AfterBattle;
     Find("nextButton").SetActive(afterBattle);
     UISystem::ToggleGroup(Find("headerGroup"), afterBattle);
@@ -275,7 +274,8 @@ void UILeagueWindow::OnWindowOpen(UILeagueWindowModel& model) {
     Find("backButtonGroup").SetActive(!afterBattle);
     UISystem::ToggleGroup(Find("windowTitleGroup"), !afterBattle);
     OnClick("nextButton", [this] { OnBack(); });
-    headerWidget.Init(model.GameSystemLocator, model.GameSystemLocator.GetSystem<MetaModel>());
+    BindWidget(headerWidget, model.GameSystemLocator, model.GameSystemLocator.GetSystem<MetaModel>(),
+               UIWindowId::LeagueWindow);
 
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);
@@ -284,7 +284,8 @@ void UILeagueWindow::OnWindowOpen(UILeagueWindowModel& model) {
     LoadAndShow();
 }
 
-// A member coroutine of the window: closing the window during the requests ends it, so no panel is started late.
+// A member coroutine of the window: closing the window during the requests ends it, so no panel is started late,
+// and only the panels that were started are stopped.
 Task<> UILeagueWindow::LoadAndShow() {
     UILeagueWindowModel& model = Model();
     co_await model.RefreshLeagueRating();
@@ -294,10 +295,9 @@ Task<> UILeagueWindow::LoadAndShow() {
 
     whileOpen += switcher.CurrentCategory.Stream().Subscribe(
         [this](UILeagueCategoryType category) { OnCategorySelected(category); });
-    switcher.Init(UILeagueWindowModel::GetAllCategories(), &UILeagueWindowModel::CategoryValidator);
+    BindWidget(switcher, UILeagueWindowModel::GetAllCategories(), &UILeagueWindowModel::CategoryValidator);
     switcher.SelectCategory(UILeagueCategoryType::League);
-    panelsInited = true;
-    for (UILeagueWindowGroupBase* group : categoryFunctionalGroups) group->Init(model);
+    for (UILeagueWindowGroupBase* group : categoryFunctionalGroups) BindWidget(*group, model);
 }
 
 void UILeagueWindow::OnCategorySelected(UILeagueCategoryType category) {
@@ -307,15 +307,6 @@ void UILeagueWindow::OnCategorySelected(UILeagueCategoryType category) {
 
 void UILeagueWindow::OnBack() {
     if (!UIStack::Instance().BackTo(UIWindowId::MainWindow)) CloseWindow();
-}
-
-void UILeagueWindow::OnWindowClose() {
-    if (!std::exchange(opened, false)) return;
-    switcher.Deinit();
-    headerWidget.Deinit();
-    if (std::exchange(panelsInited, false)) {
-        for (UILeagueWindowGroupBase* group : categoryFunctionalGroups) group->Deinit();
-    }
 }
 
 }  // namespace Tavrin::Ostra::Client

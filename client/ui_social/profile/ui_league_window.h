@@ -160,7 +160,6 @@ public:
 private:
     void OnWindowOpen(UILeagueWindowModel& model) override;
     Task<> LoadAndShow();
-    void OnWindowClose() override;
     void OnBack() override;
     void OnCategorySelected(UILeagueCategoryType category);
 
@@ -169,8 +168,6 @@ private:
     UIMoneyHeaderWidget& headerWidget;
     std::array<ui::Element*, 3> categoryVisibleGroups;
     std::array<UILeagueWindowGroupBase*, 3> categoryFunctionalGroups;
-    bool opened = false;
-    bool panelsInited = false;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -6,7 +6,7 @@
 #include "client/core/ui_framework/widgets/ui_category_switcher.h"
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/ui_social/profile/ui_profile_panels.h"
-#include "client/ui_store/header/ui_money_header_widget.h"
+#include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "engine/data/enum_names.h"
 
 namespace Tavrin::Ostra::Client {
@@ -38,17 +38,16 @@ UIProfileWindow::UIProfileWindow()
                                &Attach<UIProfileWindowAccountGroup>("accountPage")} {}
 
 void UIProfileWindow::OnWindowOpen(UIProfileWindowModel& model) {
-    opened = true;
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     model.SetDollCameraAdjustment();
-    headerWidget.Init(model.GameSystemLocator, model.MetaModel);
+    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, UIWindowId::ProfileWindow);
 
     whileOpen += categorySwitcher.CurrentCategory.Stream().Subscribe(
         [this](UIProfileCategoryType category) { OnCategorySelected(category); });
-    categorySwitcher.Init(UIProfileWindowModel::GetAllProfileCategories(),
-                          [&model](UIProfileCategoryType category) { return model.CategoryValidator(category); });
+    BindWidget(categorySwitcher, UIProfileWindowModel::GetAllProfileCategories(),
+               [&model](UIProfileCategoryType category) { return model.CategoryValidator(category); });
     categorySwitcher.SelectCategory(model.StartupCategory);
-    for (UIProfileWindowGroupBase* group : categoryFunctionalGroups) group->Init(model);
+    for (UIProfileWindowGroupBase* group : categoryFunctionalGroups) BindWidget(*group, model);
 
     PelmoSystem::Instance().SendEvent(PelmoEvent::Profile);
 }
@@ -70,13 +69,6 @@ UIProfileWindowGroupBase* UIProfileWindow::FunctionalGroup(UIProfileCategoryType
 
 void UIProfileWindow::OnBack() {
     if (!UIStack::Instance().BackTo(UIWindowId::MainWindow)) CloseWindow();
-}
-
-void UIProfileWindow::OnWindowClose() {
-    if (!std::exchange(opened, false)) return;
-    categorySwitcher.Deinit();
-    for (UIProfileWindowGroupBase* group : categoryFunctionalGroups) group->Deinit();
-    headerWidget.Deinit();
 }
 
 }  // namespace Tavrin::Ostra::Client

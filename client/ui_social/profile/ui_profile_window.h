@@ -33,7 +33,6 @@ public:
 
 private:
     void OnWindowOpen(UIProfileWindowModel& model) override;
-    void OnWindowClose() override;
     void OnBack() override;
     void OnCategorySelected(UIProfileCategoryType category);
     UIProfileWindowGroupBase* FunctionalGroup(UIProfileCategoryType category) const;
@@ -44,7 +43,6 @@ private:
     std::array<ui::Element*, 6> categoryVisibleGroups;
     std::array<UIProfileWindowGroupBase*, 4> categoryFunctionalGroups;
     UIProfileCategoryType currentCategory = UIProfileCategoryType::General;
-    bool opened = false;
 };
 
 }  // namespace Tavrin::Ostra::Client

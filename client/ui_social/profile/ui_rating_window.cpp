@@ -16,7 +16,7 @@
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/ui_lobby/rewards/ui_item_views.h"
 #include "client/ui_lobby/rewards/ui_reward_window.h"
-#include "client/ui_store/header/ui_money_header_widget.h"
+#include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "engine/data/enum_names.h"
 #include "engine/data/text.h"
 
@@ -192,8 +192,8 @@ UIRatingWindow::UIRatingWindow()
 }
 
 void UIRatingWindow::OnWindowOpen(UIRatingWindowModel& model) {
-    opened = true;
-    headerWidget.Init(model.GameSystemLocator, model.GameSystemLocator.GetSystem<MetaModel>());
+    BindWidget(headerWidget, model.GameSystemLocator, model.GameSystemLocator.GetSystem<MetaModel>(),
+               UIWindowId::RatingWindow);
     UISystem::ToggleGroup(loadingGroup, false);
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);
@@ -212,16 +212,15 @@ Task<> UIRatingWindow::LoadAndShow() {
     whileOpen += model.TimeChanged().Subscribe([this](std::int64_t now) { ShowResetTime(now); });
     ShowResetTime(model.CurrentTime());
 
-    tabsInited = true;
     for (UIRatingNavigationItem* item : navigationItems) {
         whileOpen += item->Selected.Subscribe([this](UIRatingNavigationItem* selected) { OnTabSelected(*selected); });
-        item->Init();
+        BindWidget(*item);
     }
     for (UIRatingNavigationItem* item : navigationItems) {
         if (item->criteria == model.InitialCriteria) item->Selected.Emit(item);
     }
     for (std::size_t place = 0; place < ratingRewardViews.size(); ++place) {
-        ratingRewardViews[place]->Init(UIRatingWindowModel::GetUserReward(static_cast<int>(place)));
+        BindWidget(*ratingRewardViews[place], UIRatingWindowModel::GetUserReward(static_cast<int>(place)));
     }
     UISystem::ToggleGroup(loadingGroup, true);
     PelmoSystem::Instance().SendEvent(PelmoEvent::Ratings);
@@ -276,13 +275,7 @@ void UIRatingWindow::OnBack() {
 }
 
 void UIRatingWindow::OnWindowClose() {
-    if (!std::exchange(opened, false)) return;
-    headerWidget.Deinit();
     for (UIRatingView* row : ratingViews) row->Clean();
-    if (std::exchange(tabsInited, false)) {
-        for (UIRatingNavigationItem* item : navigationItems) item->Deinit();
-    }
-    for (UIRatingRewardView* view : ratingRewardViews) view->Deinit();
 }
 
 // The rating reward window
@@ -297,12 +290,8 @@ const UIItemModels& UIRatingRewardWindowModel::ItemModelList() const {
 UIRatingRewardWindow::UIRatingRewardWindow() : itemViews(Attach<UIItemViews>("itemViews")) {}
 
 void UIRatingRewardWindow::OnWindowOpen(UIRatingRewardWindowModel& model) {
-    itemViews.Init(model.ItemModelList());
+    BindWidget(itemViews, model.ItemModelList());
     OnClick("takeButton", [this] { CloseWindow(); });
-}
-
-void UIRatingRewardWindow::OnWindowClose() {
-    itemViews.Deinit();
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -143,8 +143,6 @@ private:
     ui::Element& selfPlayerView = Find("selfPlayerView");
     ui::Element& emptyGroup = Find("emptyGroup");
     ui::Text& emptyText = Find<ui::Text>("emptyText");
-    bool opened = false;
-    bool tabsInited = false;
 };
 
 class UIRatingRewardWindowModel final : public UIWindowModelBase {
@@ -166,7 +164,6 @@ public:
 
 private:
     void OnWindowOpen(UIRatingRewardWindowModel& model) override;
-    void OnWindowClose() override;
 
     UIItemViews& itemViews;
 };
