@@ -5,8 +5,8 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
-#include "engine/data/text.h"
 #include "client/ui_store/bank/ui_bank_window.h"
+#include "engine/data/text.h"
 #include "engine/ui/interface.h"
 
 namespace Tavrin::Ostra::Client {

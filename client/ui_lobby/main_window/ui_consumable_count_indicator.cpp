@@ -31,7 +31,8 @@ void UIConsumableCountIndicator::Init(UIMainWindowModel& windowModel) {
         SimpleUIUtils::ConfirmPurchaseConsumable(consumable->Content().consumableType, windowModel,
                                                  UIWindowId::MainWindow, windowModel.GameSystemLocator);
     };
-    for (UILobbyConsumableView* view : {&armorView, &medkitView, &grenadeView}) disposables += view->Clicked.Subscribe(buy);
+    for (UILobbyConsumableView* view : {&armorView, &medkitView, &grenadeView})
+        disposables += view->Clicked.Subscribe(buy);
 }
 
 void UIConsumableCountIndicator::Deinit() {

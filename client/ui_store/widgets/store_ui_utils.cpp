@@ -22,14 +22,14 @@ Task<> BuyConsumable(std::shared_ptr<UIWindowModelAsync> callerModel, Consumable
 
 std::string BodyTextOf(ConsumableType consumableType) {
     switch (consumableType) {
-    case ConsumableType::Grenade:
-        return Localize("window_arsenal_buy_grenade");
-    case ConsumableType::Medkit:
-        return Localize("window_arsenal_buy_medkit");
-    case ConsumableType::Armor:
-        return Localize("window_arsenal_buy_armor");
-    default:
-        return {};
+        case ConsumableType::Grenade:
+            return Localize("window_arsenal_buy_grenade");
+        case ConsumableType::Medkit:
+            return Localize("window_arsenal_buy_medkit");
+        case ConsumableType::Armor:
+            return Localize("window_arsenal_buy_armor");
+        default:
+            return {};
     }
 }
 
