@@ -38,6 +38,8 @@ private:
     Task<> HandleDelayedBooster(Visit visit);
     void HandleBattleResult(const LobbyVisit& visit);
     void HandleLeagueReward(const LobbyVisit& visit, const UserReward& reward);
+    Task<> HandleRatingRewards(Visit visit);
+    void HandleLeague(const LobbyVisit& visit);
     void OnBattleRequested();
     void JumpToSinglePlayer();
 
