@@ -18,7 +18,12 @@
 #include "client/ui_lobby/rewards/ui_reward_window.h"
 #include "client/ui_lobby/settings/ui_settings_window.h"
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
+#include "client/ui_social/profile/ui_league_progress.h"
+#include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
+#include "client/ui_social/profile/ui_profile_window.h"
+#include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_store/bank/ui_bank_window.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -38,6 +43,14 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UIBattleModeWindow>(),
         Window::Of<UIChooseAccountWindow>(),
         Window::Of<UINicknameWindow>(),
+        Window::Of<UIProfileWindow>(),
+        Window::Of<UILeagueWindow>(),
+        Window::Of<UILeagueProgressWindow>(),
+        Window::Of<UIRatingWindow>(),
+        Window::Of<UIRatingRewardWindow>(),
+
+        // Money
+        Window::Of<UIBankWindow>(),
 
         // Rewards
         Window::Of<UIAdvertPopupWindow>(),

@@ -129,7 +129,7 @@ void UISystem::OnUpdate() const {
 std::shared_ptr<UILoadingWindowModel> UISystem::ShowLoading(std::string loadingText) {
     // The end of the last loading must not close this one.
     loadingCloseTimer.Dispose();
-    auto model = std::make_shared<UILoadingWindowModel>(std::move(loadingText));
+    auto model = std::make_shared<UILoadingWindowModel>(Locator(), std::move(loadingText));
     OpenWindow(UIWindowId::LoadingWindow, model);
     return model;
 }
