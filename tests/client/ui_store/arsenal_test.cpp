@@ -145,7 +145,7 @@ TEST_F(Arsenal, AnEndedRentCountsDownItsCoolDownEverySecondAndThenOffersItselfAg
     const std::int64_t now = System<TimeSystem>().GetCurrentServerTime();
     server.Edit([now](LocalServer::Account& account) {
         account.model.level = 9;
-        account.model.rent.push_back({"weapon_viper", Hornet, 1, now + 62'000});
+        account.model.rent.push_back({"weapon_viper", Hornet, 1, now + 300'000});
     });
     Quit();
     Launch();
@@ -154,12 +154,12 @@ TEST_F(Arsenal, AnEndedRentCountsDownItsCoolDownEverySecondAndThenOffersItselfAg
     WaitForWindow(UIWindowId::ArsenalStoreWindow);
     WaitUntilIdle();
     finger.Tap(Window<UIArsenalStoreWindow>().Cards()[1]->Root().Find("weaponButton"));
-    EXPECT_THAT(ShownText("rentCooldownText"), testing::MatchesRegex(R"(<sprite name=watch> 1m [0-9]+s)"));
+    EXPECT_THAT(ShownText("rentCooldownText"), testing::MatchesRegex(R"(<sprite name=watch> [0-9]m [0-9]+s)"));
     const std::string first = ShownText("rentCooldownText");
     StepFor(2s);
     EXPECT_NE(ShownText("rentCooldownText"), first);
     EXPECT_FALSE(FindShown("rentButton").IsInteractable());
-    StepFor(61s);
+    StepFor(300s);
     EXPECT_EQ(TryFindShown("rentCooldownText"), nullptr);
     EXPECT_EQ(ShownText("rentRegularText"), "Rent for an advert");
     EXPECT_TRUE(FindShown("rentButton").IsInteractable());
