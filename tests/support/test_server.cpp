@@ -27,6 +27,7 @@ void TestServer::Start() {
                                              .Port = port,
                                              .RoomPort = roomPort,
                                              .Rooms = roomRules,
+                                             .Http = httpLimits,
                                              .Interceptor = std::bind_front(&TestServer::Intercept, this)};
     server = std::make_unique<LocalServer::Server>(RealCatalog(), Clock, options);
     port = server->Port();
@@ -37,6 +38,12 @@ void TestServer::Start() {
 void TestServer::RestartWith(LocalServer::RoomRules rules) {
     Stop();
     roomRules = std::move(rules);
+    Start();
+}
+
+void TestServer::RestartWith(LocalServer::HttpLimits limits) {
+    Stop();
+    httpLimits = limits;
     Start();
 }
 

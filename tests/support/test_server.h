@@ -36,6 +36,7 @@ public:
     void Stop() { server.reset(); }
     void Start();
     void RestartWith(LocalServer::RoomRules rules);
+    void RestartWith(LocalServer::HttpLimits limits);
 
     std::uint16_t RoomPort() const { return roomPort; }
 
@@ -61,6 +62,7 @@ private:
     std::uint16_t port = 0;
     std::uint16_t roomPort = 0;
     LocalServer::RoomRules roomRules;
+    LocalServer::HttpLimits httpLimits;
     std::string address;
     std::mutex mutex;
     std::map<std::string, ServerFault> faults;
