@@ -125,7 +125,10 @@ public:
         // The header alone first: read in one go with the body, this parser overlooks a length above its limit.
         http::async_read_header(
             socket, buffer, *parser, [this, self = shared_from_this()](error_code error, std::size_t) {
-                if (error) return Reject(error);
+                if (error) {
+                    deadline.cancel();
+                    return Reject(error);
+                }
                 http::async_read(socket, buffer, *parser, [this, self](error_code bodyError, std::size_t) {
                     deadline.cancel();
                     bodyError ? Reject(bodyError) : Serve(parser->release());

@@ -7,7 +7,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <thread>
+
+#include <sqlite3.h>
 
 #include "tests/local_server/server_test.h"
 
@@ -58,9 +62,10 @@ public:
     }
     bool Closed() const { return closed; }
 
-    static std::string Request() {
-        return "POST /api/get_slave_info HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 2\r\n"
-               "Connection: close\r\n\r\n{}";
+    static std::string Request(std::string_view path = "/api/get_slave_info") {
+        return fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 2\r\n"
+                           "Connection: close\r\n\r\n{{}}",
+                           path);
     }
 
 private:
@@ -69,7 +74,20 @@ private:
     bool closed = false;
 };
 
-class Defences : public ServerTest {};
+class Defences : public ServerTest {
+protected:
+    // Writes straight into the stopped server's database.
+    void Damage(const std::string& sql) {
+        server.Stop();
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(server.Database().c_str(), &database), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+        sqlite3_close(database);
+        server.Start();
+    }
+
+    static std::filesystem::path Aside(const std::filesystem::path& file) { return file.string() + ".unreadable"; }
+};
 
 TEST_F(Defences, SlowIdleAndTooManyConnectionsAreClosedAndOthersAreStillServed) {
     server.RestartWith(HttpLimits{.RequestTime = 400ms, .ConnectionsPerAddress = 20});
@@ -136,6 +154,86 @@ TEST_F(Defences, WithoutDescriptorsTheServerWaitsInsteadOfSpinningAndThenServesA
     RawLink served(server.Port());
     served.Send(RawLink::Request());
     EXPECT_THAT(served.Receive(), testing::StartsWith("HTTP/1.1 200"));
+}
+
+TEST_F(Defences, AccountsAreMadeFromOneAddressAFewAtATime) {
+    int made = 1;
+    while (made < 200 && Post("/api/register", "{}").Status == 200) ++made;
+    EXPECT_EQ(made, 60);
+    EXPECT_EQ(Post("/api/register", "{}").Status, 429);
+    RawLink elsewhere(server.Port(), "127.0.0.2");
+    elsewhere.Send(RawLink::Request("/api/register"));
+    EXPECT_THAT(elsewhere.Receive(), testing::StartsWith("HTTP/1.1 200"));
+    server.Clock.Advance(10s);
+    EXPECT_EQ(Post("/api/register", "{}").Status, 200);
+    EXPECT_EQ(Post("/api/register", "{}").Status, 200);
+    EXPECT_EQ(Post("/api/register", "{}").Status, 429);
+}
+
+TEST_F(Defences, AnAccountsAttributesAreBoundedTogether) {
+    const std::string value(10'000, 'x');
+    Ok("set_attribute", Text("{'key':'a','value':$0}", value));
+    EXPECT_EQ(Refused("set_attribute", Text("{'key':'b','value':$0}", value)), 413);
+    Ok("set_attribute", Text("{'key':'a','value':'small'}"));
+    Ok("set_attribute", Text("{'key':'b','value':$0}", value));
+}
+
+// The standings are kept beside the accounts, so a rating reads no more accounts than it shows.
+TEST_F(Defences, ADamagedAccountFailsAloneAndRatingsLeaveItOut) {
+    const Player damaged = Register();
+    std::vector<Player> others;
+    for (int points = 10; points <= 30; points += 10) {
+        others.push_back(Register());
+        server.Edit([&](Account& account) { account.model.league.points = points; }, others.back().Index);
+    }
+    server.Edit([](Account& account) { account.model.league.points = 99; }, damaged.Index);
+    Damage(fmt::format(R"(UPDATE accounts SET document = '{{"model":{{"level":"x"}}}}' WHERE number = {})",
+                       damaged.Index));
+
+    testing::internal::CaptureStderr();
+    const Json rating = Ok("get_league_rating", "{'limit':3}")["rating"];
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is damaged and is left out"));
+    ASSERT_EQ(rating.Items().size(), 3U);
+    EXPECT_EQ(rating[0]["userIndex"], others[2].Index);
+    EXPECT_EQ(rating[2]["userIndex"], others[0].Index);
+    EXPECT_EQ(Ok("get_active_ratings")["ratings"].Items().size(), 3U);
+    EXPECT_EQ(Post("/api/get_model", "{}", damaged.Token).Status, 500);
+}
+
+TEST_F(Defences, ADamagedDatabaseIsSetAsideAndNamedAndNeverTakenForAnEmptyOne) {
+    const std::filesystem::path file = server.Database();
+    struct Case {
+        const char* Name;
+        std::function<void()> Damage;
+    };
+    const Case cases[] = {
+        {"an empty file", [&] { std::filesystem::resize_file(file, 0); }},
+        {"a damaged page",
+         [&] {
+             std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+             bytes.seekp(4096 + 8);
+             bytes << std::string(512, '\x7f');
+         }},
+        {"no database", [&] { std::ofstream(file, std::ios::trunc) << std::string(8192, 'x'); }},
+    };
+    for (const auto& [name, damage] : cases) {
+        Register();
+        server.Stop();
+        damage();
+        std::filesystem::remove_all(Aside(file));
+        testing::internal::CaptureStderr();
+        server.Start();
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, testing::HasSubstr(file.string())) << name;
+        EXPECT_THAT(log, testing::HasSubstr("was set aside")) << name;
+        EXPECT_TRUE(std::filesystem::exists(Aside(file))) << name;
+        me = Register();
+        EXPECT_EQ(Balance("Gold") >= 0, true) << name << ": the server serves again.";
+    }
+    testing::internal::CaptureStderr();
+    server.Stop();
+    server.Start();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("set aside")));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ LocalServer::Server& TestServer::Running() const {
 }
 
 void TestServer::Start() {
-    const LocalServer::ServerOptions options{.Database = folder / "accounts.db",
+    const LocalServer::ServerOptions options{.Database = Database(),
                                              .Port = port,
                                              .RoomPort = roomPort,
                                              .Rooms = roomRules,
@@ -68,7 +68,7 @@ void TestServer::RequireClientVersion(const std::string& version) const {
 void TestServer::Edit(const std::function<void(LocalServer::Account&)>& change, int userIndex) const {
     Running().Meta().Transact([&](const LocalServer::Call& call) {
         LocalServer::Account* account = call.Accounts.FindByIndex(userIndex);
-        if (userIndex == 0 && !call.Accounts.All().empty()) account = call.Accounts.All().back();
+        if (userIndex == 0) account = call.Accounts.Newest();
         Expect(account != nullptr, "The test server has no such account.");
         change(*account);
     });

@@ -39,6 +39,7 @@ public:
     void RestartWith(LocalServer::HttpLimits limits);
 
     std::uint16_t RoomPort() const { return roomPort; }
+    std::filesystem::path Database() const { return folder / "accounts.db"; }
 
     // A fault for AnyPath strikes the requests that have none of their own.
     static constexpr char AnyPath[] = "*";
