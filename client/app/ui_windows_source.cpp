@@ -18,8 +18,14 @@
 #include "client/ui_lobby/rewards/ui_reward_window.h"
 #include "client/ui_lobby/settings/ui_settings_window.h"
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
+#include "client/ui_social/profile/ui_league_progress.h"
+#include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
+#include "client/ui_social/profile/ui_profile_window.h"
+#include "client/ui_social/profile/ui_rating_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
+#include "client/ui_store/bank/ui_offer_windows.h"
+#include "client/ui_store/bank/ui_purchase_windows.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -39,9 +45,18 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UIBattleModeWindow>("windows/battle_mode"),
         Window::Of<UIChooseAccountWindow>("windows/choose_account"),
         Window::Of<UINicknameWindow>(),
+        Window::Of<UIProfileWindow>(),
+        Window::Of<UILeagueWindow>(),
+        Window::Of<UILeagueProgressWindow>(),
+        Window::Of<UIRatingWindow>(),
+        Window::Of<UIRatingRewardWindow>(),
 
         // Money
         Window::Of<UIBankWindow>(),
+        Window::Of<UIConfirmPurchaseWindow>(),
+        Window::Of<UICurrencyWindow>(),
+        Window::Of<UIOfferWindow>(),
+        Window::Of<UIOfferPopupWindow>(),
 
         // Rewards
         Window::Of<UIAdvertPopupWindow>("windows/advert_popup"),

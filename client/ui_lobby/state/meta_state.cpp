@@ -3,6 +3,8 @@
 #include "client/battle_flow/states/battle_payloads.h"
 #include "client/battle_net/connection/game_hub.h"
 #include "client/core/content/battle_content.h"
+#include "client/core/content/content_system.h"
+#include "client/core/content/settings_content.h"
 #include "client/core/events/events_system.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
@@ -37,6 +39,10 @@
 #include "client/ui_lobby/main_window/ui_main_window_model.h"
 #include "client/ui_lobby/rewards/ui_reward_window.h"
 #include "client/ui_lobby/state/battle_variants.h"
+#include "client/ui_social/profile/ui_league_progress.h"
+#include "client/ui_social/profile/ui_league_window.h"
+#include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_store/bank/ui_offer_windows.h"
 #include "engine/async/waits.h"
 #include "engine/scene/stage.h"
 
@@ -167,13 +173,40 @@ Task<> MetaState::FetchOutcome(Visit visit) {
     if (visit->Battle) {
         // The room server needs a moment to hand the result to the meta server.
         co_await Delay(1000ms);
-        visit->BattleResult = co_await metaSystem.GetBattleResult();
     }
+    co_await HandleDelayedBooster(visit);
+    if (visit->Battle) visit->BattleResult = co_await metaSystem.GetBattleResult();
     visit->ActiveSeason = co_await System<BattleSeasonSystem>().GetActiveSeason();
     co_await metaSystem.AfterBattleSync();
     const MetaUniversalResponse league = co_await metaSystem.LeagueRewardSync();
     HandleBattleResult(*visit);
     if (league.Success()) HandleLeagueReward(*visit, league.reward);
+    co_await HandleRatingRewards(visit);
+}
+
+// The server pays the prizes of a rating period that has ended one at a time, each when it is asked.
+Task<> MetaState::HandleRatingRewards(Visit visit) {
+    constexpr int MostPrizesAtOnce = 8;
+    for (int prize = 0; prize < MostPrizesAtOnce; ++prize) {
+        const MetaCheckRatingRewardResponse response = co_await System<MetaSystem>().CheckRatingReward();
+        if (!response.Success() || !response.isReward) break;
+        visit->Queue->Add<UIRatingRewardWindow>(
+            std::make_shared<UIRatingRewardWindowModel>(*gameStateMachine, response.reward));
+    }
+}
+
+// What the server holds back for battles fought without a booster is offered once it is worth it.
+Task<> MetaState::HandleDelayedBooster(Visit visit) {
+    constexpr int LeastWorthOffering = 300;
+    const MetaCheckDelayedBoosterResponse reply = co_await System<MetaSystem>().CheckDelayedBooster();
+    if (!reply.Success() || !reply.status) co_return;
+    const auto amountOf = [&reply](const std::string& key) {
+        const int* amount = reply.rewards.Find(key);
+        return amount ? *amount : 0;
+    };
+    if (amountOf("experience") < LeastWorthOffering || amountOf("silver") < LeastWorthOffering) co_return;
+    visit->Queue->Add<UIOfferWindow>(std::make_shared<UIOfferWindowModel>(
+        *gameStateMachine, GetContent<MetaSettingsContentDataCollection>().DelayedOfferId()));
 }
 
 void MetaState::HandleLeagueReward(const LobbyVisit& visit, const UserReward& reward) {
@@ -190,6 +223,10 @@ void MetaState::HandleBattleResult(const LobbyVisit& visit) {
         visit.Queue->AddWindow(UIWindowId::BattleRewardWindow,
                                std::make_shared<UIBattleRewardWindowModel>(*gameStateMachine, *visit.BattleResult,
                                                                            visit.LevelUps, visit.ActiveSeason));
+        const auto& rewardLeague = visit.BattleResult->body.rewardLeague;
+        if (rewardLeague && System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Rating)) {
+            visit.Queue->Add<UILeagueProgressWindow>(std::make_shared<UILeagueProgressWindowModel>(*rewardLeague));
+        }
     }
 
     auto& friends = System<FriendsSystem>();
@@ -210,6 +247,7 @@ Task<> MetaState::OpenMainWindow(Visit visit) {
 }
 
 Task<> MetaState::ShowPopups(Visit visit) {
+    HandleLeague(*visit);
     if (visit->Battle && visit->Battle->IsInternetError) {
         visit->Queue->AddWindow(
             UIWindowId::InfoMessageWindow,
@@ -217,6 +255,12 @@ Task<> MetaState::ShowPopups(Visit visit) {
                 Localize("item_error"), Localize("loading_internet_error"), [] {}, nullptr, nullptr, "item_yes"));
     }
     co_await visit->Queue->Execute();
+}
+
+void MetaState::HandleLeague(const LobbyVisit& visit) {
+    if (!visit.FollowsFinishedBattle() || !System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Rating))
+        return;
+    visit.Queue->Add<UILeagueWindow>(std::make_shared<UILeagueWindowModel>(*gameStateMachine, true));
 }
 
 void MetaState::OnBattleRequested() {
