@@ -133,7 +133,8 @@ void AccountStore::FillStandings() {
 std::filesystem::path AccountStore::SetAside(const std::filesystem::path& file) {
     std::error_code ignored;
     std::filesystem::path aside = file.string() + ".unreadable";
-    for (int copy = 2; std::filesystem::exists(aside, ignored); ++copy) aside = fmt::format("{}.unreadable{}", file.string(), copy);
+    for (int copy = 2; std::filesystem::exists(aside, ignored); ++copy)
+        aside = fmt::format("{}.unreadable{}", file.string(), copy);
     std::filesystem::rename(file, aside, ignored);
     for (const char* side : {"-wal", "-shm"}) {
         std::filesystem::rename(file.string() + side, aside.string() + side, ignored);
@@ -176,11 +177,11 @@ Account* Transaction::TryFindByIndex(int index) {
 
 std::vector<Account*> Transaction::LeagueLeaders(const std::string& leagueId, int limit) {
     const std::string count = std::to_string(limit + SpareRows);
-    const auto numbers = leagueId.empty()
-                             ? Query(database, "SELECT number FROM standings ORDER BY points DESC, number LIMIT ?", {count})
-                             : Query(database,
-                                     "SELECT number FROM standings WHERE league = ? ORDER BY points DESC, number LIMIT ?",
-                                     {leagueId, count});
+    const auto numbers =
+        leagueId.empty()
+            ? Query(database, "SELECT number FROM standings ORDER BY points DESC, number LIMIT ?", {count})
+            : Query(database, "SELECT number FROM standings WHERE league = ? ORDER BY points DESC, number LIMIT ?",
+                    {leagueId, count});
     return Found(numbers, limit);
 }
 
@@ -188,7 +189,8 @@ std::vector<Account*> Transaction::PeriodLeaders(std::int64_t period, PeriodFigu
     static constexpr std::array Queries = {
         "SELECT number FROM period_figures WHERE period = ? AND score > 0 ORDER BY score DESC, nickname LIMIT ?",
         "SELECT number FROM period_figures WHERE period = ? AND kills > 0 ORDER BY kills DESC, nickname LIMIT ?",
-        "SELECT number FROM period_figures WHERE period = ? AND victories > 0 ORDER BY victories DESC, nickname LIMIT ?"};
+        "SELECT number FROM period_figures WHERE period = ? AND victories > 0 ORDER BY victories DESC, nickname LIMIT "
+        "?"};
     return Found(Query(database, Queries.at(static_cast<std::size_t>(figure)),
                        {std::to_string(period), std::to_string(limit + SpareRows)}),
                  limit);

@@ -20,9 +20,10 @@ struct Criterion {
     Transaction::PeriodFigure Kept;
 };
 
-constexpr std::array<Criterion, 3> Criteria = {{{"kills", &RatingItem::kills, Transaction::PeriodFigure::Kills},
-                                                {"score", &RatingItem::score, Transaction::PeriodFigure::Score},
-                                                {"victories", &RatingItem::victories, Transaction::PeriodFigure::Victories}}};
+constexpr std::array<Criterion, 3> Criteria = {
+    {{"kills", &RatingItem::kills, Transaction::PeriodFigure::Kills},
+     {"score", &RatingItem::score, Transaction::PeriodFigure::Score},
+     {"victories", &RatingItem::victories, Transaction::PeriodFigure::Victories}}};
 
 // Each stage pays once, however often it is lost and won again.
 MetaUniversalResponse LeagueRewardSync(const UserCall& call) {
@@ -41,7 +42,8 @@ MetaUniversalResponse LeagueRewardSync(const UserCall& call) {
 // Without a league id it rates all leagues together.
 MetaGetLeagueRatingResponse GetLeagueRating(const UserCall& call, const MetaGetLeagueRatingRequest& request) {
     MetaGetLeagueRatingResponse reply;
-    for (const Account* account : call.Accounts.LeagueLeaders(request.leagueId, std::clamp(request.limit, 0, MaxRows))) {
+    for (const Account* account :
+         call.Accounts.LeagueLeaders(request.leagueId, std::clamp(request.limit, 0, MaxRows))) {
         const MetaModelResponse& model = account->model;
         reply.rating.push_back({model.league.contentId, model.league.stageIndex, model.nickname, model.league.points,
                                 model.level, model.index});

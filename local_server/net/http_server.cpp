@@ -45,7 +45,8 @@ public:
     WebSocketSession(tcp::socket socket, TextSocketListener& listener, Ticket ticket, std::chrono::milliseconds limit)
         : stream(std::move(socket)), listener(listener), ticket(std::move(ticket)) {
         stream.read_message_max(MaxFrameBytes);
-        stream.set_option({.handshake_timeout = limit, .idle_timeout = beast::websocket::stream_base::none(),
+        stream.set_option({.handshake_timeout = limit,
+                           .idle_timeout = beast::websocket::stream_base::none(),
                            .keep_alive_pings = false});
     }
 
@@ -213,7 +214,9 @@ private:
 class HttpServer::Acceptor {
 public:
     Acceptor(std::uint16_t port, HttpLimits limits)
-        : limits(limits), socket(context, {asio::ip::address_v4::loopback(), port}), port(socket.local_endpoint().port()) {}
+        : limits(limits),
+          socket(context, {asio::ip::address_v4::loopback(), port}),
+          port(socket.local_endpoint().port()) {}
 
     ~Acceptor() {
         context.stop();
@@ -254,7 +257,8 @@ private:
             if (!ticket) return;
             connection.set_option(tcp::no_delay(true), error);
             if (!error)
-                std::make_shared<HttpSession>(std::move(connection), handler, listener, std::move(ticket), limits)->Read();
+                std::make_shared<HttpSession>(std::move(connection), handler, listener, std::move(ticket), limits)
+                    ->Read();
         });
     }
 

@@ -63,9 +63,10 @@ public:
     bool Closed() const { return closed; }
 
     static std::string Request(std::string_view path = "/api/get_slave_info") {
-        return fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 2\r\n"
-                           "Connection: close\r\n\r\n{{}}",
-                           path);
+        return fmt::format(
+            "POST {} HTTP/1.1\r\nHost: x\r\nContent-Type: application/json\r\nContent-Length: 2\r\n"
+            "Connection: close\r\n\r\n{{}}",
+            path);
     }
 
 private:
