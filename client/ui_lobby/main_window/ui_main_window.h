@@ -22,7 +22,6 @@ public:
 
 private:
     void OnWindowOpen(UIMainWindowModel& model) override;
-    void OnWindowClose() override;
     void OnBack() override;
 
     void InitWidgets(UIMainWindowModel& model);
