@@ -54,20 +54,17 @@ void UIMainWindow::HookButtons(UIMainWindowModel& model) {
 
 void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     IGameSystemLocator& locator = model.GameSystemLocator;
-    featureHighlighter.Init(locator);
-    featureHighlighter.Refresh();
+    BindWidget(featureHighlighter, locator).Refresh();
     UIFeatureHighlighter::RefreshView(model.FeatureHighlighterSystem, battleFeatureView);
-    headerWidget.Init(locator, model.MetaModel, UIWindowId::MainWindow);
-    userInfoView.Init(locator, /*printID=*/true);
-    advertWidget.Init(std::make_shared<UIAdvertWidgetModel>(locator, model));
-    chestWidget.Init(std::make_shared<UIChestWidgetModel>(locator, model));
-    boosterWidget.Init(model.MetaModel, model.TimeSystem, locator);
-    consumableCountIndicator.Init(model);
+    BindWidget(headerWidget, locator, model.MetaModel, UIWindowId::MainWindow);
+    BindWidget(userInfoView, locator, /*printID=*/true);
+    BindWidget(advertWidget, std::make_shared<UIAdvertWidgetModel>(locator, model));
+    BindWidget(chestWidget, std::make_shared<UIChestWidgetModel>(locator, model));
+    BindWidget(boosterWidget, model.MetaModel, model.TimeSystem, locator);
+    BindWidget(consumableCountIndicator, model);
+    BindWidget(leagueProgressView).Refresh(model.MetaModel.League);
     // The battle season's invitation and custom offers would take precedence; neither is shown by the lobby yet.
-    arsenalNotificator.Init(std::make_shared<UIArsenalNotificatorModel>(locator), false);
-    arsenalNotificator.Refresh();
-    leagueProgressView.Init();
-    leagueProgressView.Refresh(model.MetaModel.League);
+    BindWidget(arsenalNotificator, std::make_shared<UIArsenalNotificatorModel>(locator), false).Refresh();
 }
 
 void UIMainWindow::ShowDoll(UIMainWindowModel& model) {
@@ -75,18 +72,6 @@ void UIMainWindow::ShowDoll(UIMainWindowModel& model) {
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::VignetteIndex);
     UISystem::Instance().ToggleDoll(true);
     model.ResetDoll();
-}
-
-void UIMainWindow::OnWindowClose() {
-    featureHighlighter.Deinit();
-    headerWidget.Deinit();
-    userInfoView.Deinit();
-    advertWidget.Deinit();
-    chestWidget.Deinit();
-    boosterWidget.Deinit();
-    consumableCountIndicator.Deinit();
-    arsenalNotificator.Deinit();
-    leagueProgressView.Deinit();
 }
 
 void UIMainWindow::RefreshGroupButtons() {
