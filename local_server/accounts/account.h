@@ -96,7 +96,7 @@ struct Account {
     OrderedMap<std::string, Periodic<std::vector<int>>> marathonDaysTaken;
     OrderedMap<std::string, Periodic<OfferStage>> offers;
     OrderedMap<std::string, Periodic<int>> timerUses;
-    Periodic<LimitedUses> bankAdvertGold;  // By the day.
+    Periodic<LimitedUses> bankAdvertGold;       // By the day.
     std::vector<PastPurchase> recentPurchases;  // The latest last.
 
     RECORD_FIELDS(model, rentedWeapons, unclaimedResult, undoubledBattle, missedBonus, history, rewardedLeagueStage,

@@ -261,7 +261,8 @@ void MetaState::CheckCustomOffers(const LobbyVisit& visit) {
     if (visit.Queue->IsInQueue(UIWindowId::BattleSeasonIncentiveWindow)) return;
     auto& offers = System<CustomOfferSystem>();
     if (offers.OfferCounter++ % CustomOfferSystem::OfferModule != 0) return;
-    visit.Queue->Add<UICustomOfferRotatorWindow>(std::make_shared<UICustomOfferRotatorWindowModel>(*gameStateMachine, ""));
+    visit.Queue->Add<UICustomOfferRotatorWindow>(
+        std::make_shared<UICustomOfferRotatorWindowModel>(*gameStateMachine, ""));
 }
 
 void MetaState::HandleLeague(const LobbyVisit& visit) {

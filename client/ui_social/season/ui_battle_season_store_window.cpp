@@ -67,7 +67,7 @@ int UIBattleSeasonStoreWindowModel::GetBattleSeasonMoney(const BattleSeasonModel
 }
 
 Task<MetaUniversalResponse> UIBattleSeasonStoreWindowModel::BattleSoftPurchase(BattleSeasonModel season,
-                                                                                UIBattleSeasonStoreItemModel item) {
+                                                                               UIBattleSeasonStoreItemModel item) {
     const auto busy = Busy();
     co_return co_await battleStoreSystem.BattleSoftPurchase(season, item.Content());
 }
@@ -115,7 +115,8 @@ void UIBattleSeasonStoreWindow::ShowItem(UIStoreCard& card, const UIBattleSeason
     ui::Button& button = card.ActionButton();
     button.Label().SetText(SimpleUIUtils::GetPriceFormatForBattlePassMoney(content.price));
     using enum BattleStoreItemState;
-    const BattleStoreItemState state = BattleStoreSystem::GetState(*season, {item.ContentId, item.IsBought, item.IsActive});
+    const BattleStoreItemState state =
+        BattleStoreSystem::GetState(*season, {item.ContentId, item.IsBought, item.IsActive});
     button.SetActive(state != Bought);
     button.SetInteractable(state != NotAvailable);
     if (state != Bought) {
@@ -135,21 +136,21 @@ void UIBattleSeasonStoreWindow::InternalDeinit() {
 Task<> UIBattleSeasonStoreWindow::OnItemClicked(UIBattleSeasonStoreItemModel item) {
     if (!season) co_return;
     switch (BattleStoreSystem::GetState(*season, item)) {
-    case BattleStoreItemState::CanBuy: {
-        const MetaUniversalResponse reply = co_await Model().BattleSoftPurchase(*season, item);
-        InternalDeinit();
-        InternalInit();
-        if (!reply.Success()) UISystem::Instance().ShowNotification(Localize("error_server_unavailable"), true);
-        break;
-    }
-    case BattleStoreItemState::CantBuy:
-        UIStack::Instance().Open<UIInfoMessageWindow>(
-            "window_season_store_not_enough_money_header", "window_season_store_not_enough_money", [] {},
-            UIInfoMessageWindowModel::Action(), UIInfoMessageWindowModel::Action(),
-            "window_season_store_not_enough_money_button");
-        break;
-    default:
-        break;
+        case BattleStoreItemState::CanBuy: {
+            const MetaUniversalResponse reply = co_await Model().BattleSoftPurchase(*season, item);
+            InternalDeinit();
+            InternalInit();
+            if (!reply.Success()) UISystem::Instance().ShowNotification(Localize("error_server_unavailable"), true);
+            break;
+        }
+        case BattleStoreItemState::CantBuy:
+            UIStack::Instance().Open<UIInfoMessageWindow>(
+                "window_season_store_not_enough_money_header", "window_season_store_not_enough_money", [] {},
+                UIInfoMessageWindowModel::Action(), UIInfoMessageWindowModel::Action(),
+                "window_season_store_not_enough_money_button");
+            break;
+        default:
+            break;
     }
 }
 

@@ -125,8 +125,7 @@ void UICustomOfferWidget::OnViewClicked(const CustomOfferModel& offer) {
     UIStack::Instance().Open<UICustomOfferRotatorWindow>(offer.ContentId);
 }
 
-UICustomOfferRotatorWindowModel::UICustomOfferRotatorWindowModel(IGameSystemLocator& locator,
-                                                                 std::string customOfferId)
+UICustomOfferRotatorWindowModel::UICustomOfferRotatorWindowModel(IGameSystemLocator& locator, std::string customOfferId)
     : GameSystemLocator(locator),
       TargetOfferId(std::move(customOfferId)),
       MetaModel(locator.GetSystem<Client::MetaModel>()),
@@ -183,7 +182,8 @@ void UICustomOffersView::Init(Client::TimeSystem& time, std::vector<CustomOfferM
     timeSystem = &time;
     models = std::move(list);
     const int size = static_cast<int>(models.size());
-    disposable += Find<ui::Button>("leftButton").Clicked.Subscribe([this, size] { Show((currentIndex + size - 1) % size); });
+    disposable +=
+        Find<ui::Button>("leftButton").Clicked.Subscribe([this, size] { Show((currentIndex + size - 1) % size); });
     disposable += Find<ui::Button>("rightButton").Clicked.Subscribe([this, size] { Show((currentIndex + 1) % size); });
     disposable += swipeRegistrator.Swipe.Subscribe([this, size](SwipeDirection direction) {
         if (direction == SwipeDirection::Right) Show((currentIndex + size - 1) % size);

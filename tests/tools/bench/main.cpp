@@ -131,7 +131,8 @@ private:
                 slowest = std::max(slowest, MillisOf([&] {
                                        opening.Open();
                                        WaitFor(opening.Name, [&] {
-                                           const UIWindowBase* window = UISystem::Instance().TryGetInstance(opening.Window);
+                                           const UIWindowBase* window =
+                                               UISystem::Instance().TryGetInstance(opening.Window);
                                            return window && window->IsOpen() && window->Root().IsShown() &&
                                                   Testing::TryFindShown("spinner") == nullptr;
                                        });

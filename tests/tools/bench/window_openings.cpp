@@ -27,13 +27,13 @@ std::vector<WindowOpening> WindowOpenings() {
                                 "", UIItemModel::ListFrom(medkits.products), medkits.prices, UIWindowId::MainWindow,
                                 [] {});
                         }});
-    openings.push_back({"CurrencyWindow", UIWindowId::CurrencyWindow, [] {
-                            UIStack::Instance().Open<UICurrencyWindow>(MoneyType::Gold, UIWindowId::MainWindow);
-                        }});
+    openings.push_back({"CurrencyWindow", UIWindowId::CurrencyWindow,
+                        [] { UIStack::Instance().Open<UICurrencyWindow>(MoneyType::Gold, UIWindowId::MainWindow); }});
     openings.push_back({"OfferWindow", UIWindowId::OfferWindow,
                         [&settings] { UIStack::Instance().Open<UIOfferWindow>(settings.DelayedOfferId()); }});
-    openings.push_back({"OfferPopupWindow", UIWindowId::OfferPopupWindow,
-                        [&settings] { UISystem::Instance().Open<UIOfferPopupWindow>(settings.BattleRewardOfferId()); }});
+    openings.push_back({"OfferPopupWindow", UIWindowId::OfferPopupWindow, [&settings] {
+                            UISystem::Instance().Open<UIOfferPopupWindow>(settings.BattleRewardOfferId());
+                        }});
     openings.push_back({"CustomOfferRotatorWindow", UIWindowId::CustomOfferRotatorWindow,
                         [] { UIStack::Instance().Open<UICustomOfferRotatorWindow>(""); }});
     openings.push_back({"BattleSeasonStoreWindow", UIWindowId::BattleSeasonStoreWindow,
