@@ -12,6 +12,7 @@
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_user_info_view.h"
 #include "client/ui_store/arsenal/ui_arsenal_notificator.h"
+#include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 
 namespace Tavrin::Ostra::Client {
@@ -43,6 +44,7 @@ private:
     UIBoosterWidget& boosterWidget = Attach<UIBoosterWidget>("boosterWidget");
     UIConsumableCountIndicator& consumableCountIndicator = Attach<UIConsumableCountIndicator>("consumables");
     UIArsenalNotificator& arsenalNotificator = Attach<UIArsenalNotificator>("arsenalNotificator");
+    UICustomOfferWidget& customOfferWidget = Attach<UICustomOfferWidget>("customOfferWidget");
     UILeagueProgressView& leagueProgressView = Attach<UILeagueProgressView>("leagueProgressView");
 };
 
