@@ -1,13 +1,17 @@
 #include "client/ui_lobby/main_window/ui_main_window.h"
 
+#include "client/core/logging/log_system.h"
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/ui_lobby/battle_entry/battle_button.h"
 #include "client/ui_lobby/battle_entry/ui_battle_mode_window.h"
 #include "client/ui_lobby/dialogs/ui_info_message_window.h"
 #include "client/ui_lobby/settings/ui_settings_window_model.h"
+#include "client/ui_social/friends/ui_friends_window.h"
+#include "client/ui_social/friends/ui_mail_window.h"
 #include "engine/reactive/loop.h"
 
 namespace Tavrin::Ostra::Client {
@@ -19,6 +23,7 @@ void UIMainWindow::OnWindowOpen(UIMainWindowModel& model) {
     // The buttons come first: whatever else goes wrong, the player can still fight.
     HookButtons(model);
     InitWidgets(model);
+    InitSocial(model);
     ShowDoll(model);
     model.TrySetLobbyFirstTime();
     PelmoSystem::Instance().SendEvent(PelmoEvent::Main);
@@ -56,6 +61,24 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     chestWidget.Init(std::make_shared<UIChestWidgetModel>(locator, model));
     boosterWidget.Init(model.MetaModel, model.TimeSystem);
     consumableCountIndicator.Init(model);
+}
+
+void UIMainWindow::InitSocial(UIMainWindowModel& model) {
+    OnClick("friendsButton", [] { UIStack::Instance().Open<UIFriendsWindow>(); });
+    OnClick("mailButton", [] { UIStack::Instance().Open<UIMailWindow>(); });
+    try {
+        BindWidget(groupsView, std::make_shared<GroupsViewModel>(model.GameSystemLocator, model));
+    } catch (const std::exception& error) {
+        LogSystem::Instance().LogWarning(error.what());
+    }
+    whileOpen +=
+        model.MetaModel.Friends.IncomingFriendsRequests.CountChanged.Subscribe([this] { RefreshNotifications(); });
+    for (UILobbyNotificationBase* badge : notifications) BindWidget(*badge, model.GameSystemLocator);
+    RefreshNotifications();
+}
+
+void UIMainWindow::RefreshNotifications() {
+    for (UILobbyNotificationBase* badge : notifications) badge->Refresh();
 }
 
 void UIMainWindow::ShowDoll(UIMainWindowModel& model) {
