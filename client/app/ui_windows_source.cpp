@@ -23,7 +23,12 @@
 #include "client/ui_social/friends/ui_groups_window.h"
 #include "client/ui_social/friends/ui_invite_friend_window.h"
 #include "client/ui_social/friends/ui_mail_window.h"
+#include "client/ui_social/profile/ui_league_progress.h"
+#include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
+#include "client/ui_social/profile/ui_profile_window.h"
+#include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_store/bank/ui_bank_window.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -43,6 +48,14 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UIBattleModeWindow>("windows/battle_mode"),
         Window::Of<UIChooseAccountWindow>("windows/choose_account"),
         Window::Of<UINicknameWindow>(),
+        Window::Of<UIProfileWindow>(),
+        Window::Of<UILeagueWindow>(),
+        Window::Of<UILeagueProgressWindow>(),
+        Window::Of<UIRatingWindow>(),
+        Window::Of<UIRatingRewardWindow>(),
+
+        // Money
+        Window::Of<UIBankWindow>(),
 
         // Friends and groups
         Window::Of<UIFriendsWindow>(),

@@ -123,13 +123,13 @@ Task<> UISystem::WaitForWindowOpen(UIWindowId windowId) {
 
 void UISystem::OnUpdate() const {
     if (!Loop::Service<Input>().WasPressed(Key::Escape)) return;
-    if (UIWindowBase* const top = GetTopMostWindow()) top->OnHardwareBackButtonPressed();
+    if (UIWindowBase* const top = GetTopMostWindow()) top->PressHardwareBackButton();
 }
 
 std::shared_ptr<UILoadingWindowModel> UISystem::ShowLoading(std::string loadingText) {
     // The end of the last loading must not close this one.
     loadingCloseTimer.Dispose();
-    auto model = std::make_shared<UILoadingWindowModel>(std::move(loadingText));
+    auto model = std::make_shared<UILoadingWindowModel>(Locator(), std::move(loadingText));
     OpenWindow(UIWindowId::LoadingWindow, model);
     return model;
 }

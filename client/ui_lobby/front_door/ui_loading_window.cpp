@@ -3,6 +3,7 @@
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/state_machine/game_constants.h"
+#include "client/core/state_machine/recovery_system.h"
 #include "client/meta_client/records/account_records.h"
 #include "client/meta_client/records/meta_api.h"
 #include "engine/data/json.h"
@@ -17,6 +18,7 @@ namespace {
 
 constexpr float BarStep = 0.05F;
 constexpr Duration HelpDelay = 60s;
+constexpr const char* NoIndexMessageCode = "item_support_message_no_index";
 
 int GetUserIndex() {
     return Loop::Service<KeyValueStore>().GetInt(UILoadingWindowModel::IndexKey);
@@ -31,6 +33,10 @@ Task<> UILoadingWindowModel::SendLog(int index, std::string log) {
                                                .Body = ToJson(MetaClientLogRequest{index, std::move(log)}),
                                                .Timeout = 20s,
                                                .ConnectTimeout = 10s});
+}
+
+void UILoadingWindowModel::Retry() const {
+    locator.GetSystem<RecoverySystem>().Reset();
 }
 
 void UILoadingView::Init() {
@@ -48,6 +54,7 @@ void UILoadingWindow::OnWindowOpen(UILoadingWindowModel& model) {
     RefreshIndex();
 
     OnClick("sosButton", [this] { SOSButtonHandler(); });
+    OnClick("retryButton", [&model] { model.Retry(); });
     sosButton.SetActive(true);
     thanksText.SetActive(false);
     supportAnchor.SetActive(false);
@@ -58,8 +65,11 @@ void UILoadingWindow::FinishLoadingVisually(float timeToFinish) {
     if (IsOpen()) uiLoadingView.FinishLoading(timeToFinish);
 }
 
+// A player who has never been loaded has no number yet, and is not asked for one.
 void UILoadingWindow::RefreshIndex() {
-    indexText.SetText(Format(Localize(UILoadingWindowModel::SupportMessageFormatCode), GetUserIndex()));
+    const int index = GetUserIndex();
+    indexText.SetText(index == 0 ? Localize(NoIndexMessageCode)
+                                 : Format(Localize(UILoadingWindowModel::SupportMessageFormatCode), index));
 }
 
 void UILoadingWindow::SOSButtonHandler() {

@@ -12,7 +12,10 @@
 #include "client/ui_lobby/settings/ui_settings_window_model.h"
 #include "client/ui_social/friends/ui_friends_window.h"
 #include "client/ui_social/friends/ui_mail_window.h"
+#include "client/ui_social/profile/ui_league_window.h"
+#include "client/ui_social/profile/ui_profile_window.h"
 #include "engine/reactive/loop.h"
+#include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -44,6 +47,13 @@ void UIMainWindow::HookButtons(UIMainWindowModel& model) {
             UIWindowId::SettingsWindow,
             std::make_shared<UISettingsWindowModel>(model.GameSystemLocator, true, UISettingsCategoryType::Graphics));
     });
+    // A tap that came with the window's appearance opens nothing.
+    auto profileReady = std::make_shared<bool>(false);
+    whileOpen += Timer(350ms).Subscribe([profileReady] { *profileReady = true; });
+    OnClick("profileButton", [profileReady] {
+        if (*profileReady) UIStack::Instance().Open<UIProfileWindow>(UIProfileCategoryType::General, false);
+    });
+    OnClick("leagueButton", [] { UIStack::Instance().Open<UILeagueWindow>(false); });
     OnClick("readyButton", [&model] { model.ToggleGroupReady(); });
     OnClick("unreadyButton", [&model] { model.ToggleGroupReady(); });
     whileOpen += model.GroupStateChanged.Subscribe([this] { RefreshGroupButtons(); });
@@ -55,12 +65,14 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     featureHighlighter.Init(locator);
     featureHighlighter.Refresh();
     UIFeatureHighlighter::RefreshView(model.FeatureHighlighterSystem, battleFeatureView);
-    headerWidget.Init(locator, model.MetaModel);
+    headerWidget.Init(locator, model.MetaModel, UIWindowId::MainWindow);
     userInfoView.Init(locator, /*printID=*/true);
     advertWidget.Init(std::make_shared<UIAdvertWidgetModel>(locator, model));
     chestWidget.Init(std::make_shared<UIChestWidgetModel>(locator, model));
     boosterWidget.Init(model.MetaModel, model.TimeSystem);
     consumableCountIndicator.Init(model);
+    leagueProgressView.Init();
+    leagueProgressView.Refresh(model.MetaModel.League);
 }
 
 void UIMainWindow::InitSocial(UIMainWindowModel& model) {
@@ -96,6 +108,7 @@ void UIMainWindow::OnWindowClose() {
     chestWidget.Deinit();
     boosterWidget.Deinit();
     consumableCountIndicator.Deinit();
+    leagueProgressView.Deinit();
 }
 
 void UIMainWindow::RefreshGroupButtons() {

@@ -11,8 +11,9 @@
 #include "client/ui_social/friends/groups_view.h"
 #include "client/ui_social/friends/ui_lobby_notifications.h"
 #include "client/ui_social/guidance/ui_feature_highlighter.h"
+#include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_user_info_view.h"
-#include "client/ui_store/header/ui_money_header_widget.h"
+#include "client/ui_store/widgets/ui_money_header_widget.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -45,6 +46,7 @@ private:
     UIConsumableCountIndicator& consumableCountIndicator = Attach<UIConsumableCountIndicator>("consumables");
     GroupsView& groupsView = Attach<GroupsView>("groupsView");
     std::vector<UILobbyNotificationBase*> notifications{&Attach<UILobbyMailNotification>("mailButton")};
+    UILeagueProgressView& leagueProgressView = Attach<UILeagueProgressView>("leagueProgressView");
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -48,7 +48,7 @@ Task<> UIFriendsWindowModel::RemoveFriend(int index) {
 void UIFriendsWindow::OnWindowOpen(UIFriendsWindowModel& model) {
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);
-    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel);
+    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
     OnClick("groupButton", [] { UIStack::Instance().Open<UIGroupsWindow>(UIWindowId::FriendsWindow); });
     OnClick("inviteButton", [] { UIStack::Instance().Open<UIInviteFriendWindow>(); });
     whileOpen += model.Updated().Subscribe([this] { Refresh(); });

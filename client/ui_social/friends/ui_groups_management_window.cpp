@@ -49,7 +49,7 @@ void UIFriendAdaptedView::Refresh(std::shared_ptr<FriendModel> model, bool isAdd
 void UIGroupsManagementWindow::OnWindowOpen(UIGroupsManagementWindowModel& model) {
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);
-    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel);
+    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
     whileOpen += model.Updated().Subscribe([this] { Refresh(); });
     whileOpen += model.Friends().CountChanged.Subscribe([this] { Refresh(); });
     whileOpen += model.Group().Users.CountChanged.Subscribe([this] { Refresh(); });

@@ -6,7 +6,7 @@
 #include "client/core/ui_framework/ui_window.h"
 #include "client/ui_social/friends/friend_view.h"
 #include "client/ui_social/friends/ui_social_window_model.h"
-#include "client/ui_store/header/ui_money_header_widget.h"
+#include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "engine/reactive/observable_list.h"
 #include "engine/ui/widgets/scroll_view.h"
 

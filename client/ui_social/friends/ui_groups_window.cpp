@@ -52,7 +52,7 @@ Task<> UIGroupsWindowModel::StartGroup() {
 void UIGroupsWindow::OnWindowOpen(UIGroupsWindowModel& model) {
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);
-    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel);
+    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
     whileOpen += model.Kicked().Subscribe([this](const std::string& reason) { OnKicked(reason); });
     whileOpen += model.Group().Users.CountChanged.Subscribe([this] { Refresh(); });
     OnClick("addButton", [] { UIStack::Instance().Open<UIGroupsManagementWindow>(); });

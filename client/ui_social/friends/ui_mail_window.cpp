@@ -60,7 +60,7 @@ void FriendRequestView::Refresh(int senderIndex, int approverIndex, bool isIncom
 void UIMailWindow::OnWindowOpen(UIMailWindowModel& model) {
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);
-    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel);
+    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
     whileOpen += model.Requests().CountChanged.Subscribe([this] { Refresh(); });
     Refresh();
 }
