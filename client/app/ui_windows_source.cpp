@@ -29,6 +29,8 @@
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
+#include "client/ui_store/bank/ui_offer_windows.h"
+#include "client/ui_store/bank/ui_purchase_windows.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -56,6 +58,10 @@ std::vector<UIWindowTemplate> UIWindows() {
 
         // Money
         Window::Of<UIBankWindow>(),
+        Window::Of<UIConfirmPurchaseWindow>(),
+        Window::Of<UICurrencyWindow>(),
+        Window::Of<UIOfferWindow>(),
+        Window::Of<UIOfferPopupWindow>(),
 
         // Friends and groups
         Window::Of<UIFriendsWindow>(),

@@ -16,6 +16,7 @@ private:
     void OnWindowClose() override;
     void OnBack() override { Take(); }
     Task<> Take();
+    Task<> BoosterButtonHandler();
     Task<> Leave();
 
     UIBattleRewardWidget& rewardWidget = Attach<UIBattleRewardWidget>("rewardWidget");

@@ -12,6 +12,7 @@
 #include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
+#include "client/ui_store/bank/ui_offer_windows.h"
 #include "engine/math/math.h"
 
 namespace Tavrin::Ostra::Client {
@@ -98,6 +99,13 @@ Task<> UIBattleRewardWindowModel::ShowAdvertPopup() {
         });
     UISystem::Instance().OpenWindow(UIWindowId::AdvertPopupWindow, popup);
     co_await SimpleUIUtils::WaitForClose(*popup);
+}
+
+Task<> UIBattleRewardWindowModel::OpenBoosterWindow() {
+    const auto busy = Busy();
+    const auto offer = UISystem::Instance().Open<UIOfferPopupWindow>(
+        GetContent<MetaSettingsContentDataCollection>().BattleRewardOfferId());
+    co_await SimpleUIUtils::WaitForClose(*offer);
 }
 
 Task<MetaUniversalResponse> UIBattleRewardWindowModel::GetDoubledReward() {

@@ -69,7 +69,7 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     userInfoView.Init(locator, /*printID=*/true);
     advertWidget.Init(std::make_shared<UIAdvertWidgetModel>(locator, model));
     chestWidget.Init(std::make_shared<UIChestWidgetModel>(locator, model));
-    boosterWidget.Init(model.MetaModel, model.TimeSystem);
+    boosterWidget.Init(model.MetaModel, model.TimeSystem, locator);
     consumableCountIndicator.Init(model);
     leagueProgressView.Init();
     leagueProgressView.Refresh(model.MetaModel.League);

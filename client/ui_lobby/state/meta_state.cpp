@@ -3,6 +3,8 @@
 #include "client/battle_flow/states/battle_payloads.h"
 #include "client/battle_net/connection/game_hub.h"
 #include "client/core/content/battle_content.h"
+#include "client/core/content/content_system.h"
+#include "client/core/content/settings_content.h"
 #include "client/core/events/events_system.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
@@ -40,6 +42,7 @@
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_store/bank/ui_offer_windows.h"
 #include "engine/async/waits.h"
 #include "engine/scene/stage.h"
 
@@ -170,8 +173,9 @@ Task<> MetaState::FetchOutcome(Visit visit) {
     if (visit->Battle) {
         // The room server needs a moment to hand the result to the meta server.
         co_await Delay(1000ms);
-        visit->BattleResult = co_await metaSystem.GetBattleResult();
     }
+    co_await HandleDelayedBooster(visit);
+    if (visit->Battle) visit->BattleResult = co_await metaSystem.GetBattleResult();
     visit->ActiveSeason = co_await System<BattleSeasonSystem>().GetActiveSeason();
     co_await metaSystem.AfterBattleSync();
     const MetaUniversalResponse league = co_await metaSystem.LeagueRewardSync();
@@ -189,6 +193,20 @@ Task<> MetaState::HandleRatingRewards(Visit visit) {
         visit->Queue->Add<UIRatingRewardWindow>(
             std::make_shared<UIRatingRewardWindowModel>(*gameStateMachine, response.reward));
     }
+}
+
+// What the server holds back for battles fought without a booster is offered once it is worth it.
+Task<> MetaState::HandleDelayedBooster(Visit visit) {
+    constexpr int LeastWorthOffering = 300;
+    const MetaCheckDelayedBoosterResponse reply = co_await System<MetaSystem>().CheckDelayedBooster();
+    if (!reply.Success() || !reply.status) co_return;
+    const auto amountOf = [&reply](const std::string& key) {
+        const int* amount = reply.rewards.Find(key);
+        return amount ? *amount : 0;
+    };
+    if (amountOf("experience") < LeastWorthOffering || amountOf("silver") < LeastWorthOffering) co_return;
+    visit->Queue->Add<UIOfferWindow>(std::make_shared<UIOfferWindowModel>(
+        *gameStateMachine, GetContent<MetaSettingsContentDataCollection>().DelayedOfferId()));
 }
 
 void MetaState::HandleLeagueReward(const LobbyVisit& visit, const UserReward& reward) {
