@@ -10,6 +10,7 @@ namespace Tavrin::Ostra::Client {
 class UIBattleRewardWindow final : public UIWindowAsync<UIBattleRewardWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::BattleRewardWindow;
+    static constexpr std::string_view Layout = "windows/battle_reward";
 
 private:
     void OnWindowOpen(UIBattleRewardWindowModel& model) override;

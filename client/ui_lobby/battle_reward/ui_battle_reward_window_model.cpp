@@ -82,8 +82,7 @@ std::vector<MetaCheckLevelUpResponse> UIBattleRewardWindowModel::CheckAllLvlUps(
 
 Task<> UIBattleRewardWindowModel::ShowLevelUp(UserReward reward, int newLevelIndex) {
     const auto busy = Busy();
-    const auto levelUp = std::make_shared<UILevelupWindowModel>(locator, reward, newLevelIndex);
-    UIStack::Instance().OpenWindow(UIWindowId::LevelUpWindow, levelUp);
+    const auto levelUp = UIStack::Instance().Open<UILevelupWindow>(reward, newLevelIndex);
     co_await SimpleUIUtils::WaitForClose(*levelUp);
 }
 
@@ -93,11 +92,10 @@ Task<> UIBattleRewardWindowModel::ShowAdvertPopup() {
     // Closing the window clears the flag; the offer must not then appear over whatever came next.
     if (!AsyncState.Get()) co_return;
 
-    const auto popup = std::make_shared<UIAdvertPopupWindowModel>(
-        locator, UIAdvertPopupWindowModel::AdvertType::Battle, [this, kept = shared_from_this()](const auto& reward) {
+    const auto popup = UISystem::Instance().Open<UIAdvertPopupWindow>(
+        UIAdvertPopupWindowModel::AdvertType::Battle, [this, kept = shared_from_this()](const auto& reward) {
             if (reward) MarkDoubled();
         });
-    UISystem::Instance().OpenWindow(UIWindowId::AdvertPopupWindow, popup);
     co_await SimpleUIUtils::WaitForClose(*popup);
 }
 

@@ -30,13 +30,13 @@
 #include "client/meta_features/social/friends_system.h"
 #include "client/meta_features/social/groups_system.h"
 #include "client/meta_features/social/interaction_system.h"
-#include "client/ui_lobby/battle_reward/ui_battle_reward_window_model.h"
+#include "client/ui_lobby/battle_reward/ui_battle_reward_window.h"
 #include "client/ui_lobby/dialogs/ui_info_message_window.h"
 #include "client/ui_lobby/doll/doll_camera_system.h"
 #include "client/ui_lobby/doll/lobby_doll_posture_system.h"
 #include "client/ui_lobby/doll/lobby_scene.h"
 #include "client/ui_lobby/doll/mesh_baker_system.h"
-#include "client/ui_lobby/main_window/ui_main_window_model.h"
+#include "client/ui_lobby/main_window/ui_main_window.h"
 #include "client/ui_lobby/rewards/ui_reward_window.h"
 #include "client/ui_lobby/state/battle_variants.h"
 #include "client/ui_social/profile/ui_league_progress.h"
@@ -213,16 +213,15 @@ void MetaState::HandleLeagueReward(const LobbyVisit& visit, const UserReward& re
     const auto& metaModel = System<MetaModel>();
     const auto model = std::make_shared<UIRewardWindowModel>(reward, metaModel);
     if (model->ItemModelList.empty() || metaModel.UserLevel.Get() < 1) return;
-    visit.Queue->AddWindow(UIWindowId::RewardWindow, model);
+    visit.Queue->Add<UIRewardWindow>(model);
 }
 
 void MetaState::HandleBattleResult(const LobbyVisit& visit) {
     if (!visit.Battle) return;
     if (visit.FollowsFinishedBattle()) {
         System<FeatureHighlighterSystem>().ToggleFeatureLight(FeatureType::Battle, false);
-        visit.Queue->AddWindow(UIWindowId::BattleRewardWindow,
-                               std::make_shared<UIBattleRewardWindowModel>(*gameStateMachine, *visit.BattleResult,
-                                                                           visit.LevelUps, visit.ActiveSeason));
+        visit.Queue->Add<UIBattleRewardWindow>(std::make_shared<UIBattleRewardWindowModel>(
+            *gameStateMachine, *visit.BattleResult, visit.LevelUps, visit.ActiveSeason));
         const auto& rewardLeague = visit.BattleResult->body.rewardLeague;
         if (rewardLeague && System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Rating)) {
             visit.Queue->Add<UILeagueProgressWindow>(std::make_shared<UILeagueProgressWindowModel>(*rewardLeague));
@@ -240,19 +239,15 @@ void MetaState::HandleBattleResult(const LobbyVisit& visit) {
 }
 
 Task<> MetaState::OpenMainWindow(Visit visit) {
-    const auto model =
-        std::make_shared<UIMainWindowModel>(*gameStateMachine, System<UISystem>().LobbyDollReceiver(), visit->Queue);
-    System<UIStack>().OpenWindow(UIWindowId::MainWindow, model);
+    const auto model = System<UIStack>().Open<UIMainWindow>(System<UISystem>().LobbyDollReceiver(), visit->Queue);
     co_await model->FullyInitedTask();
 }
 
 Task<> MetaState::ShowPopups(Visit visit) {
     HandleLeague(*visit);
     if (visit->Battle && visit->Battle->IsInternetError) {
-        visit->Queue->AddWindow(
-            UIWindowId::InfoMessageWindow,
-            std::make_shared<UIInfoMessageWindowModel>(
-                Localize("item_error"), Localize("loading_internet_error"), [] {}, nullptr, nullptr, "item_yes"));
+        visit->Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
+            Localize("item_error"), Localize("loading_internet_error"), [] {}, nullptr, nullptr, "item_yes"));
     }
     co_await visit->Queue->Execute();
 }
