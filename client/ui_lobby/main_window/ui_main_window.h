@@ -24,7 +24,6 @@ public:
 
 private:
     void OnWindowOpen(UIMainWindowModel& model) override;
-    void OnWindowClose() override;
     void OnBack() override;
 
     void InitWidgets(UIMainWindowModel& model);
