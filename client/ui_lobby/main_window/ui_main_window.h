@@ -13,6 +13,7 @@
 #include "client/ui_social/guidance/ui_feature_highlighter.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_user_info_view.h"
+#include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 
 namespace Tavrin::Ostra::Client {
@@ -46,6 +47,7 @@ private:
     UIConsumableCountIndicator& consumableCountIndicator = Attach<UIConsumableCountIndicator>("consumables");
     GroupsView& groupsView = Attach<GroupsView>("groupsView");
     std::vector<UILobbyNotificationBase*> notifications{&Attach<UILobbyMailNotification>("mailButton")};
+    UICustomOfferWidget& customOfferWidget = Attach<UICustomOfferWidget>("customOfferWidget");
     UILeagueProgressView& leagueProgressView = Attach<UILeagueProgressView>("leagueProgressView");
 };
 
