@@ -27,8 +27,7 @@ public:
     Subject<Replacement> Replaced;
     Subject<> Cleared;
     // The whole list was replaced at once.
-    Subject<> Assigned;
-    // After every change, whether or not the count is new.
+    Subject<> Reset;
     Subject<int> CountChanged;
 
     // Walk a copy of this where a callback may change the list.
@@ -69,10 +68,10 @@ public:
         return RemoveFirst([&](const T& held) { return held == item; });
     }
 
-    // One change, however many items differ.
-    void Assign(std::vector<T> next) {
-        items = std::move(next);
-        Announce(Assigned, Unit{});
+    // One change, so that nobody sees the list half filled.
+    void ReplaceAll(std::vector<T> newItems) {
+        items = std::move(newItems);
+        Announce(Reset, Unit{});
     }
 
     void Clear() {

@@ -67,7 +67,7 @@ void ApplyOutfitColors(CustomizationModel& model, const std::vector<User::Outfit
 
 // In one step, so that whoever shows the list rebuilds it once.
 void ApplyEquipped(ArsenalModel& model, const std::vector<std::string>& contentIds) {
-    model.EquippedWeapons.Assign(contentIds);
+    model.EquippedWeapons.ReplaceAll(contentIds);
 }
 
 void ApplyWeaponState(WeaponModel& model, const User::Weapon& weapon) {
