@@ -40,17 +40,17 @@ std::vector<WindowOpening> WindowOpenings() {
                             UISystem::Instance().Open<UIOfferPopupWindow>(settings.BattleRewardOfferId());
                         }});
     openings.push_back({"CustomOfferRotatorWindow", UIWindowId::CustomOfferRotatorWindow,
-                        [] { UIStack::Instance().Open<UICustomOfferRotatorWindow>(""); }});
+                        [] { UIStack::Instance().Open<UICustomOfferRotatorWindow>(""); }, true});
     openings.push_back({"BattleSeasonStoreWindow", UIWindowId::BattleSeasonStoreWindow,
-                        [] { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow); }});
+                        [] { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow); }, true});
     for (const UIProfileCategoryType tab :
          {UIProfileCategoryType::General, UIProfileCategoryType::History, UIProfileCategoryType::Account}) {
         openings.push_back({"ProfileWindow_" + std::string(EnumName(tab)), UIWindowId::ProfileWindow,
-                            [tab] { UIStack::Instance().Open<UIProfileWindow>(tab, false); }});
+                            [tab] { UIStack::Instance().Open<UIProfileWindow>(tab, false); }, true});
     }
     for (const bool afterBattle : {false, true}) {
         openings.push_back({afterBattle ? "LeagueWindow_AfterBattle" : "LeagueWindow", UIWindowId::LeagueWindow,
-                            [afterBattle] { UIStack::Instance().Open<UILeagueWindow>(afterBattle); }});
+                            [afterBattle] { UIStack::Instance().Open<UILeagueWindow>(afterBattle); }, true});
     }
     openings.push_back({"LeagueProgressWindow", UIWindowId::LeagueProgressWindow, [] {
                             const auto& league = GetContent<LeagueContentDataCollection>().GetValues().front();
@@ -58,7 +58,8 @@ std::vector<WindowOpening> WindowOpenings() {
                                 MetaModelResponse::League{league._id, 1, league.stages.front().limit + 10});
                         }});
     openings.push_back({"RatingWindow", UIWindowId::RatingWindow,
-                        [] { UIStack::Instance().Open<UIRatingWindow>(UIRatingWindowModel::CriteriaType::kills); }});
+                        [] { UIStack::Instance().Open<UIRatingWindow>(UIRatingWindowModel::CriteriaType::kills); },
+                        true});
     openings.push_back({"RatingRewardWindow", UIWindowId::RatingRewardWindow, [] {
                             UISystem::Instance().Open<UIRatingRewardWindow>(*UIRatingWindowModel::GetUserReward(0));
                         }});
