@@ -66,6 +66,7 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     BindWidget(chestWidget, std::make_shared<UIChestWidgetModel>(locator, model));
     BindWidget(boosterWidget, model.MetaModel, model.TimeSystem, locator);
     BindWidget(consumableCountIndicator, model);
+    BindWidget(customOfferWidget, std::make_shared<UICustomOfferWidgetModel>(locator));
     BindWidget(leagueProgressView).Refresh(model.MetaModel.League);
     // The battle season's invitation and custom offers would take precedence; neither is shown by the lobby yet.
     BindWidget(arsenalNotificator, std::make_shared<UIArsenalNotificatorModel>(locator), false).Refresh();
