@@ -82,6 +82,7 @@
 #include "client/ui_lobby/doll/mesh_baker_system.h"
 #include "client/ui_lobby/doll/resource_rotator.h"
 #include "client/ui_lobby/state/meta_state.h"
+#include "client/ui_social/profile/ui_league_window.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/enum_names.h"
 #include "engine/device/device.h"
@@ -155,12 +156,26 @@ void GameEntryPoint::AddStates() {
     gameStateMachine.AddState(std::make_unique<SingleBattleState>());
 }
 
+namespace {
+
+template <class View>
+UIItemTemplate PoolItem(std::string layout) {
+    return [layout = std::move(layout)](ui::Element& parent) -> ui::View& {
+        return ui::Template(layout).Create<View>(parent);
+    };
+}
+
+}  // namespace
+
 void GameEntryPoint::AddSystems() {
     Node& uiRoot = mainScene.AddChild("UI");
     auto& uiFaderController = ui::Template("overlays/fader").Create<UIFaderController>(&uiRoot);
     auto& uiTooltip = ui::Template("overlays/tooltip").Create<UITooltip>(&uiRoot);
     auto& uiNotification = ui::Template("overlays/notification").Create<UINotification>(&uiRoot);
-    const UIPoolSource uiPoolSource{.anchor = ui::Template("overlays/pool_anchor").Create(&uiRoot)};
+    const UIPoolSource uiPoolSource{.anchor = ui::Template("overlays/pool_anchor").Create(&uiRoot),
+                                    .uiLeagueRatingItemView = PoolItem<UILeagueFameItemView>("widgets/league_row"),
+                                    .uiLeagueStageView = PoolItem<UILeagueStageView>("widgets/league_stage"),
+                                    .uiLeagueFameItemView = PoolItem<UILeagueFameItemView>("widgets/league_row")};
 
     GameStateMachine& machine = gameStateMachine;
     machine.AddSystem<LogSystem>(bufferLogger);

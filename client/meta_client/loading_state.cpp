@@ -43,10 +43,8 @@ Task<> ShowInternetError() {
     const CompletionSource<> acknowledged;
     const auto acknowledge = [acknowledged] { acknowledged.SetResult(); };
     UISystem::Instance().SayLoadingFinished();
-    UIStack::Instance().OpenWindow(
-        UIWindowId::InfoMessageWindow,
-        std::make_shared<UIInfoMessageWindowModel>(Localize("item_error"), Localize("loading_internet_error"),
-                                                   acknowledge, nullptr, acknowledge, "item_yes"));
+    UIStack::Instance().Open<UIInfoMessageWindow>(Localize("item_error"), Localize("loading_internet_error"),
+                                                  acknowledge, nullptr, acknowledge, "item_yes");
     return acknowledged.GetTask();
 }
 
@@ -126,7 +124,7 @@ Task<bool> LoadingState::MaintenanceCheck() {
 }
 
 void LoadingState::HandleMaintenanceCheckFailure() {
-    UIStack::Instance().OpenWindow(UIWindowId::MaintenanceWindow, std::make_shared<UIMaintenanceWindowModel>(*machine));
+    UIStack::Instance().Open<UIMaintenanceWindow>();
     UISystem::Instance().SayLoadingFinished();
 }
 
@@ -170,9 +168,7 @@ bool LoadingState::HandleVersionCheck() {
     if (VersionChecker::Check(ApplicationVersion, metaSystem.RequiredClientVersion)) return true;
 
     LogSystem::Instance().LogError("Version check failed.");
-    UIStack::Instance().OpenWindow(
-        UIWindowId::UpgradeRequiredWindow,
-        std::make_shared<UIUpgradeRequiredWindowModel>(metaSystem.UpgradeAndroidUrl, metaSystem.UpgradeIOSUrl));
+    UIStack::Instance().Open<UIUpgradeRequiredWindow>(metaSystem.UpgradeAndroidUrl, metaSystem.UpgradeIOSUrl);
     UISystem::Instance().SayLoadingFinished();
     return false;
 }

@@ -9,7 +9,7 @@
 #include "client/battle_flow/scene/battle_scene_holder.h"
 #include "client/battle_flow/spawning/battle_spawn_controller.h"
 #include "client/battle_hud/battle_hud_controller.h"
-#include "client/battle_hud/windows/battle_window_models.h"
+#include "client/battle_hud/windows/battle_windows.h"
 #include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
 #include "client/core/events/events_system.h"
@@ -86,8 +86,7 @@ Task<> RoomBattleState::Enter(MatchmakingToBattlePayload payload) {
     try {
         machine->GetSystem<PersistentConnectionSystem>().Disconnect();
         HideTemporaryObjects();
-        UIStack::Instance().OpenWindow(UIWindowId::BattleLoadingWindow, std::make_shared<UIBattleLoadingWindowModel>(
-                                                                            payload.locationId, payload.modeId));
+        UIStack::Instance().Open<UIBattleLoadingWindow>(payload.locationId, payload.modeId);
 
         const Handle<BattleUIContainer> scene = co_await LoadBattleScene<BattleUIContainer>();
         battle = Build(std::move(payload), *scene);
@@ -139,7 +138,7 @@ void RoomBattleState::Start() {
 void RoomBattleState::OnRoomStateChanged(RoomState roomState) {
     UISystem& ui = UISystem::Instance();
     if (roomState == RoomState::Start) {
-        ui.OpenWindow(UIWindowId::BattleStart, std::make_shared<UIBattleStartModel>(*battle->Streams));
+        ui.Open<UIBattleStart>(*battle->Streams);
         disposable += Timer(LoadingWindowOverlap).Subscribe([&ui] { ui.CloseWindow(UIWindowId::BattleLoadingWindow); });
     } else if (roomState == RoomState::Battle) {
         ui.CloseWindow(UIWindowId::BattleStart);

@@ -3,12 +3,16 @@
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/ui_lobby/battle_entry/battle_button.h"
 #include "client/ui_lobby/battle_entry/ui_battle_mode_window.h"
 #include "client/ui_lobby/dialogs/ui_info_message_window.h"
-#include "client/ui_lobby/settings/ui_settings_window_model.h"
+#include "client/ui_lobby/settings/ui_settings_window.h"
+#include "client/ui_social/profile/ui_league_window.h"
+#include "client/ui_social/profile/ui_profile_window.h"
 #include "engine/reactive/loop.h"
+#include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -30,15 +34,16 @@ void UIMainWindow::OnWindowOpen(UIMainWindowModel& model) {
 
 void UIMainWindow::HookButtons(UIMainWindowModel& model) {
     OnClick("battleButton", [] { RequestBattle(BattleModeType::SoloDM); });
-    OnClick("customBattleButton", [&model] {
-        UIStack::Instance().OpenWindow(UIWindowId::BattleModeWindow,
-                                       std::make_shared<UIBattleModeWindowModel>(model.GameSystemLocator));
+    OnClick("customBattleButton", [] { UIStack::Instance().Open<UIBattleModeWindow>(); });
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/true, UISettingsCategoryType::Graphics); });
+    // A tap that came with the window's appearance opens nothing.
+    auto profileReady = std::make_shared<bool>(false);
+    whileOpen += Timer(350ms).Subscribe([profileReady] { *profileReady = true; });
+    OnClick("profileButton", [profileReady] {
+        if (*profileReady) UIStack::Instance().Open<UIProfileWindow>(UIProfileCategoryType::General, false);
     });
-    OnClick("settingsButton", [&model] {
-        UIStack::Instance().OpenWindow(
-            UIWindowId::SettingsWindow,
-            std::make_shared<UISettingsWindowModel>(model.GameSystemLocator, true, UISettingsCategoryType::Graphics));
-    });
+    OnClick("leagueButton", [] { UIStack::Instance().Open<UILeagueWindow>(false); });
     OnClick("readyButton", [&model] { model.ToggleGroupReady(); });
     OnClick("unreadyButton", [&model] { model.ToggleGroupReady(); });
     whileOpen += model.GroupStateChanged.Subscribe([this] { RefreshGroupButtons(); });
@@ -54,8 +59,10 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     userInfoView.Init(locator, /*printID=*/true);
     advertWidget.Init(std::make_shared<UIAdvertWidgetModel>(locator, model));
     chestWidget.Init(std::make_shared<UIChestWidgetModel>(locator, model));
-    boosterWidget.Init(model.MetaModel, model.TimeSystem);
+    boosterWidget.Init(model.MetaModel, model.TimeSystem, locator);
     consumableCountIndicator.Init(model);
+    leagueProgressView.Init();
+    leagueProgressView.Refresh(model.MetaModel.League);
 }
 
 void UIMainWindow::ShowDoll(UIMainWindowModel& model) {
@@ -73,6 +80,7 @@ void UIMainWindow::OnWindowClose() {
     chestWidget.Deinit();
     boosterWidget.Deinit();
     consumableCountIndicator.Deinit();
+    leagueProgressView.Deinit();
 }
 
 void UIMainWindow::RefreshGroupButtons() {
@@ -85,9 +93,8 @@ void UIMainWindow::RefreshGroupButtons() {
 
 void UIMainWindow::OnBack() {
     if (Model().IsSelfReady()) return;
-    UIStack::Instance().OpenWindow(UIWindowId::InfoMessageWindow, std::make_shared<UIInfoMessageWindowModel>(
-                                                                      "item_confirm", "window_main_leave",
-                                                                      &UISystem::Quit, [] {}, nullptr, "item_yes"));
+    UIStack::Instance().Open<UIInfoMessageWindow>(
+        "item_confirm", "window_main_leave", &UISystem::Quit, [] {}, nullptr, "item_yes");
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -9,6 +9,7 @@
 #include "client/ui_lobby/main_window/ui_main_window_model.h"
 #include "client/ui_social/adverts/ui_advert_widget.h"
 #include "client/ui_social/guidance/ui_feature_highlighter.h"
+#include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_user_info_view.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 
@@ -17,6 +18,7 @@ namespace Tavrin::Ostra::Client {
 class UIMainWindow final : public UIWindowAsync<UIMainWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::MainWindow;
+    static constexpr std::string_view Layout = "windows/main";
 
 private:
     void OnWindowOpen(UIMainWindowModel& model) override;
@@ -39,6 +41,7 @@ private:
     UIChestWidget& chestWidget = Attach<UIChestWidget>("chestWidget");
     UIBoosterWidget& boosterWidget = Attach<UIBoosterWidget>("boosterWidget");
     UIConsumableCountIndicator& consumableCountIndicator = Attach<UIConsumableCountIndicator>("consumables");
+    UILeagueProgressView& leagueProgressView = Attach<UILeagueProgressView>("leagueProgressView");
 };
 
 }  // namespace Tavrin::Ostra::Client

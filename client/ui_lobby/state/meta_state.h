@@ -35,8 +35,11 @@ private:
     Task<> ShowPopups(Visit visit);
 
     void HandleMarathonNotification();
+    Task<> HandleDelayedBooster(Visit visit);
     void HandleBattleResult(const LobbyVisit& visit);
     void HandleLeagueReward(const LobbyVisit& visit, const UserReward& reward);
+    Task<> HandleRatingRewards(Visit visit);
+    void HandleLeague(const LobbyVisit& visit);
     void OnBattleRequested();
     void JumpToSinglePlayer();
 
