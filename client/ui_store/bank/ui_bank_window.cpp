@@ -140,6 +140,8 @@ void UIBankWindow::OnWindowOpen(UIBankWindowModel& model) {
         [&model](const StoreItemCategory& category) { return model.ValidateCategoryActive(category); },
         [&model](const StoreItemCategory& category) { return model.ValidateCategoryVisible(category); });
     categorySwitcher.SelectCategory(model.StartCategory);
+    // A tab that is not offered: the strip says that there is nothing.
+    if (categorySwitcher.CurrentCategory.Get() != model.StartCategory) itemsView.Init(model, {});
     UISystem::Instance().FaderController.ToggleOn(0);
     UISystem::Instance().ToggleDoll(false);
     if (model.ExecutorWindowId != UIWindowId::BankWindow) executorWindowExcludeSelf = model.ExecutorWindowId;
