@@ -135,8 +135,8 @@ void UIBankWindow::OnWindowOpen(UIBankWindowModel& model) {
     whileOpen += itemsView.SelectStream().Subscribe([&model](const UIBankItemModel& item) { model.BuyItem(item); });
     whileOpen += categorySwitcher.CurrentCategory.Stream().Subscribe(
         [this](StoreItemCategory category) { ReloadCategory(category); });
-    categorySwitcher.Init(
-        model.GetAllItemCategories(),
+    BindWidget(
+        categorySwitcher, model.GetAllItemCategories(),
         [&model](const StoreItemCategory& category) { return model.ValidateCategoryActive(category); },
         [&model](const StoreItemCategory& category) { return model.ValidateCategoryVisible(category); });
     categorySwitcher.SelectCategory(model.StartCategory);
@@ -150,7 +150,6 @@ void UIBankWindow::OnWindowOpen(UIBankWindowModel& model) {
 }
 
 void UIBankWindow::OnWindowClose() {
-    categorySwitcher.Deinit();
     itemsView.Deinit();
 }
 
