@@ -39,6 +39,10 @@ TEST_P(Tour, TutorialHud) {
     Photograph("hud_tutorial_move");
     for (const auto& wayPoint : Stage::Find<BattleGeometryContainerTutorial>()->WayPoints) {
         WaitFor("a way point", [&] { return wayPoint->IsLive(); });
+        if (wayPoint == Stage::Find<BattleGeometryContainerTutorial>()->WayPoints[1]) {
+            StepFor(500ms);
+            Photograph("hud_tutorial_second_marker");
+        }
         WaitFor("a way point to be reached", [&] {
             thumbs.WalkTo(wayPoint->GetNode().Position());
             return !wayPoint->IsLive();
