@@ -96,6 +96,12 @@ TEST_P(Tour, BattleHud) {
     finger.Tap("scopeTrigger");
     StepFor(700ms);
 
+    // Two mates far off, one just behind the other: the farther name fades.
+    stage.Hold(model.FriendlyPlayers[1], {1.5F, 30});
+    stage.Hold(model.FriendlyPlayers[2], {1.8F, 34});
+    StepFor(1s);
+    Photograph("hud_crowded_plates");
+
     // The names of the keys appear with the first one that is used.
     finger.TapKey(Key::W);
     System<UserLocalSettingsSystem>().AutoShooting.Set(true);
