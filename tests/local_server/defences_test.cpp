@@ -13,6 +13,8 @@
 
 #include <sqlite3.h>
 
+#include "local_server/accounts/secrets.h"
+#include "sdk/local/outside_records.h"
 #include "tests/local_server/server_test.h"
 
 namespace Tavrin::Ostra::LocalServer {
@@ -155,6 +157,37 @@ TEST_F(Defences, WithoutDescriptorsTheServerWaitsInsteadOfSpinningAndThenServesA
     RawLink served(server.Port());
     served.Send(RawLink::Request());
     EXPECT_THAT(served.Receive(), testing::StartsWith("HTTP/1.1 200"));
+}
+
+// A player knows his own user id, and may well learn the shape of a report: neither proves a payment.
+TEST_F(Defences, OnlyReportsSignedWithTheSharedSecretAreCredited) {
+    const int gold = Balance("Gold");
+    const std::string payload = Text("{'userId':$0,'bankItemId':'bank_gold_100'}", me.UserId);
+    const auto sign = [&](sdk::PurchaseReport report, const std::string& secret) {
+        report.signature = sdk::Signature(secret, report);
+        return report;
+    };
+    sdk::PurchaseReport altered = sign({NewId(), "ostra.gold_100", payload}, server.OutsideSecret());
+    altered.developerPayload = Text("{'userId':$0,'bankItemId':'bank_gold_1000'}", me.UserId);
+    altered.sku = "ostra.gold_1000";
+    const sdk::PurchaseReport forged[] = {
+        {NewId(), "ostra.gold_100", payload},
+        sign({NewId(), "ostra.gold_100", payload}, "guessed"),
+        sign({NewId(), "ostra.gold_100", payload}, ""),
+        altered,
+    };
+    for (const auto& report : forged) {
+        EXPECT_EQ(Post(sdk::PurchaseReportPath, ToJson(report)).Status, 401) << ToJson(report);
+    }
+    sdk::AdvertViewReport view{NewId(), Text("{'uid':$0,'vi':'a','at':'Common','ig':true}", me.UserId)};
+    EXPECT_EQ(Post(sdk::AdvertViewReportPath, ToJson(view)).Status, 401);
+    EXPECT_EQ(Refused("check_hard_purchase"), 402);
+    EXPECT_EQ(Balance("Gold"), gold);
+
+    EXPECT_EQ(Post(sdk::PurchaseReportPath, ToJson(sign({NewId(), "ostra.gold_100", payload}, server.OutsideSecret())))
+                  .Status,
+              200);
+    EXPECT_GT(Ok("check_hard_purchase")["money"]["Gold"].AsInt(), gold);
 }
 
 TEST_F(Defences, AccountsAreMadeFromOneAddressAFewAtATime) {

@@ -18,7 +18,8 @@ GameTest::GameTest() {
     loop.SetWallClock(TestServer::StartTime);
     Loop::Service<Device>().Locale = "en_US";
     Loop::Service<Device>().Browser = [](const std::string&) {};
-    WritePrivateFile(dataFolder.Path / "settings.json", ToJson(GameConstants{.MasterPort = server.Port()}));
+    WritePrivateFile(dataFolder.Path / "settings.json",
+                     ToJson(GameConstants{.MasterPort = server.Port(), .OutsideReportSecret = server.OutsideSecret()}));
 }
 
 GameTest::~GameTest() = default;

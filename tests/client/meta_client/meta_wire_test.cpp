@@ -27,7 +27,7 @@ protected:
     }
 
     CannedHttpServer server;
-    MetaPlayer player{server.Address()};
+    MetaPlayer player{server.Address(), server.OutsideSecret()};
     MetaSystem& meta = player.Get<MetaSystem>();
 };
 
