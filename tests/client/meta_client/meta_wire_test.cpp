@@ -27,7 +27,7 @@ protected:
     }
 
     CannedHttpServer server;
-    MetaPlayer player{server.Address(), server.OutsideSecret()};
+    MetaPlayer player{server.Address()};
     MetaSystem& meta = player.Get<MetaSystem>();
 };
 
