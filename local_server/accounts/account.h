@@ -78,6 +78,7 @@ struct Account {
     std::vector<MetaHistoryResponse::HistoryItem> history;
     int rewardedLeagueStage = 0;
     std::vector<RatingFigures> ratings;  // Of the last two periods played in.
+    std::int64_t singleBattleOpened = 0;  // When the loadout of a battle against bots was fetched; 0 once reported.
 
     std::vector<std::string> paidBankItems;  // Not handed out yet.
     std::vector<AdvertView> unclaimedViews;
@@ -91,7 +92,7 @@ struct Account {
     Periodic<LimitedUses> bankAdvertGold;  // By the day.
 
     RECORD_FIELDS(model, rentedWeapons, unclaimedResult, undoubledBattle, missedBonus, history, rewardedLeagueStage,
-                  ratings, paidBankItems, unclaimedViews, unspentAdverts, tasks, seasons, marathonDaysTaken, offers,
+                  ratings, singleBattleOpened, paidBankItems, unclaimedViews, unspentAdverts, tasks, seasons, marathonDaysTaken, offers,
                   timerUses, bankAdvertGold)
 };
 

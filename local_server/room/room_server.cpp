@@ -14,7 +14,7 @@ constexpr auto ServicePeriod = 10ms;
 RoomServer::RoomServer(const Catalog& catalog, MetaService& meta, RoomRules rules, std::uint16_t port)
     : catalog(catalog),
       rules(std::move(rules)),
-      server(port, HubProtocol::Application),
+      server(port, HubProtocol::Application, this->rules.Links),
       port(server.Port()),
       thread([this, &meta](const std::stop_token& stop) { Run(stop, meta); }) {}
 

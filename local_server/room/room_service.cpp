@@ -175,18 +175,24 @@ bool RoomService::Join(LinkId link, const std::string& userId, const std::string
         account = desk.FindPlayer(userId);
     }
     room->Join(link, userId, std::move(account.value()));
+    server.Admit(link);
     return true;
 }
 
 bool RoomService::Rejoin(LinkId link, const std::string& userId) {
     const Seat seat = TakeOver(link, userId);
-    if (seat) seat.In->Rejoin(*seat.Player, link);
-    return static_cast<bool>(seat);
+    if (!seat) return false;
+    seat.In->Rejoin(*seat.Player, link);
+    server.Admit(link);
+    return true;
 }
 
 void RoomService::Resume(LinkId link, const std::string& userId, const std::vector<std::string>& knownPlayers) {
     const Seat seat = TakeOver(link, userId);
-    if (seat && seat.In->State() == RoomState::Battle) return seat.In->Resume(*seat.Player, link, knownPlayers);
+    if (seat && seat.In->State() == RoomState::Battle) {
+        server.Admit(link);
+        return seat.In->Resume(*seat.Player, link, knownPlayers);
+    }
     server.Send(link, HubProtocol::WriteEvent(HubEvents::OnRejectReconnection, {}));
 }
 

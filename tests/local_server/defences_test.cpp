@@ -190,6 +190,41 @@ TEST_F(Defences, OnlyReportsSignedWithTheSharedSecretAreCredited) {
     EXPECT_GT(Ok("check_hard_purchase")["money"]["Gold"].AsInt(), gold);
 }
 
+TEST_F(Defences, ABattleIsReportedOnceAndGivesNoMoreThanItsLengthCould) {
+    const auto report = [](int kills, bool finished) {
+        return Text("{'battleResults':[{'kills':$0,'deaths':1,'isVictory':true,'hasBattleFinished':$1,'battleMode':"
+                    "'mode_team','battleLocation':'location_desert','events':[{'type':'BattleEvent_Kill','count':$0}]}]}",
+                    kills, finished);
+    };
+    const int silver = Balance("Silver");
+    EXPECT_EQ(Refused("set_single_battle_result", report(0, false)), 409) << "No battle was begun.";
+
+    Ok("get_self_user_battle_model");
+    EXPECT_EQ(Refused("set_single_battle_result", report(1000, true)), 400);
+    EXPECT_EQ(Refused("set_single_battle_result", report(0, true)), 400) << "No battle is won at once.";
+    Ok("set_single_battle_result", report(0, false));
+    int credited = 0;
+    for (int again = 0; again < 100; ++again)
+        credited += Post("/api/set_single_battle_result", report(10, false), me.Token).Status == 200 ? 1 : 0;
+    EXPECT_EQ(credited, 0);
+    EXPECT_EQ(Balance("Silver"), silver);
+
+    Ok("get_self_user_battle_model");
+    server.Clock.Advance(60s);
+    EXPECT_EQ(Refused("set_single_battle_result", report(40, true)), 400);
+    Ok("set_single_battle_result", report(30, true));
+    const int afterOne = Balance("Silver");
+    EXPECT_GT(afterOne, silver);
+
+    // However long ago it began, a battle lasts no longer than its mode.
+    Ok("get_self_user_battle_model");
+    server.Clock.Advance(5min);
+    Ok("get_self_user_battle_model");
+    server.Clock.Advance(3h);
+    EXPECT_EQ(Refused("set_single_battle_result", report(500, true)), 400);
+    Ok("set_single_battle_result", report(100, true));
+}
+
 TEST_F(Defences, AccountsAreMadeFromOneAddressAFewAtATime) {
     int made = 1;
     while (made < 200 && Post("/api/register", "{}").Status == 200) ++made;

@@ -16,6 +16,14 @@ namespace Tavrin::Ostra::Client {
 
 GameTest::GameTest() {
     loop.SetWallClock(TestServer::StartTime);
+    // The server's calendar follows the game's frames, as it follows the player's clock in real play: a battle that
+    // took five minutes of the game's time took five minutes on the server too.
+    serverTime = EveryFrame().Subscribe([this] {
+        serverTimeOwed += FrameTime;
+        const auto whole = std::chrono::duration_cast<std::chrono::milliseconds>(serverTimeOwed);
+        server.Clock.Advance(whole);
+        serverTimeOwed -= whole;
+    });
     Loop::Service<Device>().Locale = "en_US";
     Loop::Service<Device>().Browser = [](const std::string&) {};
     WritePrivateFile(dataFolder.Path / "settings.json",

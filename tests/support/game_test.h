@@ -65,6 +65,8 @@ private:
 
     std::unique_ptr<Window> window;
     std::unique_ptr<GameEntryPoint> game;
+    Subscription serverTime;
+    Duration serverTimeOwed{};
 };
 
 }  // namespace Tavrin::Ostra::Client
