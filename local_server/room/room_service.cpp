@@ -27,6 +27,15 @@ std::vector<MatchFoundData> RoomService::Vacancies() const {
     return matches;
 }
 
+std::map<int, MatchFoundData> RoomService::Pending() const {
+    std::map<int, MatchFoundData> pending;
+    for (const Room& room : rooms) {
+        if (room.State() == RoomState::End) continue;
+        for (const int userIndex : room.Invited()) pending[userIndex] = room.Match;
+    }
+    return pending;
+}
+
 void RoomService::Answer(LinkId link, const PeerMessage& operation) {
     using namespace HubProtocol;
     PeerMessage reply{

@@ -66,7 +66,6 @@ private:
     std::unique_ptr<Window> window;
     std::unique_ptr<GameEntryPoint> game;
     Subscription serverTime;
-    Duration serverTimeOwed{};
 };
 
 }  // namespace Tavrin::Ostra::Client
