@@ -222,7 +222,7 @@ TEST_F(Profile, LeagueRatingsPinTheUnrankedPlayerAndAFailedOneSaysSo) {
     EXPECT_TRUE(TryFindShown("ratingPage/emptyGroup"));
     EXPECT_EQ(ShownText("ratingPage/selfView/placeText"), "-");
     EXPECT_EQ(ShownText("ratingPage/selfView/nicknameText"), User().UserNickname.Get());
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Unable to refresh league")));
+    EXPECT_THAT(GameLog(), testing::HasSubstr("Unable to refresh league"));
 
     // Closed while it waits: no tab is built afterwards.
     server.Disturb(MetaApiGetLeagueRating, {.Delay = 300ms});
