@@ -4,10 +4,10 @@
 #include <csignal>
 #include <random>
 
-#include "engine/device/device.h"
-#include "engine/scene/resources.h"
 #include "engine/data/json.h"
+#include "engine/device/device.h"
 #include "engine/device/key_value_store.h"
+#include "engine/scene/resources.h"
 #include "local_server/accounts/secrets.h"
 #include "local_server/server.h"
 #include "sdk/local/outside_records.h"
@@ -43,13 +43,12 @@ void Serve() {
     std::filesystem::create_directories(folder);
     const Catalog catalog(ProgramFolder() / "content");
     const ServerClock clock;
-    const Server server(
-        catalog, clock,
-        {.Database = folder / "accounts.db",
-         .Port = MasterPort,
-         .RoomPort = RoomPort,
-         .Seed = std::random_device()(),
-         .OutsideSecret = OutsideSecret()});
+    const Server server(catalog, clock,
+                        {.Database = folder / "accounts.db",
+                         .Port = MasterPort,
+                         .RoomPort = RoomPort,
+                         .Seed = std::random_device()(),
+                         .OutsideSecret = OutsideSecret()});
     fmt::print(stderr, "Serving on {}, with the accounts in {}\n", server.Address(), folder.string());
 
     int received = 0;

@@ -9,13 +9,14 @@ namespace {
 
 // A battle against bots opens when its loadout is fetched, and is reported once; what it can give follows from how
 // long it was fought, which is no longer than its mode lasts.
-constexpr std::int64_t SecondsPerCount = 2;  // At the least, for each kill, death, assist or event.
+constexpr std::int64_t SecondsPerCount = 2;   // At the least, for each kill, death, assist or event.
 constexpr std::int64_t FinishedSeconds = 30;  // At the least, for a battle that was fought to its end.
 constexpr std::int64_t GraceSeconds = 60;     // For loading, the countdown and the results.
 
 std::int64_t LongestBattleMs(const Call& call) {
     std::int64_t longest = 0;
-    for (const auto& mode : *call.Content.Lists().battlemodes) longest = std::max(longest, static_cast<std::int64_t>(mode.modeTime));
+    for (const auto& mode : *call.Content.Lists().battlemodes)
+        longest = std::max(longest, static_cast<std::int64_t>(mode.modeTime));
     return (longest + GraceSeconds) * 1000;
 }
 

@@ -7,10 +7,10 @@
 
 #include <array>
 
+#include <initializer_list>
 #include "engine/data/json.h"
 #include "engine/device/device.h"
 #include "engine/scene/resources.h"
-#include <initializer_list>
 
 namespace sdk {
 

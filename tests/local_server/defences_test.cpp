@@ -192,9 +192,10 @@ TEST_F(Defences, OnlyReportsSignedWithTheSharedSecretAreCredited) {
 
 TEST_F(Defences, ABattleIsReportedOnceAndGivesNoMoreThanItsLengthCould) {
     const auto report = [](int kills, bool finished) {
-        return Text("{'battleResults':[{'kills':$0,'deaths':1,'isVictory':true,'hasBattleFinished':$1,'battleMode':"
-                    "'mode_team','battleLocation':'location_desert','events':[{'type':'BattleEvent_Kill','count':$0}]}]}",
-                    kills, finished);
+        return Text(
+            "{'battleResults':[{'kills':$0,'deaths':1,'isVictory':true,'hasBattleFinished':$1,'battleMode':"
+            "'mode_team','battleLocation':'location_desert','events':[{'type':'BattleEvent_Kill','count':$0}]}]}",
+            kills, finished);
     };
     const int silver = Balance("Silver");
     EXPECT_EQ(Refused("set_single_battle_result", report(0, false)), 409) << "No battle was begun.";

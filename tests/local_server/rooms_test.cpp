@@ -85,7 +85,8 @@ public:
     }
 
     std::size_t Connected() const {
-        return std::ranges::count_if(peers, [](const ENetPeer* peer) { return peer->state == ENET_PEER_STATE_CONNECTED; });
+        return std::ranges::count_if(peers,
+                                     [](const ENetPeer* peer) { return peer->state == ENET_PEER_STATE_CONNECTED; });
     }
 
     static void Keep(std::vector<IdleLinks*> all, std::chrono::milliseconds time) {
