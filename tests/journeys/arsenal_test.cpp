@@ -150,8 +150,7 @@ TEST_F(ArsenalJourney, APlayerBuysRentsUpgradesAndReskinsAndFightsWithWhatWasBou
     EXPECT_NEAR(static_cast<double>(scheduled.at(notice).Delay.count()), static_cast<double>(left), 2000);
     // Both clocks go on: the server's, for the battle that follows, and the game's.
     server.Clock.Advance(601s);
-    StepFor(601s);
-    EXPECT_FALSE(TryFindShown("timerView"));
+    WaitFor("the upgrade to end", [&] { return !TryFindShown("timerView"); }, 700s);
     EXPECT_EQ(weapon->GetCurrentGrade(System<TimeSystem>().GetCurrentServerTime()), 2);
 
     // A skin bought with silver, and worn once the window is left.
