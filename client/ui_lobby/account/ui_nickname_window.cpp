@@ -7,9 +7,9 @@
 #include "client/core/content/settings_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/ui_system.h"
-#include "client/meta_client/connection_watcher_system.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/ui_shared/front_door/connection_watcher_system.h"
 #include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,7 +1,7 @@
 #include "client/ui_lobby/battle_entry/battle_button.h"
 
-#include "client/battle_flow/states/battle_payloads.h"
 #include "client/core/events/events_system.h"
+#include "client/meta_client/battle_payloads.h"
 
 namespace Tavrin::Ostra::Client {
 

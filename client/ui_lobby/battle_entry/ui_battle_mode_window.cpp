@@ -3,7 +3,7 @@
 #include "client/core/localization/localization_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_lobby/battle_entry/battle_button.h"
-#include "client/ui_lobby/state/battle_variants.h"
+#include "client/ui_lobby/battle_entry/battle_variants.h"
 #include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {

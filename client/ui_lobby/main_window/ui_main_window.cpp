@@ -6,8 +6,8 @@
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/ui_lobby/battle_entry/battle_button.h"
 #include "client/ui_lobby/battle_entry/ui_battle_mode_window.h"
-#include "client/ui_lobby/dialogs/ui_info_message_window.h"
-#include "client/ui_lobby/settings/ui_settings_window_model.h"
+#include "client/ui_shared/dialogs/ui_info_message_window.h"
+#include "client/ui_shared/settings/ui_settings_window_model.h"
 #include "engine/reactive/loop.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,5 +1,5 @@
 #include "client/ui_lobby/main_window/ui_main_window_model.h"
-#include "client/ui_lobby/rewards/ui_reward_window.h"
+#include "client/ui_shared/rewards/ui_reward_window.h"
 
 #include "client/core/persistence/persistence_system.h"
 #include "client/core/ui_framework/ui_queue.h"

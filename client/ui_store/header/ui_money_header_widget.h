@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "client/core/content/content_enums.h"
-#include "client/core/persistence/local_timer.h"
+#include "client/meta_client/timers/local_timer.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

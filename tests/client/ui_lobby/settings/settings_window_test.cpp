@@ -3,7 +3,7 @@
 #include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/model/meta_model.h"
-#include "client/ui_lobby/settings/ui_settings_window_model.h"
+#include "client/ui_shared/settings/ui_settings_window_model.h"
 #include "engine/device/device.h"
 #include "engine/device/key_value_store.h"
 #include "tests/support/game_test.h"
