@@ -7,8 +7,8 @@
 #include "client/ui_lobby/battle_entry/ui_battle_mode_window.h"
 #include "client/ui_lobby/battle_reward/ui_battle_reward_window.h"
 #include "client/ui_lobby/battle_search/ui_battle_search_window.h"
-#include "client/ui_lobby/chests/ui_chest_info_window.h"
 #include "client/ui_lobby/main_window/ui_main_window.h"
+#include "client/ui_shared/chests/ui_chest_info_window.h"
 #include "client/ui_shared/dialogs/ui_confirm_window.h"
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
 #include "client/ui_shared/front_door/service_windows.h"
@@ -19,6 +19,7 @@
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
+#include "client/ui_store/bank/ui_bank_window.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -38,6 +39,9 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UIBattleModeWindow>("windows/battle_mode"),
         Window::Of<UIChooseAccountWindow>("windows/choose_account"),
         Window::Of<UINicknameWindow>(),
+
+        // Money
+        Window::Of<UIBankWindow>(),
 
         // Rewards
         Window::Of<UIAdvertPopupWindow>("windows/advert_popup"),

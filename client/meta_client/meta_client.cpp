@@ -13,10 +13,12 @@ std::shared_ptr<MetaResponseBase> Failure(std::string error, std::int64_t code =
     return std::make_shared<MetaResponseBase>(std::move(error), code);
 }
 
-void LogReply(const std::type_info& type, const MetaResponseBase& reply) {
+// What happened is told after an error that says nothing of it.
+void LogReply(const std::type_info& type, const MetaResponseBase& reply, std::string_view happened = {}) {
     if (MetaClient::IsIgnored(type)) return;
     if (reply.Success()) return LogSystem::Instance().Log(fmt::format("MetaClient: {} is received.", TypeName(type)));
-    const std::string line = fmt::format("MetaClient: {} is failed. {}", TypeName(type), reply.error);
+    std::string line = fmt::format("MetaClient: {} is failed. {}", TypeName(type), reply.error);
+    if (!happened.empty()) line += fmt::format(" ({})", happened);
     if (reply.code == MetaResponseBase::LocalFailureCode || MetaClient::IsStrictError(type)) {
         LogSystem::Instance().LogError(line);
     } else {
@@ -54,14 +56,16 @@ Task<MetaClient::Reply> MetaClient::Exchange(Call call) const {
         co_return Failure(response.Error);
     }
     Reply reply;
+    std::string happened;
     if (response.IsOk()) {
         reply = co_await Deserialize(std::move(response.Body), call.Read);
     } else if (response.Result == HttpResponse::Outcome::Finished) {
         reply = Failure(response.Body, response.Status);
     } else {
         reply = Failure(UnfinishedError);
+        happened = response.Error.empty() ? "the reply was cut off" : response.Error;
     }
-    LogReply(call.ReplyType, *reply);
+    LogReply(call.ReplyType, *reply, happened);
     co_return reply;
 }
 

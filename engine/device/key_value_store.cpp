@@ -1,9 +1,12 @@
 #include "engine/device/key_value_store.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
+
 #include <cmath>
 #include <system_error>
+#include <utility>
 
 #include "engine/data/json.h"
 #include "engine/device/device.h"
@@ -55,21 +58,56 @@ void KeyValueStore::Open(std::filesystem::path path) {
     unsaved = false;
     std::error_code ignored;
     if (!std::filesystem::exists(file, ignored)) return;
-    try {
-        Read();
-    } catch (const std::exception&) {
-        // The reason is left out: it may quote the file, which holds the player's login.
+    const Reading reading = Read(file, true);
+    if (reading == Reading::Whole) return;
+    if (reading == Reading::Unreadable) {
         const std::string aside = file.string() + ".unreadable";
+        std::filesystem::remove_all(aside, ignored);
         std::filesystem::rename(file, aside, ignored);
         Log(LogType::Warning, "KeyValueStore: the stored file is unreadable and was set aside as " + aside + ".");
     }
+    // What the damage took is taken from the last copy that was written whole, when there is one.
+    if (std::filesystem::exists(LastGoodCopy(), ignored) && Read(LastGoodCopy(), false) != Reading::Unreadable) {
+        Log(LogType::Warning, "KeyValueStore: what was lost is read from the last whole copy.");
+    }
+    // Written anew at once, so that the next start does not find the damage again.
+    unsaved = true;
+    Save();
 }
 
-void KeyValueStore::Read() {
-    const auto stored = FromJson<StoredFile>(ReadFile(file));
-    entries.insert(stored.ints.begin(), stored.ints.end());
-    entries.insert(stored.floats.begin(), stored.floats.end());
-    entries.insert(stored.texts.begin(), stored.texts.end());
+// The reasons are left out of the log: they may quote the file, which holds the player's login.
+KeyValueStore::Reading KeyValueStore::Read(const std::filesystem::path& from, bool overwrite) {
+    Json stored;
+    try {
+        stored = Json::ParseFile(from);
+    } catch (const std::exception&) {
+        return Reading::Unreadable;
+    }
+    if (!stored.IsObject()) return Reading::Unreadable;
+    Reading reading = Reading::Whole;
+    const auto dropped = [&](std::string_view what) {
+        reading = Reading::Damaged;
+        if (overwrite) Log(LogType::Warning, fmt::format("KeyValueStore: {} is damaged and was dropped.", what));
+    };
+    const auto take = [&](const char* kind, auto read) {
+        const Json& group = stored[kind];
+        if (!group.IsNull() && !group.IsObject()) return dropped(fmt::format("the group '{}'", kind));
+        for (const auto& [key, value] : group.Members()) {
+            try {
+                overwrite ? entries.insert_or_assign(key, read(value)) : entries.try_emplace(key, read(value));
+            } catch (const JsonError&) {
+                dropped(fmt::format("the value of '{}'", key));
+            }
+        }
+    };
+    take("ints", [](const Json& value) { return Value(value.AsInt()); });
+    take("floats", [](const Json& value) {
+        const float number = value.AsFloat();
+        if (!std::isfinite(number)) throw JsonError("not a finite number");
+        return Value(number);
+    });
+    take("texts", [](const Json& value) { return Value(value.AsString()); });
+    return reading;
 }
 
 void KeyValueStore::SetFloat(const std::string& key, float value) {
@@ -91,8 +129,8 @@ void KeyValueStore::SaveSoon() {
     if (!saveTimer.IsActive()) saveTimer = Timer(250ms).Subscribe([this] { Save(); });
 }
 
-void KeyValueStore::Save() {
-    if (!unsaved || file.empty()) return;
+bool KeyValueStore::Save() {
+    if (!unsaved || file.empty()) return true;
     StoredFile stored;
     for (const auto& [key, value] : entries) {
         if (const auto* number = std::get_if<int>(&value)) stored.ints[key] = *number;
@@ -100,9 +138,12 @@ void KeyValueStore::Save() {
         if (const auto* text = std::get_if<std::string>(&value)) stored.texts[key] = *text;
     }
     Guarded([&] {
-        WritePrivateFile(file, ToJson(stored));
+        const std::string bytes = ToJson(stored);
+        WritePrivateFile(file, bytes);
         unsaved = false;
+        WritePrivateFile(LastGoodCopy(), bytes);
     });
+    return !unsaved;
 }
 
 }  // namespace engine

@@ -16,7 +16,8 @@ public:
     KeyValueStore();
     ~KeyValueStore();
 
-    // An unreadable file is set aside, with a log line, and the store starts empty.
+    // A value of the wrong kind is skipped, with a log line naming its key. A file that cannot be read at all is set
+    // aside, and the last copy that was written whole is read in its place.
     void Open(std::filesystem::path path);
 
     bool Has(const std::string& key) const { return entries.contains(key); }
@@ -30,8 +31,9 @@ public:
     void SetString(const std::string& key, std::string value) { Set(key, std::move(value)); }
     void Remove(const std::string& key);
 
-    // Writes the changes now. A failure is logged and leaves the old file; the next change tries again.
-    void Save();
+    // Writes the changes now; true when they are on disk. A failure is logged and leaves the old file; the next change
+    // and the next call try again.
+    bool Save();
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -45,7 +47,10 @@ private:
 
     void Set(const std::string& key, Value value);
     void SaveSoon();
-    void Read();
+    enum class Reading { Whole, Damaged, Unreadable };
+    // With overwrite off, keys already known keep their values.
+    Reading Read(const std::filesystem::path& from, bool overwrite);
+    std::filesystem::path LastGoodCopy() const { return file.string() + ".last"; }
 
     std::filesystem::path file;
     std::map<std::string, Value> entries;

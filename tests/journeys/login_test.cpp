@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "client/core/persistence/persistence_system.h"
+#include "client/core/state_machine/game_constants.h"
 #include "client/core/state_machine/recovery_system.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/records/meta_api.h"
+#include "engine/data/json.h"
+#include "engine/device/key_value_store.h"
 #include "sdk/local/local_backend.h"
 #include "sdk/local/local_recorders.h"
 #include "sdk/local/local_sign_in.h"
@@ -34,6 +37,17 @@ protected:
         System<MetaModel>().ClearCredentials();
         System<RecoverySystem>().Reset();
     }
+
+    void PointAt(std::uint16_t port) const {
+        WritePrivateFile(dataFolder.Path / "settings.json", ToJson(GameConstants{.MasterPort = port}));
+    }
+
+    void AnnounceMetaAt(const std::string& address) {
+        server.Running().Meta().Announce(
+            [&](LocalServer::Announcement& announced) { announced.MetaAddress = address; });
+    }
+
+    static constexpr char Nowhere[] = "http://127.0.0.1:1";
 };
 
 TEST_F(LoginJourney, AGuestIsRegisteredOnceAndThenLogsInSilently) {
@@ -72,6 +86,89 @@ TEST_F(LoginJourney, OnlyAnUnknownAccountMakesTheDeviceForgetItsId) {
     System<RecoverySystem>().Reset();
     WaitForWindow(UIWindowId::LoginWindow);
     EXPECT_EQ(StoredId(), "");
+}
+
+// A wrong master, or one that has lost its accounts, answers 404 to every id it never made.
+TEST_F(LoginJourney, EachServerKeepsItsOwnIdAndNoneErasesTheIdOfAnother) {
+    StartAsNewPlayer();
+    const std::string first = StoredId();
+    Quit();
+    // As an earlier version of the game stored it: one id for every server.
+    WritePrivateFile(dataFolder.Path / "store.json",
+                     fmt::format(R"({{"texts":{{"{}":"{}"}}}})", MetaModel::CredentialsPathMeta, first));
+
+    const TestServer other;
+    PointAt(other.Port());
+    Launch();
+    Choose("guestButton");
+    WaitForState(GameStateType::Tutorial);
+    const std::string second = StoredId();
+    EXPECT_NE(second, first);
+    Quit();
+
+    PointAt(server.Port());
+    Launch();
+    WaitForLoadingToEnd();
+    EXPECT_EQ(System<MetaModel>().UserId.Get(), first);
+    Quit();
+    PointAt(other.Port());
+    Launch();
+    WaitForLoadingToEnd();
+    EXPECT_EQ(System<MetaModel>().UserId.Get(), second);
+    EXPECT_EQ(server.RequestCount(MetaApiRegister), 1);
+}
+
+// As a full disk refuses it: the draft that the store writes first cannot be made.
+TEST_F(LoginJourney, AnIdThatCannotBeStoredHoldsTheLoginAndIsTriedAgain) {
+    const std::filesystem::path draft = dataFolder.Path / "store.json.new";
+    std::filesystem::create_directories(draft / "full");
+    Launch();
+    Choose("guestButton");
+    WaitForWindow(UIWindowId::InfoMessageWindow);
+    finger.Tap("positiveButton");
+    WaitForWindow(UIWindowId::InfoMessageWindow);
+    EXPECT_EQ(State(), GameStateType::Loading);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("Can't write")));
+    EXPECT_THAT(GameLog(), HasSubstr("could not be stored"));
+
+    std::filesystem::remove_all(draft);
+    finger.Tap("positiveButton");
+    WaitForState(GameStateType::Tutorial);
+    const std::string userId = StoredId();
+    Quit();
+    Launch();
+    WaitForLoadingToEnd();
+    EXPECT_EQ(System<MetaModel>().UserId.Get(), userId);
+    EXPECT_EQ(server.RequestCount(MetaApiRegister), 1);
+}
+
+TEST_F(LoginJourney, AMetaServerThatDoesNotAnswerIsToldAndTriedAgain) {
+    AnnounceMetaAt(Nowhere);
+    Launch();
+    Choose("guestButton");
+    WaitForWindow(UIWindowId::InfoMessageWindow);
+    finger.Tap("closeButton");
+    WaitForWindow(UIWindowId::LoginWindow);
+    Quit();
+
+    AnnounceMetaAt(server.Address());
+    server.Disturb(MetaApiRegister, {.Status = 503});
+    Launch();
+    Choose("guestButton");
+    WaitForWindow(UIWindowId::InfoMessageWindow);
+    finger.Tap("positiveButton");
+    WaitForState(GameStateType::Tutorial);
+    Quit();
+
+    // With an id, the login repeats by itself; once loading has been stuck for a while, the player may start again.
+    AnnounceMetaAt(Nowhere);
+    Launch();
+    StepFor(61s);
+    EXPECT_EQ(TopWindow(), UIWindowId::LoadingWindow);
+    AnnounceMetaAt(server.Address());
+    finger.Tap("retryButton");
+    WaitForLoadingToEnd();
+    TakeErrors();
 }
 
 TEST_F(LoginJourney, ASocialSignInMakesANamedAccountAndFindsItAgain) {

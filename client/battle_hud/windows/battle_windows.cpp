@@ -36,7 +36,6 @@ void UIBattleStart::OnWindowOpen(UIBattleStartModel& model) {
 
 void UIBattleMenuWindow::OnWindowOpen(UIBattleMenuWindowModel& model) {
     OnClick("closeBg", [this] { CloseWindow(); });
-    OnClick("closeButton", [this] { CloseWindow(); });
     OnClick("settingsButton", [&model] { model.OpenSettings(); });
     OnClick("leaveButton", [&model] { model.LeaveBattle(); });
 }

@@ -15,7 +15,7 @@ public:
 private:
     void OnWindowOpen(UIBattleLoadingWindowModel& model) override;
     void OnWindowClose() override { locationImage.SetSprite(locationSpriteDefault); }
-    void OnHardwareBackButtonPressed() override {}
+    void OnBack() override {}
     void OnBattleLoadingTimerTick(int time);
 
     ui::Image& loadingIndicatorImage = Find<ui::Image>("loadingIndicatorImage");
@@ -31,7 +31,7 @@ public:
 
 private:
     void OnWindowOpen(UIBattleStartModel& model) override;
-    void OnHardwareBackButtonPressed() override {}
+    void OnBack() override {}
 
     ui::Text& timer = Find<ui::Text>("countdown");
 };
@@ -42,7 +42,6 @@ public:
 
 private:
     void OnWindowOpen(UIBattleMenuWindowModel& model) override;
-    void OnHardwareBackButtonPressed() override { CloseWindow(); }
 };
 
 class UIBattleEnternetError final : public UIWindow<UIWindowModelBase> {
@@ -50,7 +49,7 @@ public:
     static constexpr UIWindowId Id = UIWindowId::BattleEnternetError;
 
 private:
-    void OnHardwareBackButtonPressed() override {}
+    void OnBack() override {}
 };
 
 }  // namespace Tavrin::Ostra::Client

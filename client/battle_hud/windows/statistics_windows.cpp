@@ -24,8 +24,7 @@ UIBattleLiveStatisticsWindowBase::UIBattleLiveStatisticsWindowBase() {
 }
 
 void UIBattleLiveStatisticsWindowBase::OnWindowOpen(UIBattleStatisticsWindowModel& model) {
-    OnClick("closeButton", [this] { OnHardwareBackButtonPressed(); });
-    OnClick("leaveButton", [this] { OnHardwareBackButtonPressed(); });
+    OnClick("leaveButton", [this] { OnBack(); });
 
     const std::shared_ptr<PlayerSelfModel> self = model.BattleModel->PlayerSelf;
     const auto add = [this, self](const auto& entry) {
@@ -43,7 +42,7 @@ void UIBattleLiveStatisticsWindowBase::OnWindowClose() {
     TableFor(false).Deinit();
 }
 
-void UIBattleLiveStatisticsWindowBase::OnHardwareBackButtonPressed() {
+void UIBattleLiveStatisticsWindowBase::OnBack() {
     CloseWindow();
     Model().QuitIfFinished();
 }
@@ -58,11 +57,11 @@ void UIBattleFinalStatisticsWindowBase::OnWindowOpen(UIBattleFinishedStatisticsW
     whileOpen += Interval(1s).Subscribe([this, remaining = LockLeaveTime]() mutable {
         if (remaining > 0) ShowLock(--remaining);
     });
-    OnClick("leaveButton", [this] { OnHardwareBackButtonPressed(); });
+    OnClick("leaveButton", [this] { OnBack(); });
     FillTables(model);
 }
 
-void UIBattleFinalStatisticsWindowBase::OnHardwareBackButtonPressed() {
+void UIBattleFinalStatisticsWindowBase::OnBack() {
     CloseWindow();
     Model().QuitIfFinished();
 }

@@ -17,7 +17,7 @@ private:
 
     void OnWindowOpen(UIBattleStatisticsWindowModel& model) override;
     void OnWindowClose() override;
-    void OnHardwareBackButtonPressed() override;
+    void OnBack() override;
 };
 
 class UIBattleStatisticsWindow final : public UIBattleLiveStatisticsWindowBase {
@@ -54,7 +54,7 @@ private:
     virtual void FillTables(const UIBattleFinishedStatisticsWindowModel& model) = 0;
 
     void OnWindowOpen(UIBattleFinishedStatisticsWindowModel& model) override;
-    void OnHardwareBackButtonPressed() override;
+    void OnBack() override;
     void ShowLock(int remaining);
 
     ui::Button& leaveButton = Find<ui::Button>("leaveButton");

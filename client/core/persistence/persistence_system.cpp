@@ -55,8 +55,8 @@ void PersistenceSystem::RemoveData(const std::string& key) {
     Store().Remove(key);
 }
 
-void PersistenceSystem::Flush() {
-    Store().Save();
+bool PersistenceSystem::Flush() {
+    return Store().Save();
 }
 
 template int PersistenceSystem::GetData(const std::string&, int) const;

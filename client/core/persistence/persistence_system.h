@@ -29,8 +29,9 @@ public:
 
     void RemoveData(const std::string& key);
 
-    // Changes reach the disk within a second anyway; this is for one that must not be lost.
-    void Flush();
+    // Changes reach the disk within a second anyway; this is for one that must not be lost. False when the disk
+    // refused.
+    bool Flush();
 };
 
 }  // namespace Tavrin::Ostra::Client

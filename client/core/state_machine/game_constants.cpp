@@ -1,6 +1,10 @@
 #include "client/core/state_machine/game_constants.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <limits>
+#include <vector>
 
 #include "engine/data/json.h"
 #include "engine/device/key_value_store.h"
@@ -13,16 +17,46 @@ GameConstants& GameConstants::Current() {
     return Loop::Service<GameConstants>();
 }
 
+// Each setting that can be read is kept; the others take their defaults. A damaged file is set aside, so that the
+// player's own settings are not lost, and a mended one takes its place.
 GameConstants GameConstants::Load(const std::filesystem::path& file) {
-    if (!std::filesystem::exists(file)) {
+    std::error_code ignored;
+    if (!std::filesystem::exists(file, ignored)) {
         Guarded([&] { WritePrivateFile(file, ToJson(GameConstants()) + '\n'); });
         return {};
     }
+    GameConstants constants;
+    std::vector<std::string> damaged;
+    Json stored;
     try {
-        return FromJson<GameConstants>(ReadFile(file));
-    } catch (const JsonError& error) {
-        Fail(fmt::format("{} is malformed ({}); mend or delete it.", file.string(), error.what()));
+        stored = Json::ParseFile(file);
+        if (!stored.IsObject()) throw JsonError("expected an object");
+    } catch (const std::exception&) {
+        damaged.emplace_back("the file");
     }
+    ForEachField(constants, [&](std::string_view key, auto& field) {
+        const Json* value = stored.Find(key);
+        if (!value || value->IsNull()) return;
+        try {
+            field = FromJson<std::remove_reference_t<decltype(field)>>(value->Dump());
+        } catch (const JsonError&) {
+            damaged.emplace_back(key);
+        }
+    });
+    if (constants.MasterPort < 1 || constants.MasterPort > std::numeric_limits<std::uint16_t>::max()) {
+        damaged.emplace_back("MasterPort");
+        constants.MasterPort = GameConstants().MasterPort;
+    }
+    if (damaged.empty()) return constants;
+
+    const std::string aside = file.string() + ".unreadable";
+    std::filesystem::remove_all(aside, ignored);
+    std::filesystem::rename(file, aside, ignored);
+    Guarded([&] { WritePrivateFile(file, ToJson(constants) + '\n'); });
+    Log(LogType::Warning, fmt::format("{} is damaged ({}): the defaults are used for what could not be read, and the "
+                                      "damaged file was set aside as {}.",
+                                      file.string(), fmt::join(damaged, ", "), aside));
+    return constants;
 }
 
 }  // namespace Tavrin::Ostra::Client

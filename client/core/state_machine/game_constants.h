@@ -22,7 +22,8 @@ struct GameConstants {
     // Those of the running game.
     static GameConstants& Current();
 
-    // Writes the defaults if there is no such file, so that there is one to edit. Throws if it is malformed.
+    // Writes the defaults if there is no such file, so that there is one to edit. What cannot be read takes its
+    // default, with a warning, and the damaged file is set aside.
     static GameConstants Load(const std::filesystem::path& file);
 };
 

@@ -58,7 +58,7 @@ std::string SeparateThousands(std::int64_t bigNumber, std::string_view separator
 }
 
 std::string GetPriceFormat(const OrderedMap<MoneyType, int>& prices) {
-    Expect(!prices.empty(), "There is no price to show.");
+    if (prices.empty()) return Localize("store_free");
     const auto& [moneyType, amount] = *prices.begin();
     return Unsigned(amount) + GetCurrencySymbol(moneyType);
 }

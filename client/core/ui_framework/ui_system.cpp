@@ -120,7 +120,7 @@ Task<> UISystem::WaitForWindowOpen(UIWindowId windowId) {
 
 void UISystem::OnUpdate() const {
     if (!Loop::Service<Input>().WasPressed(Key::Escape)) return;
-    if (UIWindowBase* const top = GetTopMostWindow()) top->OnHardwareBackButtonPressed();
+    if (UIWindowBase* const top = GetTopMostWindow()) top->PressHardwareBackButton();
 }
 
 void UISystem::CloseWindowAfter(UIWindowId uiWindowId, float seconds) {

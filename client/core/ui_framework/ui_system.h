@@ -33,7 +33,8 @@ public:
     static constexpr Color ActiveTextColor = Color::Hex(0xe4e4d3);
     static constexpr Color InactiveTextColor = Color::Hex(0xacacac);
     static constexpr Color BlockedTextColor = Color::Hex(0x484848);
-    static constexpr Color InsufficientTextColor = Color::Hex(0x303030);
+    // The refusal colour of a price that cannot be paid.
+    static constexpr Color InsufficientTextColor = Color::Hex(0xf04a3c);
 
     UISystem(std::vector<UIWindowTemplate> windows, Node& uiParent, UIFaderController& uiFaderController,
              Client::UITooltip& uiTooltip, Client::UINotification& uiNotification);

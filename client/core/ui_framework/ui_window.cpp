@@ -1,5 +1,7 @@
 #include "client/core/ui_framework/ui_window.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "client/core/ui_framework/ui_system.h"
@@ -39,7 +41,23 @@ void UIWindowBase::Open(std::shared_ptr<UIWindowModelBase> newModel) {
     model->Init();
     if (!open) return;
     SetVisibilityNextFrame(true);
+    // The view may close the window, or open it again, from OnWindowOpen; only the opening that is left binds.
+    const int opening = ++openings;
     OpenWithModel();
+    if (open && opening == openings) BindBackButtons();
+}
+
+void UIWindowBase::BindBackButtons() {
+    for (const std::string_view id : BackButtonIds) {
+        if (ownButtons.contains(id)) continue;
+        if (auto* const button = dynamic_cast<ui::Button*>(Root().TryFind(id))) {
+            whileOpen += button->Clicked.Subscribe([this] { PressHardwareBackButton(); });
+        }
+    }
+}
+
+void UIWindowBase::PressHardwareBackButton() {
+    if (open && !IsBusy()) OnBack();
 }
 
 void UIWindowBase::Close() {
@@ -54,6 +72,7 @@ void UIWindowBase::FinishClosing() {
     if (!std::exchange(closing, false)) return;
     SetVisibilityNextFrame(false);
     whileOpen.Clear();
+    ownButtons.clear();
     OnWindowClose();
 }
 
@@ -72,6 +91,7 @@ void UIWindowBase::CloseWindow() {
 }
 
 void UIWindowBase::OnClick(std::string_view buttonId, std::function<void()> action) {
+    if (std::ranges::find(BackButtonIds, buttonId) != std::end(BackButtonIds)) ownButtons.emplace(buttonId);
     whileOpen += Find<ui::Button>(buttonId).Clicked.Subscribe(std::move(action));
 }
 

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,7 +16,8 @@
 namespace Tavrin::Ostra::Client {
 
 // The layout gives the layer (`<window layer="modal">`); an element with the id "frame" pops in when the window shows.
-// `whileOpen` and the window's member coroutines end when it closes.
+// `whileOpen` and the window's member coroutines end when it closes. The layout's `backButton`, `closeButton` and
+// `fadeButton`, where it has them, go back like the device back key, unless the view binds them itself with OnClick.
 class UIWindowBase : public ui::View {
 public:
     UIWindowId WindowId() const { return windowId; }
@@ -27,16 +29,19 @@ public:
     virtual void Open(std::shared_ptr<UIWindowModelBase> newModel);
     void Close();
 
-    // The device back key; by default the same as the layout's back button.
-    virtual void OnHardwareBackButtonPressed() { OnBack(); }
-    void PressHardwareBackButton() { OnHardwareBackButtonPressed(); }
+    // The device back key, and the layout's back, close and fade buttons: OnBack, unless the window is busy.
+    void PressHardwareBackButton();
     void SetVisibility(bool state);
+
+    static constexpr std::string_view BackButtonIds[] = {"backButton", "closeButton", "fadeButton"};
 
 protected:
     // Also runs when a closed window is closed again, and after the window's systems and scene are gone.
     virtual void OnWindowClose() {}
-    // What the layout's back and close buttons, its fade and the device back key do; closing, unless a window says more.
+    // What the layout's back, close and fade buttons and the device back key do: closing, unless a window says more.
     virtual void OnBack() { CloseWindow(); }
+    // While true, going back is ignored.
+    virtual bool IsBusy() const { return false; }
 
     // Starts a child widget for this opening: `Init(args...)` now, `Deinit()` when the window closes.
     template <class Widget, class... Args>
@@ -47,7 +52,8 @@ protected:
     }
 
     void CloseWindow();
-    // Calls back on each click of that button of the layout while the window is open.
+    // Calls back on each click of that button of the layout while the window is open; a back, close or fade button
+    // bound this way no longer goes back.
     void OnClick(std::string_view buttonId, std::function<void()> action);
 
     // The model of the last opening; it is kept after the window closes.
@@ -57,6 +63,7 @@ protected:
 
 private:
     virtual void OpenWithModel() = 0;
+    void BindBackButtons();
     void FinishClosing();
     void SetVisibilityNextFrame(bool state);
 
@@ -64,6 +71,9 @@ private:
     UIWindowPriority priority{};
     std::shared_ptr<UIWindowModelBase> model;
     Subscription pendingVisibility;
+    // The back buttons that the view binds itself in this opening.
+    std::set<std::string, std::less<>> ownButtons;
+    int openings = 0;
     bool open = false;
     bool closing = false;
 };
@@ -105,9 +115,8 @@ public:
         this->whileOpen += this->Model().AsyncState.Subscribe([this](bool busy) { asyncBlocker.SetActive(busy); });
     }
 
-    void OnHardwareBackButtonPressed() override {
-        if (!this->Model().AsyncState.Get()) this->OnBack();
-    }
+protected:
+    bool IsBusy() const override { return this->Model().AsyncState.Get(); }
 
 private:
     ui::Element& asyncBlocker = ui::Template("widgets/busy").Create<UIWindowSpinner>(this->Root()).Root();

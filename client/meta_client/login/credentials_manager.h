@@ -1,4 +1,5 @@
-// Keeps the user id on the device. The id is the guest's password, so it must never be logged.
+// Keeps the user id on the device, one for each master server, so that one server's answer never touches the account
+// of another. The id is the guest's password, so it must never be logged.
 #pragma once
 
 #include <string>
@@ -12,9 +13,14 @@ class CredentialsManager final : public IAuthTokenSource {
 public:
     CredentialsManager(IGameSystemLocator& locator, std::string credentialsPathMeta);
 
+    // The key of the current master's id.
+    static std::string ServerKey(const std::string& credentialsPathMeta);
+
     // Empty when none is stored.
     std::string GetMetaCredentials() const;
-    void SetMetaCredentials(const std::string& userId);
+    // False when the id could not be written to disk; it is kept in memory, and the next call tries again.
+    bool SetMetaCredentials(const std::string& userId);
+    // For this master only. The id is kept aside under another key rather than erased.
     void ClearCredentials();
 
     Task<AuthToken> GetToken() override;

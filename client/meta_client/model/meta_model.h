@@ -62,7 +62,7 @@ public:
 
     CredentialsManager& CredentialManager() { return credentialManager.value(); }
     std::string GetMetaCredentials() { return CredentialManager().GetMetaCredentials(); }
-    void SetMetaCredentials(const std::string& userId) { CredentialManager().SetMetaCredentials(userId); }
+    bool SetMetaCredentials(const std::string& userId) { return CredentialManager().SetMetaCredentials(userId); }
     void ClearCredentials() { CredentialManager().ClearCredentials(); }
 
 private:

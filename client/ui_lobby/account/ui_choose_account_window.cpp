@@ -34,7 +34,6 @@ void UIChooseUserInfoWidget::Init(const MetaBindResponse::UserInfo& user) {
 }
 
 void UIChooseAccountWindow::OnWindowOpen(UIChooseAccountWindowModel& model) {
-    OnClick("backButton", [this] { OnBack(); });
     whileOpen += targetUser.UserChosen.Subscribe([this, &model] {
         CloseWindow();
         model.ChooseTargetAccount();

@@ -66,8 +66,6 @@ void UINicknameWindowModel::ResetUser() const {
 void UINicknameWindow::OnWindowOpen(UINicknameWindowModel& model) {
     OnClick("setNicknameButton", [this] { OnSetNicknameButtonClicked(); });
     whileOpen += nickNameField.Submitted.Subscribe([this] { OnSetNicknameButtonClicked(); });
-    OnClick("fadeButton", [this] { CloseWindow(); });
-    OnClick("backButton", [this] { CloseWindow(); });
     if (Root().TryFind("resetUserButton")) {
         OnClick("resetUserButton", [this, &model] {
             CloseWindow();

@@ -40,7 +40,6 @@ private:
 
     void OnWindowOpen(UINicknameWindowModel& model) override;
     void OnWindowClose() override { nickNameField.Blur(); }
-    void OnBack() override { CloseWindow(); }
     bool ValidateName();
     void ShowWarning(Result result);
     Task<> OnSetNicknameButtonClicked();

@@ -19,7 +19,6 @@ void UIBattleModeWindow::OnWindowOpen(UIBattleModeWindowModel& /*model*/) {
     ShowLock("zeroImage", EasyLevel);
     ShowLock("fiveImage", MediumLevel);
     ShowLock("twentyImage", HardLevel);
-    OnClick("backButton", [this] { CloseWindow(); });
     OnClick("battleButton", [this] {
         CloseWindow();
         RequestBattle(BattleModeType::SoloDM);

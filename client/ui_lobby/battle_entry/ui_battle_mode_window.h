@@ -22,7 +22,6 @@ public:
 
 private:
     void OnWindowOpen(UIBattleModeWindowModel& model) override;
-    void OnHardwareBackButtonPressed() override { CloseWindow(); }
     void ShowLock(std::string_view id, int requiredLevel);
 };
 

@@ -27,7 +27,7 @@ public:
     static constexpr UIWindowId Id = UIWindowId::BattleSearchWindow;
     static constexpr int TutorialUntilLevel = 3;
 
-    void OnHardwareBackButtonPressed() override {}
+    void OnBack() override {}
 
 private:
     void OnWindowOpen(UIBattleSearchWindowModel& model) override;

@@ -50,7 +50,7 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     featureHighlighter.Init(locator);
     featureHighlighter.Refresh();
     UIFeatureHighlighter::RefreshView(model.FeatureHighlighterSystem, battleFeatureView);
-    headerWidget.Init(locator, model.MetaModel);
+    headerWidget.Init(locator, model.MetaModel, UIWindowId::MainWindow);
     userInfoView.Init(locator, /*printID=*/true);
     advertWidget.Init(std::make_shared<UIAdvertWidgetModel>(locator, model));
     chestWidget.Init(std::make_shared<UIChestWidgetModel>(locator, model));

@@ -9,7 +9,7 @@ void UIConfirmWindowModel::Deinit() {
 
 void UIConfirmWindow::OnWindowOpen(UIConfirmWindowModel& model) {
     OnClick("okayButton", [this] { Answer(true); });
-    for (const char* refusal : {"fadeButton", "crossButton", "noButton"}) OnClick(refusal, [this] { Answer(false); });
+    for (const char* refusal : {"crossButton", "noButton"}) OnClick(refusal, [this] { Answer(false); });
     messageText.SetText(model.Message);
 }
 

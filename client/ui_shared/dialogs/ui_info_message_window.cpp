@@ -16,8 +16,6 @@ UIInfoMessageWindowModel::UIInfoMessageWindowModel(std::string headerText, std::
 void UIInfoMessageWindow::OnWindowOpen(UIInfoMessageWindowModel& model) {
     OnClick("positiveButton", [this] { CloseAndRun(Model().PositiveAction); });
     OnClick("negativeButton", [this] { CloseAndRun(Model().NegativeAction); });
-    OnClick("fadeButton", [this] { CloseAndRun(Model().DefaultAction); });
-    OnClick("closeButton", [this] { CloseAndRun(Model().DefaultAction); });
 
     positiveButton.SetActive(model.PositiveAction != nullptr);
     negativeButton.SetActive(model.NegativeAction != nullptr);

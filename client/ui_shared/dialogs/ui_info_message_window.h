@@ -31,7 +31,7 @@ public:
 
 private:
     void OnWindowOpen(UIInfoMessageWindowModel& model) override;
-    void OnHardwareBackButtonPressed() override { CloseAndRun(Model().DefaultAction); }
+    void OnBack() override { CloseAndRun(Model().DefaultAction); }
     void CloseAndRun(UIInfoMessageWindowModel::Action action);
 
     ui::Text& headerText = Find<ui::Text>("headerText");

@@ -28,6 +28,8 @@ private:
     Task<MetaResponseBase> HandleGameRegister();
     Task<MetaResponseBase> HandleSocialAuth(AuthType authType);
     Task<MetaResponseBase> HandleSocialRegister(AuthType authType);
+    static Task<bool> OfferRetry(const char* bodyText);
+    Task<> KeepCredentials(std::string userId);
 
     MetaModel& metaModel;
     MetaSystem& metaSystem;

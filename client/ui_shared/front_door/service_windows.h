@@ -24,7 +24,7 @@ public:
 
 private:
     void OnWindowOpen(UIMaintenanceWindowModel& model) override;
-    void OnHardwareBackButtonPressed() override { Model().Reload(); }
+    void OnBack() override { Model().Reload(); }
 };
 
 class UIConnectionFailedWindowModel final : public UIWindowModelBase {};
@@ -35,7 +35,7 @@ public:
     static constexpr UIWindowId Id = UIWindowId::ConnectionFailedWindow;
 
 private:
-    void OnHardwareBackButtonPressed() override {}
+    void OnBack() override {}
 };
 
 class UIUpgradeRequiredWindowModel final : public UIWindowModelBase {
@@ -56,7 +56,7 @@ public:
 
 private:
     void OnWindowOpen(UIUpgradeRequiredWindowModel& model) override;
-    void OnHardwareBackButtonPressed() override { Model().ExecutePayload(); }
+    void OnBack() override { Model().ExecutePayload(); }
 };
 
 }  // namespace Tavrin::Ostra::Client

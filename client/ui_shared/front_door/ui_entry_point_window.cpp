@@ -4,6 +4,8 @@
 #include <array>
 
 #include "client/core/persistence/persistence_system.h"
+#include "client/meta_client/login/credentials_manager.h"
+#include "client/meta_client/model/meta_model.h"
 #include "engine/ui/widgets/dropdown.h"
 #include "engine/ui/widgets/toggle.h"
 
@@ -98,7 +100,8 @@ void UIEntryPointWindowModel::SetIgnoreSinglePlayer(bool isOn) {
 }
 
 void UIEntryPointWindowModel::ResetUser() {
-    persistenceSystem.RemoveData("userid");
+    persistenceSystem.RemoveData(MetaModel::CredentialsPathMeta);
+    persistenceSystem.RemoveData(CredentialsManager::ServerKey(MetaModel::CredentialsPathMeta));
 }
 
 void UIEntryPointWindow::OnWindowOpen(UIEntryPointWindowModel& model) {

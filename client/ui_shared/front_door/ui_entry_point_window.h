@@ -60,7 +60,7 @@ public:
 
 private:
     void OnWindowOpen(UIEntryPointWindowModel& model) override;
-    void OnHardwareBackButtonPressed() override {}
+    void OnBack() override {}
     void InitDrop(std::string_view id, const std::vector<std::string>& options, int selected,
                   std::function<void(int)> choose);
     void InitToggle(std::string_view id, bool isOn, std::function<void(bool)> set);

@@ -3,6 +3,7 @@
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/state_machine/game_constants.h"
+#include "client/core/state_machine/recovery_system.h"
 #include "client/meta_client/records/account_records.h"
 #include "client/meta_client/records/meta_api.h"
 #include "engine/data/json.h"
@@ -33,6 +34,10 @@ Task<> UILoadingWindowModel::SendLog(int index, std::string log) {
                                                .ConnectTimeout = 10s});
 }
 
+void UILoadingWindowModel::Retry() const {
+    locator.GetSystem<RecoverySystem>().Reset();
+}
+
 void UILoadingView::Init() {
     progressBar.Init();
     progressBar.StartAnimation(BarStep, 3, 0.75F);
@@ -48,6 +53,7 @@ void UILoadingWindow::OnWindowOpen(UILoadingWindowModel& model) {
     RefreshIndex();
 
     OnClick("sosButton", [this] { SOSButtonHandler(); });
+    OnClick("retryButton", [&model] { model.Retry(); });
     sosButton.SetActive(true);
     thanksText.SetActive(false);
     supportAnchor.SetActive(false);

@@ -14,14 +14,20 @@ public:
     // Where the store keeps the player's public number.
     static constexpr const char* IndexKey = "index";
 
-    explicit UILoadingWindowModel(std::string loadingText) : LoadingText(std::move(loadingText)) {}
+    UILoadingWindowModel(IGameSystemLocator& locator, std::string loadingText)
+        : LoadingText(std::move(loadingText)), locator(locator) {}
 
     void RefreshIndex() const { IndexRefreshed.Emit(); }
+    // Starts the game again from its first step, for a loading that is stuck.
+    void Retry() const;
     // Uploads the log for the support staff; nobody hears how that went.
     static Task<> SendLog(int index, std::string log);
 
     const std::string LoadingText;
     Subject<> IndexRefreshed;
+
+private:
+    IGameSystemLocator& locator;
 };
 
 // A bar that creeps to three quarters by itself and runs to the end when told.
@@ -44,7 +50,7 @@ public:
 private:
     void OnWindowOpen(UILoadingWindowModel& model) override;
     void OnWindowClose() override { uiLoadingView.Deinit(); }
-    void OnHardwareBackButtonPressed() override {}
+    void OnBack() override {}
     void RefreshIndex();
     void SOSButtonHandler();
 

@@ -28,7 +28,7 @@ public:
 
 private:
     void OnWindowOpen(UILoginWindowModel& model) override;
-    void OnHardwareBackButtonPressed() override {}
+    void OnBack() override {}
     void SignIn(AuthType authType);
 
     ui::Text& conditionsText = Find<ui::Text>("conditionsText");

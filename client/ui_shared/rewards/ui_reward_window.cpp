@@ -70,7 +70,6 @@ void UIRewardWindowModel::RewardFromBooster() {
 }
 
 void UIChestRewardWindow::OnWindowOpen(UIRewardWindowModel& model) {
-    OnClick("closeButton", [this] { CloseWindow(); });
     itemViews.Init(model.ItemModelList);
 }
 

@@ -57,7 +57,6 @@ protected:
 
 private:
     void OnWindowClose() override { itemViews.Deinit(); }
-    void OnHardwareBackButtonPressed() override { CloseWindow(); }
 
     UIItemViews& itemViews = Attach<UIItemViews>("itemViews");
 };

@@ -33,7 +33,6 @@ UISettingsWindow::UISettingsWindow()
 
 void UISettingsWindow::OnWindowOpen(UISettingsWindowModel& model) {
     editing = true;
-    OnClick("backButton", [this] { OnBack(); });
     categorySwitcher.Init(EnumValues<UISettingsCategoryType>(), [](UISettingsCategoryType) { return true; });
     categorySwitcher.SelectCategory(model.CategoryType);
     whileOpen += categorySwitcher.CurrentCategory.Subscribe(

@@ -18,10 +18,9 @@ public:
 
     UISettingsWindow();
 
-    // Nothing that the window waits for is lost by leaving.
-    void OnHardwareBackButtonPressed() override { OnBack(); }
-
 private:
+    // Nothing that the window waits for is lost by leaving.
+    bool IsBusy() const override { return false; }
     void OnWindowOpen(UISettingsWindowModel& model) override;
     void OnWindowClose() override;
     void OnBack() override;

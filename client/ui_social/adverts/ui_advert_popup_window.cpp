@@ -41,8 +41,6 @@ Task<std::optional<MetaRewardResponse>> UIAdvertPopupWindowModel::WatchInternal(
 }
 
 void UIAdvertPopupWindow::OnWindowOpen(UIAdvertPopupWindowModel& model) {
-    OnClick("closeButton", [this] { CloseWindow(); });
-    OnClick("fadeButton", [this] { CloseWindow(); });
     OnClick("actionButton", [this] { Watch(); });
     actionButton.SetInteractable(model.AdvertState());
     whileOpen +=
@@ -55,7 +53,6 @@ Task<> UIAdvertPopupWindow::Watch() {
 }
 
 void UIAdvertRewardWindow::OnWindowOpen(UIAdvertRewardWindowModel& model) {
-    OnClick("closeButton", [this] { CloseWindow(); });
     Find("rewardImage").SetActive(model.rewardResponse.money.contains(MoneyType::Gold));
 }
 

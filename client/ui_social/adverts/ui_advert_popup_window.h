@@ -36,7 +36,6 @@ public:
 
 private:
     void OnWindowOpen(UIAdvertPopupWindowModel& model) override;
-    void OnBack() override { CloseWindow(); }
     Task<> Watch();
 
     ui::Button& actionButton = Find<ui::Button>("actionButton");
@@ -55,7 +54,6 @@ public:
 
 private:
     void OnWindowOpen(UIAdvertRewardWindowModel& model) override;
-    void OnHardwareBackButtonPressed() override { CloseWindow(); }
 };
 
 }  // namespace Tavrin::Ostra::Client

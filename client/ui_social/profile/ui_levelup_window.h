@@ -31,7 +31,6 @@ public:
 private:
     void OnWindowOpen(UILevelupWindowModel& model) override;
     void OnWindowClose() override { viewFactory.DestroyViews(); }
-    void OnBack() override { CloseWindow(); }
 
     UIRewardViewFactory& viewFactory = GetNode().Add<UIRewardViewFactory>();
 };

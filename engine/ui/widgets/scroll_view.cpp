@@ -82,6 +82,7 @@ void ScrollView::Hold() {
     velocity = 0;
     positionLastFrame = position;
     KeepMoving();
+    DragStarted.Emit();
 }
 
 void ScrollView::DragBy(Vec2 screenDelta) {
@@ -104,6 +105,7 @@ float ScrollView::Overshoot() {
 void ScrollView::MoveTo(float units) {
     if (std::exchange(position, units) == units) return;
     content->SetOffset(horizontal ? Vec2(-position, 0) : Vec2(0, position));
+    PositionChanged.Emit(position);
 }
 
 void ScrollView::KeepMoving() {

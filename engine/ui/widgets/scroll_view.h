@@ -28,6 +28,10 @@ public:
     ScrollMovement Movement = ScrollMovement::Elastic;
     // The content's new size, raised once the layout has settled.
     Subject<Vec2> ContentResized;
+    // The new position, whenever it moves.
+    Subject<float> PositionChanged;
+    // A finger has taken hold of it.
+    Subject<> DragStarted;
 
     void Hold();
     void DragBy(Vec2 screenDelta);

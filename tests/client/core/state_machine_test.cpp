@@ -3,12 +3,16 @@
 
 #include "client/core/events/events_system.h"
 #include "client/core/logging/buffer_logger.h"
+#include "client/core/state_machine/game_constants.h"
 #include "client/core/state_machine/game_state_machine.h"
 #include "client/core/state_machine/main_thread_dispatcher_system.h"
 #include "client/core/state_machine/tcs_with_timeout.h"
 #include "engine/async/waits.h"
 #include "engine/data/enum_names.h"
 #include "tests/support/engine/loop_test.h"
+#include "tests/support/engine/temporary_folder.h"
+
+#include <fstream>
 
 namespace Tavrin::Ostra::Client {
 
@@ -118,6 +122,48 @@ TEST_F(StateMachine, DispatcherRunsEachBatchInTheNextFrameAndSurvivesAFailure) {
     StepFor(600ms);
     late.SetResult(1);
     EXPECT_TRUE(late.Task().IsCancelled());
+}
+
+using Settings = LoopTest;
+
+// The game starts whatever the file holds, keeps what it could read, and keeps the damaged file for the player.
+TEST_F(Settings, ADamagedFileGivesTheDefaultsOfWhatCannotBeReadAndIsSetAside) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path file = folder.Path / "settings.json";
+    const GameConstants defaults;
+    struct Case {
+        std::string Text;  // Empty: a folder in its place.
+        int Port;
+        const char* Host;
+    };
+    const Case cases[] = {
+        {" ", defaults.MasterPort, defaults.MasterHost.c_str()},
+        {R"({"MasterHost":"10.0.0.9","MasterPort":45)", defaults.MasterPort, defaults.MasterHost.c_str()},
+        {"", defaults.MasterPort, defaults.MasterHost.c_str()},
+        {R"({"MasterHost":"a.example","MasterPort":-1})", defaults.MasterPort, "a.example"},
+        {R"({"MasterHost":"a.example","MasterPort":70000})", defaults.MasterPort, "a.example"},
+        {R"({"MasterHost":"a.example","MasterPort":"4533"})", defaults.MasterPort, "a.example"},
+        {R"({"MasterHost":7,"MasterPort":4533})", 4533, defaults.MasterHost.c_str()},
+    };
+    for (const auto& [text, port, host] : cases) {
+        fs::remove_all(file);
+        fs::remove_all(file.string() + ".unreadable");
+        if (text.empty()) {
+            fs::create_directories(file / "inside");
+        } else {
+            std::ofstream(file) << text;
+        }
+        const GameConstants read = GameConstants::Load(file);
+        EXPECT_EQ(read.MasterPort, port) << text;
+        EXPECT_EQ(read.MasterHost, host) << text;
+        EXPECT_TRUE(fs::exists(file.string() + ".unreadable")) << text;
+        EXPECT_EQ(GameConstants::Load(file).MasterHost, host) << text << ": the mended file is read back as it is.";
+    }
+    std::ofstream(file, std::ios::trunc) << R"({"MasterPort":4533})";
+    fs::remove_all(file.string() + ".unreadable");
+    EXPECT_EQ(GameConstants::Load(file).MasterPort, 4533);
+    EXPECT_FALSE(fs::exists(file.string() + ".unreadable"));
 }
 
 TEST(Logging, DumpHoldsTheLastLinesInSlotOrder) {

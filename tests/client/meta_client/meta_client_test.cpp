@@ -84,6 +84,7 @@ TEST_F(MetaClientTest, WhatCannotBeSentFailsAtOnce) {
 TEST_F(MetaClientTest, ASilentServerTimesOutAndACancelledRequestEnds) {
     client = MetaClient(1, 1);
     EXPECT_EQ(Await(Post()).error, "NO ERROR");
+    EXPECT_THAT(logger.DumpAll(), HasSubstr("is failed. NO ERROR (Timeout was reached)"));
 
     client = MetaClient(60, 60);
     std::stop_source cancellation;

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/device/key_value_store.h"
@@ -60,13 +61,13 @@ TEST_F(Store, FullDiskLeavesTheOldContents) {
     const auto handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &full);
     store.SetString("name", "new");
-    store.Save();
+    EXPECT_FALSE(store.Save());
     setrlimit(RLIMIT_FSIZE, &usual);
     std::signal(SIGXFSZ, handler);
 
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Can't write")));
     EXPECT_EQ(OnDisk("name"), "old");
-    store.Save();
+    EXPECT_TRUE(store.Save());
     EXPECT_EQ(OnDisk("name"), "new");
 }
 
@@ -98,6 +99,55 @@ TEST_F(Store, UnreadableFileIsSetAside) {
     store.Open(file);
     EXPECT_FALSE(store.Has("level"));
     EXPECT_TRUE(fs::exists(file.string() + ".unreadable"));
+}
+
+// The player's login is in the same file as the rest, so no damage elsewhere may take it.
+TEST_F(Store, DamageCostsTheDamagedValuesAndTheLastWholeCopyGivesThemBack) {
+    store.SetString("userid", "secret");
+    store.SetInt("index", 1001);
+    store.SetFloat("volume", 0.5F);
+    ASSERT_TRUE(store.Save());
+    const std::string whole = R"({"ints":{"index":1001},"floats":{"volume":0.5},"texts":{"userid":"secret"}})";
+    struct Case {
+        const char* Name;
+        std::function<void()> Damage;
+    };
+    const auto write = [&](const std::string& bytes) { std::ofstream(file, std::ios::trunc) << bytes; };
+    const Case cases[] = {
+        {"a value of the wrong kind",
+         [&] { write(R"({"ints":{"index":"x"},"floats":{"volume":0.5},"texts":{"userid":"secret"}})"); }},
+        {"a group of the wrong kind",
+         [&] { write(R"({"ints":[1],"floats":{"volume":0.5},"texts":{"userid":"secret"}})"); }},
+        {"a truncated file", [&] { write(whole.substr(0, whole.size() / 2)); }},
+        {"an empty file", [&] { write(""); }},
+        {"no object", [&] { write("[]"); }},
+        {"a folder",
+         [&] {
+             fs::remove(file);
+             fs::create_directories(file / "inside");
+         }},
+    };
+    for (const auto& [name, damage] : cases) {
+        damage();
+        KeyValueStore restarted;
+        restarted.Open(file);
+        EXPECT_EQ(restarted.GetString("userid"), "secret") << name;
+        EXPECT_EQ(restarted.GetInt("index"), 1001) << name;
+        EXPECT_EQ(restarted.GetFloat("volume"), 0.5F) << name;
+        EXPECT_EQ(OnDisk("userid"), "secret") << name << ": the mended file is written at once.";
+    }
+}
+
+TEST_F(Store, AValueOfTheWrongKindIsDroppedAloneWithoutACopy) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << R"({"ints":{"index":"x","level":2.5,"coins":7},"texts":{"userid":"secret","n":1}})";
+    store.Open(file);
+    EXPECT_FALSE(store.Has("index"));
+    EXPECT_FALSE(store.Has("level"));
+    EXPECT_FALSE(store.Has("n"));
+    EXPECT_EQ(store.GetInt("coins"), 7);
+    EXPECT_EQ(store.GetString("userid"), "secret");
+    EXPECT_FALSE(fs::exists(file.string() + ".unreadable"));
 }
 
 using Browser = LoopTest;

@@ -35,6 +35,16 @@ TEST_P(Tour, FrontDoor) {
     Photograph(UIWindowId::LoadingWindow);
     StepFor(60s);
     Photograph("LoadingWindowWithHelp");
+    Quit();
+
+    server.RequireClientVersion("1.0");
+    server.Running().Meta().Announce(
+        [](LocalServer::Announcement& announced) { announced.MetaAddress = "http://127.0.0.1:1"; });
+    Launch();
+    WaitForWindow(UIWindowId::LoginWindow);
+    finger.Tap("guestButton");
+    WaitForWindow(UIWindowId::InfoMessageWindow);
+    Photograph("LoginWithoutMetaServer");
 
     UIStack::Instance().OpenWindow(UIWindowId::EntryPointWindow, std::make_shared<UIEntryPointWindowModel>(Machine()));
     Photograph(UIWindowId::EntryPointWindow);

@@ -1,7 +1,7 @@
 #include "client/core/content/content_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/model/meta_model.h"
-#include "client/ui_lobby/chests/ui_chest_info_window.h"
+#include "client/ui_shared/chests/ui_chest_info_window.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
 #include "tests/support/battle_outcome.h"

@@ -1,4 +1,4 @@
-#include "client/ui_lobby/chests/ui_chest_widget.h"
+#include "client/ui_shared/chests/ui_chest_widget.h"
 
 #include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"

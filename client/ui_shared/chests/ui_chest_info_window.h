@@ -20,12 +20,7 @@ public:
     static constexpr UIWindowId Id = UIWindowId::ChestInfoWindow;
 
 private:
-    void OnWindowOpen(UIChestInfoWindowModel& model) override {
-        OnClick("closeButton", [this] { CloseWindow(); });
-        OnClick("fadeButton", [this] { CloseWindow(); });
-        itemText.SetKey(model.ItemCode);
-    }
-    void OnBack() override { CloseWindow(); }
+    void OnWindowOpen(UIChestInfoWindowModel& model) override { itemText.SetKey(model.ItemCode); }
 
     ui::Text& itemText = Find<ui::Text>("itemText");
 };

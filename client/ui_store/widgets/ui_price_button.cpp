@@ -1,0 +1,42 @@
+#include "client/ui_store/widgets/ui_price_button.h"
+
+#include "client/core/ui_framework/simple_ui_utils.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/ui_store/bank/ui_bank_window.h"
+
+namespace Tavrin::Ostra::Client {
+
+void UIPriceButton::Init(IGameSystemLocator& locator, Prices price, UIWindowId callerWindow,
+                         std::optional<std::string> customLabel) {
+    gameSystemLocator = &locator;
+    metaModel = &locator.GetSystem<MetaModel>();
+    savedPrice = std::move(price);
+    customPriceLabel = std::move(customLabel);
+    bankCallerWindow = callerWindow;
+    button.SetInteractable(true);
+    disposable += button.Clicked.Subscribe([this] { ButtonHandler(); });
+    disposable += Merge(metaModel->Money.Added, metaModel->Money.Replaced).Subscribe([this] { MoneyChangedHandler(); });
+    MoneyChangedHandler();
+}
+
+void UIPriceButton::Deinit() {
+    disposable.Clear();
+}
+
+void UIPriceButton::MoneyChangedHandler() {
+    insufficientMoneyType = metaModel->GetInsufficientMoneyType(savedPrice);
+    label.SetColor(IsEnoughMoney() ? UISystem::ActiveTextColor : UISystem::InsufficientTextColor);
+    label.SetText(customPriceLabel ? *customPriceLabel : SimpleUIUtils::GetPriceFormat(savedPrice));
+}
+
+void UIPriceButton::ButtonHandler() {
+    if (IsEnoughMoney()) {
+        clickedWhenEnough.Emit();
+        return;
+    }
+    UIStack::Instance().Open<UIBankWindow>(SimpleUIUtils::GetBankCategory(*insufficientMoneyType), bankCallerWindow);
+}
+
+}  // namespace Tavrin::Ostra::Client

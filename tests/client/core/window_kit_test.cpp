@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <tuple>
+
+#include "client/core/ui_framework/ui_queue.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/ui_lobby/account/ui_nickname_window.h"
+#include "client/ui_shared/dialogs/ui_info_message_window.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
+#include "engine/async/task.h"
+#include "engine/reactive/signal.h"
+#include "engine/scene/node.h"
+#include "tests/support/game_test.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+using Testing::ShownText;
+
+struct WindowKit : GameTest {
+    WindowKit() { StartInLobby(); }
+
+    // A message whose ways out that are no answer count into `backs`.
+    template <class Opener>
+    std::shared_ptr<UIInfoMessageWindowModel> Message(Opener& opener, std::string body) {
+        return opener.template Open<UIInfoMessageWindow>(
+            "item_error", std::move(body), [] {}, nullptr, [this] { ++backs; }, "item_yes");
+    }
+
+    int backs = 0;
+};
+
+TEST_F(WindowKit, OpensTheViewsWindowWithAModelMadeFromTheArguments) {
+    // This model takes the systems first.
+    const std::shared_ptr<UINicknameWindowModel> nickname = UIStack::Instance().Open<UINicknameWindow>();
+    WaitForWindow(UIWindowId::NicknameWindow);
+    EXPECT_EQ(TopWindow(), UIWindowId::NicknameWindow);
+    EXPECT_FALSE(nickname->Nickname().empty());
+    finger.Back();
+
+    // This one only the arguments; the window system does not remember it for BackTo.
+    Message(UISystem::Instance(), "Plain");
+    WaitForWindow(UIWindowId::InfoMessageWindow);
+    EXPECT_EQ(ShownText("bodyText"), "Plain");
+    finger.Back();
+    EXPECT_FALSE(UIStack::Instance().BackTo(UIWindowId::InfoMessageWindow));
+    EXPECT_TRUE(UIStack::Instance().BackTo(UIWindowId::NicknameWindow));
+    WaitForWindow(UIWindowId::NicknameWindow);
+    finger.Back();
+
+    UIQueue queue;
+    queue.Add<UIInfoMessageWindow>(
+        std::make_shared<UIInfoMessageWindowModel>("item_error", "Queued", [] {}, nullptr, nullptr, "item_yes"));
+    const Task<> running = queue.Execute();
+    WaitForWindow(UIWindowId::InfoMessageWindow);
+    EXPECT_EQ(ShownText("bodyText"), "Queued");
+    finger.Back();
+    Step(3);
+    EXPECT_TRUE(running.IsDone());
+}
+
+TEST_F(WindowKit, TheBackKeyAndTheLayoutsBackButtonsGoBackOnceHoweverOftenTheWindowWasOpened) {
+    const std::vector<std::pair<const char*, std::function<void()>>> waysBack{
+        {"fadeButton", [this] { finger.Tap("fadeButton"); }},
+        {"closeButton", [this] { finger.Tap("closeButton"); }},
+        {"back key", [this] { finger.Back(); }},
+    };
+    for (const auto& [name, goBack] : waysBack) {
+        SCOPED_TRACE(name);
+        backs = 0;
+        for (int opening = 0; opening < 3; ++opening) Message(UIStack::Instance(), "Again");
+        WaitForWindow(UIWindowId::InfoMessageWindow);
+        goBack();
+        EXPECT_EQ(backs, 1);
+        EXPECT_EQ(TopWindow(), UIWindowId::MainWindow);
+    }
+
+    // A window that waits ignores them, and one without a default closes.
+    const auto nickname = UIStack::Instance().Open<UINicknameWindow>();
+    WaitForWindow(UIWindowId::NicknameWindow);
+    {
+        const auto busy = nickname->Busy();
+        finger.Back();
+        EXPECT_EQ(TopWindow(), UIWindowId::NicknameWindow);
+    }
+    finger.Tap("backButton");
+    EXPECT_EQ(TopWindow(), UIWindowId::MainWindow);
+}
+
+TEST_F(WindowKit, OpeningAndClosingAWindowFiftyTimesLeavesNodesSubscriptionsAndTasksAsTheyWere) {
+    const auto openAndClose = [this] {
+        UIStack::Instance().Open<UISettingsWindow>(true, UISettingsCategoryType::Misc);
+        WaitForWindow(UIWindowId::SettingsWindow);
+        finger.Back();
+        Message(UIStack::Instance(), "Once more");
+        WaitForWindow(UIWindowId::InfoMessageWindow);
+        finger.Back();
+        UIStack::Instance().Open<UINicknameWindow>();
+        WaitForWindow(UIWindowId::NicknameWindow);
+        finger.Back();
+        Step(3);
+        return std::tuple(Node::LiveNodes(), Signal::LiveSubscriptions(), LiveTasks());
+    };
+    const auto afterFirst = openAndClose();
+    for (int time = 1; time < 50; ++time) openAndClose();
+    EXPECT_EQ(openAndClose(), afterFirst);
+}
+
+}  // namespace
+
+}  // namespace Tavrin::Ostra::Client
