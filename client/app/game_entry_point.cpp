@@ -33,6 +33,10 @@
 #include "client/core/ui_framework/ui_pool_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/lobby_scene/doll_camera_system.h"
+#include "client/lobby_scene/lobby_doll_posture_system.h"
+#include "client/lobby_scene/mesh_baker_system.h"
+#include "client/lobby_scene/resource_rotator.h"
 #include "client/meta_client/login/auth_system.h"
 #include "client/meta_client/meta_pinger_system.h"
 #include "client/meta_client/meta_system.h"
@@ -75,13 +79,10 @@
 #include "client/meta_features/store/battle_store_system.h"
 #include "client/meta_features/store/custom_offer_system.h"
 #include "client/meta_features/store/offer_system.h"
-#include "client/ui_lobby/doll/doll_camera_system.h"
-#include "client/ui_lobby/doll/lobby_doll_posture_system.h"
-#include "client/ui_lobby/doll/mesh_baker_system.h"
-#include "client/ui_lobby/doll/resource_rotator.h"
+#include "client/ui_lobby/guidance/helper_system.h"
+#include "client/ui_lobby/guidance/meta_tutorial_system.h"
 #include "client/ui_shared/front_door/connection_watcher_system.h"
-#include "client/ui_shared/guidance/helper_system.h"
-#include "client/ui_shared/guidance/meta_tutorial_system.h"
+#include "client/ui_social/profile/ui_league_window.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/enum_names.h"
 #include "engine/device/device.h"
@@ -155,12 +156,26 @@ void GameEntryPoint::AddStates() {
     gameStateMachine.AddState(std::make_unique<SingleBattleState>());
 }
 
+namespace {
+
+template <class View>
+UIItemTemplate PoolItem(std::string layout) {
+    return [layout = std::move(layout)](ui::Element& parent) -> ui::View& {
+        return ui::Template(layout).Create<View>(parent);
+    };
+}
+
+}  // namespace
+
 void GameEntryPoint::AddSystems() {
     Node& uiRoot = mainScene.AddChild("UI");
     auto& uiFaderController = ui::Template("overlays/fader").Create<UIFaderController>(&uiRoot);
     auto& uiTooltip = ui::Template("overlays/tooltip").Create<UITooltip>(&uiRoot);
     auto& uiNotification = ui::Template("overlays/notification").Create<UINotification>(&uiRoot);
-    const UIPoolSource uiPoolSource{.anchor = ui::Template("overlays/pool_anchor").Create(&uiRoot)};
+    const UIPoolSource uiPoolSource{.anchor = ui::Template("overlays/pool_anchor").Create(&uiRoot),
+                                    .uiLeagueRatingItemView = PoolItem<UILeagueFameItemView>("widgets/league_row"),
+                                    .uiLeagueStageView = PoolItem<UILeagueStageView>("widgets/league_stage"),
+                                    .uiLeagueFameItemView = PoolItem<UILeagueFameItemView>("widgets/league_row")};
 
     GameStateMachine& machine = gameStateMachine;
     machine.AddSystem<LogSystem>(bufferLogger);

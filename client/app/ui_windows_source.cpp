@@ -2,12 +2,12 @@
 
 #include "client/battle_hud/windows/battle_windows.h"
 #include "client/battle_hud/windows/statistics_windows.h"
-#include "client/ui_lobby/account/ui_choose_account_window.h"
-#include "client/ui_lobby/account/ui_nickname_window.h"
 #include "client/ui_lobby/battle_entry/ui_battle_mode_window.h"
 #include "client/ui_lobby/battle_reward/ui_battle_reward_window.h"
 #include "client/ui_lobby/battle_search/ui_battle_search_window.h"
 #include "client/ui_lobby/main_window/ui_main_window.h"
+#include "client/ui_shared/account/ui_choose_account_window.h"
+#include "client/ui_shared/account/ui_nickname_window.h"
 #include "client/ui_shared/chests/ui_chest_info_window.h"
 #include "client/ui_shared/dialogs/ui_confirm_window.h"
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
@@ -18,7 +18,11 @@
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
+#include "client/ui_social/profile/ui_league_progress.h"
+#include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
+#include "client/ui_social/profile/ui_profile_window.h"
+#include "client/ui_social/profile/ui_rating_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 
 namespace Tavrin::Ostra::Client {
@@ -39,6 +43,11 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UIBattleModeWindow>("windows/battle_mode"),
         Window::Of<UIChooseAccountWindow>("windows/choose_account"),
         Window::Of<UINicknameWindow>(),
+        Window::Of<UIProfileWindow>(),
+        Window::Of<UILeagueWindow>(),
+        Window::Of<UILeagueProgressWindow>(),
+        Window::Of<UIRatingWindow>(),
+        Window::Of<UIRatingRewardWindow>(),
 
         // Money
         Window::Of<UIBankWindow>(),

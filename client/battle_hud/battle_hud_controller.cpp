@@ -18,7 +18,9 @@
 #include "client/battle_hud/status/ui_battle_timer_view.h"
 #include "client/battle_hud/ui_navigation_view.h"
 #include "client/battle_model/model/battle_model.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/touch/desk_controls.h"
+#include "engine/ui/touch/touch_router.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -99,6 +101,11 @@ void BattleHUDController::Init(IGameSystemLocator& gameSystemLocator, BattleMode
 void BattleHUDController::InitPresenters(BattleModel& battleModel) {
     views->LogPresenter.Init();
     PresentMoveAndLook(battleModel.PlayerSelf, views->MovementJoystick, *views->RotationModel, disposable);
+    // The battle goes on behind a window, but the player's weapon does not fire on its own there.
+    disposable += EveryFrame().Subscribe([this, self = battleModel.PlayerSelf] {
+        const bool covered = !Loop::Service<ui::Interface>().Touches().FindFreePoint(Root().Find("look"));
+        self->WeaponsModel.HoldFire.Set(covered && !self->HealthModel.IsDead.Get());
+    });
 }
 
 BattleHUDStateSwitcherDataProvider BattleHUDController::ViewsOfEachState() const {

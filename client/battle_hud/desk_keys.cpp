@@ -5,6 +5,7 @@
 #include "client/battle_hud/controls/movement_and_look.h"
 #include "client/battle_hud/controls/ui_battle_weapon_switcher.h"
 #include "engine/reactive/loop.h"
+#include "engine/reactive/timers.h"
 #include "engine/ui/touch/desk_controls.h"
 
 namespace Tavrin::Ostra::Client {
@@ -24,22 +25,35 @@ constexpr Binding BattleButtons[] = {
     {Key::C, "crouchButton"},          {Key::R, "reloadBtn"},
     {Key::G, "grenade/useButton"},     {Key::H, "medkit/useButton"},
     {Key::V, "meleeAttackButton"},     {Key::E, "collectWeaponButton"},
-    {Key::Tab, "statisticsButton"},    {Key::Escape, "menuButton"},
+    {Key::Escape, "menuButton"},
 };
+// Held, it lets the pointer go, so that the mouse can press the controls.
+constexpr Key FreePointerKey = Key::Control;
 
-// The layouts name the keys beside the controls; that shows once a key or the mouse has been used.
+// The layouts name the keys beside the controls; that shows once a key or the mouse has been used. The notes that
+// tell a desk player how the controls work show then too, for a while.
 class KeyHints final : public ui::View {
 public:
     KeyHints() {
         const Input& input = Loop::Service<Input>();
         const auto mouseMoved = input.Polled.Where([&input] { return input.PointerDelta() != Vec2(0); });
-        whileAlive += Merge(input.KeyTyped, mouseMoved).First().Subscribe([this] { Reveal(Root()); });
+        whileAlive += Merge(input.KeyTyped, mouseMoved).First().Subscribe([this] {
+            Reveal(Root());
+            whileAlive += Timer(NoteTime).Subscribe([this] { HideNotes(Root()); });
+        });
     }
 
 private:
+    static constexpr Duration NoteTime = 12s;
+
     static void Reveal(ui::Element& element) {
-        if (element.Data() == "key-hint") element.SetActive(true);
+        if (element.Data() == "key-hint" || element.Data() == "desk-note") element.SetActive(true);
         for (ui::Element* child : element.Children()) Reveal(*child);
+    }
+
+    static void HideNotes(ui::Element& element) {
+        if (element.Data() == "desk-note") element.SetActive(false);
+        for (ui::Element* child : element.Children()) HideNotes(*child);
     }
 };
 
@@ -49,7 +63,7 @@ ui::DeskControls& BindMoveAndLook(ui::Element& hud) {
     ui::Element& base = hud.Find("move/joystick");
     desk.Stick(hud.Find("move"), base, UIBattleMovementJoystickView::UnitReach * base.Scale(),
                UIBattleMovementJoystickView::FullReach * base.Scale());
-    desk.Look(hud.Find("look"), LookPixelsPerCount);
+    desk.Look(hud.Find("look"), LookPixelsPerCount, FreePointerKey);
     return desk;
 }
 
@@ -60,6 +74,8 @@ void DeskKeys::BindBattle(ui::Element& hud, const UIBattleWeaponSwitcher& picker
     desk.Hold(Key::MouseLeft, hud.Find("shootAltButton"));
     desk.DoubleTap(Key::Q, hud.Find("look"));
     for (const auto& [key, control] : BattleButtons) desk.Press(key, hud.Find(control));
+    // The table shows while the key is held, as players of shooters expect.
+    desk.TapOnPress(Key::Tab, hud.Find("statisticsButton"));
     for (size_t index = 0; index < WeaponKeys.size(); ++index) {
         desk.Slide(WeaponKeys[index], hud.Find("activator"), [&picker, index]() -> ui::Element* {
             return index < picker.Views().size() ? &picker.Views()[index]->Root() : nullptr;
@@ -68,7 +84,7 @@ void DeskKeys::BindBattle(ui::Element& hud, const UIBattleWeaponSwitcher& picker
 }
 
 void DeskKeys::BindStatistics(ui::Element& window) {
-    window.GetNode().Add<ui::DeskControls>().Press(Key::Tab, window.Find("closeButton"));
+    window.GetNode().Add<ui::DeskControls>().TapOnRelease(Key::Tab, window.Find("closeButton"));
 }
 
 void DeskKeys::BindTutorial(ui::Element& hud) {

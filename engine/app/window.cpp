@@ -37,6 +37,15 @@ bool IsSoftwareRenderer() {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
+// A phone game fills its screen: on a desktop, the window takes all of the display that windows may use.
+SDL_Rect UsableArea() {
+    SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::DefaultWidth, Screen::DefaultHeight};
+    if (SDL_GetDisplayUsableBounds(0, &area) != 0 || area.w <= 0 || area.h <= 0) {
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::DefaultWidth, Screen::DefaultHeight};
+    }
+    return area;
+}
+
 // A screen-sized place to draw other than the window. It is drawn to from when it is made.
 class Framebuffer {
 public:
@@ -107,8 +116,10 @@ bool Window::Open(const WindowOptions& options, int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
 
-    window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
-                              options.Height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    const SDL_Rect place = offscreen ? SDL_Rect{0, 0, options.Width, options.Height} : UsableArea();
+    const Uint32 maximized = offscreen ? 0 : SDL_WINDOW_MAXIMIZED;
+    window = SDL_CreateWindow(options.Title.c_str(), place.x, place.y, place.w, place.h,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN | maximized);
     if (window) context = SDL_GL_CreateContext(window);
     return context != nullptr;
 }
@@ -118,6 +129,11 @@ void Window::Close() {
     if (window) SDL_DestroyWindow(window);
     context = nullptr;
     window = nullptr;
+}
+
+void Window::Resize(int width, int height) {
+    SDL_SetWindowSize(window, width, height);
+    SyncSize();
 }
 
 void Window::SyncSize() {

@@ -12,6 +12,7 @@ namespace engine {
 
 struct WindowOptions {
     std::string Title = {};
+    // Offscreen only: on a display the window takes the display's usable area.
     int Width = Screen::DefaultWidth;
     int Height = Screen::DefaultHeight;
     // Draws into memory and needs no display.
@@ -35,6 +36,8 @@ public:
     // Draws a frame and reads it back.
     Image Screenshot();
 
+    // As the player drags its edges.
+    void Resize(int width, int height);
     // Brings the screen's size in line with the window's.
     void SyncSize();
 

@@ -143,6 +143,8 @@ bool KeyValueStore::Save() {
         unsaved = false;
         WritePrivateFile(LastGoodCopy(), bytes);
     });
+    // Nothing is left to write, so nothing waits to write it.
+    if (!unsaved) saveTimer.Dispose();
     return !unsaved;
 }
 

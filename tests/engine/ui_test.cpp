@@ -225,7 +225,7 @@ TEST_F(UiTest, AHeldKeyLetsGoUnderAWindowAndTakesHoldAgain) {
     Record(hud.Find("fire"));
     auto& desk = hud.GetNode().Add<DeskControls>();
     desk.Hold(Key::MouseLeft, hud.Find("fire"));
-    desk.Look(hud.Find("look"), 1);
+    desk.Look(hud.Find("look"), 1, Key::Control);
     Input& input = Loop::Service<Input>();
     input.PressKey(Key::MouseLeft);
     Step();
@@ -237,6 +237,54 @@ TEST_F(UiTest, AHeldKeyLetsGoUnderAWindowAndTakesHoldAgain) {
     window.Remove();
     Step();
     EXPECT_THAT(events, ElementsAre("fire pressed", "fire released", "fire pressed"));
+}
+
+TEST_F(UiTest, AHeldKeyFreesThePointerSoThatTheMouseCanPressAButton) {
+    Element& hud =
+        Show(R"(<canvas><panel id="look" anchor="fill" touch="true"/><button id="skip" size="100"/></canvas>)");
+    int clicks = 0;
+    const Subscription clicked = hud.Find<Button>("skip").Clicked.Subscribe([&] { ++clicks; });
+    hud.GetNode().Add<DeskControls>().Look(hud.Find("look"), 1, Key::Control);
+    Input& input = Loop::Service<Input>();
+    Step();
+    EXPECT_TRUE(input.PointerCaptured);
+
+    input.PressKey(Key::Control);
+    Step();
+    EXPECT_FALSE(input.PointerCaptured);
+    finger.Tap("skip");
+    EXPECT_EQ(clicks, 1);
+    input.ReleaseKey(Key::Control);
+    Step();
+    EXPECT_TRUE(input.PointerCaptured);
+}
+
+// As a table that shows while its key is held: it opens as the key goes down, and the window that opened closes as
+// it comes up. A key that was let go before the window was there does not close it.
+TEST_F(UiTest, TapsComeAsTheKeyGoesDownAndAsItComesUp) {
+    Element& hud = Show(R"(<canvas><button id="open" size="100"/><button id="close" x="200" size="100"/></canvas>)");
+    std::vector<std::string> taps;
+    const Subscription opened = hud.Find<Button>("open").Clicked.Subscribe([&] { taps.emplace_back("open"); });
+    const Subscription closed = hud.Find<Button>("close").Clicked.Subscribe([&] { taps.emplace_back("close"); });
+    auto& desk = hud.GetNode().Add<DeskControls>();
+    desk.TapOnPress(Key::Tab, hud.Find("open"));
+    Input& input = Loop::Service<Input>();
+    input.PressKey(Key::Tab);
+    Step();
+    EXPECT_THAT(taps, ElementsAre("open"));
+
+    desk.TapOnRelease(Key::Tab, hud.Find("close"));
+    Step();
+    input.ReleaseKey(Key::Tab);
+    Step();
+    EXPECT_THAT(taps, ElementsAre("open", "close"));
+
+    auto& late = hud.GetNode().Add<DeskControls>();
+    late.TapOnRelease(Key::Tab, hud.Find("close"));
+    Step();
+    EXPECT_THAT(taps, ElementsAre("open", "close"));
+    finger.TapKey(Key::Tab);
+    EXPECT_THAT(taps, ElementsAre("open", "close", "open", "close", "close"));
 }
 
 TEST_F(UiTest, DrawsADialogInAFewCalls) {

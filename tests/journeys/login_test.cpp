@@ -230,6 +230,8 @@ TEST_F(LoginJourney, AServerThatStartsLateIsWaitedFor) {
     Launch();
     StepFor(10s);
     EXPECT_EQ(TopWindow(), UIWindowId::LoadingWindow);
+    // A player who was never loaded has no number to give the support team.
+    EXPECT_EQ(Testing::ShownText("indexText"), "If the game does not load, please contact the support team.");
     server.Start();
     Choose("guestButton");
     WaitForLoadingToEnd();

@@ -19,7 +19,17 @@ TEST_F(Tutorial, CanBeFinishedWithAutomaticFireSwitchedOff) {
     StepFor(1s);
     EXPECT_FALSE(range.WayPoints.front()->IsLive()) << "before the player has looked around";
     TurnToward(Self(), {5, 1.6F, 10});
-    for (const auto& wayPoint : range.WayPoints) WalkThrough(wayPoint->GetNode());
+    std::vector<std::string> counts;
+    for (const auto& wayPoint : range.WayPoints) {
+        const Node& point = wayPoint->GetNode();
+        WaitFor("the marker's count", [&] {
+            if (point.IsActive()) WalkToward(Self(), point.Position());
+            return point.IsActive() && Testing::TryFindShown("moveTaskProgress") != nullptr;
+        });
+        counts.push_back(Testing::ShownText("moveTaskProgress"));
+        WalkThrough(point);
+    }
+    EXPECT_THAT(counts, testing::ElementsAre("1 / 3", "2 / 3", "3 / 3"));
 
     for (const auto& target : Model()->EnemyPlayers) EXPECT_FALSE(target->HealthModel.IsDead.Get());
     for (const auto& target : Model()->EnemyPlayers) ShootDown(*target);

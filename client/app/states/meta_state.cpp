@@ -13,6 +13,11 @@
 #include "client/core/ui_framework/ui_queue.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/lobby_scene/doll_camera_system.h"
+#include "client/lobby_scene/lobby_doll_input.h"
+#include "client/lobby_scene/lobby_doll_posture_system.h"
+#include "client/lobby_scene/lobby_scene.h"
+#include "client/lobby_scene/mesh_baker_system.h"
 #include "client/meta_client/battle_payloads.h"
 #include "client/meta_client/meta_package.h"
 #include "client/meta_client/meta_system.h"
@@ -29,16 +34,14 @@
 #include "client/meta_features/social/interaction_system.h"
 #include "client/ui_lobby/battle_entry/battle_variants.h"
 #include "client/ui_lobby/battle_reward/ui_battle_reward_window_model.h"
-#include "client/ui_lobby/doll/doll_camera_system.h"
-#include "client/ui_lobby/doll/lobby_doll_input.h"
-#include "client/ui_lobby/doll/lobby_doll_posture_system.h"
-#include "client/ui_lobby/doll/lobby_scene.h"
-#include "client/ui_lobby/doll/mesh_baker_system.h"
+#include "client/ui_lobby/guidance/meta_tutorial_system.h"
 #include "client/ui_lobby/main_window/ui_main_window_model.h"
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
 #include "client/ui_shared/front_door/loading_screen.h"
-#include "client/ui_shared/guidance/meta_tutorial_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
+#include "client/ui_social/profile/ui_league_progress.h"
+#include "client/ui_social/profile/ui_league_window.h"
+#include "client/ui_social/profile/ui_rating_window.h"
 #include "engine/async/waits.h"
 #include "engine/scene/stage.h"
 
@@ -176,6 +179,18 @@ Task<> MetaState::FetchOutcome(Visit visit) {
     const MetaUniversalResponse league = co_await metaSystem.LeagueRewardSync();
     HandleBattleResult(*visit);
     if (league.Success()) HandleLeagueReward(*visit, league.reward);
+    co_await HandleRatingRewards(visit);
+}
+
+// The server pays the prizes of a rating period that has ended one at a time, each when it is asked.
+Task<> MetaState::HandleRatingRewards(Visit visit) {
+    constexpr int MostPrizesAtOnce = 8;
+    for (int prize = 0; prize < MostPrizesAtOnce; ++prize) {
+        const MetaCheckRatingRewardResponse response = co_await System<MetaSystem>().CheckRatingReward();
+        if (!response.Success() || !response.isReward) break;
+        visit->Queue->Add<UIRatingRewardWindow>(
+            std::make_shared<UIRatingRewardWindowModel>(*gameStateMachine, response.reward));
+    }
 }
 
 void MetaState::HandleLeagueReward(const LobbyVisit& visit, const UserReward& reward) {
@@ -192,6 +207,10 @@ void MetaState::HandleBattleResult(const LobbyVisit& visit) {
         visit.Queue->AddWindow(UIWindowId::BattleRewardWindow,
                                std::make_shared<UIBattleRewardWindowModel>(*gameStateMachine, *visit.BattleResult,
                                                                            visit.LevelUps, visit.ActiveSeason));
+        const auto& rewardLeague = visit.BattleResult->body.rewardLeague;
+        if (rewardLeague && System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Rating)) {
+            visit.Queue->Add<UILeagueProgressWindow>(std::make_shared<UILeagueProgressWindowModel>(*rewardLeague));
+        }
     }
 
     auto& friends = System<FriendsSystem>();
@@ -212,6 +231,7 @@ Task<> MetaState::OpenMainWindow(Visit visit) {
 }
 
 Task<> MetaState::ShowPopups(Visit visit) {
+    HandleLeague(*visit);
     if (visit->Battle && visit->Battle->IsInternetError) {
         visit->Queue->AddWindow(
             UIWindowId::InfoMessageWindow,
@@ -219,6 +239,12 @@ Task<> MetaState::ShowPopups(Visit visit) {
                 Localize("item_error"), Localize("loading_internet_error"), [] {}, nullptr, nullptr, "item_yes"));
     }
     co_await visit->Queue->Execute();
+}
+
+void MetaState::HandleLeague(const LobbyVisit& visit) {
+    if (!visit.FollowsFinishedBattle() || !System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Rating))
+        return;
+    visit.Queue->Add<UILeagueWindow>(std::make_shared<UILeagueWindowModel>(*gameStateMachine, true));
 }
 
 void MetaState::OnBattleRequested() {

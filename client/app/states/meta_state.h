@@ -37,6 +37,8 @@ private:
     void HandleMarathonNotification();
     void HandleBattleResult(const LobbyVisit& visit);
     void HandleLeagueReward(const LobbyVisit& visit, const UserReward& reward);
+    Task<> HandleRatingRewards(Visit visit);
+    void HandleLeague(const LobbyVisit& visit);
     void OnBattleRequested();
     void JumpToSinglePlayer();
 

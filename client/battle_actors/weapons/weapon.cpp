@@ -128,7 +128,8 @@ void Weapon::CheckTarget() {
         PistolSwitchTrigger.Set(false);
         if (hit) state.CanShoot.Set(true);
     }
-    SetShooting(context.WeaponsModel->AutoShooting.Get() ? enemyInRange : HandleShoot.Get());
+    const bool wanted = context.WeaponsModel->AutoShooting.Get() ? enemyInRange : HandleShoot.Get();
+    SetShooting(wanted && !context.WeaponsModel->HoldFire.Get());
 }
 
 bool Weapon::IsEnemy(const Node& struck) const {

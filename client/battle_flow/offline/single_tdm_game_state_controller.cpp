@@ -1,6 +1,7 @@
 #include "client/battle_flow/offline/single_tdm_game_state_controller.h"
 
 #include <algorithm>
+#include <set>
 
 #include "client/battle_flow/offline/battle_proxy_system_single.h"
 #include "client/battle_flow/offline/single_tdm_game_model.h"
@@ -27,7 +28,7 @@ int BattleSeconds() {
     return GetContent<MetaSettingsContentDataCollection>().SinglePlayerModeTimeOverride();
 }
 
-SpawnData BotSpawnData(int playerId) {
+SpawnData BotSpawnData(int playerId, std::set<std::string>& namesTaken) {
     const auto& settings = GetContent<GameSettingsContentDataCollection>();
     const DefaultBotContentDataDocument& bot = GetContent<DefaultBotContentDataCollection>().Random();
     const DefaultBotContentDataDocument::Weapon& sidearm = bot.arsenal.weapons.at(1);
@@ -38,7 +39,7 @@ SpawnData BotSpawnData(int playerId) {
             .MaxHealth = settings.BotsHPLimit(),
             .PlayerId = playerId,
             .Team = playerId % 2,
-            .UserNick = NicknameGenerator::Instance().GenerateNick(),
+            .UserNick = *namesTaken.insert(NicknameGenerator::Instance().GenerateNick(namesTaken)).first,
             .Weapons = {StockWeapon(CommonWeaponId, 0), StockWeapon(sidearm.contentId, sidearm.currentGrade)}};
 }
 
@@ -101,7 +102,11 @@ Task<> SingleTDMGameStateController::StateBegin() {
         const int amount = AmountOf(consumable.consumableType);
         data.SelfPlayerData.Consumables.push_back({amount, amount, consumable.consumableType});
     }
-    for (int playerId = 1; playerId <= BotCount; ++playerId) data.SpawnData.push_back(BotSpawnData(playerId));
+    // Two soldiers of one battle never share a name.
+    std::set<std::string> namesTaken{data.SpawnData.front().UserNick};
+    for (int playerId = 1; playerId <= BotCount; ++playerId) {
+        data.SpawnData.push_back(BotSpawnData(playerId, namesTaken));
+    }
 
     gateway->OnSpawnCharacters(data);
     for (const ConsumableType type : {ConsumableType::Medkit, ConsumableType::Grenade}) {

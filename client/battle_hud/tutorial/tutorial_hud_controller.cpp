@@ -93,6 +93,10 @@ void TutorialHUDController::HideMoveHelper() {
     uiTutorialTasks.HideMove();
 }
 
+void TutorialHUDController::ProgressMoveHelper(int current, int max) {
+    uiTutorialTasks.SetMoveProgress(current, max);
+}
+
 void TutorialHUDController::ShowTargetsHelper() {
     // Behind everything but the look area, which covers the screen and would take its touches.
     uiBattleMovementJoystickView.Root().SetSiblingIndex(uiRotationView.Root().SiblingIndex() + 1);

@@ -42,6 +42,8 @@ public:
     // From here on the tutorial can no longer be skipped.
     void ShowMoveHelper();
     void HideMoveHelper();
+    // The marker being walked to, counted from 1, of all of them.
+    void ProgressMoveHelper(int current, int max);
     void ShowTargetsHelper();
     void ProgressTargetsHelper(int current, int max);
     void ShowTutorialComlited();

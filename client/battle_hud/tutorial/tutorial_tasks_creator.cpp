@@ -1,5 +1,7 @@
 #include "client/battle_hud/tutorial/tutorial_tasks_creator.h"
 
+#include <algorithm>
+
 #include "client/battle_actors/character/character_movement.h"
 #include "client/battle_actors/roots/player_self_visual_controller.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
@@ -33,8 +35,10 @@ std::unique_ptr<TutorialTaskModel> TutorialTasksCreator::CreateLookAroundTask() 
 std::unique_ptr<TutorialTaskModel> TutorialTasksCreator::CreateMoveTask(const Handle<Collider>& point) {
     auto task = std::make_unique<TutorialMoveTaskModel>(*point);
     point->GetNode().SetActive(false);
-    disposable += task->OnStart.Subscribe([this, point] {
+    const auto place = std::ranges::find(range.WayPoints, point) - range.WayPoints.begin();
+    disposable += task->OnStart.Subscribe([this, point, place] {
         if (point == range.WayPoints.front()) TeachMoving();
+        hud.ProgressMoveHelper(static_cast<int>(place) + 1, static_cast<int>(range.WayPoints.size()));
         point->GetNode().SetActive(true);
         hud.ShowColliderMarker(*point);
     });

@@ -1,5 +1,7 @@
 #include "client/battle_hud/tutorial/ui_tutorial_tasks.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "client/core/localization/localization_system.h"
@@ -50,6 +52,10 @@ void UITutorialTasks::ShowMove() {
 void UITutorialTasks::HideMove() {
     tutorialMove.FadeOut();
     moveTaskText.SetActive(true);
+}
+
+void UITutorialTasks::SetMoveProgress(int current, int max) {
+    moveTaskProgress.SetLiteral(fmt::format("{} / {}", current, max));
 }
 
 void UITutorialTasks::ShowTargets() {

@@ -26,6 +26,7 @@ public:
     void HideLookAurond() { tutorialLookAround.FadeOut(); }
     void ShowMove();
     void HideMove();
+    void SetMoveProgress(int current, int max);
     void ShowTargets();
     void SetTargetsProgress(int current, int max);
     void ShowComplited();
@@ -37,6 +38,7 @@ private:
     UITutorialHelperFader& tutorialMove = Attach<UITutorialHelperFader>("tutorialMove");
     UITutorialHelperFader& tutorialTComplited = Attach<UITutorialHelperFader>("tutorialCompleted");
     ui::Element& moveTaskText = Find("moveTaskText");
+    ui::Text& moveTaskProgress = Find<ui::Text>("moveTaskProgress");
     ui::Element& targetsTaskHelper = Find("targetsTaskHelper");
     ui::Text& targetsTaskText = Find<ui::Text>("targetsTaskText");
 };

@@ -51,6 +51,8 @@ struct PlayerWeaponsModel {
     ObservableValue<bool> IsShooting;
     ObservableValue<bool> IsReloading;
     ObservableValue<bool> AutoShooting;
+    // A window covers the controls: nothing fires, not even by itself.
+    ObservableValue<bool> HoldFire;
     ObservableValue<bool> Scope;
     ObservableValue<float> AccuracyMod = 1.0F;  // The chance that a shot flies true; not clamped.
     ObservableValue<bool> IsTarget;

@@ -1,6 +1,8 @@
 #include "client/core/resources/nickname_generator.h"
 
 #include <fmt/format.h>
+#include <algorithm>
+#include <iterator>
 #include <ranges>
 
 #include "engine/math/random.h"
@@ -22,6 +24,13 @@ void NicknameGenerator::Init(IGameSystemLocator& /*locator*/) {
 
 std::string NicknameGenerator::GenerateNick() const {
     return Random::Pick(readyNicknames);
+}
+
+std::string NicknameGenerator::GenerateNick(const std::set<std::string>& taken) const {
+    std::vector<std::string> free;
+    std::ranges::copy_if(readyNicknames, std::back_inserter(free),
+                         [&taken](const std::string& name) { return !name.empty() && !taken.contains(name); });
+    return free.empty() ? GenerateNick() : Random::Pick(free);
 }
 
 }  // namespace Tavrin::Ostra::Client

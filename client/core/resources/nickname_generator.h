@@ -1,6 +1,7 @@
 // Hands out player-like names for bots.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ public:
 
     // Names may repeat.
     std::string GenerateNick() const;
+    // One of the names not taken yet, while there are any; never an empty one where another is left.
+    std::string GenerateNick(const std::set<std::string>& taken) const;
 
 private:
     std::vector<std::string> readyNicknames;

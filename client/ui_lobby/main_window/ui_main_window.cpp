@@ -3,12 +3,16 @@
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/platform/pelmo_system.h"
-#include "client/ui_lobby/battle_entry/battle_button.h"
 #include "client/ui_lobby/battle_entry/ui_battle_mode_window.h"
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
 #include "client/ui_shared/settings/ui_settings_window_model.h"
+#include "client/ui_shared/widgets/battle_button.h"
+#include "client/ui_social/profile/ui_league_window.h"
+#include "client/ui_social/profile/ui_profile_window.h"
 #include "engine/reactive/loop.h"
+#include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -39,6 +43,13 @@ void UIMainWindow::HookButtons(UIMainWindowModel& model) {
             UIWindowId::SettingsWindow,
             std::make_shared<UISettingsWindowModel>(model.GameSystemLocator, true, UISettingsCategoryType::Graphics));
     });
+    // A tap that came with the window's appearance opens nothing.
+    auto profileReady = std::make_shared<bool>(false);
+    whileOpen += Timer(350ms).Subscribe([profileReady] { *profileReady = true; });
+    OnClick("profileButton", [profileReady] {
+        if (*profileReady) UIStack::Instance().Open<UIProfileWindow>(UIProfileCategoryType::General, false);
+    });
+    OnClick("leagueButton", [] { UIStack::Instance().Open<UILeagueWindow>(false); });
     OnClick("readyButton", [&model] { model.ToggleGroupReady(); });
     OnClick("unreadyButton", [&model] { model.ToggleGroupReady(); });
     whileOpen += model.GroupStateChanged.Subscribe([this] { RefreshGroupButtons(); });
@@ -56,6 +67,8 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     chestWidget.Init(std::make_shared<UIChestWidgetModel>(locator, model));
     boosterWidget.Init(model.MetaModel, model.TimeSystem);
     consumableCountIndicator.Init(model);
+    leagueProgressView.Init();
+    leagueProgressView.Refresh(model.MetaModel.League);
 }
 
 void UIMainWindow::ShowDoll(UIMainWindowModel& model) {
@@ -73,6 +86,7 @@ void UIMainWindow::OnWindowClose() {
     chestWidget.Deinit();
     boosterWidget.Deinit();
     consumableCountIndicator.Deinit();
+    leagueProgressView.Deinit();
 }
 
 void UIMainWindow::RefreshGroupButtons() {

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "client/core/ui_framework/ui_window.h"
-#include "client/ui_lobby/doll/lobby_doll_input.h"
+#include "client/lobby_scene/lobby_doll_input.h"
 #include "client/ui_lobby/main_window/ui_booster_widget.h"
 #include "client/ui_lobby/main_window/ui_consumable_count_indicator.h"
 #include "client/ui_lobby/main_window/ui_main_window_model.h"
 #include "client/ui_shared/chests/ui_chest_widget.h"
 #include "client/ui_social/adverts/ui_advert_widget.h"
 #include "client/ui_social/guidance/ui_feature_highlighter.h"
+#include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_user_info_view.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 
@@ -39,6 +40,7 @@ private:
     UIChestWidget& chestWidget = Attach<UIChestWidget>("chestWidget");
     UIBoosterWidget& boosterWidget = Attach<UIBoosterWidget>("boosterWidget");
     UIConsumableCountIndicator& consumableCountIndicator = Attach<UIConsumableCountIndicator>("consumables");
+    UILeagueProgressView& leagueProgressView = Attach<UILeagueProgressView>("leagueProgressView");
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float BarStep = 0.05F;
 constexpr Duration HelpDelay = 60s;
+constexpr const char* NoIndexMessageCode = "item_support_message_no_index";
 
 int GetUserIndex() {
     return Loop::Service<KeyValueStore>().GetInt(UILoadingWindowModel::IndexKey);
@@ -64,8 +65,11 @@ void UILoadingWindow::FinishLoadingVisually(float timeToFinish) {
     if (IsOpen()) uiLoadingView.FinishLoading(timeToFinish);
 }
 
+// A player who has never been loaded has no number yet, and is not asked for one.
 void UILoadingWindow::RefreshIndex() {
-    indexText.SetText(Format(Localize(UILoadingWindowModel::SupportMessageFormatCode), GetUserIndex()));
+    const int index = GetUserIndex();
+    indexText.SetText(index == 0 ? Localize(NoIndexMessageCode)
+                                 : Format(Localize(UILoadingWindowModel::SupportMessageFormatCode), index));
 }
 
 void UILoadingWindow::SOSButtonHandler() {

@@ -32,6 +32,8 @@ void UIRewardHealthView::Init(const UIRewardModel& rewardModel) {
     picture.SetSprite("icons/health");
     picture.Set("color", "enemy");
     text.SetText("+ " + SimpleUIUtils::SeparateThousands(rewardModel.healthDifference));
+    caption.SetKey("ui_reward_max_health");
+    caption.SetActive(true);
 }
 
 void UIRewardItemView::Init(const UIRewardModel& rewardModel) {

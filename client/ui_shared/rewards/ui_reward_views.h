@@ -34,6 +34,8 @@ public:
 protected:
     ui::Image& picture = Find<ui::Image>("itemImage");
     ui::Text& text = Find<ui::Text>("itemText");
+    // Says what a bare number stands for.
+    ui::Text& caption = Find<ui::Text>("captionText");
 };
 
 class UIRewardMoneyView final : public UIRewardView {

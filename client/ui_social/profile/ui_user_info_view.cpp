@@ -21,25 +21,38 @@ void UIUserInfoView::Init(IGameSystemLocator& locator, bool printID) {
 }
 
 void UIUserInfoView::UpdateView(IGameSystemLocator& locator, bool printID) {
+    const bool rated = locator.GetSystem<FeatureHighlighterSystem>().CheckUsability(FeatureType::Rating);
+    leagueImage.SetActive(rated);
+    UpdateView(locator, currentLevelPicture, levelText, nickText, experiencePicture, &nextLevelPicture, leagueImage);
+    if (printID) PrintID(locator, nickText);
+}
+
+void UIUserInfoView::UpdateView(IGameSystemLocator& locator, ui::Image& userLevelImage, ui::Text& userLevelText,
+                                ui::Text& userNicknameText, ui::Image& userExperienceBar, ui::Image* nextLevelPicture,
+                                ui::Image& leagueImage) {
     const auto& user = locator.GetSystem<MetaModel>();
     ResourceSystem& resources = ResourceSystem::Instance();
 
     const auto& levels = GetContent<LevelContentDataCollection>();
     const int level = user.UserLevel.Get();
-    resources.SetPictureAsync(currentLevelPicture, levels.GetLevelByIndex(level).iconResourceId_128);
-    resources.SetPictureAsync(nextLevelPicture, levels.GetLevelByIndex(level + 1).iconResourceId_128);
-    levelText.SetText(Format(Localize("user_level"), level + 1));
-    experiencePicture.SetFill(GetBarNormalizedValue(user, locator.GetSystem<UserProgressSystem>()));
+    resources.SetPictureAsync(userLevelImage, levels.GetLevelByIndex(level).iconResourceId_128);
+    if (nextLevelPicture)
+        resources.SetPictureAsync(*nextLevelPicture, levels.GetLevelByIndex(level + 1).iconResourceId_128);
+    userLevelText.SetText(Format(Localize("user_level"), level + 1));
+    userExperienceBar.SetFill(GetBarNormalizedValue(user, locator.GetSystem<UserProgressSystem>()));
+    // The players choose their nicknames: drawn as typed.
+    userNicknameText.SetLiteral(SimpleUIUtils::Trunc(user.UserNickname.Get(),
+                                                     GetContent<MetaSettingsContentDataCollection>().NicknameLength()));
 
-    const std::string nickname =
-        SimpleUIUtils::Trunc(user.UserNickname.Get(), GetContent<MetaSettingsContentDataCollection>().NicknameLength());
-    nickText.SetLiteral(printID ? Format("{0} (ID: {1})", nickname, user.Index) : nickname);
-
-    const bool rated = locator.GetSystem<FeatureHighlighterSystem>().CheckUsability(FeatureType::Rating);
-    leagueImage.SetActive(rated);
-    if (!rated) return;
     const auto& stage = user.League.Content().stages.at(static_cast<std::size_t>(user.League.StageIndex.Get()));
     resources.SetPictureAsync(leagueImage, stage.smallIconResourceId);
+}
+
+void UIUserInfoView::PrintID(IGameSystemLocator& locator, ui::Text& userNicknameText) {
+    const auto& user = locator.GetSystem<MetaModel>();
+    const std::string nickname =
+        SimpleUIUtils::Trunc(user.UserNickname.Get(), GetContent<MetaSettingsContentDataCollection>().NicknameLength());
+    userNicknameText.SetLiteral(Format("{0} (ID: {1})", nickname, user.Index));
 }
 
 float UIUserInfoView::GetBarNormalizedValue(const MetaModel& metaModel, const UserProgressSystem& userProgressSystem) {

@@ -15,6 +15,12 @@ public:
 
     // Draws it once.
     void UpdateView(IGameSystemLocator& locator, bool printID);
+    // Draws the header into elements of another layout; without a next level's picture, that is left out.
+    static void UpdateView(IGameSystemLocator& locator, ui::Image& userLevelImage, ui::Text& userLevelText,
+                           ui::Text& userNicknameText, ui::Image& userExperienceBar, ui::Image* nextLevelPicture,
+                           ui::Image& leagueImage);
+    // The nickname followed by the number that friends type in.
+    static void PrintID(IGameSystemLocator& locator, ui::Text& userNicknameText);
     // The way from this level to the next; full at the last one.
     static float GetBarNormalizedValue(const MetaModel& metaModel, const UserProgressSystem& userProgressSystem);
 

@@ -80,6 +80,23 @@ void DeskControls::Press(Key key, Element& control) {
     });
 }
 
+void DeskControls::TapOnPress(Key key, Element& control) {
+    Bind([this, key, &control](Finger& finger) {
+        if (!input.WasPressed(key)) return;
+        finger.Press(control);
+        finger.Lift();
+    });
+}
+
+void DeskControls::TapOnRelease(Key key, Element& control) {
+    Bind([this, key, &control, armed = false](Finger& finger) mutable {
+        armed = armed || input.IsHeld(key) || input.WasPressed(key);
+        if (!armed || input.IsHeld(key) || !std::exchange(armed, false)) return;
+        finger.Press(control);
+        finger.Lift();
+    });
+}
+
 void DeskControls::Hold(Key key, Element& control) {
     Bind([this, key, &control](Finger& finger) {
         const bool wanted = input.IsHeld(key) || input.WasPressed(key);
@@ -123,9 +140,9 @@ void DeskControls::Stick(Element& area, Element& restingPlace, float reach, floa
     });
 }
 
-void DeskControls::Look(Element& area, float pixelsPerCount) {
-    Bind([this, &area, pixelsPerCount, tremor = Tremor](Finger& finger) mutable {
-        input.PointerCaptured = finger.CanReach(area);
+void DeskControls::Look(Element& area, float pixelsPerCount, Key freeKey) {
+    Bind([this, &area, pixelsPerCount, freeKey, tremor = Tremor](Finger& finger) mutable {
+        input.PointerCaptured = finger.CanReach(area) && !input.IsHeld(freeKey);
         if (!input.PointerCaptured) return finger.Lift();
         if (input.PointerDelta() == Vec2(0)) return;
         if (!finger.IsDown()) finger.Press(area);

@@ -19,6 +19,10 @@ public:
 
     // A finger comes down with the key and lifts with it.
     void Press(Key key, Element& control);
+    // A whole tap as the key goes down, or as it comes up. A key let go before this was bound counts once it has been
+    // held again.
+    void TapOnPress(Key key, Element& control);
+    void TapOnRelease(Key key, Element& control);
     // The same, but a key that is already held presses the control as soon as it can be reached.
     void Hold(Key key, Element& control);
     void DoubleTap(Key key, Element& control);
@@ -26,8 +30,9 @@ public:
     void Slide(Key key, Element& control, std::function<Element*()> target);
     // W, A, S and D drag this far from where the finger came down, and with Shift further.
     void Stick(Element& area, Element& restingPlace, float reach, float shiftReach);
-    // The pointer is captured while this area can be reached, and drags across it.
-    void Look(Element& area, float pixelsPerCount);
+    // The pointer is captured while this area can be reached, and drags across it. While `freeKey` is held the
+    // pointer is let go, so that the mouse can press the controls as a finger would.
+    void Look(Element& area, float pixelsPerCount, Key freeKey);
 
 protected:
     void OnEnabled() override;

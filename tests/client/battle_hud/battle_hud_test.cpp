@@ -7,6 +7,7 @@
 #include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/battle_model/model/events_data.h"
 #include "client/core/events/events_system.h"
+#include "client/core/persistence/user_local_settings_system.h"
 #include "engine/render/camera.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/widgets.h"
@@ -249,6 +250,32 @@ TEST_F(BattleHud, KeysWorkTheControlsAndThePointerIsFreeUnderAWindowAndInDeath) 
     stage.Kill();
     Step();
     EXPECT_FALSE(input.PointerCaptured);
+}
+
+TEST_F(BattleHud, AutomaticFireHoldsWhileAWindowCoversTheControls) {
+    System<UserLocalSettingsSystem>().AutoShooting.Set(true);
+    stage.Hold(stage.Battle.Model->EnemyPlayers[0], {0, 6});
+    WaitFor("the automatic fire", [&] { return IsFiring(); }, 3s);
+
+    finger.Tap("menuButton");
+    WaitForWindow(UIWindowId::BattleMenuWindow);
+    const int rounds = stage.SlotInHand().PlayerDynamicWeaponModel->AmmoInBarrelNow.Get();
+    StepFor(2s);
+    EXPECT_FALSE(IsFiring());
+    EXPECT_EQ(stage.SlotInHand().PlayerDynamicWeaponModel->AmmoInBarrelNow.Get(), rounds);
+
+    finger.Back();
+    WaitFor("the fire again", [&] { return IsFiring(); }, 3s);
+}
+
+TEST_F(BattleHud, TheTableShowsWhileTabIsHeld) {
+    input.PressKey(Key::Tab);
+    WaitForWindow(UIWindowId::BattleTDMStatisticsWindow);
+    StepFor(1s);
+    EXPECT_TRUE(IsOpen(UIWindowId::BattleTDMStatisticsWindow));
+    input.ReleaseKey(Key::Tab);
+    Step(3);
+    EXPECT_FALSE(IsOpen(UIWindowId::BattleTDMStatisticsWindow));
 }
 
 TEST_F(BattleHud, ASteadyMouseTurnsSteadily) {

@@ -3,6 +3,7 @@
 #include "client/battle_actors/weapons/effect_pools.h"
 #include "client/core/content/resource_content.h"
 #include "client/core/content/weapon_content.h"
+#include "client/core/resources/nickname_generator.h"
 #include "engine/model/model.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/stage.h"
@@ -116,6 +117,33 @@ TEST_F(ResourceSystemTest, ASkinRepaintsOneWeaponAndNoSkinLeavesItAlone) {
     studio.WeaponSkins.UpdateWeaponSkin(painted, skin._id);
     studio.WeaponSkins.UpdateWeaponSkin(painted, "");
     EXPECT_NE(painted.Require<MeshRenderer>().Material, plain.Require<MeshRenderer>().Material);
+}
+
+}  // namespace
+}  // namespace Tavrin::Ostra::Client
+
+namespace Tavrin::Ostra::Client {
+namespace {
+
+class NoSystems final : public IGameSystemLocator {
+    IGameSystem& GetSystem(std::string_view name) override { throw std::logic_error(std::string(name)); }
+};
+
+TEST_F(LoopTest, ANicknameThatIsTakenIsNotDrawnAgainWhileAnotherIsFree) {
+    NoSystems locator;
+    NicknameGenerator generator;
+    generator.Init(locator);
+    // Enough draws to meet every name of the list.
+    std::set<std::string> taken;
+    for (int draw = 0; draw < 5000; ++draw) taken.insert(generator.GenerateNick());
+    taken.erase("");
+    const std::string spare = *taken.begin();
+    taken.erase(taken.begin());
+
+    for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(generator.GenerateNick(taken), spare);
+    taken.insert(spare);
+    EXPECT_FALSE(generator.GenerateNick(taken).empty());
+    generator.Deinit();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "client/core/ui_framework/ui_queue.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
-#include "client/ui_lobby/account/ui_nickname_window.h"
+#include "client/ui_shared/account/ui_nickname_window.h"
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "engine/async/task.h"

@@ -6,6 +6,7 @@
 #include "client/core/state_machine/recovery_system.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/core/ui_framework/ui_window.h"
+#include "engine/device/key_value_store.h"
 #include "engine/scene/stage.h"
 #include "tests/support/offline_battle.h"
 #include "tests/support/real_content.h"
@@ -123,6 +124,8 @@ private:
 
     // A window is kept once it has been used, so each set of them has a level of its own.
     void CheckLevel(int battle) {
+        // A change that is written a moment after it is made waits on a timer of its own; it leaves nothing behind.
+        Loop::Service<KeyValueStore>().Save();
         std::vector<UIWindowId> made;
         for (const UIWindowTemplate& window : UIWindows()) {
             if (UISystem::Instance().TryGetInstance(window.Id)) made.push_back(window.Id);

@@ -1,9 +1,9 @@
-#include "client/ui_lobby/doll/mesh_baker_system.h"
+#include "client/lobby_scene/mesh_baker_system.h"
 
 #include "client/core/content/content_system.h"
 #include "client/core/content/customization_content.h"
 #include "client/core/resources/resource_system.h"
-#include "client/ui_lobby/doll/lobby_scene.h"
+#include "client/lobby_scene/lobby_scene.h"
 
 namespace Tavrin::Ostra::Client {
 

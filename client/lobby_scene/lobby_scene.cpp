@@ -1,9 +1,9 @@
-#include "client/ui_lobby/doll/lobby_scene.h"
+#include "client/lobby_scene/lobby_scene.h"
 
 #include "client/battle_actors/model_utilities/skins_mesh_baker.h"
 #include "client/core/ui_framework/ui_lobby_presenter.h"
-#include "client/ui_lobby/doll/lobby_doll_input.h"
-#include "client/ui_lobby/doll/lobby_doll_posture_system.h"
+#include "client/lobby_scene/lobby_doll_input.h"
+#include "client/lobby_scene/lobby_doll_posture_system.h"
 #include "engine/model/model.h"
 #include "engine/physics/layers.h"
 #include "engine/render/camera.h"

@@ -1,4 +1,4 @@
-#include "client/ui_lobby/account/ui_nickname_window.h"
+#include "client/ui_shared/account/ui_nickname_window.h"
 
 #include <algorithm>
 #include <cctype>

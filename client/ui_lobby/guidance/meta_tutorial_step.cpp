@@ -1,7 +1,7 @@
-#include "client/ui_shared/guidance/meta_tutorial_step.h"
+#include "client/ui_lobby/guidance/meta_tutorial_step.h"
 
 #include "client/core/logging/log_system.h"
-#include "client/ui_shared/guidance/helper_system.h"
+#include "client/ui_lobby/guidance/helper_system.h"
 #include "engine/data/enum_names.h"
 #include "engine/reactive/timers.h"
 #include "engine/scene/stage.h"

@@ -1,10 +1,10 @@
-#include "client/ui_lobby/doll/resource_rotator.h"
+#include "client/lobby_scene/resource_rotator.h"
 
 #include <array>
 #include <cmath>
 
 #include "client/core/resources/resource_system.h"
-#include "client/ui_lobby/doll/lobby_scene.h"
+#include "client/lobby_scene/lobby_scene.h"
 #include "engine/render/camera.h"
 #include "engine/scene/stage.h"
 

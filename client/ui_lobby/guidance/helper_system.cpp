@@ -1,4 +1,4 @@
-#include "client/ui_shared/guidance/helper_system.h"
+#include "client/ui_lobby/guidance/helper_system.h"
 
 #include "client/core/events/events_system.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -6,6 +6,8 @@
 #include "client/meta_client/battle_payloads.h"
 #include "client/ui_shared/front_door/connection_watcher_system.h"
 #include "client/ui_shared/settings/ui_settings_window_model.h"
+#include "client/ui_social/profile/ui_league_window.h"
+#include "client/ui_social/profile/ui_profile_window.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -17,7 +19,15 @@ void HelperSystem::Init(IGameSystemLocator& locator) {
                         std::make_shared<UISettingsWindowModel>(locator, true, UISettingsCategoryType::Graphics));
         };
     };
+    const auto profile = [](UIProfileCategoryType category, bool changeNicknameHint) {
+        return
+            [category, changeNicknameHint] { UIStack::Instance().Open<UIProfileWindow>(category, changeNicknameHint); };
+    };
     factoryByEnum = {
+        {UIHelperType::ProfileAccount, profile(UIProfileCategoryType::Account, false)},
+        {UIHelperType::ProfileGeneral, profile(UIProfileCategoryType::General, false)},
+        {UIHelperType::EnterYourNickname, profile(UIProfileCategoryType::General, true)},
+        {UIHelperType::Rating, [] { UIStack::Instance().Open<UILeagueWindow>(false); }},
         {UIHelperType::OpenVK, visit(&UISettingsWindowModel::OpenVkCommunity)},
         {UIHelperType::OpenFB, visit(&UISettingsWindowModel::OpenFacebookCommunity)},
         {UIHelperType::OpenTwitter, visit(&UISettingsWindowModel::OpenTwitterCommunity)},

@@ -1,4 +1,4 @@
-#include "client/ui_shared/guidance/meta_tutorial_system.h"
+#include "client/ui_lobby/guidance/meta_tutorial_system.h"
 
 #include <algorithm>
 

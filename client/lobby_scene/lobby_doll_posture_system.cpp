@@ -1,4 +1,4 @@
-#include "client/ui_lobby/doll/lobby_doll_posture_system.h"
+#include "client/lobby_scene/lobby_doll_posture_system.h"
 
 #include <algorithm>
 

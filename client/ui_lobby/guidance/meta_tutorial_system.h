@@ -5,7 +5,7 @@
 
 #include "client/core/persistence/local_record.h"
 #include "client/core/state_machine/game_system.h"
-#include "client/ui_shared/guidance/meta_tutorial_step.h"
+#include "client/ui_lobby/guidance/meta_tutorial_step.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -1,4 +1,4 @@
-#include "client/ui_lobby/doll/lobby_doll_input.h"
+#include "client/lobby_scene/lobby_doll_input.h"
 
 #include "client/meta_features/platform/pelmo_system.h"
 #include "engine/render/gpu/screen.h"

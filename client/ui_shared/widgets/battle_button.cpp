@@ -1,4 +1,4 @@
-#include "client/ui_lobby/battle_entry/battle_button.h"
+#include "client/ui_shared/widgets/battle_button.h"
 
 #include "client/core/events/events_system.h"
 #include "client/meta_client/battle_payloads.h"

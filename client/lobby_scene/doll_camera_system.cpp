@@ -1,4 +1,4 @@
-#include "client/ui_lobby/doll/doll_camera_system.h"
+#include "client/lobby_scene/doll_camera_system.h"
 
 #include <fmt/format.h>
 #include <map>
@@ -17,7 +17,7 @@ void DollCameraSystem::AdjustCamera(CameraAdjustmentType type) const {
     using enum CameraAdjustmentType;
     static const std::map<CameraAdjustmentType, Framing> Framings{
         {Original, {{0, 0, 1, 1}, {0, 1.33F, -2.435F}}},
-        {Profile, {{0, 0, 0.75F, 0.92F}, {0, 0.91F, -4}}},
+        {Profile, {{0.5F, 0, 0.5F, 0.92F}, {0, 0.91F, -4}}},
         {Customization, {{0, 0, 0.8F, 1}, {0.75F, 1, -4.34F}}},
         {CustomizationEdit, {{0, 0, 1, 1}, {0, 1, -4.34F}}}};
     const auto framing = Framings.find(type);

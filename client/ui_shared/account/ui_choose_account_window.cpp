@@ -1,4 +1,4 @@
-#include "client/ui_lobby/account/ui_choose_account_window.h"
+#include "client/ui_shared/account/ui_choose_account_window.h"
 
 #include <array>
 
