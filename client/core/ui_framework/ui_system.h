@@ -1,4 +1,4 @@
-// The window manager: one current window in each layer, the back key, the loading screen and the shared overlays.
+// The window manager: one current window in each layer, the back key, delayed closes and the shared overlays.
 #pragma once
 
 #include <map>
