@@ -24,6 +24,8 @@
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
+#include "client/ui_store/bank/ui_offer_windows.h"
+#include "client/ui_store/bank/ui_purchase_windows.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -31,17 +33,17 @@ std::vector<UIWindowTemplate> UIWindows() {
     using Window = UIWindowTemplate;
     return {
         // Before the lobby
-        Window::Of<UIEntryPointWindow>("windows/entry_point"),
-        Window::Of<UILoadingWindow>("windows/loading"),
-        Window::Of<UILoginWindow>("windows/login"),
-        Window::Of<UIMaintenanceWindow>("windows/maintenance"),
-        Window::Of<UIUpgradeRequiredWindow>("windows/upgrade_required"),
+        Window::Of<UIEntryPointWindow>(),
+        Window::Of<UILoadingWindow>(),
+        Window::Of<UILoginWindow>(),
+        Window::Of<UIMaintenanceWindow>(),
+        Window::Of<UIUpgradeRequiredWindow>(),
 
         // In the lobby
-        Window::Of<UIBattleSearchWindow>("windows/battle_search"),
-        Window::Of<UIMainWindow>("windows/main"),
-        Window::Of<UIBattleModeWindow>("windows/battle_mode"),
-        Window::Of<UIChooseAccountWindow>("windows/choose_account"),
+        Window::Of<UIBattleSearchWindow>(),
+        Window::Of<UIMainWindow>(),
+        Window::Of<UIBattleModeWindow>(),
+        Window::Of<UIChooseAccountWindow>(),
         Window::Of<UINicknameWindow>(),
         Window::Of<UIProfileWindow>(),
         Window::Of<UILeagueWindow>(),
@@ -51,31 +53,35 @@ std::vector<UIWindowTemplate> UIWindows() {
 
         // Money
         Window::Of<UIBankWindow>(),
+        Window::Of<UIConfirmPurchaseWindow>(),
+        Window::Of<UICurrencyWindow>(),
+        Window::Of<UIOfferWindow>(),
+        Window::Of<UIOfferPopupWindow>(),
 
         // Rewards
-        Window::Of<UIAdvertPopupWindow>("windows/advert_popup"),
-        Window::Of<UIAdvertRewardWindow>("windows/advert_reward"),
-        Window::Of<UIBattleRewardWindow>("windows/battle_reward"),
-        Window::Of<UIChestInfoWindow>("windows/chest_info"),
-        Window::Of<UIChestRewardWindow>("windows/chest_reward"),
-        Window::Of<UILevelupWindow>("windows/level_up"),
-        Window::Of<UIRewardWindow>("windows/reward"),
+        Window::Of<UIAdvertPopupWindow>(),
+        Window::Of<UIAdvertRewardWindow>(),
+        Window::Of<UIBattleRewardWindow>(),
+        Window::Of<UIChestInfoWindow>(),
+        Window::Of<UIChestRewardWindow>(),
+        Window::Of<UILevelupWindow>(),
+        Window::Of<UIRewardWindow>(),
 
         // Anywhere
-        Window::Of<UIConfirmWindow>("windows/confirm"),
-        Window::Of<UIConnectionFailedWindow>("windows/connection_failed"),
-        Window::Of<UIInfoMessageWindow>("windows/info_message"),
-        Window::Of<UISettingsWindow>("windows/settings"),
+        Window::Of<UIConfirmWindow>(),
+        Window::Of<UIConnectionFailedWindow>(),
+        Window::Of<UIInfoMessageWindow>(),
+        Window::Of<UISettingsWindow>(),
 
         // In battle
-        Window::Of<UIBattleLoadingWindow>("windows/battle_loading"),
-        Window::Of<UIBattleStart>("windows/battle_start"),
-        Window::Of<UIBattleMenuWindow>("windows/battle_menu"),
-        Window::Of<UIBattleEnternetError>("windows/battle_connection_lost"),
-        Window::Of<UIBattleStatisticsWindow>("windows/battle_statistics"),
-        Window::Of<UIBattleTDMStatisticsWindow>("windows/battle_team_statistics"),
-        Window::Of<UIBattleFinishedStatisticsWindow>("windows/battle_finished"),
-        Window::Of<UIBattleFinishedTDMStatisticsWindow>("windows/battle_team_finished"),
+        Window::Of<UIBattleLoadingWindow>(),
+        Window::Of<UIBattleStart>(),
+        Window::Of<UIBattleMenuWindow>(),
+        Window::Of<UIBattleEnternetError>(),
+        Window::Of<UIBattleStatisticsWindow>(),
+        Window::Of<UIBattleTDMStatisticsWindow>(),
+        Window::Of<UIBattleFinishedStatisticsWindow>(),
+        Window::Of<UIBattleFinishedTDMStatisticsWindow>(),
     };
 }
 

@@ -1,14 +1,13 @@
 #include "client/battle_hud/ui_navigation_view.h"
 
-#include "client/battle_hud/windows/battle_window_models.h"
+#include "client/battle_hud/windows/battle_windows.h"
 #include "client/core/ui_framework/ui_stack.h"
 
 namespace Tavrin::Ostra::Client {
 
 void UINavigationView::Init(IGameSystemLocator& gameSystemLocator, BattleProxySystem& battleProxySystem) {
     disposable += menuButton.Clicked.Subscribe([&gameSystemLocator, &battleProxySystem] {
-        UIStack::Instance().OpenWindow(UIWindowId::BattleMenuWindow,
-                                       std::make_shared<UIBattleMenuWindowModel>(gameSystemLocator, battleProxySystem));
+        UIStack::Instance().Open<UIBattleMenuWindow>(gameSystemLocator, battleProxySystem);
     });
 }
 

@@ -61,6 +61,13 @@ struct RatingFigures {
     RECORD_FIELDS(periodStart, score, kills, victories, settledCriteria)
 };
 
+// The uses of a limited reward in one period.
+struct LimitedUses {
+    int count = 0;
+    std::int64_t lastUse = 0;
+    RECORD_FIELDS(count, lastUse)
+};
+
 struct Account {
     MetaModelResponse model;
     std::vector<std::string> rentedWeapons;  // Content ids.
@@ -81,10 +88,11 @@ struct Account {
     OrderedMap<std::string, Periodic<std::vector<int>>> marathonDaysTaken;
     OrderedMap<std::string, Periodic<OfferStage>> offers;
     OrderedMap<std::string, Periodic<int>> timerUses;
+    Periodic<LimitedUses> bankAdvertGold;  // By the day.
 
     RECORD_FIELDS(model, rentedWeapons, unclaimedResult, undoubledBattle, missedBonus, history, rewardedLeagueStage,
                   ratings, paidBankItems, unclaimedViews, unspentAdverts, tasks, seasons, marathonDaysTaken, offers,
-                  timerUses)
+                  timerUses, bankAdvertGold)
 };
 
 }  // namespace Tavrin::Ostra::LocalServer

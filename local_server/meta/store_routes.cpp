@@ -38,6 +38,7 @@ MetaUniversalResponse SoftPurchase(const UserCall& call, const MetaSoftPurchaseR
 MetaCustomOfferListResponse GetCustomOfferList(const UserCall& call) {
     const std::int64_t period = call.Content.Rules().customOfferPeriod;
     MetaCustomOfferListResponse reply;
+    if (!IsFeatureOpen(call, FeatureType::CustomOffer)) return reply;
     for (const CustomOfferContentDataDocument& offer : *call.Content.Lists().customoffers) {
         reply.offers.push_back(
             {offer._id, StageOf(call, offer) == OfferStage::Taken, PeriodStart(call.Now, period) + period});
@@ -83,6 +84,17 @@ MetaRewardResponse CheckHardPurchase(const UserCall& call) {
     return Ledger(call).DeliverPaidItems().Direct;
 }
 
+// The bank's advert gold is counted here too, so that a changed client cannot take more of it.
+void CountBankAdvertGold(const UserCall& call) {
+    const ServerRules& rules = call.Content.Rules();
+    LimitedUses& uses = call.User.bankAdvertGold.In(PeriodStart(call.Now, DayMs));
+    Require(uses.count < rules.bankAdvertDailyLimit, "No more advert gold today", Status::Conflict);
+    Require(uses.count == 0 || call.Now - uses.lastUse >= rules.bankAdvertInterval, "The advert gold is not ready",
+            Status::Conflict);
+    ++uses.count;
+    uses.lastUse = call.Now;
+}
+
 MetaRewardResponse CheckAdvertReward(const UserCall& call, const MetaCheckAdvertRequest& request) {
     const AdvertView* found = FindBy(call.User.unclaimedViews, request.viewId, &AdvertView::vi);
     Require(found != nullptr, "No such advert was watched", Status::Unpaid);
@@ -91,12 +103,14 @@ MetaRewardResponse CheckAdvertReward(const UserCall& call, const MetaCheckAdvert
 
     if (view.at == "Marathon") return TakeMarathonDay(call, view.ml, view.mi, AdvertState::Watched);
     if (view.at == "Battle") return DoubleLastBattle(call).Direct;
+    if (view.aid == call.Content.MetaSettings().bankWindowAdvertItemId) CountBankAdvertGold(call);
     return Ledger(call).Grant(call.Named<AdvertItemContentDataCollection>(view.aid).products).Direct;
 }
 
 MetaUniversalResponse GetAdvertReward(const UserCall& call, const MetaGetAdvertRewardRequest& request) {
     const auto& item = call.Named<AdvertItemContentDataCollection>(request.advertItemId);
     SpendAdvert(call);
+    if (item._id == call.Content.MetaSettings().bankWindowAdvertItemId) CountBankAdvertGold(call);
     return Ledger(call).Grant(item.products).Universal;
 }
 

@@ -60,12 +60,37 @@ TEST_F(Store, AnAdvertPaysOnceByEitherRoad) {
     EXPECT_EQ(Ok("check_advert_reward", "{'viewId':'ab12'}")["money"], Literal("{'Gold':105}"));
     EXPECT_EQ(Refused("check_advert_reward", "{'viewId':'ab12'}"), 402);
 
+    server.Clock.Advance(10min);
     WatchAdvert();
     EXPECT_EQ(Ok("get_advert_reward", "{'advertItemId':'advert_bank'}")["reward"]["money"], Literal("{'Gold':5}"));
     EXPECT_EQ(Refused("get_advert_reward", "{'advertItemId':'advert_bank'}"), 402);
 }
 
+TEST_F(Store, TheBanksAdvertGoldKeepsItsDailyLimitAndItsWait) {
+    const std::string bank = "{'advertItemId':'advert_bank'}";
+    WatchAdvert();
+    Ok("get_advert_reward", bank);
+    WatchAdvert();
+    EXPECT_EQ(Refused("get_advert_reward", bank), 409);
+    server.Clock.Advance(10min);
+    Ok("get_advert_reward", bank);
+    for (int use = 3; use <= 5; ++use) {
+        server.Clock.Advance(10min);
+        WatchAdvert();
+        Ok("get_advert_reward", bank);
+    }
+    EXPECT_EQ(Balance("Gold"), 125);
+    server.Clock.Advance(10min);
+    WatchAdvert();
+    EXPECT_EQ(Refused("get_advert_reward", bank), 409);
+    EXPECT_EQ(Balance("Gold"), 125);
+    server.Clock.Set(PeriodStart(server.Clock.Now(), DayMs) + DayMs);
+    EXPECT_EQ(Ok("get_advert_reward", bank)["reward"]["money"], Literal("{'Gold':5}"));
+}
+
 TEST_F(Store, AnOfferNeedsItsPaymentAndComesBackAfterItsReset) {
+    EXPECT_EQ(Ok("get_custom_offer_list")["offers"], Literal("[]"));
+    Edit([](Account& account) { account.model.level = 5; });
     const std::string hard = "{'customOfferId':'offer_starter'}";
     const std::string soft = "{'customOfferId':'offer_medic'}";
     const std::string price = "{'storeItemId':'store_offer_medic'}";

@@ -44,10 +44,8 @@ Task<> ShowInternetError() {
     const CompletionSource<> acknowledged;
     const auto acknowledge = [acknowledged] { acknowledged.SetResult(); };
     LoadingScreen::SayFinished();
-    UIStack::Instance().OpenWindow(
-        UIWindowId::InfoMessageWindow,
-        std::make_shared<UIInfoMessageWindowModel>(Localize("item_error"), Localize("loading_internet_error"),
-                                                   acknowledge, nullptr, acknowledge, "item_yes"));
+    UIStack::Instance().Open<UIInfoMessageWindow>(Localize("item_error"), Localize("loading_internet_error"),
+                                                  acknowledge, nullptr, acknowledge, "item_yes");
     return acknowledged.GetTask();
 }
 
@@ -127,7 +125,7 @@ Task<bool> LoadingState::MaintenanceCheck() {
 }
 
 void LoadingState::HandleMaintenanceCheckFailure() {
-    UIStack::Instance().OpenWindow(UIWindowId::MaintenanceWindow, std::make_shared<UIMaintenanceWindowModel>(*machine));
+    UIStack::Instance().Open<UIMaintenanceWindow>();
     LoadingScreen::SayFinished();
 }
 
@@ -171,9 +169,7 @@ bool LoadingState::HandleVersionCheck() {
     if (VersionChecker::Check(ApplicationVersion, metaSystem.RequiredClientVersion)) return true;
 
     LogSystem::Instance().LogError("Version check failed.");
-    UIStack::Instance().OpenWindow(
-        UIWindowId::UpgradeRequiredWindow,
-        std::make_shared<UIUpgradeRequiredWindowModel>(metaSystem.UpgradeAndroidUrl, metaSystem.UpgradeIOSUrl));
+    UIStack::Instance().Open<UIUpgradeRequiredWindow>(metaSystem.UpgradeAndroidUrl, metaSystem.UpgradeIOSUrl);
     LoadingScreen::SayFinished();
     return false;
 }

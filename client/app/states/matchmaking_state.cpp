@@ -39,8 +39,7 @@ void MatchmakingState::Init(GameStateMachine& machine, std::any payload) {
         });
     });
     matchmaker.StartMatchmaking();
-    UIStack::Instance().OpenWindow(UIWindowId::BattleSearchWindow,
-                                   std::make_shared<UIBattleSearchWindowModel>(machine, [this] { CancelSearching(); }));
+    UIStack::Instance().Open<UIBattleSearchWindow>([this] { CancelSearching(); });
 
     // Last, since a search that begins in the background is over at once.
     const ObservableValue<bool>& isPaused = machine.GetSystem<AppStateSystem>().AppPauseStream;

@@ -2,6 +2,8 @@
 
 #include "client/battle_net/connection/game_hub.h"
 #include "client/core/content/battle_content.h"
+#include "client/core/content/content_system.h"
+#include "client/core/content/settings_content.h"
 #include "client/core/events/events_system.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
@@ -33,8 +35,10 @@
 #include "client/meta_features/social/groups_system.h"
 #include "client/meta_features/social/interaction_system.h"
 #include "client/ui_lobby/battle_entry/battle_variants.h"
+#include "client/ui_lobby/battle_reward/ui_battle_reward_window.h"
 #include "client/ui_lobby/battle_reward/ui_battle_reward_window_model.h"
 #include "client/ui_lobby/guidance/meta_tutorial_system.h"
+#include "client/ui_lobby/main_window/ui_main_window.h"
 #include "client/ui_lobby/main_window/ui_main_window_model.h"
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
 #include "client/ui_shared/front_door/loading_screen.h"
@@ -42,6 +46,7 @@
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_store/bank/ui_offer_windows.h"
 #include "engine/async/waits.h"
 #include "engine/scene/stage.h"
 
@@ -172,8 +177,9 @@ Task<> MetaState::FetchOutcome(Visit visit) {
     if (visit->Battle) {
         // The room server needs a moment to hand the result to the meta server.
         co_await Delay(1000ms);
-        visit->BattleResult = co_await metaSystem.GetBattleResult();
     }
+    co_await HandleDelayedBooster(visit);
+    if (visit->Battle) visit->BattleResult = co_await metaSystem.GetBattleResult();
     visit->ActiveSeason = co_await System<BattleSeasonSystem>().GetActiveSeason();
     co_await metaSystem.AfterBattleSync();
     const MetaUniversalResponse league = co_await metaSystem.LeagueRewardSync();
@@ -193,20 +199,33 @@ Task<> MetaState::HandleRatingRewards(Visit visit) {
     }
 }
 
+// What the server holds back for battles fought without a booster is offered once it is worth it.
+Task<> MetaState::HandleDelayedBooster(Visit visit) {
+    constexpr int LeastWorthOffering = 300;
+    const MetaCheckDelayedBoosterResponse reply = co_await System<MetaSystem>().CheckDelayedBooster();
+    if (!reply.Success() || !reply.status) co_return;
+    const auto amountOf = [&reply](const std::string& key) {
+        const int* amount = reply.rewards.Find(key);
+        return amount ? *amount : 0;
+    };
+    if (amountOf("experience") < LeastWorthOffering || amountOf("silver") < LeastWorthOffering) co_return;
+    visit->Queue->Add<UIOfferWindow>(std::make_shared<UIOfferWindowModel>(
+        *gameStateMachine, GetContent<MetaSettingsContentDataCollection>().DelayedOfferId()));
+}
+
 void MetaState::HandleLeagueReward(const LobbyVisit& visit, const UserReward& reward) {
     const auto& metaModel = System<MetaModel>();
     const auto model = std::make_shared<UIRewardWindowModel>(reward, metaModel);
     if (model->ItemModelList.empty() || metaModel.UserLevel.Get() < 1) return;
-    visit.Queue->AddWindow(UIWindowId::RewardWindow, model);
+    visit.Queue->Add<UIRewardWindow>(model);
 }
 
 void MetaState::HandleBattleResult(const LobbyVisit& visit) {
     if (!visit.Battle) return;
     if (visit.FollowsFinishedBattle()) {
         System<FeatureHighlighterSystem>().ToggleFeatureLight(FeatureType::Battle, false);
-        visit.Queue->AddWindow(UIWindowId::BattleRewardWindow,
-                               std::make_shared<UIBattleRewardWindowModel>(*gameStateMachine, *visit.BattleResult,
-                                                                           visit.LevelUps, visit.ActiveSeason));
+        visit.Queue->Add<UIBattleRewardWindow>(std::make_shared<UIBattleRewardWindowModel>(
+            *gameStateMachine, *visit.BattleResult, visit.LevelUps, visit.ActiveSeason));
         const auto& rewardLeague = visit.BattleResult->body.rewardLeague;
         if (rewardLeague && System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Rating)) {
             visit.Queue->Add<UILeagueProgressWindow>(std::make_shared<UILeagueProgressWindowModel>(*rewardLeague));
@@ -224,19 +243,15 @@ void MetaState::HandleBattleResult(const LobbyVisit& visit) {
 }
 
 Task<> MetaState::OpenMainWindow(Visit visit) {
-    const auto model =
-        std::make_shared<UIMainWindowModel>(*gameStateMachine, System<UISystem>().LobbyDollReceiver(), visit->Queue);
-    System<UIStack>().OpenWindow(UIWindowId::MainWindow, model);
+    const auto model = System<UIStack>().Open<UIMainWindow>(System<UISystem>().LobbyDollReceiver(), visit->Queue);
     co_await model->FullyInitedTask();
 }
 
 Task<> MetaState::ShowPopups(Visit visit) {
     HandleLeague(*visit);
     if (visit->Battle && visit->Battle->IsInternetError) {
-        visit->Queue->AddWindow(
-            UIWindowId::InfoMessageWindow,
-            std::make_shared<UIInfoMessageWindowModel>(
-                Localize("item_error"), Localize("loading_internet_error"), [] {}, nullptr, nullptr, "item_yes"));
+        visit->Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
+            Localize("item_error"), Localize("loading_internet_error"), [] {}, nullptr, nullptr, "item_yes"));
     }
     co_await visit->Queue->Execute();
 }

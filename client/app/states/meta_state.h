@@ -35,6 +35,7 @@ private:
     Task<> ShowPopups(Visit visit);
 
     void HandleMarathonNotification();
+    Task<> HandleDelayedBooster(Visit visit);
     void HandleBattleResult(const LobbyVisit& visit);
     void HandleLeagueReward(const LobbyVisit& visit, const UserReward& reward);
     Task<> HandleRatingRewards(Visit visit);

@@ -9,6 +9,7 @@
 #include "client/battle_hud/battle_hud_controller.h"
 #include "client/battle_hud/battle_scenes.h"
 #include "client/battle_hud/windows/battle_window_models.h"
+#include "client/battle_hud/windows/battle_windows.h"
 #include "client/battle_hud/windows/match_statistics.h"
 #include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/battle_model/model/battle_model_updater.h"
@@ -89,8 +90,7 @@ Task<> RoomBattleState::Enter(MatchmakingToBattlePayload payload) {
     try {
         machine->GetSystem<PersistentConnectionSystem>().Disconnect();
         HideTemporaryObjects();
-        UIStack::Instance().OpenWindow(UIWindowId::BattleLoadingWindow, std::make_shared<UIBattleLoadingWindowModel>(
-                                                                            payload.locationId, payload.modeId));
+        UIStack::Instance().Open<UIBattleLoadingWindow>(payload.locationId, payload.modeId);
 
         const Handle<BattleUIContainer> scene = co_await LoadBattleScene<BattleUIContainer>();
         battle = Build(std::move(payload), *scene);
@@ -142,7 +142,7 @@ void RoomBattleState::Start() {
 void RoomBattleState::OnRoomStateChanged(RoomState roomState) {
     UISystem& ui = UISystem::Instance();
     if (roomState == RoomState::Start) {
-        ui.OpenWindow(UIWindowId::BattleStart, std::make_shared<UIBattleStartModel>(*battle->Streams));
+        ui.Open<UIBattleStart>(*battle->Streams);
         disposable += Timer(LoadingWindowOverlap).Subscribe([&ui] { ui.CloseWindow(UIWindowId::BattleLoadingWindow); });
     } else if (roomState == RoomState::Battle) {
         ui.CloseWindow(UIWindowId::BattleStart);

@@ -8,6 +8,7 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_shared/settings/ui_settings_window_model.h"
 
 namespace Tavrin::Ostra::Client {
@@ -22,9 +23,7 @@ UIBattleMenuWindowModel::UIBattleMenuWindowModel(IGameSystemLocator& locator, Ba
     : GameSystemLocator(locator), battleProxySystem(gateway) {}
 
 void UIBattleMenuWindowModel::OpenSettings() const {
-    UIStack::Instance().OpenWindow(
-        UIWindowId::SettingsWindow,
-        std::make_shared<UISettingsWindowModel>(GameSystemLocator, false, UISettingsCategoryType::Controls));
+    UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/false, UISettingsCategoryType::Controls);
 }
 
 void UIBattleMenuWindowModel::LeaveBattle() const {
@@ -32,10 +31,8 @@ void UIBattleMenuWindowModel::LeaveBattle() const {
         UISystem::Instance().CloseWindow(UIWindowId::BattleMenuWindow);
         if (gateway) gateway->Leave();
     };
-    UISystem::Instance().OpenWindow(
-        UIWindowId::InfoMessageWindow,
-        std::make_shared<UIInfoMessageWindowModel>(
-            Localize("item_confirm"), Localize("leave_btn_description"), leave, [] {}, nullptr, "item_yes"));
+    UISystem::Instance().Open<UIInfoMessageWindow>(
+        Localize("item_confirm"), Localize("leave_btn_description"), leave, [] {}, nullptr, "item_yes");
 }
 
 UIBattleStatisticsWindowModel::UIBattleStatisticsWindowModel(Client::BattleModel& model, BattleProxySystem& gateway)

@@ -11,6 +11,7 @@ namespace Tavrin::Ostra::Client {
 class UIBattleLoadingWindow final : public UIWindow<UIBattleLoadingWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::BattleLoadingWindow;
+    static constexpr std::string_view Layout = "windows/battle_loading";
 
 private:
     void OnWindowOpen(UIBattleLoadingWindowModel& model) override;
@@ -28,6 +29,7 @@ private:
 class UIBattleStart final : public UIWindow<UIBattleStartModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::BattleStart;
+    static constexpr std::string_view Layout = "windows/battle_start";
 
 private:
     void OnWindowOpen(UIBattleStartModel& model) override;
@@ -39,6 +41,7 @@ private:
 class UIBattleMenuWindow final : public UIWindow<UIBattleMenuWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::BattleMenuWindow;
+    static constexpr std::string_view Layout = "windows/battle_menu";
 
 private:
     void OnWindowOpen(UIBattleMenuWindowModel& model) override;
@@ -47,6 +50,7 @@ private:
 class UIBattleEnternetError final : public UIWindow<UIWindowModelBase> {
 public:
     static constexpr UIWindowId Id = UIWindowId::BattleEnternetError;
+    static constexpr std::string_view Layout = "windows/battle_connection_lost";
 
 private:
     void OnBack() override {}

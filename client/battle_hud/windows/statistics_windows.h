@@ -23,6 +23,7 @@ private:
 class UIBattleStatisticsWindow final : public UIBattleLiveStatisticsWindowBase {
 public:
     static constexpr UIWindowId Id = UIWindowId::BattleStatisticsWindow;
+    static constexpr std::string_view Layout = "windows/battle_statistics";
 
 private:
     UIBattleStatisticsTable& TableFor(bool /*ownTeam*/) override { return table; }
@@ -33,6 +34,7 @@ private:
 class UIBattleTDMStatisticsWindow final : public UIBattleLiveStatisticsWindowBase {
 public:
     static constexpr UIWindowId Id = UIWindowId::BattleTDMStatisticsWindow;
+    static constexpr std::string_view Layout = "windows/battle_team_statistics";
 
     UIBattleTDMStatisticsWindow();
 
@@ -65,6 +67,7 @@ private:
 class UIBattleFinishedStatisticsWindow final : public UIBattleFinalStatisticsWindowBase {
 public:
     static constexpr UIWindowId Id = UIWindowId::BattleFinishedStatisticsWindow;
+    static constexpr std::string_view Layout = "windows/battle_finished";
 
 private:
     void FillTables(const UIBattleFinishedStatisticsWindowModel& model) override;
@@ -76,6 +79,7 @@ private:
 class UIBattleFinishedTDMStatisticsWindow final : public UIBattleFinalStatisticsWindowBase {
 public:
     static constexpr UIWindowId Id = UIWindowId::BattleFinishedTDMStatisticsWindow;
+    static constexpr std::string_view Layout = "windows/battle_team_finished";
 
 private:
     void FillTables(const UIBattleFinishedStatisticsWindowModel& model) override;

@@ -42,8 +42,7 @@ void UIBattleStatisticsRowView::Init(std::shared_ptr<PlayerModelBase> player, Co
 
 Task<> UIBattleStatisticsRowView::AskToAddFriend() {
     const std::string question = Format(Localize("item_friend_confirm"), ui::EscapeTags(PlayerModel->UserNickname));
-    const auto dialog = std::make_shared<UIConfirmWindowModel>(question);
-    UIStack::Instance().OpenWindow(UIWindowId::ConfirmWindow, dialog);
+    const auto dialog = UIStack::Instance().Open<UIConfirmWindow>(question);
     if (co_await dialog->Awaiter()) AddFriendRequested.Emit(PlayerModel->Index);
 }
 

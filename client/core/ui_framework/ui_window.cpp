@@ -32,6 +32,7 @@ void UIWindowBase::InitialFit(UIWindowId id) {
 
 void UIWindowBase::Open(std::shared_ptr<UIWindowModelBase> newModel) {
     Expect(newModel != nullptr, "A window is opened with a model.");
+    if (!Accepts(*newModel)) Fail(fmt::format("{} is opened with a model of another kind.", EnumName(windowId)));
     // Someone who waited for this window to close is opening it again from inside Close.
     FinishClosing();
     GetNode().Require<ui::Canvas>().SetOrder(static_cast<int>(priority));

@@ -62,6 +62,8 @@ protected:
     DisposableGroup whileOpen;
 
 private:
+    // Whether the model is of the kind that the view reads; a model opened by its window's id is checked here.
+    virtual bool Accepts(const UIWindowModelBase& newModel) const = 0;
     virtual void OpenWithModel() = 0;
     void BindBackButtons();
     void FinishClosing();
@@ -86,9 +88,13 @@ public:
 
 protected:
     virtual void OnWindowOpen(WindowModel& /*model*/) {}
-    WindowModel& Model() const { return dynamic_cast<WindowModel&>(BaseModel()); }
+    // Open has made sure of its kind.
+    WindowModel& Model() const { return static_cast<WindowModel&>(BaseModel()); }
 
 private:
+    bool Accepts(const UIWindowModelBase& newModel) const final {
+        return dynamic_cast<const WindowModel*>(&newModel) != nullptr;
+    }
     void OpenWithModel() final { OnWindowOpen(Model()); }
 };
 

@@ -19,6 +19,7 @@ private:
 class UIBattleModeWindow final : public UIWindow<UIBattleModeWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::BattleModeWindow;
+    static constexpr std::string_view Layout = "windows/battle_mode";
 
 private:
     void OnWindowOpen(UIBattleModeWindowModel& model) override;

@@ -27,7 +27,7 @@ void UIBattleRewardWidget::Init(UIBattleRewardWindowModel& model, bool haveBonus
     bonusBar.SetFill(0);
 
     using enum LabelState;
-    const bool canDouble = model.CanUseAdvert();
+    const bool canDouble = model.CanUseAdvert() || model.CanUseBooster();
     UpdateLabels(haveBonus ? AlreadyApplied : canDouble ? CanApplyBonus : BonusCannotBeApplied);
     mainMoving = HandleBonusAtStart(haveBonus);
 }
@@ -71,7 +71,7 @@ Task<> UIBattleRewardWidget::HandleBonusAtStart(bool hasBonus) {
     const UIBattleRewardWindowModel& model = *windowModel;
     co_await RunProgressbar({hasBonus ? &bonusBar : &regularBar, model.BeforeBattleExp, model.AfterBattleExp, 700ms});
     // What doubling would add, as far as this level goes.
-    if (model.CanUseAdvert()) {
+    if (model.CanUseAdvert() || model.CanUseBooster()) {
         co_await RunProgressbar(
             {.Bar = &bonusBar, .From = model.AfterBattleExp, .To = model.AfterBonusExp, .StopOnLvlEdge = true});
     }

@@ -12,6 +12,10 @@ void UIBattleRewardWindow::OnWindowOpen(UIBattleRewardWindowModel& model) {
     OnClick("clickThroughButton", [this] { Leave(); });
     UISystem::Instance().ToggleDoll(false);
     rewardWidget.Init(model, model.HasAnyActiveBooster);
+    ui::Element& boosterButton = Find("boosterButton");
+    boosterButton.SetActive(model.CanUseBooster());
+    OnClick("boosterButton", [this] { BoosterButtonHandler(); });
+    whileOpen += model.BonusApplied.Subscribe([&boosterButton] { boosterButton.SetActive(false); });
     whileOpen += model.AsyncState.Subscribe([this](bool busy) { rewardWidget.SetPaused(busy); });
 }
 
@@ -24,6 +28,10 @@ void UIBattleRewardWindow::OnWindowClose() {
 Task<> UIBattleRewardWindow::Take() {
     if (Model().CanUseAdvert()) co_await Model().ShowAdvertPopup();
     co_await Leave();
+}
+
+Task<> UIBattleRewardWindow::BoosterButtonHandler() {
+    if (Model().CanUseBooster()) co_await Model().OpenBoosterWindow();
 }
 
 // Of the levels that the bar has not reached yet, only the last is announced.

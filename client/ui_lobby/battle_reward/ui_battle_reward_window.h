@@ -10,12 +10,14 @@ namespace Tavrin::Ostra::Client {
 class UIBattleRewardWindow final : public UIWindowAsync<UIBattleRewardWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::BattleRewardWindow;
+    static constexpr std::string_view Layout = "windows/battle_reward";
 
 private:
     void OnWindowOpen(UIBattleRewardWindowModel& model) override;
     void OnWindowClose() override;
     void OnBack() override { Take(); }
     Task<> Take();
+    Task<> BoosterButtonHandler();
     Task<> Leave();
 
     UIBattleRewardWidget& rewardWidget = Attach<UIBattleRewardWidget>("rewardWidget");

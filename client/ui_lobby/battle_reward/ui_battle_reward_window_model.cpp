@@ -12,6 +12,7 @@
 #include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
+#include "client/ui_store/bank/ui_offer_windows.h"
 #include "engine/math/math.h"
 
 namespace Tavrin::Ostra::Client {
@@ -81,8 +82,7 @@ std::vector<MetaCheckLevelUpResponse> UIBattleRewardWindowModel::CheckAllLvlUps(
 
 Task<> UIBattleRewardWindowModel::ShowLevelUp(UserReward reward, int newLevelIndex) {
     const auto busy = Busy();
-    const auto levelUp = std::make_shared<UILevelupWindowModel>(locator, reward, newLevelIndex);
-    UIStack::Instance().OpenWindow(UIWindowId::LevelUpWindow, levelUp);
+    const auto levelUp = UIStack::Instance().Open<UILevelupWindow>(reward, newLevelIndex);
     co_await SimpleUIUtils::WaitForClose(*levelUp);
 }
 
@@ -92,12 +92,18 @@ Task<> UIBattleRewardWindowModel::ShowAdvertPopup() {
     // Closing the window clears the flag; the offer must not then appear over whatever came next.
     if (!AsyncState.Get()) co_return;
 
-    const auto popup = std::make_shared<UIAdvertPopupWindowModel>(
-        locator, UIAdvertPopupWindowModel::AdvertType::Battle, [this, kept = shared_from_this()](const auto& reward) {
+    const auto popup = UISystem::Instance().Open<UIAdvertPopupWindow>(
+        UIAdvertPopupWindowModel::AdvertType::Battle, [this, kept = shared_from_this()](const auto& reward) {
             if (reward) MarkDoubled();
         });
-    UISystem::Instance().OpenWindow(UIWindowId::AdvertPopupWindow, popup);
     co_await SimpleUIUtils::WaitForClose(*popup);
+}
+
+Task<> UIBattleRewardWindowModel::OpenBoosterWindow() {
+    const auto busy = Busy();
+    const auto offer = UISystem::Instance().Open<UIOfferPopupWindow>(
+        GetContent<MetaSettingsContentDataCollection>().BattleRewardOfferId());
+    co_await SimpleUIUtils::WaitForClose(*offer);
 }
 
 Task<MetaUniversalResponse> UIBattleRewardWindowModel::GetDoubledReward() {

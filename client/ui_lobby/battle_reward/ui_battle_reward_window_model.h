@@ -32,6 +32,8 @@ public:
     // These keep the window busy until they are done.
     Task<> ShowLevelUp(UserReward reward, int newLevelIndex);
     Task<> ShowAdvertPopup();
+    // The offer of a booster, which doubles this battle's reward too.
+    Task<> OpenBoosterWindow();
     Task<MetaUniversalResponse> GetDoubledReward();
 
     const MetaBattleResultResponse BatttleReward;

@@ -25,6 +25,7 @@ private:
 class UIBattleSearchWindow final : public UIWindow<UIBattleSearchWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::BattleSearchWindow;
+    static constexpr std::string_view Layout = "windows/battle_search";
     static constexpr int TutorialUntilLevel = 3;
 
     void OnBack() override {}

@@ -8,7 +8,8 @@ namespace Tavrin::Ostra::Client {
 
 class UIBoosterWidget final : public ui::View {
 public:
-    void Init(const MetaModel& metaModel, const TimeSystem& timeSystem);
+    // A press opens the bank at its premium tab.
+    void Init(const MetaModel& metaModel, const TimeSystem& timeSystem, IGameSystemLocator& locator);
     void Deinit() { disposables.Clear(); }
 
 private:
@@ -16,6 +17,7 @@ private:
 
     ui::Text& boosterText = Find<ui::Text>("boosterText");
     ui::Image& boosterIcon = Find<ui::Image>("boosterIcon");
+    ui::Button& button = Find<ui::Button>("button");
     DisposableGroup disposables;
 };
 

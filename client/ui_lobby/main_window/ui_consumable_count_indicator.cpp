@@ -5,6 +5,7 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/arsenal/consumable_system.h"
 #include "client/ui_lobby/main_window/ui_main_window_model.h"
+#include "client/ui_store/widgets/store_ui_utils.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -21,15 +22,22 @@ void UILobbyConsumableView::UpdateAmount(int amount) {
     notificationImage.SetActive(amount <= notificationAmount);
 }
 
-void UIConsumableCountIndicator::Init(const UIMainWindowModel& windowModel) {
+void UIConsumableCountIndicator::Init(UIMainWindowModel& windowModel) {
     auto& consumables = windowModel.GameSystemLocator.GetSystem<ConsumableSystem>();
     armorView.Init(consumables.GetConsumable(ConsumableType::Armor));
     medkitView.Init(consumables.GetConsumable(ConsumableType::Medkit));
     grenadeView.Init(consumables.GetConsumable(ConsumableType::Grenade));
+    const auto buy = [&windowModel](const std::shared_ptr<ConsumableModel>& consumable) {
+        SimpleUIUtils::ConfirmPurchaseConsumable(consumable->Content().consumableType, windowModel,
+                                                 UIWindowId::MainWindow, windowModel.GameSystemLocator);
+    };
+    for (UILobbyConsumableView* view : {&armorView, &medkitView, &grenadeView})
+        disposables += view->Clicked.Subscribe(buy);
 }
 
 void UIConsumableCountIndicator::Deinit() {
     for (UILobbyConsumableView* view : {&armorView, &medkitView, &grenadeView}) view->Deinit();
+    disposables.Clear();
 }
 
 }  // namespace Tavrin::Ostra::Client

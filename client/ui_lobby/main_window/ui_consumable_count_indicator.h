@@ -33,10 +33,11 @@ private:
 
 class UIConsumableCountIndicator final : public ui::View {
 public:
-    void Init(const UIMainWindowModel& windowModel);
+    void Init(UIMainWindowModel& windowModel);
     void Deinit();
 
 private:
+    DisposableGroup disposables;
     UILobbyConsumableView& armorView = Attach<UILobbyConsumableView>("armorView");
     UILobbyConsumableView& medkitView = Attach<UILobbyConsumableView>("medkitView");
     UILobbyConsumableView& grenadeView = Attach<UILobbyConsumableView>("grenadeView");

@@ -7,6 +7,7 @@
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/ui_lobby/battle_entry/ui_battle_mode_window.h"
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_shared/settings/ui_settings_window_model.h"
 #include "client/ui_shared/widgets/battle_button.h"
 #include "client/ui_social/profile/ui_league_window.h"
@@ -34,15 +35,9 @@ void UIMainWindow::OnWindowOpen(UIMainWindowModel& model) {
 
 void UIMainWindow::HookButtons(UIMainWindowModel& model) {
     OnClick("battleButton", [] { RequestBattle(BattleModeType::SoloDM); });
-    OnClick("customBattleButton", [&model] {
-        UIStack::Instance().OpenWindow(UIWindowId::BattleModeWindow,
-                                       std::make_shared<UIBattleModeWindowModel>(model.GameSystemLocator));
-    });
-    OnClick("settingsButton", [&model] {
-        UIStack::Instance().OpenWindow(
-            UIWindowId::SettingsWindow,
-            std::make_shared<UISettingsWindowModel>(model.GameSystemLocator, true, UISettingsCategoryType::Graphics));
-    });
+    OnClick("customBattleButton", [] { UIStack::Instance().Open<UIBattleModeWindow>(); });
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/true, UISettingsCategoryType::Graphics); });
     // A tap that came with the window's appearance opens nothing.
     auto profileReady = std::make_shared<bool>(false);
     whileOpen += Timer(350ms).Subscribe([profileReady] { *profileReady = true; });
@@ -65,7 +60,7 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     userInfoView.Init(locator, /*printID=*/true);
     advertWidget.Init(std::make_shared<UIAdvertWidgetModel>(locator, model));
     chestWidget.Init(std::make_shared<UIChestWidgetModel>(locator, model));
-    boosterWidget.Init(model.MetaModel, model.TimeSystem);
+    boosterWidget.Init(model.MetaModel, model.TimeSystem, locator);
     consumableCountIndicator.Init(model);
     leagueProgressView.Init();
     leagueProgressView.Refresh(model.MetaModel.League);
@@ -99,9 +94,8 @@ void UIMainWindow::RefreshGroupButtons() {
 
 void UIMainWindow::OnBack() {
     if (Model().IsSelfReady()) return;
-    UIStack::Instance().OpenWindow(UIWindowId::InfoMessageWindow, std::make_shared<UIInfoMessageWindowModel>(
-                                                                      "item_confirm", "window_main_leave",
-                                                                      &UISystem::Quit, [] {}, nullptr, "item_yes"));
+    UIStack::Instance().Open<UIInfoMessageWindow>(
+        "item_confirm", "window_main_leave", &UISystem::Quit, [] {}, nullptr, "item_yes");
 }
 
 }  // namespace Tavrin::Ostra::Client

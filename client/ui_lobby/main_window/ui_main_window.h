@@ -18,6 +18,7 @@ namespace Tavrin::Ostra::Client {
 class UIMainWindow final : public UIWindowAsync<UIMainWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::MainWindow;
+    static constexpr std::string_view Layout = "windows/main";
 
 private:
     void OnWindowOpen(UIMainWindowModel& model) override;

@@ -105,7 +105,7 @@ Task<> UIMainWindowModel::GetRetentionReward() {
     const auto busy = Busy();
     const MetaUniversalResponse reply = co_await GameSystemLocator.GetSystem<MetaSystem>().GetRetentionReward();
     if (!reply.Success()) co_return;
-    UIQueue->AddWindow(UIWindowId::RewardWindow, std::make_shared<UIRewardWindowModel>(reply.reward, MetaModel));
+    UIQueue->Add<UIRewardWindow>(std::make_shared<UIRewardWindowModel>(reply.reward, MetaModel));
     UIQueue->ResumeIfFinished();
 }
 

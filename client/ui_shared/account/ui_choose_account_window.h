@@ -43,6 +43,7 @@ private:
 class UIChooseAccountWindow final : public UIWindowAsync<UIChooseAccountWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::ChooseAccountWindow;
+    static constexpr std::string_view Layout = "windows/choose_account";
 
 private:
     void OnWindowOpen(UIChooseAccountWindowModel& model) override;

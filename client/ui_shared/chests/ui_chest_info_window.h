@@ -18,6 +18,7 @@ public:
 class UIChestInfoWindow final : public UIWindowAsync<UIChestInfoWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::ChestInfoWindow;
+    static constexpr std::string_view Layout = "windows/chest_info";
 
 private:
     void OnWindowOpen(UIChestInfoWindowModel& model) override { itemText.SetKey(model.ItemCode); }

@@ -27,6 +27,7 @@ private:
 class UIConfirmWindow final : public UIWindowAsync<UIConfirmWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::ConfirmWindow;
+    static constexpr std::string_view Layout = "windows/confirm";
 
 private:
     void OnWindowOpen(UIConfirmWindowModel& model) override;

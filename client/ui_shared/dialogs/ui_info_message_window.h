@@ -28,6 +28,7 @@ public:
 class UIInfoMessageWindow final : public UIWindow<UIInfoMessageWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::InfoMessageWindow;
+    static constexpr std::string_view Layout = "windows/info_message";
 
 private:
     void OnWindowOpen(UIInfoMessageWindowModel& model) override;

@@ -74,9 +74,7 @@ Task<> AuthHandler::KeepCredentials(std::string userId) {
 Task<AuthType> AuthHandler::PromtpUserToLogin() {
     const CompletionSource<AuthType> choice;
     LoadingScreen::SayFinished();
-    UIStack::Instance().OpenWindow(
-        UIWindowId::LoginWindow,
-        std::make_shared<UILoginWindowModel>([choice](AuthType authType) { choice.SetResult(authType); }));
+    UIStack::Instance().Open<UILoginWindow>([choice](AuthType authType) { choice.SetResult(authType); });
     return choice.GetTask();
 }
 

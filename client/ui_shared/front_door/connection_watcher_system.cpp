@@ -14,8 +14,7 @@ void ConnectionWatcherSystem::Init(IGameSystemLocator& locator) {
         if (connected) {
             UISystem::Instance().CloseWindow(UIWindowId::ConnectionFailedWindow);
         } else {
-            UIStack::Instance().OpenWindow(UIWindowId::ConnectionFailedWindow,
-                                           std::make_shared<UIConnectionFailedWindowModel>());
+            UIStack::Instance().Open<UIConnectionFailedWindow>();
         }
     });
 }

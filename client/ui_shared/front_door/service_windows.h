@@ -21,6 +21,7 @@ private:
 class UIMaintenanceWindow final : public UIWindow<UIMaintenanceWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::MaintenanceWindow;
+    static constexpr std::string_view Layout = "windows/maintenance";
 
 private:
     void OnWindowOpen(UIMaintenanceWindowModel& model) override;
@@ -33,6 +34,7 @@ class UIConnectionFailedWindowModel final : public UIWindowModelBase {};
 class UIConnectionFailedWindow final : public UIWindow<UIConnectionFailedWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::ConnectionFailedWindow;
+    static constexpr std::string_view Layout = "windows/connection_failed";
 
 private:
     void OnBack() override {}
@@ -53,6 +55,7 @@ public:
 class UIUpgradeRequiredWindow final : public UIWindow<UIUpgradeRequiredWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::UpgradeRequiredWindow;
+    static constexpr std::string_view Layout = "windows/upgrade_required";
 
 private:
     void OnWindowOpen(UIUpgradeRequiredWindowModel& model) override;

@@ -57,6 +57,7 @@ private:
 class UIEntryPointWindow final : public UIWindow<UIEntryPointWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::EntryPointWindow;
+    static constexpr std::string_view Layout = "windows/entry_point";
 
 private:
     void OnWindowOpen(UIEntryPointWindowModel& model) override;

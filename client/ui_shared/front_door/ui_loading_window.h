@@ -44,6 +44,7 @@ private:
 class UILoadingWindow final : public UIWindow<UILoadingWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::LoadingWindow;
+    static constexpr std::string_view Layout = "windows/loading";
 
     void FinishLoadingVisually(float timeToFinish);
 

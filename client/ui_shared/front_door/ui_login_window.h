@@ -25,6 +25,7 @@ private:
 class UILoginWindow final : public UIWindow<UILoginWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::LoginWindow;
+    static constexpr std::string_view Layout = "windows/login";
 
 private:
     void OnWindowOpen(UILoginWindowModel& model) override;

@@ -51,6 +51,7 @@ private:
 class UIChestRewardWindow : public UIWindow<UIRewardWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::ChestRewardWindow;
+    static constexpr std::string_view Layout = "windows/chest_reward";
 
 protected:
     void OnWindowOpen(UIRewardWindowModel& model) override;
@@ -65,6 +66,7 @@ private:
 class UIRewardWindow final : public UIChestRewardWindow {
 public:
     static constexpr UIWindowId Id = UIWindowId::RewardWindow;
+    static constexpr std::string_view Layout = "windows/reward";
 
 private:
     void OnWindowOpen(UIRewardWindowModel& model) override;

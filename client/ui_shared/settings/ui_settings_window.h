@@ -15,6 +15,7 @@ class UISettingsWindowGroupBase;
 class UISettingsWindow final : public UIWindowAsync<UISettingsWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::SettingsWindow;
+    static constexpr std::string_view Layout = "windows/settings";
 
     UISettingsWindow();
 

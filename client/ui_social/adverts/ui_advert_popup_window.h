@@ -33,6 +33,7 @@ private:
 class UIAdvertPopupWindow final : public UIWindowAsync<UIAdvertPopupWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::AdvertPopupWindow;
+    static constexpr std::string_view Layout = "windows/advert_popup";
 
 private:
     void OnWindowOpen(UIAdvertPopupWindowModel& model) override;
@@ -51,6 +52,7 @@ public:
 class UIAdvertRewardWindow final : public UIWindow<UIAdvertRewardWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::AdvertRewardWindow;
+    static constexpr std::string_view Layout = "windows/advert_reward";
 
 private:
     void OnWindowOpen(UIAdvertRewardWindowModel& model) override;

@@ -73,8 +73,7 @@ Task<> UIAdvertWidget::Watch() {
     const MetaUniversalResponse reply = co_await model->Watch();
     UpdateLabels();
     if (reply.Success()) {
-        UIStack::Instance().OpenWindow(UIWindowId::RewardWindow,
-                                       std::make_shared<UIRewardWindowModel>(reply.reward, model->MetaModel));
+        UIStack::Instance().Open<UIRewardWindow>(reply.reward, model->MetaModel);
     }
     PelmoSystem::Instance().SendEvent(PelmoEvent::AdvertWatched);
 }

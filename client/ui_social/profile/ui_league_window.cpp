@@ -268,11 +268,11 @@ UILeagueWindow::UILeagueWindow()
 void UILeagueWindow::OnWindowOpen(UILeagueWindowModel& model) {
     const bool afterBattle = model.AfterBattle;
     Find("nextButton").SetActive(afterBattle);
-    UISystem::ToggleGroup(Find("headerGroup"), afterBattle);
-    // After a battle the track takes the room of the tabs.
+    Find("headerGroup").SetActive(afterBattle);
+    // After a battle the track takes the room of the tabs, and the header that of the title.
     Find("switcherGroup").SetActive(!afterBattle);
     Find("backButtonGroup").SetActive(!afterBattle);
-    UISystem::ToggleGroup(Find("windowTitleGroup"), !afterBattle);
+    Find("windowTitleGroup").SetActive(!afterBattle);
     OnClick("nextButton", [this] { OnBack(); });
     BindWidget(headerWidget, model.GameSystemLocator, model.GameSystemLocator.GetSystem<MetaModel>(),
                UIWindowId::LeagueWindow);

@@ -27,6 +27,7 @@ private:
 class UILevelupWindow final : public UIWindowAsync<UILevelupWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::LevelUpWindow;
+    static constexpr std::string_view Layout = "windows/level_up";
 
 private:
     void OnWindowOpen(UILevelupWindowModel& model) override;

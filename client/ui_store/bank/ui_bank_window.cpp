@@ -129,7 +129,6 @@ void UIBankItemsView::GlideStep() {
 
 void UIBankWindow::OnWindowOpen(UIBankWindowModel& model) {
     whileOpen += model.RefreshRequested.Subscribe([this] { ReloadCategory(categorySwitcher.CurrentCategory.Get()); });
-    OnClick("backButton", [this] { OnBack(); });
     OnClick("settingsButton",
             [] { UIStack::Instance().Open<UISettingsWindow>(true, UISettingsCategoryType::Graphics); });
     BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, UIWindowId::BankWindow);

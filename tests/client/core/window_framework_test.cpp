@@ -34,8 +34,7 @@ struct Windows : GameTest {
 };
 
 TEST_F(Windows, OneWindowHoldsALayerAndOnlyTheTopOneHearsTheBackKey) {
-    const auto question = std::make_shared<UIConfirmWindowModel>("Sure?");
-    UIStack::Instance().OpenWindow(UIWindowId::ConfirmWindow, question);
+    const auto question = UIStack::Instance().Open<UIConfirmWindow>("Sure?");
     EXPECT_FALSE(TryFindShown("okayButton"));
     WaitForWindow(UIWindowId::ConfirmWindow);
 
@@ -44,7 +43,7 @@ TEST_F(Windows, OneWindowHoldsALayerAndOnlyTheTopOneHearsTheBackKey) {
     EXPECT_THROW(finger.Tap("okayButton"), std::runtime_error);
     EXPECT_FALSE(question->Awaiter().IsDone());
 
-    UIStack::Instance().OpenWindow(UIWindowId::InfoMessageWindow, Message("Replaced"));
+    UIStack::Instance().OpenWith<UIInfoMessageWindow>(Message("Replaced"));
     EXPECT_FALSE(question->Awaiter().Result());
     WaitForWindow(UIWindowId::InfoMessageWindow);
     EXPECT_FALSE(TryFindShown("okayButton"));
@@ -59,9 +58,9 @@ TEST_F(Windows, OneWindowHoldsALayerAndOnlyTheTopOneHearsTheBackKey) {
 
 TEST_F(Windows, WaiterMayReopenTheWindowFromInsideItsClosing) {
     const auto first = Message("First");
-    const Subscription again = first->Closed.Subscribe(
-        [] { UIStack::Instance().OpenWindow(UIWindowId::InfoMessageWindow, Message("Second")); });
-    UIStack::Instance().OpenWindow(UIWindowId::InfoMessageWindow, first);
+    const Subscription again =
+        first->Closed.Subscribe([] { UIStack::Instance().OpenWith<UIInfoMessageWindow>(Message("Second")); });
+    UIStack::Instance().OpenWith<UIInfoMessageWindow>(first);
     for (const char* body : {"First", "Second"}) {
         WaitForWindow(UIWindowId::InfoMessageWindow);
         EXPECT_EQ(ShownText("bodyText"), body);

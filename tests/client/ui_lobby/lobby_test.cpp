@@ -146,10 +146,8 @@ TEST_F(Lobby, NicknameIsCheckedAsItIsTypedAndARefusedOneKeepsTheWindowOpen) {
 TEST_F(Lobby, TheBackKeyAcknowledgesAMessageAndTheSupportDeskShowsItself) {
     StartInLobby();
     bool acknowledged = false;
-    UIStack::Instance().OpenWindow(
-        UIWindowId::InfoMessageWindow,
-        std::make_shared<UIInfoMessageWindowModel>(
-            "item_error", "loading_internet_error", nullptr, nullptr, [&] { acknowledged = true; }, "item_yes"));
+    UIStack::Instance().Open<UIInfoMessageWindow>(
+        "item_error", "loading_internet_error", nullptr, nullptr, [&] { acknowledged = true; }, "item_yes");
     finger.Back();
     EXPECT_TRUE(acknowledged);
 
@@ -173,8 +171,7 @@ TEST_F(Lobby, LoadingStartsWithTheChoicesOfTheEntryWindow) {
     for (const char* key : {"masterServerIndex", "metaServerIndex", "gameServerIndex", "battleSceneIndex"}) {
         System<PersistenceSystem>().SetData(key, 2);
     }
-    const auto choices = std::make_shared<UIEntryPointWindowModel>(Machine());
-    UIStack::Instance().OpenWindow(UIWindowId::EntryPointWindow, choices);
+    const auto choices = UIStack::Instance().Open<UIEntryPointWindow>();
     choices->SetIgnoreMasterServer(true);
     choices->MetaServerAddress = server.Address();
     choices->GameServerAddress = fmt::format("http://127.0.0.1:{}", server.RoomPort());

@@ -129,8 +129,7 @@ TEST_F(Rewards, ResponseListsOnlyWhatGrewAndALevelMayGrantAnything) {
     const UserReward reward{.customizationAvailableItem = User().CustomizationModel.ActiveItems[0],
                             .weapon = {{._id = User().ArsenalModel.Weapons[0]->InstanceId}},
                             .consumable = purchase.consumables[0]};
-    UIStack::Instance().OpenWindow(UIWindowId::LevelUpWindow,
-                                   std::make_shared<UILevelupWindowModel>(Machine(), reward, 0));
+    UIStack::Instance().Open<UILevelupWindow>(reward, 0);
     WaitForWindow(UIWindowId::LevelUpWindow);
     EXPECT_EQ(FindShown("rewardAnchor").Children().size(), 3U);
 }

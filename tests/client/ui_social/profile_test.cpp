@@ -8,6 +8,7 @@
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/records/meta_api.h"
+#include "client/ui_lobby/guidance/helper_system.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_profile_panels.h"
@@ -85,6 +86,26 @@ TEST_F(Profile, OpensFromTheLobbyOnItsFirstTabAndBlockedTabsStayShut) {
     EXPECT_TRUE(TryFindShown("logoutButton"));
     EXPECT_FALSE(TryFindShown("userKDRatioText"));
     EXPECT_EQ(ShownText("nicknameText"), User().UserNickname.Get());
+}
+
+TEST_F(Profile, HelpersLeadToTheirTabAndTheNicknameHintForwardsItsTap) {
+    using Type = HelperSystem::UIHelperType;
+    const auto go = [this](Type type, UIWindowId window) {
+        System<HelperSystem>().NewFromEnum(type)->Execute();
+        WaitForWindow(window);
+        WaitUntilIdle();
+    };
+    go(Type::ProfileAccount, UIWindowId::ProfileWindow);
+    EXPECT_TRUE(TryFindShown("logoutButton"));
+    go(Type::ProfileGeneral, UIWindowId::ProfileWindow);
+    EXPECT_FALSE(TryFindShown("hintGroup"));
+    go(Type::EnterYourNickname, UIWindowId::ProfileWindow);
+    finger.Tap("hintButton");
+    WaitForWindow(UIWindowId::NicknameWindow);
+    finger.Back();
+    go(Type::Rating, UIWindowId::LeagueWindow);
+    EXPECT_TRUE(TryFindShown("switcherGroup"));
+    EXPECT_FALSE(TryFindShown("nextButton"));
 }
 
 TEST_F(Profile, HistoryIsNewestFirstAndSaysWhyWhenItIsEmptyOrCannotBeHad) {

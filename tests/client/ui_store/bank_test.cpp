@@ -4,6 +4,7 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/meta_features/arsenal/consumable_system.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "tests/support/game_test.h"
 
@@ -92,6 +93,51 @@ TEST_F(Bank, SilverIsBoughtOnceForADoubleTapAndAShortPriceLeadsToTheOtherTab) {
     WaitUntilIdle();
     finger.Tap("backButton");
     WaitForWindow(UIWindowId::MainWindow);
+}
+
+TEST_F(Bank, MedkitsAreBoughtFromTheLobbyOnlyOnceTheyAreConfirmed) {
+    StartInLobby();
+    const auto medkits = System<ConsumableSystem>().GetConsumable(ConsumableType::Medkit);
+    const int before = medkits->Amount.Get();
+    const auto stored = [this] {
+        for (const auto& consumable : server.Stored().model.arsenal.consumables) {
+            if (consumable.contentId == "consumable_medkit") return consumable.amount;
+        }
+        return 0;
+    };
+
+    finger.Tap("medkitView/buyButton");
+    WaitForWindow(UIWindowId::ConfirmPurchaseWindow);
+    finger.Back();
+    WaitFor("the dialog to close", [] { return !IsOpen(UIWindowId::ConfirmPurchaseWindow); });
+    EXPECT_EQ(stored(), before);
+
+    finger.Tap("medkitView/buyButton");
+    WaitForWindow(UIWindowId::ConfirmPurchaseWindow);
+    finger.Tap("priceButton");
+    WaitFor("the medkits", [&] { return medkits->Amount.Get() == before + 3; });
+    EXPECT_EQ(stored(), before + 3);
+    EXPECT_EQ(Stored(MoneyType::Silver), 1500 - 240);
+    EXPECT_EQ(TopWindow(), UIWindowId::MainWindow);
+}
+
+TEST_F(Bank, AdvertGoldCountsItsUsesAndWaitsBetweenThem) {
+    StartInLobby();
+    UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Gold, UIWindowId::MainWindow);
+    WaitForWindow(UIWindowId::BankWindow);
+    WaitUntilIdle();
+    UIBankItemViewBase& advert = CardOf("store_advert_gold");
+    EXPECT_EQ(ShownText("stateLine"), "0 / 5");
+    finger.Tap(advert.ActionButton());
+    WaitForWindow(UIWindowId::RewardWindow);
+    EXPECT_EQ(Stored(MoneyType::Gold), 105);
+    finger.Tap("closeButton");
+    WaitUntilIdle();
+
+    UIBankItemViewBase& again = CardOf("store_advert_gold");
+    EXPECT_FALSE(again.ActionButton().IsInteractable());
+    EXPECT_EQ(ShownText("stateLine"), "1 / 5");
+    EXPECT_THAT(again.ActionButton().Label().GetText(), testing::MatchesRegex("9m [0-9]+s"));
 }
 
 }  // namespace

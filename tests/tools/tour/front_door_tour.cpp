@@ -46,7 +46,7 @@ TEST_P(Tour, FrontDoor) {
     WaitForWindow(UIWindowId::InfoMessageWindow);
     Photograph("LoginWithoutMetaServer");
 
-    UIStack::Instance().OpenWindow(UIWindowId::EntryPointWindow, std::make_shared<UIEntryPointWindowModel>(Machine()));
+    UIStack::Instance().Open<UIEntryPointWindow>();
     Photograph(UIWindowId::EntryPointWindow);
 }
 
@@ -61,7 +61,7 @@ TEST_P(Tour, Dialogs) {
     Photograph(UIWindowId::NicknameWindow);
     finger.Tap("backButton");
 
-    stack.OpenWindow(UIWindowId::ConfirmWindow, std::make_shared<UIConfirmWindowModel>(Localize("window_main_leave")));
+    stack.Open<UIConfirmWindow>(Localize("window_main_leave"));
     Photograph(UIWindowId::ConfirmWindow);
     UISystem::Instance().ShowNotification(Localize("error_server_unavailable"), true);
     UISystem::Instance().UITooltip.Show("window_choose_account_message", Testing::FindShown("noButton"));
@@ -71,11 +71,9 @@ TEST_P(Tour, Dialogs) {
     finger.Back();
 
     using Account = MetaBindResponse::UserInfo;
-    stack.OpenWindow(
-        UIWindowId::ChooseAccountWindow,
-        std::make_shared<UIChooseAccountWindowModel>(
-            Account{.nickname = "Recruit"},
-            Account{.accountType = MetaBindResponse::AccountType::Google, .nickname = "Raven", .level = 11}, nullptr));
+    stack.Open<UIChooseAccountWindow>(
+        Account{.nickname = "Recruit"},
+        Account{.accountType = MetaBindResponse::AccountType::Google, .nickname = "Raven", .level = 11}, nullptr);
     Photograph(UIWindowId::ChooseAccountWindow);
     finger.Back();
 

@@ -6,6 +6,8 @@
 #include "client/battle_flow/scene/battle_geometry_container.h"
 #include "client/battle_hud/battle_hud_controller.h"
 #include "client/battle_hud/windows/battle_window_models.h"
+#include "client/battle_hud/windows/battle_windows.h"
+#include "client/battle_hud/windows/statistics_windows.h"
 #include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/battle_model/system_battle_config.h"
 #include "client/core/persistence/user_local_settings_system.h"
@@ -166,16 +168,15 @@ TEST_P(Tour, BattleWindows) {
     UISystem& windows = UISystem::Instance();
     model.PlayerSelf->Level = 20;
     model.EnemyPlayers[0]->Index = 7;
-    const auto stageWindow = [&](UIWindowId id, std::shared_ptr<UIWindowModelBase> windowModel) {
-        windows.OpenWindow(id, std::move(windowModel));
-        Photograph(id);
-        windows.CloseWindow(id);
+    const auto stageWindow = [&]<class View>(std::type_identity<View>, auto&&... args) {
+        windows.Open<View>(std::forward<decltype(args)>(args)...);
+        Photograph(View::Id);
+        windows.CloseWindow(View::Id);
     };
-    stageWindow(UIWindowId::BattleStatisticsWindow,
-                std::make_shared<UIBattleStatisticsWindowModel>(model, *battle.Gateway));
-    stageWindow(UIWindowId::BattleFinishedStatisticsWindow, std::make_shared<UIBattleFinishedStatisticsWindowModel>(
-                                                                model, *battle.Gateway, BattleFinishedEventArgs{}));
-    stageWindow(UIWindowId::BattleEnternetError, std::make_shared<UIWindowModelBase>());
+    stageWindow(std::type_identity<UIBattleStatisticsWindow>(), model, *battle.Gateway);
+    stageWindow(std::type_identity<UIBattleFinishedStatisticsWindow>(), model, *battle.Gateway,
+                BattleFinishedEventArgs{});
+    stageWindow(std::type_identity<UIBattleEnternetError>());
 
     WaitFor("the end", [&] { return model.Room.HasBattleFinished.Get(); }, 310s);
     StepFor(6s);

@@ -88,12 +88,14 @@ TEST_P(Tour, ProfileOfANewPlayer) {
     WaitForWindow(UIWindowId::ProfileWindow);
     StepFor(500ms);
     Photograph("ProfileGeneralNew");
-    server.Disturb("/api/get_history", {.Delay = 3s});
     finger.Back();
     WaitForWindow(UIWindowId::MainWindow);
-    UIStack::Instance().Open<UIProfileWindow>(UIProfileCategoryType::History, true);
-    WaitForWindow(UIWindowId::ProfileWindow);
-    Photograph("ProfileHistoryBusy");
+    {
+        const auto held = server.HoldReplies();
+        UIStack::Instance().Open<UIProfileWindow>(UIProfileCategoryType::History, true);
+        for (int frame = 0; frame < 30; ++frame) Step();
+        Photograph("ProfileHistoryBusy");
+    }
     WaitFor("the history", [] { return Testing::TryFindShown("noHistoryText") != nullptr; });
     Photograph("ProfileHistoryEmpty");
     UIStack::Instance().Open<UIProfileWindow>(UIProfileCategoryType::General, true);

@@ -42,16 +42,16 @@ TEST_P(Tour, ChestWindows) {
         .newWeaponSkin = {{.weaponSkinId = GetContent<WeaponSkinContentDataCollection>().GetValues().back()._id}},
         .customizationAvailableItem = user.CustomizationModel.ActiveItems.front(),
         .consumable = {{.contentId = user.ArsenalModel.Consumables[0]->ContentId, .amount = 5}}};
-    stack.OpenWindow(UIWindowId::ChestRewardWindow, std::make_shared<UIRewardWindowModel>(contents, user));
+    stack.Open<UIChestRewardWindow>(contents, user);
     Photograph(UIWindowId::ChestRewardWindow);
     finger.Back();
 
-    stack.OpenWindow(UIWindowId::ChestInfoWindow, std::make_shared<UIChestInfoWindowModel>("item_chest_info_250"));
+    stack.Open<UIChestInfoWindow>("item_chest_info_250");
     Photograph(UIWindowId::ChestInfoWindow);
 
     MetaRewardResponse gold;
     gold.money = {{MoneyType::Gold, 5}};
-    stack.OpenWindow(UIWindowId::AdvertRewardWindow, std::make_shared<UIAdvertRewardWindowModel>(gold));
+    stack.Open<UIAdvertRewardWindow>(gold);
     Photograph(UIWindowId::AdvertRewardWindow);
 }
 

@@ -3,6 +3,7 @@
 #include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_shared/settings/ui_settings_window_model.h"
 #include "engine/device/device.h"
 #include "engine/device/key_value_store.h"
@@ -21,8 +22,7 @@ public:
     SettingsWindow() { StartInLobby(); }
 
     void Open(UISettingsCategoryType page, bool isLobby = true) {
-        UIStack::Instance().OpenWindow(UIWindowId::SettingsWindow,
-                                       std::make_shared<UISettingsWindowModel>(Machine(), isLobby, page));
+        UIStack::Instance().Open<UISettingsWindow>(isLobby, page);
         WaitForWindow(UIWindowId::SettingsWindow);
     }
 
