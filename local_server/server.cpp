@@ -10,7 +10,7 @@ Server::Server(const Catalog& catalog, const ServerClock& clock, const ServerOpt
     : meta(catalog, clock, options.Database, options.Seed),
       rooms(catalog, meta, options.Rooms, options.RoomPort),
       push(std::make_unique<PushService>(meta, clock, rooms)),
-      http(options.Port) {
+      http(options.Port, options.Http) {
     meta.Announce([this](Announcement& announcement) {
         announcement.MetaAddress = Address();
         announcement.GameAddress = fmt::format("udp://127.0.0.1:{}", rooms.Port());

@@ -21,6 +21,7 @@ struct ServerOptions {
     std::uint16_t RoomPort = 0;
     RoomRules Rooms;
     unsigned Seed = 0;  // Of chests and matches.
+    HttpLimits Http;
     // Stands between the socket and the rules, so that tests can slow, cut off or refuse replies.
     std::function<HttpReply(const HttpRequest&, MetaService&)> Interceptor;
 };

@@ -73,9 +73,16 @@ def experience():
     return framed(hexagon, "#3eb5f1", "#15639b") + join(_stroke(letter) for letter in letters)
 
 
-def booster():
+BOOSTER_RIMS = {1: ("#a45cf0", "#3d2066"), 7: ("#3a8ee6", "#15305a"), 30: (GOLD, "#5a3208")}
+
+
+def booster(days=1):
+    """The longer it lasts, the richer its rim, and a star for each step up."""
     bolt = [(-0.3, -1.1), (0.58, 0.22), (0.1, 0.22), (0.34, 1.1), (-0.58, -0.18), (-0.1, -0.18)]
-    return framed(shapes.oval(0.95, sides=16), "#a45cf0", "#3d2066") + plate(bolt, GOLD, -0.2)
+    rim, field = BOOSTER_RIMS[days]
+    badge = framed(shapes.oval(0.95, sides=16), rim, field) + plate(bolt, GOLD, -0.2)
+    steps = list(BOOSTER_RIMS).index(days)
+    return badge + stars(steps, CREAM, -1.25).scaled(0.8) if steps else badge
 
 
 def battle_pass(color, grade):

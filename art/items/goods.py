@@ -105,3 +105,20 @@ def gear(key, height=2.0):
 def supplies():
     return vest().moved(-0.3, 0.15, 0.5) + gear("medkit", 1.15).moved(0.55, 0, -0.3) + gear("grenade", 0.95).moved(
         -0.75, 0, -0.4)
+
+
+def kit(size):
+    """A supply kit in its crate: more of everything in the larger one."""
+    crate = _crate("#4f5a3a", "#3a3f47").scaled(0.42, 0.3, 0.42)
+    top = 0.9
+    items = [vest().scaled(0.8).moved(-0.5, top, 0.2), gear("medkit", 0.95).moved(0.75, top, -0.25),
+             gear("grenade", 0.85).moved(-1.2, top, -0.55)]
+    if size > 1:
+        items += [vest().scaled(0.8).moved(0.6, top, 0.55), gear("medkit", 0.95).moved(-0.2, top, -0.75),
+                  gear("grenade", 0.85).moved(1.45, top, 0.1)]
+    return crate + join(items)
+
+
+def bundle(metal, extra):
+    """What an offer gives at once: a heap of the currency beside another of the goods."""
+    return coin_stacks(metal).scaled(0.7).moved(-1.2, 0, 0.6) + extra.moved(1.3, 0, -0.4)

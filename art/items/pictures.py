@@ -46,3 +46,9 @@ def _subjects():
         yield f"rank_{step}", badges.rank(step), HEAD_ON
     for name, mesh in {"xp": badges.experience(), "booster": badges.booster(), "flag": badges.pennant()}.items():
         yield name, mesh, HEAD_ON
+    for days in (7, 30):
+        yield f"booster_{days}", badges.booster(days), HEAD_ON
+    for size, name in enumerate(("patrol", "assault"), 1):
+        yield f"kit_{name}", goods.kit(size), AT_AN_ANGLE
+    yield "offer_starter", goods.bundle(GOLD, goods.coin_stacks(SILVER).scaled(0.6)), FROM_ABOVE
+    yield "offer_medic", goods.bundle(SILVER, goods.gear("medkit", 2.4)), AT_AN_ANGLE

@@ -23,7 +23,9 @@
 #include "client/ui_social/profile/ui_levelup_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_social/season/ui_battle_season_store_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
+#include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/bank/ui_offer_windows.h"
 #include "client/ui_store/bank/ui_purchase_windows.h"
 
@@ -57,6 +59,8 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UICurrencyWindow>(),
         Window::Of<UIOfferWindow>(),
         Window::Of<UIOfferPopupWindow>(),
+        Window::Of<UICustomOfferRotatorWindow>(),
+        Window::Of<UIBattleSeasonStoreWindow>(),
 
         // Rewards
         Window::Of<UIAdvertPopupWindow>(),

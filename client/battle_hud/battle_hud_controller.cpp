@@ -18,6 +18,7 @@
 #include "client/battle_hud/status/ui_battle_timer_view.h"
 #include "client/battle_hud/ui_navigation_view.h"
 #include "client/battle_model/model/battle_model.h"
+#include "client/core/ui_framework/ui_widget.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/touch/desk_controls.h"
 #include "engine/ui/touch/touch_router.h"
@@ -75,34 +76,34 @@ void BattleHUDController::Init(IGameSystemLocator& gameSystemLocator, BattleMode
     const std::shared_ptr<PlayerSelfModel> self = battleModel.PlayerSelf;
     views->RotationModel = std::make_shared<UIRotationViewModel>();
 
-    views->KillCam.Init(battleModel, battleProxySystem);
-    views->Navigation.Init(gameSystemLocator, battleProxySystem);
-    views->Timer.Init(battleModel, battleMatchController);
-    views->Mode.Init(battleModel, battleMatchController, battleCamera, battleConfig);
-    views->Controls.Init(self);
-    views->Bank.Init(std::make_shared<UIBattleBankModel>(battleModel, gameSystemLocator));
-    views->Dialog.Init();
-    views->Crosshair.Init(self);
-    views->Log.Init(battleModel);
-    views->Indicators.Init(battleModel);
-    views->Rotation.Init(views->RotationModel);
-    views->RotationJoystick.Init(views->RotationModel);
-    views->MovementJoystick.Init();
-    views->PlayersInfo.Init(*self, battleCamera, battleModel);
-    views->Events.Init(battleConfig);
-    views->Hits.Init(battleProxySystemModel, battleModel, battleCamera.CharacterCamera);
-    views->Weapon.Init(self);
-    views->EquipementCollect.Init(self, battleProxySystem);
+    BindWidget(whileShown, views->KillCam, battleModel, battleProxySystem);
+    BindWidget(whileShown, views->Navigation, gameSystemLocator, battleProxySystem);
+    BindWidget(whileShown, views->Timer, battleModel, battleMatchController);
+    BindWidget(whileShown, views->Mode, battleModel, battleMatchController, battleCamera, battleConfig);
+    BindWidget(whileShown, views->Controls, self);
+    BindWidget(whileShown, views->Bank, std::make_shared<UIBattleBankModel>(battleModel, gameSystemLocator));
+    BindWidget(whileShown, views->Dialog);
+    BindWidget(whileShown, views->Crosshair, self);
+    BindWidget(whileShown, views->Log, battleModel);
+    BindWidget(whileShown, views->Indicators, battleModel);
+    BindWidget(whileShown, views->Rotation, views->RotationModel);
+    BindWidget(whileShown, views->RotationJoystick, views->RotationModel);
+    BindWidget(whileShown, views->MovementJoystick);
+    BindWidget(whileShown, views->PlayersInfo, *self, battleCamera, battleModel);
+    BindWidget(whileShown, views->Events, battleConfig);
+    BindWidget(whileShown, views->Hits, battleProxySystemModel, battleModel, battleCamera.CharacterCamera);
+    BindWidget(whileShown, views->Weapon, self);
+    BindWidget(whileShown, views->EquipementCollect, self, battleProxySystem);
 
     InitPresenters(battleModel);
-    battleHUDStateSwitcher.Init(battleModel, ViewsOfEachState());
+    BindWidget(whileShown, battleHUDStateSwitcher, battleModel, ViewsOfEachState());
 }
 
 void BattleHUDController::InitPresenters(BattleModel& battleModel) {
-    views->LogPresenter.Init();
-    PresentMoveAndLook(battleModel.PlayerSelf, views->MovementJoystick, *views->RotationModel, disposable);
+    BindWidget(whileShown, views->LogPresenter);
+    PresentMoveAndLook(battleModel.PlayerSelf, views->MovementJoystick, *views->RotationModel, whileShown);
     // The battle goes on behind a window, but the player's weapon does not fire on its own there.
-    disposable += EveryFrame().Subscribe([this, self = battleModel.PlayerSelf] {
+    whileShown += EveryFrame().Subscribe([this, self = battleModel.PlayerSelf] {
         const bool covered = !Loop::Service<ui::Interface>().Touches().FindFreePoint(Root().Find("look"));
         self->WeaponsModel.HoldFire.Set(covered && !self->HealthModel.IsDead.Get());
     });
@@ -121,27 +122,7 @@ BattleHUDStateSwitcherDataProvider BattleHUDController::ViewsOfEachState() const
 
 void BattleHUDController::Deinit() {
     GetNode().Require<ui::DeskControls>().SetEnabled(false);
-    views->KillCam.Deinit();
-    views->Navigation.Deinit();
-    views->Timer.Deinit();
-    views->Mode.Deinit();
-    views->Controls.Deinit();
-    views->Bank.Deinit();
-    views->Dialog.Deinit();
-    views->Crosshair.Deinit();
-    views->Log.Deinit();
-    views->Indicators.Deinit();
-    views->Rotation.Deinit();
-    views->RotationJoystick.Deinit();
-    views->MovementJoystick.Deinit();
-    views->PlayersInfo.Deinit();
-    views->LogPresenter.Deinit();
-    views->Events.Deinit();
-    views->Hits.Deinit();
-    views->Weapon.Deinit();
-    views->EquipementCollect.Deinit();
-    battleHUDStateSwitcher.Deinit();
-    disposable.Clear();
+    whileShown.Clear();
 }
 
 }  // namespace Tavrin::Ostra::Client

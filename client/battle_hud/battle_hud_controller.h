@@ -37,7 +37,8 @@ private:
 
     std::unique_ptr<Views> views;
     BattleHUDStateSwitcher battleHUDStateSwitcher;
-    DisposableGroup disposable;
+    // The views' bindings to one battle, ended by Deinit.
+    DisposableGroup whileShown;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -4,20 +4,19 @@
 #include <vector>
 
 #include "client/battle_hud/battle_hud_view_base.h"
+#include "client/core/ui_framework/ui_widget.h"
 
 namespace Tavrin::Ostra::Client {
 
 class BattleProxySystem;
 class IGameSystemLocator;
 
-class UINavigationView final : public BattleHUDViewBase {
+class UINavigationView final : public UIWidget<BattleHUDViewBase> {
 public:
     void Init(IGameSystemLocator& gameSystemLocator, BattleProxySystem& battleProxySystem);
-    void Deinit() { disposable.Clear(); }
 
 private:
     ui::Button& menuButton = Find<ui::Button>("menuButton");
-    DisposableGroup disposable;
 };
 
 // Attach it to the button. The groups become invisible, but still take touches.

@@ -1,6 +1,7 @@
 // Turning the lobby's figure with a finger: a sender on the window, an angle, and a receiver in the scene.
 #pragma once
 
+#include "client/core/ui_framework/ui_widget.h"
 #include "client/core/ui_framework/widgets/input_detectors.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/scene/node.h"
@@ -15,19 +16,17 @@ struct LobbyDollModel {
 };
 
 // Attached to the part of a window's background that turns the figure.
-class LobbyDollActionSenderView final : public ui::View {
+class LobbyDollActionSenderView final : public UIWidget<> {
 public:
     static constexpr float GradPerInchSensetivity = 100;
 
     void Init();
-    void Deinit() { disposable.Clear(); }
 
     // Degrees.
     Subject<Vec2> RotationStream;
 
 private:
     UIDragDetector& dragDetector = GetNode().Add<UIDragDetector>();
-    DisposableGroup disposable;
 };
 
 class LobbyDollActionReceiverView final : public Component {

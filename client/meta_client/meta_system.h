@@ -119,6 +119,8 @@ private:
     Task<Response> Post(const char* path, const Request& request) const;
     template <class Response, class Request>
     Task<Response> Repeat(const char* path, const Request& request) const;
+    template <class Response, class Request>
+    Task<Response> PostPurchase(const char* path, Request request) const;
     template <class Response>
     Task<Response> Apply(Task<Response> call);
     template <class Response>

@@ -8,6 +8,7 @@
 
 #include "client/meta_client/records/battle_result_records.h"
 #include "client/meta_client/records/progression_records.h"
+#include "engine/data/json_value.h"
 #include "local_server/prelude.h"
 
 namespace Tavrin::Ostra::LocalServer {
@@ -68,6 +69,13 @@ struct LimitedUses {
     RECORD_FIELDS(count, lastUse)
 };
 
+// A purchase's reply, repeated when the same purchase is asked for again.
+struct PastPurchase {
+    std::string purchaseId;
+    Json reply;
+    RECORD_FIELDS(purchaseId, reply)
+};
+
 struct Account {
     MetaModelResponse model;
     std::vector<std::string> rentedWeapons;  // Content ids.
@@ -88,11 +96,12 @@ struct Account {
     OrderedMap<std::string, Periodic<std::vector<int>>> marathonDaysTaken;
     OrderedMap<std::string, Periodic<OfferStage>> offers;
     OrderedMap<std::string, Periodic<int>> timerUses;
-    Periodic<LimitedUses> bankAdvertGold;  // By the day.
+    Periodic<LimitedUses> bankAdvertGold;       // By the day.
+    std::vector<PastPurchase> recentPurchases;  // The latest last.
 
     RECORD_FIELDS(model, rentedWeapons, unclaimedResult, undoubledBattle, missedBonus, history, rewardedLeagueStage,
                   ratings, paidBankItems, unclaimedViews, unspentAdverts, tasks, seasons, marathonDaysTaken, offers,
-                  timerUses, bankAdvertGold)
+                  timerUses, bankAdvertGold, recentPurchases)
 };
 
 }  // namespace Tavrin::Ostra::LocalServer

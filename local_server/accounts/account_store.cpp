@@ -18,6 +18,8 @@ namespace {
 constexpr int FirstIndex = 1001;
 // Indexes travel on the push channel as floats, which hold no larger whole number exactly.
 constexpr int IndexLimit = 1 << 24;
+// Read beyond a rating's length, to stand in for damaged accounts.
+constexpr int SpareRows = 8;
 
 constexpr char Schema[] = R"(
     PRAGMA journal_mode = WAL;
@@ -26,6 +28,18 @@ constexpr char Schema[] = R"(
         number INTEGER PRIMARY KEY, user_id TEXT NOT NULL UNIQUE, facebook TEXT, google TEXT, document TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS receipts (receipt TEXT PRIMARY KEY);
     CREATE TABLE IF NOT EXISTS reports (number INTEGER PRIMARY KEY, kind TEXT NOT NULL, body TEXT NOT NULL);
+)";
+
+// Kept with each account as it is written, so that a rating costs the same however many accounts there are.
+constexpr char Standings[] = R"(
+    CREATE TABLE standings (number INTEGER PRIMARY KEY, league TEXT NOT NULL, points INTEGER NOT NULL);
+    CREATE INDEX standings_by_points ON standings (points DESC, number);
+    CREATE INDEX standings_by_league ON standings (league, points DESC, number);
+    CREATE TABLE period_figures (number INTEGER NOT NULL, period INTEGER NOT NULL, nickname TEXT NOT NULL,
+        score INTEGER NOT NULL, kills INTEGER NOT NULL, victories INTEGER NOT NULL, PRIMARY KEY (number, period));
+    CREATE INDEX period_by_score ON period_figures (period, score DESC, nickname);
+    CREATE INDEX period_by_kills ON period_figures (period, kills DESC, nickname);
+    CREATE INDEX period_by_victories ON period_figures (period, victories DESC, nickname);
 )";
 
 // In the order of AuthType.
@@ -60,6 +74,28 @@ std::vector<std::string> Query(sqlite3* database, const char* sql,
 }  // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& file) : database(nullptr, sqlite3_close) {
+    if (const std::string damage = Open(file); !damage.empty()) {
+        database.reset();
+        const std::filesystem::path aside = SetAside(file);
+        fmt::print(stderr,
+                   "Local server: the account database {} cannot be read ({}). It was set aside as {}, and the "
+                   "server starts with no accounts.\n",
+                   file.string(), damage, aside.string());
+        const std::string again = Open(file);
+        if (!again.empty()) throw std::runtime_error(fmt::format("Account database {}: {}", file.string(), again));
+    }
+}
+
+// Empty when the file is a sound database; otherwise what is wrong with it.
+std::string AccountStore::Open(const std::filesystem::path& file) {
+    std::error_code ignored;
+    const bool existed = std::filesystem::exists(file, ignored);
+    // SQLite takes an empty file for an empty database; here one that held accounts has lost them.
+    const std::filesystem::path journal = file.string() + "-wal";
+    if (existed && std::filesystem::file_size(file, ignored) == 0 &&
+        !(std::filesystem::exists(journal, ignored) && std::filesystem::file_size(journal, ignored) > 0)) {
+        return "the file is empty";
+    }
     // The user ids inside are passwords. SQLite gives its side files the mode of this one.
     const int descriptor = open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (descriptor >= 0) close(descriptor);
@@ -68,7 +104,42 @@ AccountStore::AccountStore(const std::filesystem::path& file) : database(nullptr
     const int status = sqlite3_open(file.c_str(), &opened);
     database.reset(opened);
     Check(opened, status);
+    if (existed) {
+        // Any other failure, such as a full disk, stops the server and leaves the file where it is.
+        try {
+            const auto verdict = Query(opened, "PRAGMA quick_check");
+            if (verdict.empty() || verdict.front() != "ok") return verdict.empty() ? "no verdict" : verdict.front();
+        } catch (const std::runtime_error& error) {
+            const int code = sqlite3_errcode(opened);
+            if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) return error.what();
+            throw;
+        }
+    }
     Check(opened, sqlite3_exec(opened, Schema, nullptr, nullptr, nullptr));
+    if (Query(opened, "SELECT name FROM sqlite_master WHERE name = 'standings'").empty()) FillStandings();
+    return {};
+}
+
+// For the accounts made before the standings were kept, in one transaction with the tables.
+void AccountStore::FillStandings() {
+    Transaction transaction(*this);
+    Check(database.get(), sqlite3_exec(database.get(), Standings, nullptr, nullptr, nullptr));
+    for (const std::string& number : Query(database.get(), "SELECT number FROM accounts")) {
+        if (Account* account = transaction.TryFindByIndex(std::stoi(number))) transaction.Stand(*account);
+    }
+    transaction.Commit();
+}
+
+std::filesystem::path AccountStore::SetAside(const std::filesystem::path& file) {
+    std::error_code ignored;
+    std::filesystem::path aside = file.string() + ".unreadable";
+    for (int copy = 2; std::filesystem::exists(aside, ignored); ++copy)
+        aside = fmt::format("{}.unreadable{}", file.string(), copy);
+    std::filesystem::rename(file, aside, ignored);
+    for (const char* side : {"-wal", "-shm"}) {
+        std::filesystem::rename(file.string() + side, aside.string() + side, ignored);
+    }
+    return aside;
 }
 
 Transaction::Transaction(AccountStore& store) : lock(store.mutex), database(store.database.get()) {
@@ -88,16 +159,68 @@ Account* Transaction::FindByIndex(int index) {
     return &loaded[index].Current;
 }
 
+Account* Transaction::Newest() {
+    const auto last = Query(database, "SELECT number FROM accounts ORDER BY number DESC LIMIT 1");
+    return last.empty() ? nullptr : FindByIndex(std::stoi(last.front()));
+}
+
+Account* Transaction::TryFindByIndex(int index) {
+    try {
+        return FindByIndex(index);
+    } catch (const JsonError& error) {
+        if (unreadable.insert(index).second) {
+            fmt::print(stderr, "Local server: the account {} is damaged and is left out: {}\n", index, error.what());
+        }
+        return nullptr;
+    }
+}
+
+std::vector<Account*> Transaction::LeagueLeaders(const std::string& leagueId, int limit) {
+    const std::string count = std::to_string(limit + SpareRows);
+    const auto numbers =
+        leagueId.empty()
+            ? Query(database, "SELECT number FROM standings ORDER BY points DESC, number LIMIT ?", {count})
+            : Query(database, "SELECT number FROM standings WHERE league = ? ORDER BY points DESC, number LIMIT ?",
+                    {leagueId, count});
+    return Found(numbers, limit);
+}
+
+std::vector<Account*> Transaction::PeriodLeaders(std::int64_t period, PeriodFigure figure, int limit) {
+    static constexpr std::array Queries = {
+        "SELECT number FROM period_figures WHERE period = ? AND score > 0 ORDER BY score DESC, nickname LIMIT ?",
+        "SELECT number FROM period_figures WHERE period = ? AND kills > 0 ORDER BY kills DESC, nickname LIMIT ?",
+        "SELECT number FROM period_figures WHERE period = ? AND victories > 0 ORDER BY victories DESC, nickname LIMIT "
+        "?"};
+    return Found(Query(database, Queries.at(static_cast<std::size_t>(figure)),
+                       {std::to_string(period), std::to_string(limit + SpareRows)}),
+                 limit);
+}
+
+std::vector<Account*> Transaction::Found(const std::vector<std::string>& numbers, int limit) {
+    std::vector<Account*> accounts;
+    for (const std::string& number : numbers) {
+        if (std::ssize(accounts) >= limit) break;
+        if (Account* account = TryFindByIndex(std::stoi(number))) accounts.push_back(account);
+    }
+    return accounts;
+}
+
+void Transaction::Stand(const Account& account) {
+    const MetaModelResponse& model = account.model;
+    const std::string number = std::to_string(model.index);
+    Query(database, "REPLACE INTO standings VALUES (?, ?, ?)",
+          {number, model.league.contentId, std::to_string(model.league.points)});
+    Query(database, "DELETE FROM period_figures WHERE number = ?", {number});
+    for (const RatingFigures& figures : account.ratings) {
+        Query(database, "REPLACE INTO period_figures VALUES (?, ?, ?, ?, ?, ?)",
+              {number, std::to_string(figures.periodStart), model.nickname, std::to_string(figures.score),
+               std::to_string(figures.kills), std::to_string(figures.victories)});
+    }
+}
+
 Account* Transaction::FindByLogin(AuthType type, const std::string& login) {
     const auto rows = Query(database, LoginQueries.at(static_cast<std::size_t>(type)), {login});
     return rows.empty() ? nullptr : FindByIndex(std::stoi(rows.front()));
-}
-
-std::vector<Account*> Transaction::All() {
-    std::vector<Account*> accounts;
-    for (const std::string& number : Query(database, "SELECT number FROM accounts ORDER BY number"))
-        accounts.push_back(FindByIndex(std::stoi(number)));
-    return accounts;
 }
 
 Account& Transaction::Create() {
@@ -128,6 +251,7 @@ void Transaction::Commit() {
         const MetaModelResponse& model = account.Current.model;
         Query(database, "REPLACE INTO accounts VALUES (?, ?, NULLIF(?, ''), NULLIF(?, ''), ?)",
               {std::to_string(index), model._id, model.facebook, model.google, document});
+        Stand(account.Current);
     }
     Query(database, "COMMIT");
 }

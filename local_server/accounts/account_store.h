@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,12 +17,17 @@ struct sqlite3;
 
 namespace Tavrin::Ostra::LocalServer {
 
+// A file that is no sound database is set aside, named in the log, and a new one is begun in its place.
 class AccountStore {
 public:
     explicit AccountStore(const std::filesystem::path& file);
 
 private:
     friend class Transaction;
+
+    std::string Open(const std::filesystem::path& file);
+    void FillStandings();
+    static std::filesystem::path SetAside(const std::filesystem::path& file);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
     std::mutex mutex;
@@ -35,10 +41,18 @@ public:
     Transaction& operator=(const Transaction&) = delete;
     ~Transaction();
 
-    // Both give null when there is no such account.
+    // Both give null when there is no such account, and throw when its document is damaged.
     Account* FindByIndex(int index);
     Account* FindByLogin(AuthType type, const std::string& login);
-    std::vector<Account*> All();
+    // The last made; null when there is none.
+    Account* Newest();
+    // Also null for a damaged account, which is named in the log once: for lists of other players.
+    Account* TryFindByIndex(int index);
+
+    // The best first, from the figures kept beside the accounts; damaged accounts are left out.
+    std::vector<Account*> LeagueLeaders(const std::string& leagueId, int limit);  // Of all leagues when empty.
+    enum class PeriodFigure { Score, Kills, Victories };
+    std::vector<Account*> PeriodLeaders(std::int64_t period, PeriodFigure figure, int limit);
     // A blank account with a fresh index and user id.
     Account& Create();
 
@@ -50,6 +64,12 @@ public:
     void Commit();
 
 private:
+    friend class AccountStore;
+
+    // Writes down what the ratings need of the account.
+    void Stand(const Account& account);
+    std::vector<Account*> Found(const std::vector<std::string>& numbers, int limit);
+
     struct Loaded {
         std::string Stored;
         Account Current;
@@ -58,6 +78,7 @@ private:
     std::scoped_lock<std::mutex> lock;
     sqlite3* database;
     std::map<int, Loaded> loaded;
+    std::set<int> unreadable;
 };
 
 }  // namespace Tavrin::Ostra::LocalServer

@@ -21,7 +21,8 @@ enum class Status {
     Unpaid = 402,
     NotFound = 404,
     Conflict = 409,
-    TooLarge = 413
+    TooLarge = 413,
+    TooMany = 429
 };
 
 // Ends a request with a reason and undoes whatever it had changed.

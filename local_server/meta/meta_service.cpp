@@ -10,6 +10,9 @@ namespace {
 
 // Only an uploaded log may be longer.
 constexpr std::size_t MaxRequestBytes = 16UL * 1024;
+constexpr double RegistrationBurst = 60;
+constexpr std::int64_t RegistrationRefillMillis = 5000;
+constexpr std::size_t MaxRegistrationBuckets = 10'000;
 
 }  // namespace
 
@@ -31,6 +34,8 @@ HttpReply MetaService::Answer(const HttpRequest& request) {
         const Routes::Handler& handler = routes->Find(request.Path);
         const bool isReport = request.Path == MetaApiClientLog || request.Path == MetaApiSendProblemDescription;
         Require(isReport || request.Body.size() <= MaxRequestBytes, "The request is too large", Status::TooLarge);
+        Require(request.Path != MetaApiRegister || registrations.Admit(request.From, clock.Now()),
+                "Too many accounts were made from this address; try again later", Status::TooMany);
         const Json body = Routes::ParseObject(request.Body);
 
         HttpReply reply;
@@ -42,6 +47,24 @@ HttpReply MetaService::Answer(const HttpRequest& request) {
         fmt::print(stderr, "Local server: {} failed: {}\n", request.Path, error.what());
         return {500, "The server failed"};
     }
+}
+
+bool MetaService::Registrations::Admit(const std::string& from, std::int64_t now) {
+    const std::scoped_lock lock(mutex);
+    if (buckets.size() > MaxRegistrationBuckets) {
+        std::erase_if(buckets, [now](const auto& entry) {
+            return now - entry.second.Filled > static_cast<std::int64_t>(RegistrationBurst) * RegistrationRefillMillis;
+        });
+    }
+    Bucket& bucket = buckets.try_emplace(from, Bucket{RegistrationBurst, now}).first->second;
+    if (now > bucket.Filled) {
+        const double refill = static_cast<double>(now - bucket.Filled) / RegistrationRefillMillis;
+        bucket.Left = std::min(RegistrationBurst, bucket.Left + refill);
+        bucket.Filled = now;
+    }
+    if (bucket.Left < 1) return false;
+    bucket.Left -= 1;
+    return true;
 }
 
 void MetaService::Transact(const std::function<void(const Call&)>& action) {

@@ -3,7 +3,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <string>
 
 #include "local_server/meta/call.h"
 #include "local_server/net/http_server.h"
@@ -29,7 +32,22 @@ public:
 private:
     const Catalog& catalog;
     const ServerClock& clock;
+    // Accounts made from one address: a few at once, and then one now and then.
+    class Registrations {
+    public:
+        bool Admit(const std::string& from, std::int64_t now);
+
+    private:
+        struct Bucket {
+            double Left;
+            std::int64_t Filled;
+        };
+        std::mutex mutex;
+        std::map<std::string, Bucket> buckets;
+    };
+
     std::unique_ptr<Routes> routes;
+    Registrations registrations;
     AccountStore store;
     // Both are guarded by the store's transaction.
     Announcement announcement;

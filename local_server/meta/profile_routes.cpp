@@ -11,6 +11,8 @@ namespace Tavrin::Ostra::LocalServer {
 namespace {
 
 constexpr std::size_t MaxAttributes = 64;
+// Of all an account's attributes together, keys included: each is stored in the account and sent with every reply.
+constexpr std::size_t MaxAttributeBytes = 16UL * 1024;
 
 MetaResponseBase Ping(const UserCall& /*call*/) {
     return {};
@@ -53,6 +55,9 @@ MetaUniversalResponse SetAttribute(const UserCall& call, const MetaSetAttributeR
     Require(!request.key.empty(), "The attribute has no key", Status::BadRequest);
     call.Model.attributes[request.key] = request.value;
     Require(call.Model.attributes.size() <= MaxAttributes, "There are too many attributes");
+    std::size_t bytes = 0;
+    for (const auto& [key, value] : call.Model.attributes) bytes += key.size() + value.size();
+    Require(bytes <= MaxAttributeBytes, "The attributes are too large", Status::TooLarge);
     MetaUniversalResponse reply;
     reply.update.attributes = call.Model.attributes;
     return reply;

@@ -17,10 +17,13 @@ constexpr std::ptrdiff_t PlacesPerReward = 3;
 struct Criterion {
     const char* Name;
     int RatingItem::* Figure;
+    Transaction::PeriodFigure Kept;
 };
 
 constexpr std::array<Criterion, 3> Criteria = {
-    {{"kills", &RatingItem::kills}, {"score", &RatingItem::score}, {"victories", &RatingItem::victories}}};
+    {{"kills", &RatingItem::kills, Transaction::PeriodFigure::Kills},
+     {"score", &RatingItem::score, Transaction::PeriodFigure::Score},
+     {"victories", &RatingItem::victories, Transaction::PeriodFigure::Victories}}};
 
 // Each stage pays once, however often it is lost and won again.
 MetaUniversalResponse LeagueRewardSync(const UserCall& call) {
@@ -39,15 +42,12 @@ MetaUniversalResponse LeagueRewardSync(const UserCall& call) {
 // Without a league id it rates all leagues together.
 MetaGetLeagueRatingResponse GetLeagueRating(const UserCall& call, const MetaGetLeagueRatingRequest& request) {
     MetaGetLeagueRatingResponse reply;
-    auto& rows = reply.rating;
-    for (const Account* account : call.Accounts.All()) {
+    for (const Account* account :
+         call.Accounts.LeagueLeaders(request.leagueId, std::clamp(request.limit, 0, MaxRows))) {
         const MetaModelResponse& model = account->model;
-        if (!request.leagueId.empty() && model.league.contentId != request.leagueId) continue;
-        rows.push_back({model.league.contentId, model.league.stageIndex, model.nickname, model.league.points,
-                        model.level, model.index});
+        reply.rating.push_back({model.league.contentId, model.league.stageIndex, model.nickname, model.league.points,
+                                model.level, model.index});
     }
-    std::ranges::sort(rows, {}, [](const auto& row) { return std::pair(-row.points, row.userIndex); });
-    rows.resize(std::min<std::size_t>(rows.size(), std::clamp(request.limit, 0, MaxRows)));
     return reply;
 }
 
@@ -60,13 +60,9 @@ RatingItem RowOf(const UserCall& call, const Account& account, std::int64_t peri
 
 std::vector<RatingItem> Leaders(const UserCall& call, const Criterion& criterion, std::int64_t period) {
     std::vector<RatingItem> rows;
-    for (const Account* account : call.Accounts.All()) {
-        RatingItem row = RowOf(call, *account, period);
-        if (row.*criterion.Figure > 0) rows.push_back(std::move(row));
+    for (const Account* account : call.Accounts.PeriodLeaders(period, criterion.Kept, MaxRows)) {
+        rows.push_back(RowOf(call, *account, period));
     }
-    std::ranges::sort(rows, {},
-                      [&](const RatingItem& row) { return std::pair(-(row.*criterion.Figure), row.nickname); });
-    rows.resize(std::min<std::size_t>(rows.size(), MaxRows));
     return rows;
 }
 

@@ -11,10 +11,30 @@ namespace Tavrin::Ostra::LocalServer {
 
 namespace {
 
+// A request that repeats a purchase already made gets that purchase's reply, and pays nothing.
+template <class Reply>
+std::optional<Reply> PastReply(const UserCall& call, const std::optional<std::string>& purchaseId) {
+    if (!purchaseId) return std::nullopt;
+    const PastPurchase* past = FindBy(call.User.recentPurchases, *purchaseId, &PastPurchase::purchaseId);
+    if (!past) return std::nullopt;
+    return FromJsonValue<Reply>(past->reply);
+}
+
+template <class Reply>
+Reply Remember(const UserCall& call, const std::optional<std::string>& purchaseId, Reply reply) {
+    constexpr std::size_t Kept = 16;
+    if (!purchaseId) return reply;
+    auto& purchases = call.User.recentPurchases;
+    purchases.push_back({*purchaseId, ToJsonValue(reply)});
+    if (purchases.size() > Kept) purchases.erase(purchases.begin());
+    return reply;
+}
+
 MetaRewardResponse PurchaseItem(const UserCall& call, const MetaPurchaseItemRequest& request) {
+    if (auto past = PastReply<MetaRewardResponse>(call, request.purchaseId)) return *past;
     Ledger ledger(call);
     ledger.Buy(call.Named<StoreItemContentDataCollection>(request.storeItemId));
-    return ledger.Direct;
+    return Remember(call, request.purchaseId, ledger.Direct);
 }
 
 // The goods are asked for in a second request. If that one was lost, paying again costs nothing.
@@ -27,12 +47,13 @@ void PayForOffer(const UserCall& call, Ledger& ledger, const CustomOfferContentD
 }
 
 MetaUniversalResponse SoftPurchase(const UserCall& call, const MetaSoftPurchaseRequest& request) {
+    if (auto past = PastReply<MetaUniversalResponse>(call, request.purchaseId)) return *past;
     const auto& item = call.Named<StoreItemContentDataCollection>(request.storeItemId);
     const auto* offer =
         FindBy(*call.Content.Lists().customoffers, item._id, &CustomOfferContentDataDocument::storeItemLink);
     Ledger ledger(call);
     offer ? PayForOffer(call, ledger, *offer, item.prices) : ledger.Buy(item);
-    return ledger.Universal;
+    return Remember(call, request.purchaseId, ledger.Universal);
 }
 
 MetaCustomOfferListResponse GetCustomOfferList(const UserCall& call) {

@@ -13,6 +13,7 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
+#include <map>
 #include <optional>
 #include <thread>
 
@@ -33,11 +34,20 @@ constexpr std::size_t MaxBodyBytes = 512UL * 1024;
 constexpr std::size_t MaxFrameBytes = 16UL * 1024;
 constexpr std::size_t MaxQueuedFrames = 1024;
 constexpr std::chrono::milliseconds TickInterval{50};
+// After a failed accept, such as one for want of descriptors: an accept tried again at once fails again at once.
+constexpr std::chrono::milliseconds AcceptRetryDelay{100};
+
+// Held by a connection for as long as it is open; it counts the connections of its address.
+using Ticket = std::shared_ptr<void>;
 
 class WebSocketSession final : public TextSocket, public std::enable_shared_from_this<WebSocketSession> {
 public:
-    WebSocketSession(tcp::socket socket, TextSocketListener& listener) : stream(std::move(socket)), listener(listener) {
+    WebSocketSession(tcp::socket socket, TextSocketListener& listener, Ticket ticket, std::chrono::milliseconds limit)
+        : stream(std::move(socket)), listener(listener), ticket(std::move(ticket)) {
         stream.read_message_max(MaxFrameBytes);
+        stream.set_option({.handshake_timeout = limit,
+                           .idle_timeout = beast::websocket::stream_base::none(),
+                           .keep_alive_pings = false});
     }
 
     void Accept(const Request& upgrade) {
@@ -88,6 +98,7 @@ private:
 
     beast::websocket::stream<tcp::socket, false> stream;
     TextSocketListener& listener;
+    const Ticket ticket;
     beast::flat_buffer buffer;
     std::deque<std::string> outbox;
     bool closing = false;
@@ -95,24 +106,50 @@ private:
 
 class HttpSession final : public std::enable_shared_from_this<HttpSession> {
 public:
-    HttpSession(tcp::socket socket, const HttpServer::RequestHandler& handler, TextSocketListener& listener)
-        : socket(std::move(socket)), delay(this->socket.get_executor()), handler(handler), listener(listener) {}
+    HttpSession(tcp::socket socket, const HttpServer::RequestHandler& handler, TextSocketListener& listener,
+                Ticket ticket, const HttpLimits& limits)
+        : socket(std::move(socket)),
+          delay(this->socket.get_executor()),
+          deadline(this->socket.get_executor()),
+          handler(handler),
+          listener(listener),
+          ticket(std::move(ticket)),
+          limits(limits) {
+        error_code ignored;
+        const auto peer = this->socket.remote_endpoint(ignored);
+        from = ignored ? "" : peer.address().to_string();
+    }
 
     void Read() {
         parser.emplace().body_limit(MaxBodyBytes);
+        Arm();
         // The header alone first: read in one go with the body, this parser overlooks a length above its limit.
         http::async_read_header(
             socket, buffer, *parser, [this, self = shared_from_this()](error_code error, std::size_t) {
-                if (error) return Reject(error);
+                if (error) {
+                    deadline.cancel();
+                    return Reject(error);
+                }
                 http::async_read(socket, buffer, *parser, [this, self](error_code bodyError, std::size_t) {
+                    deadline.cancel();
                     bodyError ? Reject(bodyError) : Serve(parser->release());
                 });
             });
     }
 
 private:
+    // A client that is silent, or too slow, for longer than the limit loses the connection.
+    void Arm() {
+        deadline.expires_after(limits.RequestTime);
+        deadline.async_wait([this, self = shared_from_this()](error_code error) {
+            if (error == asio::error::operation_aborted) return;
+            error_code ignored;
+            socket.close(ignored);
+        });
+    }
+
     void Reject(error_code error) {
-        if (error == http::error::end_of_stream) return;
+        if (error == http::error::end_of_stream || !socket.is_open()) return;
         const bool tooLarge = error == http::error::body_limit;
         Write(tooLarge ? HttpReply{413, "The request is too large"} : HttpReply{400, "The request is malformed"},
               false);
@@ -120,12 +157,13 @@ private:
 
     void Serve(Request request) {
         if (beast::websocket::is_upgrade(request) && request.target().starts_with("/socket.io/")) {
-            return std::make_shared<WebSocketSession>(std::move(socket), listener)->Accept(request);
+            return std::make_shared<WebSocketSession>(std::move(socket), listener, ticket, limits.RequestTime)
+                ->Accept(request);
         }
         if (request.method() != http::verb::post) return Write({405, "Only POST is served"}, false);
 
-        HttpReply reply = handler(
-            {std::string(request.target()), std::string(request[Client::MetaTokenKey]), std::move(request.body())});
+        HttpReply reply = handler({std::string(request.target()), std::string(request[Client::MetaTokenKey]),
+                                   std::move(request.body()), from});
         delay.expires_after(reply.Delay);
         delay.async_wait([this, self = shared_from_this(), reply = std::move(reply),
                           keepAlive = request.keep_alive()](error_code) { Write(reply, keepAlive && !reply.CutOff); });
@@ -138,8 +176,10 @@ private:
             reply.Status, reason, reply.Status == 200 ? "application/json" : "text/plain", reply.Body.size(),
             keepAlive ? "keep-alive" : "close");
         output.append(reply.Body, 0, reply.CutOff ? reply.Body.size() / 2 : reply.Body.size());
+        Arm();
         asio::async_write(socket, asio::buffer(output),
                           [this, self = shared_from_this(), keepAlive](error_code error, std::size_t) {
+                              deadline.cancel();
                               if (error) return;
                               if (keepAlive) return Read();
                               socket.shutdown(tcp::socket::shutdown_send, error);
@@ -149,15 +189,21 @@ private:
 
     // Closing with unread input would reset the connection and lose the reply.
     void Drain() {
+        Arm();
         socket.async_read_some(buffer.prepare(4096), [this, self = shared_from_this()](error_code error, std::size_t) {
+            deadline.cancel();
             if (!error) Drain();
         });
     }
 
     tcp::socket socket;
     asio::steady_timer delay;
+    asio::steady_timer deadline;
     const HttpServer::RequestHandler& handler;
     TextSocketListener& listener;
+    const Ticket ticket;
+    const HttpLimits& limits;
+    std::string from;
     beast::flat_buffer buffer;
     std::optional<http::request_parser<http::string_body>> parser;
     std::string output;
@@ -167,8 +213,10 @@ private:
 
 class HttpServer::Acceptor {
 public:
-    explicit Acceptor(std::uint16_t port)
-        : socket(context, {asio::ip::address_v4::loopback(), port}), port(socket.local_endpoint().port()) {}
+    Acceptor(std::uint16_t port, HttpLimits limits)
+        : limits(limits),
+          socket(context, {asio::ip::address_v4::loopback(), port}),
+          port(socket.local_endpoint().port()) {}
 
     ~Acceptor() {
         context.stop();
@@ -197,10 +245,42 @@ private:
 
     void Accept(TextSocketListener& listener) {
         socket.async_accept([this, &listener](error_code error, tcp::socket connection) {
+            if (error == asio::error::operation_aborted) return;
+            if (error) {
+                retry.expires_after(AcceptRetryDelay);
+                return retry.async_wait([this, &listener](error_code waitError) {
+                    if (!waitError) Accept(listener);
+                });
+            }
             Accept(listener);
-            if (!error) connection.set_option(tcp::no_delay(true), error);
-            if (!error) std::make_shared<HttpSession>(std::move(connection), handler, listener)->Read();
+            Ticket ticket = Admit(connection);
+            if (!ticket) return;
+            connection.set_option(tcp::no_delay(true), error);
+            if (!error)
+                std::make_shared<HttpSession>(std::move(connection), handler, listener, std::move(ticket), limits)
+                    ->Read();
         });
+    }
+
+    // Null when the address has all the connections it may have; the connection is then closed.
+    Ticket Admit(tcp::socket& connection) {
+        error_code error;
+        const asio::ip::address address = connection.remote_endpoint(error).address();
+        if (error || openByAddress[address] >= limits.ConnectionsPerAddress) {
+            if (!error && !std::exchange(toldOfCap[address], true)) {
+                fmt::print(stderr, "Local server: {} has {} connections open; further ones are refused.\n",
+                           address.to_string(), limits.ConnectionsPerAddress);
+            }
+            connection.close(error);
+            return nullptr;
+        }
+        ++openByAddress[address];
+        // Connections end on this thread alone, so the count needs no lock.
+        return {this, [this, address](void*) {
+                    if (--openByAddress[address] > 0) return;
+                    openByAddress.erase(address);
+                    toldOfCap.erase(address);
+                }};
     }
 
     void Tick(TextSocketListener& listener) {
@@ -211,17 +291,22 @@ private:
         });
     }
 
+    // Before the context, whose end ends the connections that count on them.
     RequestHandler handler;
+    const HttpLimits limits;
+    std::map<asio::ip::address, int> openByAddress;
+    std::map<asio::ip::address, bool> toldOfCap;
     asio::io_context context{1};
     asio::steady_timer ticker{context};
+    asio::steady_timer retry{context};
     tcp::acceptor socket;
     std::uint16_t port;
     std::thread thread;
 };
 
-HttpServer::HttpServer(std::uint16_t port) {
+HttpServer::HttpServer(std::uint16_t port, HttpLimits limits) {
     try {
-        acceptor = std::make_unique<Acceptor>(port);
+        acceptor = std::make_unique<Acceptor>(port, limits);
     } catch (const boost::system::system_error& error) {
         throw std::runtime_error(
             fmt::format("Cannot listen on port {} ({}): stop the program that uses it", port, error.code().message()));

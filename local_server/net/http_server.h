@@ -13,6 +13,7 @@ struct HttpRequest {
     std::string Path;
     std::string Token;
     std::string Body;
+    std::string From{};  // The address of the client.
 };
 
 struct HttpReply {
@@ -42,12 +43,20 @@ public:
     virtual void OnTick() = 0;
 };
 
+// What one client may take of the server.
+struct HttpLimits {
+    // To send a whole request, and to send the next on a kept connection.
+    std::chrono::milliseconds RequestTime{15'000};
+    // Open at once from one address, the push channel's included.
+    int ConnectionsPerAddress = 200;
+};
+
 class HttpServer {
 public:
     using RequestHandler = std::function<HttpReply(const HttpRequest&)>;
 
     // Port 0 takes a free one; throws when the port is in use. Connections wait until Start.
-    explicit HttpServer(std::uint16_t port);
+    explicit HttpServer(std::uint16_t port, HttpLimits limits = {});
     ~HttpServer();
 
     std::uint16_t Port() const;

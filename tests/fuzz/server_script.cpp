@@ -239,7 +239,7 @@ std::vector<std::string> RegisterCast(MetaService& meta) {
     for (const char* userId : Cast) {
         meta.Answer({MetaApiRegister, {}, "{}"});
         meta.Transact([&](const Call& call) {
-            Account& account = *call.Accounts.All().back();
+            Account& account = *call.Accounts.Newest();
             account.model._id = userId;
             MakeVeteran({call, account});
             tokens.push_back(IssueToken(account));

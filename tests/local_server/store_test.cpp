@@ -20,6 +20,21 @@ TEST_F(Store, GiftsAreTakenOnceAndWhatIsNotForSaleNever) {
     EXPECT_EQ(inBattle["update"]["money"]["Gold"], 145);
 }
 
+TEST_F(Store, APurchaseAskedForTwiceUnderOneNameIsChargedOnce) {
+    const Json first = Ok("purchase_item", "{'storeItemId':'store_silver_1500','purchaseId':'p1'}");
+    EXPECT_EQ(Ok("purchase_item", "{'storeItemId':'store_silver_1500','purchaseId':'p1'}"), first);
+    EXPECT_EQ(Balance("Gold"), 50);
+    Ok("purchase_item", "{'storeItemId':'store_medkit','purchaseId':'p2'}");
+    EXPECT_EQ(Balance("Silver"), 3000 - 240);
+    Ok("soft_purchase", "{'storeItemId':'store_medkit','purchaseId':'p3'}");
+    Ok("soft_purchase", "{'storeItemId':'store_medkit','purchaseId':'p3'}");
+    EXPECT_EQ(Balance("Silver"), 3000 - 480);
+    // Nameless requests are each a purchase of their own.
+    Ok("purchase_item", "{'storeItemId':'store_medkit'}");
+    Ok("purchase_item", "{'storeItemId':'store_medkit'}");
+    EXPECT_EQ(Balance("Silver"), 3000 - 960);
+}
+
 TEST_F(Store, ABoughtChestOpensOnceAndReportsTotalsAndAmounts) {
     Edit([](Account& account) { account.model.money[MoneyType::Gold] = 250; });
     const Json bought = Ok("soft_purchase", "{'storeItemId':'5d026c9d32d9271a8c076f0f'}");

@@ -23,10 +23,11 @@ LocalServer::Server& TestServer::Running() const {
 }
 
 void TestServer::Start() {
-    const LocalServer::ServerOptions options{.Database = folder / "accounts.db",
+    const LocalServer::ServerOptions options{.Database = Database(),
                                              .Port = port,
                                              .RoomPort = roomPort,
                                              .Rooms = roomRules,
+                                             .Http = httpLimits,
                                              .Interceptor = std::bind_front(&TestServer::Intercept, this)};
     server = std::make_unique<LocalServer::Server>(RealCatalog(), Clock, options);
     port = server->Port();
@@ -37,6 +38,12 @@ void TestServer::Start() {
 void TestServer::RestartWith(LocalServer::RoomRules rules) {
     Stop();
     roomRules = std::move(rules);
+    Start();
+}
+
+void TestServer::RestartWith(LocalServer::HttpLimits limits) {
+    Stop();
+    httpLimits = limits;
     Start();
 }
 
@@ -61,7 +68,7 @@ void TestServer::RequireClientVersion(const std::string& version) const {
 void TestServer::Edit(const std::function<void(LocalServer::Account&)>& change, int userIndex) const {
     Running().Meta().Transact([&](const LocalServer::Call& call) {
         LocalServer::Account* account = call.Accounts.FindByIndex(userIndex);
-        if (userIndex == 0 && !call.Accounts.All().empty()) account = call.Accounts.All().back();
+        if (userIndex == 0) account = call.Accounts.Newest();
         Expect(account != nullptr, "The test server has no such account.");
         change(*account);
     });

@@ -36,8 +36,10 @@ public:
     void Stop() { server.reset(); }
     void Start();
     void RestartWith(LocalServer::RoomRules rules);
+    void RestartWith(LocalServer::HttpLimits limits);
 
     std::uint16_t RoomPort() const { return roomPort; }
+    std::filesystem::path Database() const { return folder / "accounts.db"; }
 
     // A fault for AnyPath strikes the requests that have none of their own.
     static constexpr char AnyPath[] = "*";
@@ -61,6 +63,7 @@ private:
     std::uint16_t port = 0;
     std::uint16_t roomPort = 0;
     LocalServer::RoomRules roomRules;
+    LocalServer::HttpLimits httpLimits;
     std::string address;
     std::mutex mutex;
     std::map<std::string, ServerFault> faults;

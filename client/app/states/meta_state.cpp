@@ -46,6 +46,7 @@
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/bank/ui_offer_windows.h"
 #include "engine/async/waits.h"
 #include "engine/scene/stage.h"
@@ -249,11 +250,23 @@ Task<> MetaState::OpenMainWindow(Visit visit) {
 
 Task<> MetaState::ShowPopups(Visit visit) {
     HandleLeague(*visit);
+    CheckCustomOffers(*visit);
     if (visit->Battle && visit->Battle->IsInternetError) {
         visit->Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
             Localize("item_error"), Localize("loading_internet_error"), [] {}, nullptr, nullptr, "item_yes"));
     }
     co_await visit->Queue->Execute();
+}
+
+// The offers come on the first visit that may show them and on every fifth after it, unless the season's invitation
+// comes first.
+void MetaState::CheckCustomOffers(const LobbyVisit& visit) {
+    if (!System<FeatureHighlighterSystem>().CheckUsability(FeatureType::CustomOffer)) return;
+    if (visit.Queue->IsInQueue(UIWindowId::BattleSeasonIncentiveWindow)) return;
+    auto& offers = System<CustomOfferSystem>();
+    if (offers.OfferCounter++ % CustomOfferSystem::OfferModule != 0) return;
+    visit.Queue->Add<UICustomOfferRotatorWindow>(
+        std::make_shared<UICustomOfferRotatorWindowModel>(*gameStateMachine, ""));
 }
 
 void MetaState::HandleLeague(const LobbyVisit& visit) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "client/battle_hud/battle_hud_view_base.h"
+#include "client/core/ui_framework/ui_widget.h"
 #include "engine/reactive/observable_value.h"
 
 namespace Tavrin::Ostra::Client {
@@ -19,7 +20,7 @@ struct UIRotationViewModel {
     void SetStep(Vec2 step);
 };
 
-class UIBattleMovementJoystickView final : public BattleHUDViewBase {
+class UIBattleMovementJoystickView final : public UIWidget<BattleHUDViewBase> {
 public:
     // Distances from the base's middle at which the value is 1, and at which it stops growing.
     static constexpr float UnitReach = 115;
@@ -28,7 +29,6 @@ public:
     ObservableValue<Vec2> JoystickAxis;
 
     void Init();
-    void Deinit() { disposable.Clear(); }
 
 private:
     void OnDrag(Vec2 screenPoint);
@@ -38,27 +38,20 @@ private:
     ui::Element& stick = Find("stick");
     // A second finger on the surface must not take the stick from the first.
     std::optional<int> finger;
-    DisposableGroup disposable;
 };
 
-class UIRotationView final : public BattleHUDViewBase {
+class UIRotationView final : public UIWidget<BattleHUDViewBase> {
 public:
     void Init(std::shared_ptr<UIRotationViewModel> uiRotationViewModel);
-    void Deinit() { disposable.Clear(); }
-
-private:
-    DisposableGroup disposable;
 };
 
-class UIRotationJoystickView final : public ui::View {
+class UIRotationJoystickView final : public UIWidget<> {
 public:
     void Init(std::shared_ptr<UIRotationViewModel> uiRotationViewModel);
-    void Deinit() { disposable.Clear(); }
 
 private:
     ui::Element& joystick = Find("joystick");
     ui::Element& stick = Find("stick");
-    DisposableGroup disposable;
 };
 
 // Steers the player's character for as long as the group holds the subscriptions.

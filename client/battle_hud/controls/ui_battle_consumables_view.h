@@ -4,17 +4,17 @@
 #include <memory>
 
 #include "client/core/prelude.h"
+#include "client/core/ui_framework/ui_widget.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {
 
 struct PlayerConsumableItem;
 
-class UiBattleConsumablesView final : public ui::View {
+class UiBattleConsumablesView final : public UIWidget<> {
 public:
     // Without an item the button shows none left.
     void Init(const std::shared_ptr<PlayerConsumableItem>& item);
-    void Deinit() { disposable.Clear(); }
 
     Subject<> OnUsed;
 
@@ -24,7 +24,6 @@ private:
     ui::Text& count = Find<ui::Text>("count");
     ui::Button& useButton = Find<ui::Button>("useButton");
     ui::Text& timer = Find<ui::Text>("cooldown");
-    DisposableGroup disposable;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/battle_hud/battle_hud_view_base.h"
+#include "client/core/ui_framework/ui_widget.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -32,10 +33,9 @@ private:
     ui::Element& rarityImage = Find("rarityImage");
 };
 
-class UIBattleEquipementCollect final : public BattleHUDViewBase {
+class UIBattleEquipementCollect final : public UIWidget<BattleHUDViewBase> {
 public:
     void Init(std::shared_ptr<PlayerSelfModel> player, BattleProxySystem& gateway);
-    void Deinit() { disposable.Clear(); }
 
 private:
     void OnShown() override;
@@ -46,7 +46,6 @@ private:
     UIBattleWeaponCollectView& uiBattleWeaponCollectView = Attach<UIBattleWeaponCollectView>("collectWeaponButton");
     std::shared_ptr<PlayerSelfModel> playerSelf;
     Handle<BattleProxySystem> battleProxySystem;
-    DisposableGroup disposable;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/battle_hud/battle_hud_view_base.h"
+#include "client/core/ui_framework/ui_widget.h"
 #include "engine/reactive/observable_value.h"
 
 namespace Tavrin::Ostra::Client {
@@ -56,13 +57,12 @@ private:
     DisposableGroup disposable;
 };
 
-class UIBattleBankView final : public BattleHUDViewBase {
+class UIBattleBankView final : public UIWidget<BattleHUDViewBase> {
 public:
     UIBattleBankView(UIBattleDialogView& dialogView, UIRespawnIndicatorView& countdown)
         : dialog(dialogView), indicator(countdown) {}
 
     void Init(std::shared_ptr<UIBattleBankModel> bankModel);
-    void Deinit() { disposable.Clear(); }
 
 private:
     void UpdateView();
@@ -75,7 +75,6 @@ private:
     UIBattleDialogView& dialog;
     UIRespawnIndicatorView& indicator;
     std::shared_ptr<UIBattleBankModel> model;
-    DisposableGroup disposable;
 };
 
 }  // namespace Tavrin::Ostra::Client

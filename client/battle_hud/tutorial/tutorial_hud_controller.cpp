@@ -10,6 +10,7 @@
 #include "client/battle_hud/tutorial/ui_tutorial_targets_info_view.h"
 #include "client/battle_hud/tutorial/ui_tutorial_tasks.h"
 #include "client/battle_model/model/battle_model.h"
+#include "client/core/ui_framework/ui_widget.h"
 #include "engine/ui/touch/desk_controls.h"
 
 namespace Tavrin::Ostra::Client {
@@ -40,13 +41,13 @@ void TutorialHUDController::Init(IGameSystemLocator& /*gameSystemLocator*/, Batt
     GetNode().Require<ui::DeskControls>().SetEnabled(true);
     const auto lookModel = std::make_shared<UIRotationViewModel>();
 
-    uiBattleCrosshairView.Init(battleModel.PlayerSelf);
-    uiBattleIndicatorsView.Init(battleModel);
-    uiRotationView.Init(lookModel);
-    uiTutorialTasks.Init();
-    uiTutorialTargetsInfoView.Init(*battleModel.PlayerSelf, battleCamera);
-    offscreenManager.Init(battleCamera.CharacterCamera);
-    uiBattleHitsView.Init(battleProxySystemModel, battleModel, battleCamera.CharacterCamera);
+    BindWidget(disposable, uiBattleCrosshairView, battleModel.PlayerSelf);
+    BindWidget(disposable, uiBattleIndicatorsView, battleModel);
+    BindWidget(disposable, uiRotationView, lookModel);
+    BindWidget(disposable, uiTutorialTasks);
+    BindWidget(disposable, uiTutorialTargetsInfoView, *battleModel.PlayerSelf, battleCamera);
+    BindWidget(disposable, offscreenManager, battleCamera.CharacterCamera);
+    BindWidget(disposable, uiBattleHitsView, battleProxySystemModel, battleModel, battleCamera.CharacterCamera);
 
     uiBattleMovementJoystickView.Toggle(false);
     for (BattleHUDViewBase* view : std::initializer_list<BattleHUDViewBase*>{
@@ -58,19 +59,11 @@ void TutorialHUDController::Init(IGameSystemLocator& /*gameSystemLocator*/, Batt
 
 void TutorialHUDController::Deinit() {
     GetNode().Require<ui::DeskControls>().SetEnabled(false);
-    uiBattleCrosshairView.Deinit();
-    uiBattleIndicatorsView.Deinit();
-    uiRotationView.Deinit();
-    uiBattleMovementJoystickView.Deinit();
-    uiTutorialTargetsInfoView.Deinit();
-    uiTutorialTasks.Deinit();
-    offscreenManager.Deinit();
-    uiBattleHitsView.Deinit();
     disposable.Clear();
 }
 
 void TutorialHUDController::ShowJoystick() {
-    uiBattleMovementJoystickView.Init();
+    BindWidget(disposable, uiBattleMovementJoystickView);
     uiBattleMovementJoystickView.Toggle(true);
 }
 

@@ -47,6 +47,10 @@ void UIQueue::Stop() {
     finished = false;
 }
 
+bool UIQueue::IsInQueue(UIWindowId windowId) const {
+    return std::ranges::find(queue, windowId, &Entry::WindowId) != queue.end();
+}
+
 bool UIQueue::IsInQueue(std::type_index type) const {
     return std::ranges::find(queue, type, &Entry::Type) != queue.end();
 }

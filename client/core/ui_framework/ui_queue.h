@@ -32,6 +32,7 @@ public:
     bool IsInQueue() const {
         return IsInQueue(typeid(WindowModel));
     }
+    bool IsInQueue(UIWindowId windowId) const;
     template <class WindowModel>
     bool WasInQueue() const {
         return std::ranges::find(typesRegister, std::type_index(typeid(WindowModel))) != typesRegister.end();

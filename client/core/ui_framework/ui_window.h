@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "client/core/state_machine/game_system.h"
+#include "client/core/ui_framework/ui_widget.h"
 #include "client/core/ui_framework/ui_window_id.h"
 #include "client/core/ui_framework/ui_window_model.h"
 #include "engine/ui/widgets.h"
@@ -46,9 +47,7 @@ protected:
     // Starts a child widget for this opening: `Init(args...)` now, `Deinit()` when the window closes.
     template <class Widget, class... Args>
     Widget& BindWidget(Widget& widget, Args&&... args) {
-        widget.Init(std::forward<Args>(args)...);
-        whileOpen += OnDispose([&widget] { widget.Deinit(); });
-        return widget;
+        return Client::BindWidget(whileOpen, widget, std::forward<Args>(args)...);
     }
 
     void CloseWindow();

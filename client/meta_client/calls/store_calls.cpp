@@ -1,4 +1,5 @@
 #include "client/meta_client/calls/call_steps.h"
+#include "engine/math/random.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -11,12 +12,22 @@ Task<MetaUniversalResponse> MetaSystem::TakeCustomOfferReward(const std::string&
         Post<MetaUniversalResponse>(MetaApiTakeCustomOfferReward, MetaTakeCustomOfferRewardRequest{customOfferId}));
 }
 
+// A purchase whose reply was lost is asked for once more under its own id: the server charges it once.
+template <class Response, class Request>
+Task<Response> MetaSystem::PostPurchase(const char* path, Request request) const {
+    Response reply = co_await Post<Response>(path, request);
+    if (reply.error == MetaClient::UnfinishedError) reply = co_await Post<Response>(path, request);
+    co_return reply;
+}
+
 Task<MetaRewardResponse> MetaSystem::PurchaseItem(const std::string& storeItemId) {
-    return Apply(Post<MetaRewardResponse>(MetaApiPurchaseItem, MetaPurchaseItemRequest{storeItemId}));
+    return Apply(
+        PostPurchase<MetaRewardResponse>(MetaApiPurchaseItem, MetaPurchaseItemRequest{storeItemId, Random::Guid()}));
 }
 
 Task<MetaUniversalResponse> MetaSystem::SoftPurchase(const std::string& storeItemId) {
-    return Apply(Post<MetaUniversalResponse>(MetaApiSoftPurchase, MetaSoftPurchaseRequest{storeItemId}));
+    return Apply(
+        PostPurchase<MetaUniversalResponse>(MetaApiSoftPurchase, MetaSoftPurchaseRequest{storeItemId, Random::Guid()}));
 }
 
 Task<MetaBattlePurchaseResponse> MetaSystem::PurchaseBattleItem(const std::string& storeItemId) {

@@ -1,6 +1,8 @@
 // Requests and replies for purchases, offers, boosters and adverts.
 #pragma once
 
+#include <optional>
+
 #include <string>
 #include <vector>
 
@@ -8,13 +10,16 @@
 
 namespace Tavrin::Ostra::Client {
 
+// A purchase names itself, so that the server charges a repeated request once.
 struct MetaPurchaseItemRequest {
     std::string storeItemId;
-    RECORD_FIELDS(storeItemId)
+    std::optional<std::string> purchaseId;
+    RECORD_FIELDS(storeItemId, purchaseId)
 };
 struct MetaSoftPurchaseRequest {
     std::string storeItemId;
-    RECORD_FIELDS(storeItemId)
+    std::optional<std::string> purchaseId;
+    RECORD_FIELDS(storeItemId, purchaseId)
 };
 struct MetaBattleSoftPurchaseRequest {
     std::string battleStoreItemId;

@@ -1,16 +1,16 @@
 // The card of one battle pass, with its price.
 #pragma once
 
+#include "client/core/ui_framework/ui_widget.h"
 #include "client/meta_features/progression/battle_season_model.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {
 
 // Its layout is widgets/battle_pass.
-class UIBattlePassView final : public ui::View {
+class UIBattlePassView final : public UIWidget<> {
 public:
     void Init(const BattlePassModel& battlePassModel, bool canBeBought);
-    void Deinit() { disposable.Clear(); }
 
     Subject<BattlePassModel> Clicked;
 
@@ -18,7 +18,6 @@ private:
     void UpdateView(const BattlePassModel& battlePassModel, bool canBeBought);
 
     ui::Button& actionButton = Find<ui::Button>("actionButton");
-    DisposableGroup disposable;
 };
 
 }  // namespace Tavrin::Ostra::Client

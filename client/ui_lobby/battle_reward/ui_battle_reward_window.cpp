@@ -11,7 +11,7 @@ void UIBattleRewardWindow::OnWindowOpen(UIBattleRewardWindowModel& model) {
     OnClick("closeButton", [this] { Leave(); });
     OnClick("clickThroughButton", [this] { Leave(); });
     UISystem::Instance().ToggleDoll(false);
-    rewardWidget.Init(model, model.HasAnyActiveBooster);
+    BindWidget(rewardWidget, model, model.HasAnyActiveBooster);
     ui::Element& boosterButton = Find("boosterButton");
     boosterButton.SetActive(model.CanUseBooster());
     OnClick("boosterButton", [this] { BoosterButtonHandler(); });
@@ -22,7 +22,6 @@ void UIBattleRewardWindow::OnWindowOpen(UIBattleRewardWindowModel& model) {
 void UIBattleRewardWindow::OnWindowClose() {
     UISystem::Instance().FaderController.ToggleAllOff();
     UISystem::Instance().ToggleDoll(true);
-    rewardWidget.Deinit();
 }
 
 Task<> UIBattleRewardWindow::Take() {

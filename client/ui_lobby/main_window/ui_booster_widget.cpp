@@ -15,9 +15,9 @@ void UIBoosterWidget::Init(const MetaModel& metaModel, const TimeSystem& timeSys
     const auto refresh = [this, &metaModel, &timeSystem] {
         ShowTimeLeft(metaModel.BoostersModel.BoosterEndTime - timeSystem.GetCurrentServerTime());
     };
-    disposables += timeSystem.TimeChanged.Subscribe(refresh);
+    disposable += timeSystem.TimeChanged.Subscribe(refresh);
     refresh();
-    disposables += button.Clicked.Subscribe(
+    disposable += button.Clicked.Subscribe(
         [] { UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Premium, UIWindowId::MainWindow); });
 }
 

@@ -2,15 +2,15 @@
 #pragma once
 
 #include "client/core/state_machine/game_system.h"
+#include "client/core/ui_framework/ui_widget.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {
 
-class UIBoosterWidget final : public ui::View {
+class UIBoosterWidget final : public UIWidget<> {
 public:
     // A press opens the bank at its premium tab.
     void Init(const MetaModel& metaModel, const TimeSystem& timeSystem, IGameSystemLocator& locator);
-    void Deinit() { disposables.Clear(); }
 
 private:
     void ShowTimeLeft(std::int64_t milliseconds);
@@ -18,7 +18,6 @@ private:
     ui::Text& boosterText = Find<ui::Text>("boosterText");
     ui::Image& boosterIcon = Find<ui::Image>("boosterIcon");
     ui::Button& button = Find<ui::Button>("button");
-    DisposableGroup disposables;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "client/core/prelude.h"
+#include "client/core/ui_framework/ui_widget.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {
@@ -11,10 +12,9 @@ namespace Tavrin::Ostra::Client {
 class UIMainWindowModel;
 struct ConsumableModel;
 
-class UILobbyConsumableView final : public ui::View {
+class UILobbyConsumableView final : public UIWidget<> {
 public:
     void Init(std::shared_ptr<ConsumableModel> consumableModel);
-    void Deinit() { disposable.Clear(); }
 
     // The buy button was pressed.
     Subject<std::shared_ptr<ConsumableModel>> Clicked;
@@ -28,7 +28,6 @@ private:
     ui::Text& amountText = Find<ui::Text>("amountText");
     ui::Element& notificationImage = Find("notificationImage");
     ui::Element& infinityImage = Find("infinityImage");
-    DisposableGroup disposable;
 };
 
 class UIConsumableCountIndicator final : public ui::View {

@@ -53,17 +53,15 @@ void UIMainWindow::HookButtons(UIMainWindowModel& model) {
 
 void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     IGameSystemLocator& locator = model.GameSystemLocator;
-    featureHighlighter.Init(locator);
-    featureHighlighter.Refresh();
+    BindWidget(featureHighlighter, locator).Refresh();
     UIFeatureHighlighter::RefreshView(model.FeatureHighlighterSystem, battleFeatureView);
-    headerWidget.Init(locator, model.MetaModel, UIWindowId::MainWindow);
-    userInfoView.Init(locator, /*printID=*/true);
-    advertWidget.Init(std::make_shared<UIAdvertWidgetModel>(locator, model));
-    chestWidget.Init(std::make_shared<UIChestWidgetModel>(locator, model));
-    boosterWidget.Init(model.MetaModel, model.TimeSystem, locator);
-    consumableCountIndicator.Init(model);
-    leagueProgressView.Init();
-    leagueProgressView.Refresh(model.MetaModel.League);
+    BindWidget(headerWidget, locator, model.MetaModel, UIWindowId::MainWindow);
+    BindWidget(userInfoView, locator, /*printID=*/true);
+    BindWidget(advertWidget, std::make_shared<UIAdvertWidgetModel>(locator, model));
+    BindWidget(chestWidget, std::make_shared<UIChestWidgetModel>(locator, model));
+    BindWidget(boosterWidget, model.MetaModel, model.TimeSystem, locator);
+    BindWidget(consumableCountIndicator, model);
+    BindWidget(leagueProgressView).Refresh(model.MetaModel.League);
 }
 
 void UIMainWindow::ShowDoll(UIMainWindowModel& model) {
@@ -71,17 +69,6 @@ void UIMainWindow::ShowDoll(UIMainWindowModel& model) {
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::VignetteIndex);
     UISystem::Instance().ToggleDoll(true);
     model.ResetDoll();
-}
-
-void UIMainWindow::OnWindowClose() {
-    featureHighlighter.Deinit();
-    headerWidget.Deinit();
-    userInfoView.Deinit();
-    advertWidget.Deinit();
-    chestWidget.Deinit();
-    boosterWidget.Deinit();
-    consumableCountIndicator.Deinit();
-    leagueProgressView.Deinit();
 }
 
 void UIMainWindow::RefreshGroupButtons() {

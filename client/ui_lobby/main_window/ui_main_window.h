@@ -11,6 +11,7 @@
 #include "client/ui_social/guidance/ui_feature_highlighter.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_user_info_view.h"
+#include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 
 namespace Tavrin::Ostra::Client {
@@ -22,7 +23,6 @@ public:
 
 private:
     void OnWindowOpen(UIMainWindowModel& model) override;
-    void OnWindowClose() override;
     void OnBack() override;
 
     void InitWidgets(UIMainWindowModel& model);
@@ -41,6 +41,7 @@ private:
     UIChestWidget& chestWidget = Attach<UIChestWidget>("chestWidget");
     UIBoosterWidget& boosterWidget = Attach<UIBoosterWidget>("boosterWidget");
     UIConsumableCountIndicator& consumableCountIndicator = Attach<UIConsumableCountIndicator>("consumables");
+    UICustomOfferWidget& customOfferWidget = Attach<UICustomOfferWidget>("customOfferWidget");
     UILeagueProgressView& leagueProgressView = Attach<UILeagueProgressView>("leagueProgressView");
 };
 

@@ -55,10 +55,9 @@ Task<MetaResponseBase> AuthHandler::Step() {
 Task<bool> AuthHandler::OfferRetry(const char* bodyText) {
     const CompletionSource<bool> answer;
     LoadingScreen::SayFinished();
-    UIStack::Instance().OpenWindow(UIWindowId::InfoMessageWindow,
-                                   std::make_shared<UIInfoMessageWindowModel>(
-                                       "item_error", bodyText, [answer] { answer.SetResult(true); }, nullptr,
-                                       [answer] { answer.SetResult(false); }, RetryText));
+    UIStack::Instance().Open<UIInfoMessageWindow>(
+        "item_error", bodyText, [answer] { answer.SetResult(true); }, nullptr, [answer] { answer.SetResult(false); },
+        RetryText);
     return answer.GetTask();
 }
 

@@ -49,7 +49,7 @@ void UILoadingView::FinishLoading(float timeToFinish) {
 }
 
 void UILoadingWindow::OnWindowOpen(UILoadingWindowModel& model) {
-    uiLoadingView.Init();
+    BindWidget(uiLoadingView);
     whileOpen += model.IndexRefreshed.Subscribe([this] { RefreshIndex(); });
     RefreshIndex();
 

@@ -50,7 +50,6 @@ public:
 
 private:
     void OnWindowOpen(UILoadingWindowModel& model) override;
-    void OnWindowClose() override { uiLoadingView.Deinit(); }
     void OnBack() override {}
     void RefreshIndex();
     void SOSButtonHandler();

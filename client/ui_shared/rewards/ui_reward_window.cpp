@@ -70,7 +70,7 @@ void UIRewardWindowModel::RewardFromBooster() {
 }
 
 void UIChestRewardWindow::OnWindowOpen(UIRewardWindowModel& model) {
-    itemViews.Init(model.ItemModelList);
+    BindWidget(itemViews, model.ItemModelList);
 }
 
 void UIRewardWindow::OnWindowOpen(UIRewardWindowModel& model) {

@@ -57,8 +57,6 @@ protected:
     void OnWindowOpen(UIRewardWindowModel& model) override;
 
 private:
-    void OnWindowClose() override { itemViews.Deinit(); }
-
     UIItemViews& itemViews = Attach<UIItemViews>("itemViews");
 };
 

@@ -33,19 +33,16 @@ UISettingsWindow::UISettingsWindow()
 
 void UISettingsWindow::OnWindowOpen(UISettingsWindowModel& model) {
     editing = true;
-    categorySwitcher.Init(EnumValues<UISettingsCategoryType>(), [](UISettingsCategoryType) { return true; });
+    BindWidget(categorySwitcher, EnumValues<UISettingsCategoryType>(), [](UISettingsCategoryType) { return true; });
     categorySwitcher.SelectCategory(model.CategoryType);
     whileOpen += categorySwitcher.CurrentCategory.Subscribe(
         [this](UISettingsCategoryType category) { OnCategorySelected(category); });
-    for (UISettingsWindowGroupBase* group : groups) group->Init(model);
+    for (UISettingsWindowGroupBase* group : groups) BindWidget(*group, model);
     PelmoSystem::Instance().SendEvent(PelmoEvent::Settings);
 }
 
 void UISettingsWindow::OnWindowClose() {
-    if (!std::exchange(editing, false)) return;
-    categorySwitcher.Deinit();
-    for (UISettingsWindowGroupBase* group : groups) group->Deinit();
-    Model().SaveChanges();
+    if (std::exchange(editing, false)) Model().SaveChanges();
 }
 
 void UISettingsWindow::OnBack() {

@@ -11,7 +11,7 @@ void RequestBattle(BattleModeType battleMode) {
 
 void BattleButton::Init() {
     ActiveBattleBtn(true);
-    disposables += button.Clicked.Subscribe([this] { RequestBattle(battleMode); });
+    disposable += button.Clicked.Subscribe([this] { RequestBattle(battleMode); });
 }
 
 void BattleButton::ActiveBattleBtn(bool isActive) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "client/core/content/content_enums.h"
+#include "client/core/ui_framework/ui_widget.h"
 #include "client/core/ui_framework/widgets/small_widgets.h"
 
 namespace Tavrin::Ostra::Client {
@@ -10,12 +11,11 @@ namespace Tavrin::Ostra::Client {
 void RequestBattle(BattleModeType battleMode);
 
 // Its layout is widgets/battle_button.
-class BattleButton final : public ui::View {
+class BattleButton final : public UIWidget<> {
 public:
     explicit BattleButton(BattleModeType battleMode = BattleModeType::SoloDM) : battleMode(battleMode) {}
 
     void Init();
-    void Deinit() { disposables.Clear(); }
     void ActiveBattleBtn(bool isActive);
 
 private:
@@ -23,7 +23,6 @@ private:
     ui::Button& button = Find<ui::Button>("button");
     ButtonEnabledSwitcher& buttonEnabledSwitcher = Attach<ButtonEnabledSwitcher>("button");
     ui::Element& serverNotAvalibleTooltip = Find("serverNotAvalibleTooltip");
-    DisposableGroup disposables;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -5,19 +5,19 @@
 
 #include "client/core/content/content_enums.h"
 #include "client/core/state_machine/game_system.h"
+#include "client/core/ui_framework/ui_widget.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {
 
 // Attached to the element around one feature's controls, which has a "featureGroup": the mark of a new feature.
 // Every button inside counts as a tap on the feature.
-class UIFeatureView final : public ui::View {
+class UIFeatureView final : public UIWidget<> {
 public:
     // A forced view gives up its room when it hides.
     explicit UIFeatureView(Client::FeatureType featureType, bool force = true);
 
     void Init();
-    void Deinit() { disposable.Clear(); }
     void OverrideActivators(std::vector<ui::Button*> buttons);
 
     void ToggleVisibility(bool isVisible);
@@ -31,7 +31,6 @@ private:
     bool force;
     ui::Element& featureGroup = Find("featureGroup");
     std::vector<ui::Button*> activators = GetNode().GetAllInChildren<ui::Button>();
-    DisposableGroup disposable;
 };
 
 class UIFeatureHighlighter {

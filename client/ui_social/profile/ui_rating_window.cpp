@@ -198,7 +198,7 @@ void UIRatingWindow::OnWindowOpen(UIRatingWindowModel& model) {
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);
     for (UIRatingView* row : ratingViews) row->Clean();
-    resetTimeText.SetActive(false);
+    resetTimeGroup.SetActive(false);
     emptyGroup.SetActive(false);
     LoadAndShow();
 }
@@ -208,7 +208,7 @@ Task<> UIRatingWindow::LoadAndShow() {
     UIRatingWindowModel& model = Model();
     co_await model.RefreshRating();
 
-    resetTimeText.SetActive(!model.Ratings.empty());
+    resetTimeGroup.SetActive(!model.Ratings.empty());
     whileOpen += model.TimeChanged().Subscribe([this](std::int64_t now) { ShowResetTime(now); });
     ShowResetTime(model.CurrentTime());
 
@@ -250,6 +250,11 @@ void UIRatingWindow::OnTabSelected(UIRatingNavigationItem& item) {
 
 void UIRatingWindow::ShowSelfRow(const UIRatingWindowModel::UIRating* rating,
                                  UIRatingWindowModel::CriteriaType criteria) {
+    // Where the player stands is unknown when the ratings could not be had.
+    if (Model().Failed) {
+        selfPlayerView.SetActive(false);
+        return;
+    }
     const std::vector<UIRatingItem> none;
     const auto& items = rating ? rating->ratingItems : none;
     const auto self = std::ranges::find_if(items, &UIRatingItem::isSelf);

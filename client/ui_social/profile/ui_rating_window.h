@@ -134,6 +134,7 @@ private:
     std::array<UIRatingNavigationItem*, 3> navigationItems;
     std::vector<UIRatingView*> ratingViews;
     std::vector<UIRatingRewardView*> ratingRewardViews;
+    ui::Element& resetTimeGroup = Find("resetTimeGroup");
     ui::Text& resetTimeText = Find<ui::Text>("resetTimeText");
     ui::Text& parameterText = Find<ui::Text>("parameterText");
     ui::Text& selfPlayerPlaceText = Find<ui::Text>("selfPlayerPlaceText");

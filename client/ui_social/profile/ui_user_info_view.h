@@ -2,16 +2,16 @@
 #pragma once
 
 #include "client/core/state_machine/game_system.h"
+#include "client/core/ui_framework/ui_widget.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {
 
 // Its layout is widgets/user_info.
-class UIUserInfoView final : public ui::View {
+class UIUserInfoView final : public UIWidget<> {
 public:
     // Draws the header and keeps it up to date.
     void Init(IGameSystemLocator& locator, bool printID);
-    void Deinit() { disposable.Clear(); }
 
     // Draws it once.
     void UpdateView(IGameSystemLocator& locator, bool printID);
@@ -31,7 +31,6 @@ private:
     ui::Image& leagueImage = Find<ui::Image>("leagueImage");
     ui::Text& nickText = Find<ui::Text>("nickText");
     ui::Text& levelText = Find<ui::Text>("levelText");
-    DisposableGroup disposable;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -135,11 +135,13 @@ void UIBankWindow::OnWindowOpen(UIBankWindowModel& model) {
     whileOpen += itemsView.SelectStream().Subscribe([&model](const UIBankItemModel& item) { model.BuyItem(item); });
     whileOpen += categorySwitcher.CurrentCategory.Stream().Subscribe(
         [this](StoreItemCategory category) { ReloadCategory(category); });
-    categorySwitcher.Init(
-        model.GetAllItemCategories(),
+    BindWidget(
+        categorySwitcher, model.GetAllItemCategories(),
         [&model](const StoreItemCategory& category) { return model.ValidateCategoryActive(category); },
         [&model](const StoreItemCategory& category) { return model.ValidateCategoryVisible(category); });
     categorySwitcher.SelectCategory(model.StartCategory);
+    // A tab that is not offered: the strip says that there is nothing.
+    if (categorySwitcher.CurrentCategory.Get() != model.StartCategory) itemsView.Init(model, {});
     UISystem::Instance().FaderController.ToggleOn(0);
     UISystem::Instance().ToggleDoll(false);
     if (model.ExecutorWindowId != UIWindowId::BankWindow) executorWindowExcludeSelf = model.ExecutorWindowId;
@@ -148,7 +150,6 @@ void UIBankWindow::OnWindowOpen(UIBankWindowModel& model) {
 }
 
 void UIBankWindow::OnWindowClose() {
-    categorySwitcher.Deinit();
     itemsView.Deinit();
 }
 

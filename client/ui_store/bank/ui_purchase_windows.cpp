@@ -18,12 +18,8 @@ void UIConfirmPurchaseWindow::OnWindowOpen(UIConfirmPurchaseWindowModel& model) 
     });
     whileOpen += priceButton.OnAnyClickAsObservable().Subscribe([this] { CloseWindow(); });
     bodyText.SetText(model.BodyText);
-    if (!model.ProductsAsModels.empty()) itemView.Init(*model.ProductsAsModels.front());
+    if (!model.ProductsAsModels.empty()) BindWidget(itemView, *model.ProductsAsModels.front());
     Find<ui::Text>("priceText").SetText(SimpleUIUtils::GetPriceFormat(model.PricesToPay));
-}
-
-void UIConfirmPurchaseWindow::OnWindowClose() {
-    itemView.Deinit();
 }
 
 UICurrencyWindowModel::UICurrencyWindowModel(IGameSystemLocator& locator, MoneyType moneyType,

@@ -38,7 +38,6 @@ public:
 
 private:
     void OnWindowOpen(UIConfirmPurchaseWindowModel& model) override;
-    void OnWindowClose() override;
 
     ui::Text& bodyText = Find<ui::Text>("bodyText");
     UIPriceButton& priceButton = Attach<UIPriceButton>("priceButton");

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "client/core/content/content_enums.h"
+#include "client/core/ui_framework/ui_widget.h"
 #include "client/core/ui_framework/ui_window_id.h"
 #include "client/meta_client/timers/local_timer.h"
 #include "engine/ui/widgets.h"
@@ -11,14 +12,13 @@
 namespace Tavrin::Ostra::Client {
 
 // One currency; a tap opens the bank at its tab.
-class UIMoneyView final : public ui::View {
+class UIMoneyView final : public UIWidget<> {
 public:
     UIMoneyView(MoneyType moneyType, StoreItemCategory bankCategory)
         : moneyType(moneyType), bankCategory(bankCategory) {}
 
     // `executorWindowId` is the window that the bank's back button returns to.
     void Init(IGameSystemLocator& locator, const MetaModel& metaModel, UIWindowId executorWindowId);
-    void Deinit() { disposable.Clear(); }
 
     // Raised before the bank opens.
     Subject<> Pressed;
@@ -28,20 +28,17 @@ private:
     StoreItemCategory bankCategory;
     ui::Text& currencyText = Find<ui::Text>("currencyText");
     ui::Button& bankButton = Find<ui::Button>("bankButton");
-    DisposableGroup disposable;
 };
 
 // The sale badge: a tap opens the bank at its sales.
-class UISaleView final : public ui::View {
+class UISaleView final : public UIWidget<> {
 public:
     void Init(IGameSystemLocator& locator, UIWindowId executorWindowId);
-    void Deinit() { disposable.Clear(); }
 
     static constexpr StoreItemCategory bankCategory = StoreItemCategory::Sale;
 
 private:
     ui::Button& bankButton = GetNode().Require<ui::Button>();
-    DisposableGroup disposable;
 };
 
 // Its layout is widgets/money_header.

@@ -6,8 +6,10 @@
 #include "client/core/ui_framework/ui_queue.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/model/meta_model.h"
 #include "client/ui_shared/account/ui_nickname_window.h"
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
+#include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "engine/async/task.h"
 #include "engine/reactive/signal.h"
@@ -100,6 +102,10 @@ TEST_F(WindowKit, OpeningAndClosingAWindowFiftyTimesLeavesNodesSubscriptionsAndT
         finger.Back();
         UIStack::Instance().Open<UINicknameWindow>();
         WaitForWindow(UIWindowId::NicknameWindow);
+        finger.Back();
+        // Its tiles are made at each opening.
+        UIStack::Instance().Open<UIRewardWindow>(UserReward{.money = {{MoneyType::Silver, 100}}}, System<MetaModel>());
+        WaitForWindow(UIWindowId::RewardWindow);
         finger.Back();
         Step(3);
         return std::tuple(Node::LiveNodes(), Signal::LiveSubscriptions(), LiveTasks());

@@ -60,8 +60,15 @@ TEST_F(MetaWireTest, RequestsGoToTheirEndpointsWithTheirKeys) {
     ExpectRequest(meta.OpenDailyChest(), "open_daily_chest");
     ExpectRequest(meta.GetCustomOfferList(), "get_custom_offer_list");
     ExpectRequest(meta.TakeCustomOfferReward("o"), "take_custom_offer_reward", R"({"customOfferId":"o"})");
-    ExpectRequest(meta.PurchaseItem("s"), "purchase_item", R"({"storeItemId":"s"})");
-    ExpectRequest(meta.SoftPurchase("s"), "soft_purchase", R"({"storeItemId":"s"})");
+    // A purchase names itself, afresh each time.
+    const auto expectPurchase = [this]<class Result>(const Task<Result>& call, const std::string& endpoint) {
+        Await(call);
+        EXPECT_THAT(server.Requests().back(),
+                    testing::AllOf(testing::StartsWith("POST /api/" + endpoint + " "),
+                                   testing::ContainsRegex(R"(\{"storeItemId":"s","purchaseId":"[0-9a-f-]{8,}"\}$)")));
+    };
+    expectPurchase(meta.PurchaseItem("s"), "purchase_item");
+    expectPurchase(meta.SoftPurchase("s"), "soft_purchase");
     ExpectRequest(meta.PurchaseBattleItem("s"), "single_battle_purchase", R"({"storeItemId":"s"})");
     ExpectRequest(meta.BattleSoftPurchase("season", "item"), "battle_soft_purchase",
                   R"({"battleStoreItemId":"item","battleSeasonId":"season"})");

@@ -148,7 +148,7 @@ TEST_F(ArsenalTest, AFailedOrCutOffPurchaseLeavesNoBalanceWrong) {
     ExpectCode(500, Weapons().BuyWeapon(Weapon("mastiff")));
     EXPECT_EQ(Silver(), 100'000);
 
-    server.Disturb("/api/purchase_item", {.CutOff = true});
+    server.Disturb("/api/purchase_item", {.CutOff = true, .Times = 2});
     ExpectCode(-1, Weapons().BuyWeapon(Weapon("mastiff")));
     Step();
     EXPECT_LT(Silver(), 100'000);

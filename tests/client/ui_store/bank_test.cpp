@@ -4,8 +4,15 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/records/meta_api.h"
 #include "client/meta_features/arsenal/consumable_system.h"
+#include "client/ui_social/season/ui_battle_season_store_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
+#include "client/ui_store/bank/ui_custom_offers.h"
+#include "client/ui_store/bank/ui_offer_windows.h"
+#include "client/ui_store/bank/ui_purchase_windows.h"
+#include "engine/data/enum_names.h"
+#include "engine/scene/node.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -38,6 +45,9 @@ struct Bank : GameTest {
             account.model.money[MoneyType::Gold] = gold;
             account.model.money[MoneyType::Silver] = silver;
         });
+    }
+    void WaitUntilIdleAnywhere() {
+        WaitFor("no spinner", [] { return Testing::TryFindShown("spinner") == nullptr; });
     }
     void WaitUntilIdle() {
         WaitFor("the bank to be idle", [] {
@@ -95,6 +105,20 @@ TEST_F(Bank, SilverIsBoughtOnceForADoubleTapAndAShortPriceLeadsToTheOtherTab) {
     WaitForWindow(UIWindowId::MainWindow);
 }
 
+TEST_F(Bank, APurchaseWhoseReplyIsCutOffIsAskedForAgainAndChargedOnce) {
+    StartInLobby();
+    UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Silver, UIWindowId::MainWindow);
+    WaitForWindow(UIWindowId::BankWindow);
+    WaitUntilIdle();
+    server.Disturb(MetaApiPurchaseItem, {.CutOff = true});
+    finger.Tap(CardOf("store_silver_1500").ActionButton());
+    WaitForWindow(UIWindowId::RewardWindow);
+    EXPECT_EQ(server.RequestCount(MetaApiPurchaseItem), 2);
+    EXPECT_EQ(Stored(MoneyType::Gold), 50);
+    EXPECT_EQ(Stored(MoneyType::Silver), 3000);
+    EXPECT_EQ(User().GetMoneyAmount(MoneyType::Gold), 50);
+}
+
 TEST_F(Bank, MedkitsAreBoughtFromTheLobbyOnlyOnceTheyAreConfirmed) {
     StartInLobby();
     const auto medkits = System<ConsumableSystem>().GetConsumable(ConsumableType::Medkit);
@@ -138,6 +162,40 @@ TEST_F(Bank, AdvertGoldCountsItsUsesAndWaitsBetweenThem) {
     EXPECT_FALSE(again.ActionButton().IsInteractable());
     EXPECT_EQ(ShownText("stateLine"), "1 / 5");
     EXPECT_THAT(again.ActionButton().Label().GetText(), testing::MatchesRegex("9m [0-9]+s"));
+}
+
+TEST_F(Bank, OpeningAndClosingEachWindowFiftyTimesLeavesNothingBehind) {
+    StartInLobby();
+    server.Edit([](LocalServer::Account& account) { account.model.level = 5; });
+    User().UserLevel.Set(5);
+    const auto cycle = [this](const std::function<void()>& open, UIWindowId window) {
+        open();
+        WaitForWindow(window);
+        WaitUntilIdleAnywhere();
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        UISystem::Instance().CloseWindow(window);
+        Step(3);
+    };
+    const std::vector<std::pair<std::function<void()>, UIWindowId>> windows{
+        {[] { UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Chest, UIWindowId::MainWindow); },
+         UIWindowId::BankWindow},
+        {[] { UIStack::Instance().Open<UICurrencyWindow>(MoneyType::Gold, UIWindowId::MainWindow); },
+         UIWindowId::CurrencyWindow},
+        {[] { UIStack::Instance().Open<UIOfferWindow>("offer_missed_rewards"); }, UIWindowId::OfferWindow},
+        {[] { UISystem::Instance().Open<UIOfferPopupWindow>("offer_battle_booster"); }, UIWindowId::OfferPopupWindow},
+        {[] { UIStack::Instance().Open<UICustomOfferRotatorWindow>(""); }, UIWindowId::CustomOfferRotatorWindow},
+        {[] { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow); },
+         UIWindowId::BattleSeasonStoreWindow}};
+    for (const auto& [open, window] : windows) {
+        cycle(open, window);
+        const std::size_t nodes = Node::LiveNodes();
+        const std::size_t subscriptions = Signal::LiveSubscriptions();
+        const std::size_t tasks = LiveTasks();
+        for (int opening = 0; opening < 50; ++opening) cycle(open, window);
+        EXPECT_EQ(Node::LiveNodes(), nodes) << EnumName(window);
+        EXPECT_EQ(Signal::LiveSubscriptions(), subscriptions) << EnumName(window);
+        EXPECT_EQ(LiveTasks(), tasks) << EnumName(window);
+    }
 }
 
 }  // namespace

@@ -6,10 +6,15 @@
 
 #include "client/app/states/room_battle_state.h"
 #include "client/app/ui_windows_source.h"
+#include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/ui_store/bank/ui_bank_window.h"
 #include "engine/app/window.h"
 #include "engine/render/gpu/screen.h"
+#include "tests/support/engine/finger.h"
 #include "tests/support/offline_battle.h"
+#include "tests/tools/bench/window_openings.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -46,6 +51,7 @@ public:
         MeasureLoading();
         Fight();
         MeasureIdleLobby();
+        MeasureLobbyDrawing();
 
         // The local server runs in this process, and is counted too.
         rusage usage{};
@@ -114,6 +120,52 @@ private:
         Report("logic_ms_p99", Percentile(times, 99));
     }
 
+    // From the press to the first frame drawn with the window's whole content, the slowest of all windows.
+    void MeasureWindowOpening() {
+        // Far enough on that every tab and offer is there.
+        server.Edit([](LocalServer::Account& account) { account.model.level = 5; });
+        System<MetaModel>().UserLevel.Set(5);
+        double slowest = 0;
+        for (int round = 0; round < 3; ++round) {
+            for (const WindowOpening& opening : WindowOpenings()) {
+                slowest = std::max(slowest, MillisOf([&] {
+                                       opening.Open();
+                                       WaitFor(opening.Name, [&] {
+                                           const UIWindowBase* window =
+                                               UISystem::Instance().TryGetInstance(opening.Window);
+                                           return window && window->IsOpen() && window->Root().IsShown() &&
+                                                  Testing::TryFindShown("spinner") == nullptr;
+                                       });
+                                       DrawFrame();
+                                   }));
+                UISystem::Instance().CloseWindow(opening.Window);
+                UIStack::Instance().BackTo(UIWindowId::MainWindow);
+                StepFor(200ms);
+            }
+        }
+        Report("window_open_ms_max", slowest);
+    }
+
+    // The lobby with its figure, and the bank over it: the slower of the two.
+    void MeasureLobbyDrawing() {
+        const auto fps = [this](int frames) {
+            std::vector<double> times;
+            for (int frame = 0; frame < frames; ++frame) {
+                times.push_back(MillisOf([this] {
+                    Step();
+                    DrawFrame();
+                }));
+            }
+            return 1000 / Mean(times);
+        };
+        WaitForLobby();
+        const double lobby = fps(10 * FramesPerSecond);
+        UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Gold, UIWindowId::MainWindow);
+        WaitForWindow(UIWindowId::BankWindow);
+        const double bank = fps(10 * FramesPerSecond);
+        Report("lobby_render_fps", std::min(lobby, bank));
+    }
+
     // The battle and its reward have opened many windows; the rest are made here, and lie hidden like those.
     void MeasureIdleLobby() {
         WaitFor("the lobby", [this] {
@@ -121,6 +173,8 @@ private:
             return State() == GameStateType::Meta;
         });
         WaitForLobby();
+        // Before the windows below are made, so that a first opening counts the making of its window.
+        MeasureWindowOpening();
         UISystem& windows = UISystem::Instance();
         for (const UIWindowTemplate& window : UIWindows()) {
             if (!windows.TryGetInstance(window.Id)) windows.CreateInstance(window.Id);

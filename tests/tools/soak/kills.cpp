@@ -125,8 +125,8 @@ private:
     void WithAccount(const std::function<void(LocalServer::Account&)>& use) const {
         LocalServer::AccountStore store(dataFolder.Path / Database);
         LocalServer::Transaction transaction(store);
-        Expect(transaction.All().size() == 1, "There is not exactly one account.");
-        use(*transaction.All().front());
+        Expect(transaction.LeagueLeaders("", 2).size() == 1, "There is not exactly one account.");
+        use(*transaction.Newest());
         transaction.Commit();
     }
 

@@ -93,7 +93,8 @@ TEST_P(Tour, ProfileOfANewPlayer) {
     {
         const auto held = server.HoldReplies();
         UIStack::Instance().Open<UIProfileWindow>(UIProfileCategoryType::History, true);
-        for (int frame = 0; frame < 30; ++frame) Step();
+        // Not settled: the request stays on its way while the window is drawn.
+        for (int frame = 0; frame < 30; ++frame) loop.Step(FrameTime);
         Photograph("ProfileHistoryBusy");
     }
     WaitFor("the history", [] { return Testing::TryFindShown("noHistoryText") != nullptr; });

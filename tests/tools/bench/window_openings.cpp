@@ -1,0 +1,44 @@
+#include "tests/tools/bench/window_openings.h"
+
+#include "client/core/content/content_system.h"
+#include "client/core/content/settings_content.h"
+#include "client/core/content/store_content.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/ui_social/season/ui_battle_season_store_window.h"
+#include "client/ui_store/bank/ui_bank_window.h"
+#include "client/ui_store/bank/ui_custom_offers.h"
+#include "client/ui_store/bank/ui_offer_windows.h"
+#include "client/ui_store/bank/ui_purchase_windows.h"
+#include "engine/data/enum_names.h"
+
+namespace Tavrin::Ostra::Client {
+
+std::vector<WindowOpening> WindowOpenings() {
+    std::vector<WindowOpening> openings;
+    for (const StoreItemCategory tab : GetContent<MetaSettingsContentDataCollection>().BankAllowedCategories()) {
+        openings.push_back({"BankWindow_" + std::string(EnumName(tab)), UIWindowId::BankWindow,
+                            [tab] { UIStack::Instance().Open<UIBankWindow>(tab, UIWindowId::MainWindow); }});
+    }
+    const auto& settings = GetContent<MetaSettingsContentDataCollection>();
+    openings.push_back({"ConfirmPurchaseWindow", UIWindowId::ConfirmPurchaseWindow, [] {
+                            const auto& medkits = GetContent<StoreItemContentDataCollection>().GetValue("store_medkit");
+                            UIStack::Instance().Open<UIConfirmPurchaseWindow>(
+                                "", UIItemModel::ListFrom(medkits.products), medkits.prices, UIWindowId::MainWindow,
+                                [] {});
+                        }});
+    openings.push_back({"CurrencyWindow", UIWindowId::CurrencyWindow,
+                        [] { UIStack::Instance().Open<UICurrencyWindow>(MoneyType::Gold, UIWindowId::MainWindow); }});
+    openings.push_back({"OfferWindow", UIWindowId::OfferWindow,
+                        [&settings] { UIStack::Instance().Open<UIOfferWindow>(settings.DelayedOfferId()); }});
+    openings.push_back({"OfferPopupWindow", UIWindowId::OfferPopupWindow, [&settings] {
+                            UISystem::Instance().Open<UIOfferPopupWindow>(settings.BattleRewardOfferId());
+                        }});
+    openings.push_back({"CustomOfferRotatorWindow", UIWindowId::CustomOfferRotatorWindow,
+                        [] { UIStack::Instance().Open<UICustomOfferRotatorWindow>(""); }});
+    openings.push_back({"BattleSeasonStoreWindow", UIWindowId::BattleSeasonStoreWindow,
+                        [] { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow); }});
+    return openings;
+}
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,21 @@
+// The windows whose opening the bench times: each opens one window with full content, as its control would.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/core/ui_framework/ui_window_id.h"
+
+namespace Tavrin::Ostra::Client {
+
+struct WindowOpening {
+    std::string Name;
+    UIWindowId Window;
+    std::function<void()> Open;
+};
+
+// Add a window here to have its opening counted in window_open_ms_max.
+std::vector<WindowOpening> WindowOpenings();
+
+}  // namespace Tavrin::Ostra::Client

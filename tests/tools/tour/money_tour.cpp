@@ -1,0 +1,96 @@
+// The bank, the offers and the season's shop, on the three screens in both languages.
+#include "client/core/content/content_system.h"
+#include "client/core/content/settings_content.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/ui_social/season/ui_battle_season_store_window.h"
+#include "client/ui_store/bank/ui_bank_window.h"
+#include "client/ui_store/bank/ui_custom_offers.h"
+#include "client/ui_store/bank/ui_offer_windows.h"
+#include "client/ui_store/bank/ui_purchase_windows.h"
+#include "engine/data/enum_names.h"
+#include "tests/tools/tour/tour.h"
+
+namespace Tavrin::Ostra::Client {
+namespace {
+
+struct MoneyTour : Tour {
+    // Far enough on for every tab, the booster and the offers.
+    void StartAtLevel(int level) {
+        StartInLobby();
+        server.Edit([level](LocalServer::Account& account) { account.model.level = level; });
+        System<MetaModel>().UserLevel.Set(level);
+    }
+    void WaitUntilIdle() {
+        WaitFor("the window to be idle", [] { return Testing::TryFindShown("spinner") == nullptr; });
+        for (int frame = 0; frame < 3; ++frame) Step();
+    }
+};
+
+TEST_P(MoneyTour, Bank) {
+    StartAtLevel(5);
+    {
+        // As while a purchase is on its way.
+        const auto bank = UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Gold, UIWindowId::MainWindow);
+        WaitForWindow(UIWindowId::BankWindow);
+        const auto busy = bank->Busy();
+        Step(2);
+        Photograph("BankWindow_busy");
+    }
+    for (const StoreItemCategory tab : GetContent<MetaSettingsContentDataCollection>().BankAllowedCategories()) {
+        UIStack::Instance().Open<UIBankWindow>(tab, UIWindowId::MainWindow);
+        WaitForWindow(UIWindowId::BankWindow);
+        WaitUntilIdle();
+        Photograph("BankWindow_" + std::string(EnumName(tab)));
+    }
+    UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::None, UIWindowId::MainWindow);
+    WaitUntilIdle();
+    Photograph("BankWindow_empty");
+}
+
+TEST_P(MoneyTour, PurchaseDialogs) {
+    StartInLobby();
+    finger.Tap("medkitView/buyButton");
+    Photograph(UIWindowId::ConfirmPurchaseWindow);
+    finger.Back();
+    UIStack::Instance().Open<UICurrencyWindow>(MoneyType::Silver, UIWindowId::MainWindow);
+    Photograph(UIWindowId::CurrencyWindow);
+}
+
+TEST_P(MoneyTour, Offers) {
+    StartAtLevel(5);
+    UIStack::Instance().BackTo(UIWindowId::MainWindow);
+    WaitFor("the offers", [] { return Testing::TryFindShown("customOfferWidget/container") != nullptr; });
+    Photograph("MainWindow_offers");
+    const auto& settings = GetContent<MetaSettingsContentDataCollection>();
+    UIStack::Instance().Open<UIOfferWindow>(settings.DelayedOfferId());
+    WaitUntilIdle();
+    Photograph(UIWindowId::OfferWindow);
+    UIStack::Instance().BackTo(UIWindowId::MainWindow);
+    UIStack::Instance().Open<UIOfferPopupWindow>(settings.BattleRewardOfferId());
+    Photograph(UIWindowId::OfferPopupWindow);
+    finger.Back();
+    UIStack::Instance().Open<UICustomOfferRotatorWindow>("");
+    WaitUntilIdle();
+    Photograph(UIWindowId::CustomOfferRotatorWindow);
+}
+
+TEST_P(MoneyTour, SeasonStore) {
+    StartInLobby();
+    UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow);
+    WaitForWindow(UIWindowId::BattleSeasonStoreWindow);
+    WaitUntilIdle();
+    Photograph(UIWindowId::BattleSeasonStoreWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MoneyTour,
+                         testing::Values(TourScreen{"main", "", 1280, 720, "en_US"},
+                                         TourScreen{"main_ru", "1280x720_ru", 1280, 720, "ru_RU"},
+                                         TourScreen{"tablet", "1024x768", 1024, 768, "en_US"},
+                                         TourScreen{"tablet_ru", "1024x768_ru", 1024, 768, "ru_RU"},
+                                         TourScreen{"wide", "2560x1080", 2560, 1080, "en_US"},
+                                         TourScreen{"wide_ru", "2560x1080_ru", 2560, 1080, "ru_RU"}),
+                         [](const auto& screen) { return screen.param.Name; });
+
+}  // namespace
+}  // namespace Tavrin::Ostra::Client
