@@ -18,6 +18,11 @@
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
+#include "client/ui_social/friends/ui_friends_window.h"
+#include "client/ui_social/friends/ui_groups_management_window.h"
+#include "client/ui_social/friends/ui_groups_window.h"
+#include "client/ui_social/friends/ui_invite_friend_window.h"
+#include "client/ui_social/friends/ui_mail_window.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
@@ -61,6 +66,13 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UIOfferPopupWindow>(),
         Window::Of<UICustomOfferRotatorWindow>(),
         Window::Of<UIBattleSeasonStoreWindow>(),
+
+        // Friends and groups
+        Window::Of<UIFriendsWindow>(),
+        Window::Of<UIInviteFriendWindow>(),
+        Window::Of<UIGroupsWindow>(),
+        Window::Of<UIGroupsManagementWindow>(),
+        Window::Of<UIMailWindow>(),
 
         // Rewards
         Window::Of<UIAdvertPopupWindow>(),

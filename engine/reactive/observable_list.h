@@ -26,6 +26,8 @@ public:
     Subject<Entry> Removed;
     Subject<Replacement> Replaced;
     Subject<> Cleared;
+    // The whole list was replaced at once.
+    Subject<> Reset;
     Subject<int> CountChanged;
 
     // Walk a copy of this where a callback may change the list.
@@ -64,6 +66,12 @@ public:
 
     bool Remove(const T& item) {
         return RemoveFirst([&](const T& held) { return held == item; });
+    }
+
+    // One change, so that nobody sees the list half filled.
+    void ReplaceAll(std::vector<T> newItems) {
+        items = std::move(newItems);
+        Announce(Reset, Unit{});
     }
 
     void Clear() {

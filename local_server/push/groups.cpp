@@ -24,6 +24,11 @@ void Groups::Refresh(const UserCall& call) {
     if (const Group* group = GroupOf(call.Model.index)) Announce(call, *group);
 }
 
+// Readiness is consent given in the lobby, so a member whose link is lost is ready no longer.
+void Groups::LoseLink(const UserCall& call) {
+    if (Group* group = GroupOf(call.Model.index)) group->Ready.erase(call.Model.index);
+}
+
 void Groups::AddUser(const UserCall& call, const UserPairMessage& message) {
     const int own = call.Model.index;
     const int invited = message.approverIndex;
@@ -46,10 +51,12 @@ void Groups::RemoveUser(const UserCall& call, const UserPairMessage& message) {
     Require(leaving == message.senderIndex || group.Members.front() == message.senderIndex, NotLeader);
     Require(std::erase(group.Members, leaving) > 0, NotMember);
     group.Ready.erase(leaving);
-    presence.Post(leaving, "group_removeUser", UserRemovedUpdate());
+    presence.Post(leaving, "group_removeUser",
+                  UserRemovedUpdate{leaving == message.senderIndex ? "item_group_leave_body" : "item_group_kick_body"});
     if (group.Members.size() > 1) return Announce(call, group);
 
-    for (const int last : group.Members) presence.Post(last, "group_removeUser", UserRemovedUpdate());
+    for (const int last : group.Members)
+        presence.Post(last, "group_removeUser", UserRemovedUpdate{"item_group_disband_body"});
     groups.remove_if([index = group.Index](const Group& each) { return each.Index == index; });
 }
 

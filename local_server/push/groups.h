@@ -19,6 +19,7 @@ public:
     bool AreTogether(int oneIndex, int otherIndex) const;
     // Tells the user's group, if any, how its members stand.
     void Refresh(const UserCall& call);
+    void LoseLink(const UserCall& call);
 
     void AddUser(const UserCall& call, const UserPairMessage& message);
     void RemoveUser(const UserCall& call, const UserPairMessage& message);

@@ -72,6 +72,7 @@ void PushService::OnClose(TextSocket& socket) {
     if (!userIndex || !presence.Detach(*userIndex, socket)) return;
     meta.TransactAs(*userIndex, [this](const UserCall& call) {
         matchmaker.Leave(call);
+        groups.LoseLink(call);
         SharePresence(call);
     });
     presence.Flush();

@@ -137,8 +137,42 @@ TEST_F(Push, AGroupStartsWhenReadyAndIsStillThereUnreadyAfterItsBattle) {
     back.Emit("registerIndex", Text("{'index':$0}", back.Index));
     EXPECT_EQ(back.Next("group_update")["users"][1]["ready"], false);
     back.Emit("group_removeUser", back.Index, back.Index);
-    back.Next("group_removeUser");
-    ann.Next("group_removeUser");
+    EXPECT_EQ(back.Next("group_removeUser")["message"], "item_group_leave_body");
+    EXPECT_EQ(ann.Next("group_removeUser")["message"], "item_group_disband_body");
+}
+
+TEST_F(Push, ALostLinkEndsReadinessAndALeaderWhoLeavesHandsTheGroupOn) {
+    const Player third = Register();
+    Channel cid{server, third};
+    Befriend();
+    ann.Emit("sendFriendRequest", ann.Index, cid.Index);
+    ann.Settle();
+    cid.Emit("approveFriendRequest", ann.Index, cid.Index);
+    cid.Settle();
+    ann.Emit("group_addUser", ann.Index, bob.Index);
+    ann.Emit("group_addUser", ann.Index, cid.Index);
+    ann.Settle();
+    EXPECT_EQ(cid.Next("group_update")["users"].Items().size(), 3U);
+
+    bob.Emit("group_ready", Text("{'senderIndex':$0,'ready':true}", bob.Index));
+    bob.Settle();
+    bob.Close();
+    Json update;
+    do {
+        update = ann.Next("group_update");
+    } while (update["users"][1]["online"] != false);
+    EXPECT_EQ(update["users"][1]["ready"], false) << "Whose link is lost is no longer ready.";
+    ann.Emit("group_start", Text("{'senderIndex':$0}", ann.Index));
+    EXPECT_EQ(ann.Next("group_error")["message"], "item_group_error_not_online");
+
+    ann.Emit("group_removeUser", ann.Index, ann.Index);
+    EXPECT_EQ(ann.Next("group_removeUser")["message"], "item_group_leave_body");
+    do {
+        update = cid.Next("group_update");
+    } while (update["users"].Items().size() != 2);
+    EXPECT_EQ(update["leaderIndex"].AsInt(), bob.Index);
+    cid.Emit("group_removeUser", cid.Index, bob.Index);
+    EXPECT_EQ(cid.Next("group_error")["message"], "item_group_error_leader");
 }
 
 TEST_F(Push, AFullQueueGetsARoomAndALoneSearcherGetsBots) {

@@ -20,6 +20,7 @@
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/reactive/timers.h"
+#include "engine/ui/widgets/text.h"
 #include "tests/support/offline_battle.h"
 #include "tests/support/room_guest.h"
 
@@ -79,7 +80,12 @@ OnlinePlayer::OnlinePlayer(GameTest& game) : game(game) {
 void OnlinePlayer::Do(const std::string& command) {
     std::string verb;
     int number = 0;
-    std::istringstream(command) >> verb >> number;
+    std::istringstream words(command);
+    words >> verb;
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    if (Touch(verb, rest)) return;
+    std::istringstream(rest) >> number;
 
     if (verb == "befriend") return game.System<FriendsSystem>().SendFriendRequest(number);
     if (verb == "approve")
@@ -104,6 +110,22 @@ void OnlinePlayer::Do(const std::string& command) {
     walkStart.reset();
     nextChangeOfSpot = 0;
     spotsTried = 0;
+}
+
+// A touch that misses is the player's mistake, so it is reported and the game goes on.
+bool OnlinePlayer::Touch(const std::string& verb, const std::string& rest) {
+    try {
+        if (verb == "tap") return game.finger.Tap(rest), true;
+        if (verb == "type") return game.finger.Type(rest), true;
+    } catch (const std::exception& error) {
+        errors.push_back(fmt::format("{} {}: {}", verb, rest, error.what()));
+        return true;
+    }
+    if (verb != "watch") return false;
+    watchedIds.clear();
+    std::istringstream ids(rest);
+    for (std::string id; ids >> id;) watchedIds.push_back(id);
+    return true;
 }
 
 void OnlinePlayer::Respawn() const {
@@ -159,10 +181,20 @@ void OnlinePlayer::Hunt(const RoomBattle& battle, const PlayerOtherModel& enemy)
 PlayerReport OnlinePlayer::Report() {
     for (std::string& error : game.TakeErrors()) errors.push_back(std::move(error));
     PlayerReport report{.Index = game.System<MetaModel>().Index, .Errors = errors};
+    ReportScreen(report);
     if (game.State() == GameStateType::Meta) ReportLobby(report);
     if (const RoomBattle* battle = CurrentBattle(game); battle && battle->Model->PlayerSelf)
         ReportBattle(report, *battle);
     return report;
+}
+
+void OnlinePlayer::ReportScreen(PlayerReport& report) const {
+    report.Nickname = game.System<MetaModel>().UserNickname.Get();
+    if (const auto top = GameTest::TopWindow()) report.TopWindow = static_cast<int>(*top);
+    if (Testing::TryFindShown("messageText")) report.Toast = Testing::ShownText("messageText");
+    for (const std::string& id : watchedIds) {
+        if (Testing::TryFindShown(id)) report.Seen.push_back(id);
+    }
 }
 
 void OnlinePlayer::ReportLobby(PlayerReport& report) const {
@@ -183,7 +215,18 @@ void OnlinePlayer::ReportBattle(PlayerReport& report, const RoomBattle& battle) 
     report.IsFighting = model.Room.State.Get() == RoomState::Battle;
     report.HasFinished = model.Room.HasBattleFinished.Get();
     report.Self = Describe(*model.PlayerSelf);
-    for (const auto& other : model.OtherPlayers) report.Other = Describe(*other);
+    for (const auto& other : model.OtherPlayers) {
+        report.Other = Describe(*other);
+        report.OtherNickname = other->UserNickname;
+    }
+    const std::function<void(const ui::Element&)> gather = [&](const ui::Element& element) {
+        const auto* label = dynamic_cast<const ui::Text*>(&element);
+        if (label && label->Id() == "nickname" && element.IsShown()) report.Plates.push_back(label->GetText());
+        for (const ui::Element* child : element.Children()) gather(*child);
+    };
+    for (const char* plates : {"friendlyPlates", "enemyPlate"}) {
+        if (const ui::Element* root = Testing::TryFindShown(plates)) gather(*root);
+    }
     report.ShotsSeen = shotsSeen;
     if (const auto* teams = dynamic_cast<const BattleModelTeam*>(&model)) {
         for (const auto& task : teams->Tasks) report.Scores.push_back(task.Count.Get());

@@ -41,10 +41,22 @@ struct PlayerReport {
     int ShotsSeen = 0;
     std::vector<int> Scores;
     std::vector<std::string> Errors;
+
+    // What the player sees: the top window, the toast, which of the watched elements show, the names over soldiers.
+    std::string Nickname;
+    int TopWindow = -1;
+    std::string Toast;
+    std::vector<std::string> Seen;
+    std::string OtherNickname;
+    std::vector<std::string> Plates;
     RECORD_FIELDS(Index, IsInLobby, IsRewardShown, FriendRequests, Friends, GroupSize, ReadyMembers, IsFighting,
-                  HasFinished, Self, Other, ShotsSeen, Scores, Errors)
+                  HasFinished, Self, Other, ShotsSeen, Scores, Errors, Nickname, TopWindow, Toast, Seen, OtherNickname,
+                  Plates)
+
+    bool Sees(std::string_view id) const { return std::ranges::find(Seen, id) != Seen.end(); }
 };
 
+// By touch anywhere: "tap ID" and "type TEXT"; "watch ID..." names the elements that the report says are shown.
 // In the lobby: "befriend INDEX", "approve INDEX", "invite INDEX", "ready", "start", "search" and "reroute PORT".
 // In battle: "leave", "quit", "respawn", and the standing orders "rest", "walk", "hunt KILLS" and "capture". An order
 // has its own end (a few steps, that many kills in all), so it does not matter how late the next one comes.
@@ -57,6 +69,8 @@ public:
     PlayerReport Report();
 
 private:
+    bool Touch(const std::string& verb, const std::string& rest);
+    void ReportScreen(PlayerReport& report) const;
     void Update();
     void Respawn() const;
     void Hunt(const RoomBattle& battle, const PlayerOtherModel& enemy);
@@ -71,6 +85,7 @@ private:
     std::size_t spotsTried = 0;
     int shotsSeen = 0;
     std::vector<std::string> errors;
+    std::vector<std::string> watchedIds;
     Handle<BattleProxySystemModel> watched;
     Subscription counting;
     DisposableGroup running;

@@ -110,8 +110,11 @@ struct GroupUpdate {
     std::vector<GroupUser> users;
     RECORD_FIELDS(index, leaderIndex, users)
 };
+// Tells a user that they are no longer in a group; `message` is the text key that says why, and when it is absent
+// the user was removed by the leader.
 struct UserRemovedUpdate {
-    RECORD_FIELDS()
+    std::string message;
+    RECORD_FIELDS(message)
 };
 struct GroupError {
     std::string message;  // A text key.

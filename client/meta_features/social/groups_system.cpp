@@ -44,9 +44,10 @@ void GroupsSystem::Deinit() {
 void GroupsSystem::ConnectedInit() {
     PersistentConnectionSystem& channel = *persistentConnectionSystem;
     disposable.Clear();
-    disposable += channel.Listen(GroupsApiRemoveUser, [this](const std::string&) {
+    disposable += channel.Listen(GroupsApiRemoveUser, [this](const std::string& body) {
+        const std::string reason = FromJson<UserRemovedUpdate>(body).message;
         ForgetGroup();
-        Kicked.Emit();
+        Kicked.Emit(reason.empty() ? std::string(KickedBodyCode) : reason);
     });
     disposable += channel.Listen(GroupsApiUpdate,
                                  [this](const std::string& body) { OnGroupUpdated(FromJson<GroupUpdate>(body)); });
@@ -119,8 +120,7 @@ void GroupsSystem::ForgetGroup() {
 void GroupsSystem::OnGroupUpdated(const GroupUpdate& update) {
     Group.IsInited.Set(true);
     Group.LeaderIndex.Set(WireInteger(update.leaderIndex));
-    Group.Users.Clear();
-    for (const GroupUser& user : update.users) Group.Users.Add(user);
+    Group.Users.ReplaceAll(update.users);
 }
 
 void GroupsSystem::OnError(const GroupError& error) {

@@ -27,10 +27,11 @@ struct GroupModel {
 class GroupsSystem final : public IGameSystem, public TaskOwner {
 public:
     static constexpr int GroupSizeLimit = 4;
+    static constexpr const char* KickedBodyCode = "item_group_kick_body";
 
     Subject<GroupError> ErrorHappened;
-    // The user is no longer in a group.
-    Subject<> Kicked;
+    // The user is no longer in a group; it carries the text key that tells them why.
+    Subject<std::string> Kicked;
     GroupModel Group;
 
     void Init(IGameSystemLocator& locator) override;

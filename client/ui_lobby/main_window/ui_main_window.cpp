@@ -1,5 +1,6 @@
 #include "client/ui_lobby/main_window/ui_main_window.h"
 
+#include "client/core/logging/log_system.h"
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
@@ -10,6 +11,8 @@
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_shared/settings/ui_settings_window_model.h"
 #include "client/ui_shared/widgets/battle_button.h"
+#include "client/ui_social/friends/ui_friends_window.h"
+#include "client/ui_social/friends/ui_mail_window.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "engine/reactive/loop.h"
@@ -24,6 +27,7 @@ void UIMainWindow::OnWindowOpen(UIMainWindowModel& model) {
     // The buttons come first: whatever else goes wrong, the player can still fight.
     HookButtons(model);
     InitWidgets(model);
+    InitSocial(model);
     ShowDoll(model);
     model.TrySetLobbyFirstTime();
     PelmoSystem::Instance().SendEvent(PelmoEvent::Main);
@@ -61,7 +65,28 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     BindWidget(chestWidget, std::make_shared<UIChestWidgetModel>(locator, model));
     BindWidget(boosterWidget, model.MetaModel, model.TimeSystem, locator);
     BindWidget(consumableCountIndicator, model);
+    BindWidget(customOfferWidget, std::make_shared<UICustomOfferWidgetModel>(locator));
     BindWidget(leagueProgressView).Refresh(model.MetaModel.League);
+}
+
+void UIMainWindow::InitSocial(UIMainWindowModel& model) {
+    OnClick("friendsButton", [] { UIStack::Instance().Open<UIFriendsWindow>(); });
+    OnClick("mailButton", [] { UIStack::Instance().Open<UIMailWindow>(); });
+    try {
+        const GroupRequests requests{.RemoveUser = [&model](int index) { return model.RemoveUser(index); },
+                                     .StartGroup = [&model] { return model.StartGroup(); }};
+        BindWidget(groupsView, std::make_shared<GroupsViewModel>(model.GameSystemLocator, requests));
+    } catch (const std::exception& error) {
+        LogSystem::Instance().LogWarning(error.what());
+    }
+    whileOpen +=
+        model.MetaModel.Friends.IncomingFriendsRequests.CountChanged.Subscribe([this] { RefreshNotifications(); });
+    for (UILobbyNotificationBase* badge : notifications) BindWidget(*badge, model.GameSystemLocator);
+    RefreshNotifications();
+}
+
+void UIMainWindow::RefreshNotifications() {
+    for (UILobbyNotificationBase* badge : notifications) badge->Refresh();
 }
 
 void UIMainWindow::ShowDoll(UIMainWindowModel& model) {

@@ -8,6 +8,8 @@
 #include "client/ui_lobby/main_window/ui_main_window_model.h"
 #include "client/ui_shared/chests/ui_chest_widget.h"
 #include "client/ui_social/adverts/ui_advert_widget.h"
+#include "client/ui_social/friends/groups_view.h"
+#include "client/ui_social/friends/ui_lobby_notifications.h"
 #include "client/ui_social/guidance/ui_feature_highlighter.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_user_info_view.h"
@@ -29,6 +31,8 @@ private:
     void HookButtons(UIMainWindowModel& model);
     void ShowDoll(UIMainWindowModel& model);
     void RefreshGroupButtons();
+    void InitSocial(UIMainWindowModel& model);
+    void RefreshNotifications();
 
     UIFeatureHighlighter featureHighlighter{{&Attach<UIFeatureView>("chestWidget", FeatureType::FreeChest),
                                              &Attach<UIFeatureView>("advertWidget", FeatureType::Video),
@@ -41,6 +45,8 @@ private:
     UIChestWidget& chestWidget = Attach<UIChestWidget>("chestWidget");
     UIBoosterWidget& boosterWidget = Attach<UIBoosterWidget>("boosterWidget");
     UIConsumableCountIndicator& consumableCountIndicator = Attach<UIConsumableCountIndicator>("consumables");
+    GroupsView& groupsView = Attach<GroupsView>("groupsView");
+    std::vector<UILobbyNotificationBase*> notifications{&Attach<UILobbyMailNotification>("mailButton")};
     UICustomOfferWidget& customOfferWidget = Attach<UICustomOfferWidget>("customOfferWidget");
     UILeagueProgressView& leagueProgressView = Attach<UILeagueProgressView>("leagueProgressView");
 };

@@ -141,13 +141,20 @@ TEST_F(SocialTest, AGroupNeedsFriendsWhoAreReadyAndALeaderToStartIt) {
     EXPECT_FALSE(Get<FriendsSystem>().CanRemoveFriendRequest(Index(bob), reason));
     EXPECT_EQ(reason, "item_friend_error_still_in_group");
 
+    std::vector<int> countsSeen;
+    const Subscription counting =
+        Group(ann).Users.CountChanged.Subscribe([&](int count) { countsSeen.push_back(count); });
     bob.Get<GroupsSystem>().ReadyUser(true);
     EXPECT_TRUE(Eventually([&] { return WhyNotStart(ann).empty(); }));
+    EXPECT_EQ(countsSeen, std::vector{2}) << "An update replaces the members in one step.";
 
-    const Task<Unit> kicked = FirstOf(bob.Get<GroupsSystem>().Kicked);
+    const Task<std::string> kicked = FirstOf(bob.Get<GroupsSystem>().Kicked);
+    const Task<std::string> leftAlone = FirstOf(Get<GroupsSystem>().Kicked);
     Get<GroupsSystem>().RemoveUser(Index(bob));
-    EXPECT_TRUE(Eventually([&] { return kicked.IsDone(); }));
+    ASSERT_TRUE(Eventually([&] { return kicked.IsDone() && leftAlone.IsDone(); }));
     EXPECT_FALSE(Group(bob).IsInited.Get());
+    EXPECT_EQ(kicked.Result(), "item_group_kick_body");
+    EXPECT_EQ(leftAlone.Result(), "item_group_disband_body");
 }
 
 TEST_F(SocialTest, EveryCallerOfConnectIsAnsweredAndEarlySendsAreHeld) {

@@ -35,9 +35,9 @@ std::vector<WindowOpening> WindowOpenings() {
                             UISystem::Instance().Open<UIOfferPopupWindow>(settings.BattleRewardOfferId());
                         }});
     openings.push_back({"CustomOfferRotatorWindow", UIWindowId::CustomOfferRotatorWindow,
-                        [] { UIStack::Instance().Open<UICustomOfferRotatorWindow>(""); }});
+                        [] { UIStack::Instance().Open<UICustomOfferRotatorWindow>(""); }, true});
     openings.push_back({"BattleSeasonStoreWindow", UIWindowId::BattleSeasonStoreWindow,
-                        [] { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow); }});
+                        [] { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow); }, true});
     return openings;
 }
 

@@ -1,0 +1,97 @@
+#include "client/ui_social/friends/ui_friends_window.h"
+
+#include <algorithm>
+
+#include "client/core/localization/localization_system.h"
+#include "client/core/ui_framework/ui_overlays.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/meta_features/social/friends_system.h"
+#include "client/meta_features/social/groups_system.h"
+#include "client/ui_social/friends/ui_groups_window.h"
+#include "client/ui_social/friends/ui_invite_friend_window.h"
+#include "engine/data/text.h"
+
+namespace Tavrin::Ostra::Client {
+
+UIFriendsWindowModel::UIFriendsWindowModel(IGameSystemLocator& locator)
+    : GameSystemLocator(locator),
+      MetaModel(locator.GetSystem<Client::MetaModel>()),
+      friendsSystem(locator.GetSystem<FriendsSystem>()),
+      groupsSystem(locator.GetSystem<GroupsSystem>()) {}
+
+const ObservableList<std::shared_ptr<FriendModel>>& UIFriendsWindowModel::Friends() const {
+    return MetaModel.Friends.Friends;
+}
+
+const GroupModel& UIFriendsWindowModel::Group() const {
+    return groupsSystem.Group;
+}
+
+int UIFriendsWindowModel::FriendsOnline() const {
+    return static_cast<int>(std::ranges::count_if(Friends(), [](const auto& each) { return each->Online.Get(); }));
+}
+
+Subject<>& UIFriendsWindowModel::Updated() const {
+    return friendsSystem.Updated;
+}
+
+bool UIFriendsWindowModel::CanRemoveFriend(int index, std::string& errorCode) const {
+    return friendsSystem.CanRemoveFriendRequest(index, errorCode);
+}
+
+Task<> UIFriendsWindowModel::RemoveFriend(int index) {
+    return Tell([this, index] { friendsSystem.RemoveFriendRequest(index); });
+}
+
+void UIFriendsWindow::OnWindowOpen(UIFriendsWindowModel& model) {
+    UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
+    UISystem::Instance().ToggleDoll(false);
+    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
+    OnClick("groupButton", [] { UIStack::Instance().Open<UIGroupsWindow>(UIWindowId::FriendsWindow); });
+    OnClick("inviteButton", [] { UIStack::Instance().Open<UIInviteFriendWindow>(); });
+    whileOpen += model.Updated().Subscribe([this] { Refresh(); });
+    whileOpen += model.Friends().CountChanged.Subscribe([this] { Refresh(); });
+    whileOpen += model.Group().Users.CountChanged.Subscribe([this] { Refresh(); });
+    Refresh();
+}
+
+void UIFriendsWindow::OnBack() {
+    UIStack::Instance().BackTo(UIWindowId::MainWindow);
+}
+
+void UIFriendsWindow::Refresh() {
+    Clean();
+    const UIFriendsWindowModel& model = Model();
+    for (const std::shared_ptr<FriendModel>& each : model.Friends().Items()) {
+        const GroupUser* member = model.Group().GetUserByIndex(each->Index);
+        auto& row = friendViewTemplate.Create<UIFriendView>(friendAnchor.Content());
+        row.Init();
+        rowEvents += row.RemoveRequested.Subscribe([this](int index) { OnRemoveRequested(index); });
+        row.Refresh(*each, member && member->ready);
+        friendViews.push_back(&row);
+    }
+    friendsOnlineText.SetText(Format(Localize(FriendsOnlineCode), model.FriendsOnline()));
+    const int count = model.Friends().Count();
+    noFriendsText.SetActive(count == 0);
+    groupButton.SetActive(count > 0);
+    friendsCounterText.SetText(std::to_string(count));
+}
+
+void UIFriendsWindow::Clean() {
+    rowEvents.Clear();
+    for (UIFriendView* row : std::exchange(friendViews, {})) {
+        row->Deinit();
+        row->Root().Remove();
+    }
+}
+
+void UIFriendsWindow::OnRemoveRequested(int index) {
+    if (std::string error; !Model().CanRemoveFriend(index, error)) {
+        return UISystem::Instance().ShowNotification(Localize(error), true);
+    }
+    Model().RemoveFriend(index);
+}
+
+}  // namespace Tavrin::Ostra::Client
