@@ -227,6 +227,27 @@ TEST_F(BattleHud, TheEnemyPlatePrefersTheLockedTargetAndNoNicknameIsReadAsTags) 
     EXPECT_TRUE(isLiteral("attackerNickname"));
 }
 
+TEST_F(BattleHud, MatesWhoMeetOnTheScreenShowOneNameAndTheFartherFades) {
+    const auto& mates = stage.Battle.Model->FriendlyPlayers;
+    const auto faded = [] {
+        std::vector<bool> faint;
+        for (ui::Element* plate : FindShown("friendlyPlates").Children()) {
+            if (plate->IsShown()) faint.push_back(plate->Find("live").Alpha() < 0.2F);
+        }
+        return faint;
+    };
+    stage.Hold(mates[0], {0, 40});
+    stage.Hold(mates[1], {0.3F, 44});
+    stage.Hold(mates[2], {-14, 30});
+    stage.Hold(mates[3], {14, 30});
+    StepFor(1s);
+    EXPECT_THAT(faded(), testing::UnorderedElementsAre(true, false, false, false));
+
+    stage.Hold(mates[1], {-7, 44});
+    StepFor(1s);
+    EXPECT_THAT(faded(), testing::Each(false));
+}
+
 TEST_F(BattleHud, KeysWorkTheControlsAndThePointerIsFreeUnderAWindowAndInDeath) {
     finger.TapKey(Key::Digit2);
     EXPECT_EQ(CurrentSlot(), WeaponSlotType::Second);

@@ -1,10 +1,15 @@
 #include "tests/tools/bench/window_openings.h"
 
 #include "client/core/content/content_system.h"
+#include "client/core/content/progression_content.h"
 #include "client/core/content/settings_content.h"
 #include "client/core/content/store_content.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/ui_social/profile/ui_league_progress.h"
+#include "client/ui_social/profile/ui_league_window.h"
+#include "client/ui_social/profile/ui_profile_window.h"
+#include "client/ui_social/profile/ui_rating_window.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/bank/ui_custom_offers.h"
@@ -38,6 +43,26 @@ std::vector<WindowOpening> WindowOpenings() {
                         [] { UIStack::Instance().Open<UICustomOfferRotatorWindow>(""); }, true});
     openings.push_back({"BattleSeasonStoreWindow", UIWindowId::BattleSeasonStoreWindow,
                         [] { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow); }, true});
+    for (const UIProfileCategoryType tab :
+         {UIProfileCategoryType::General, UIProfileCategoryType::History, UIProfileCategoryType::Account}) {
+        openings.push_back({"ProfileWindow_" + std::string(EnumName(tab)), UIWindowId::ProfileWindow,
+                            [tab] { UIStack::Instance().Open<UIProfileWindow>(tab, false); }, true});
+    }
+    for (const bool afterBattle : {false, true}) {
+        openings.push_back({afterBattle ? "LeagueWindow_AfterBattle" : "LeagueWindow", UIWindowId::LeagueWindow,
+                            [afterBattle] { UIStack::Instance().Open<UILeagueWindow>(afterBattle); }, true});
+    }
+    openings.push_back({"LeagueProgressWindow", UIWindowId::LeagueProgressWindow, [] {
+                            const auto& league = GetContent<LeagueContentDataCollection>().GetValues().front();
+                            UISystem::Instance().Open<UILeagueProgressWindow>(
+                                MetaModelResponse::League{league._id, 1, league.stages.front().limit + 10});
+                        }});
+    openings.push_back({"RatingWindow", UIWindowId::RatingWindow,
+                        [] { UIStack::Instance().Open<UIRatingWindow>(UIRatingWindowModel::CriteriaType::kills); },
+                        true});
+    openings.push_back({"RatingRewardWindow", UIWindowId::RatingRewardWindow, [] {
+                            UISystem::Instance().Open<UIRatingRewardWindow>(*UIRatingWindowModel::GetUserReward(0));
+                        }});
     return openings;
 }
 
