@@ -289,6 +289,24 @@ TEST_F(BattleHud, AutomaticFireHoldsWhileAWindowCoversTheControls) {
     WaitFor("the fire again", [&] { return IsFiring(); }, 3s);
 }
 
+TEST_F(BattleHud, TheDeskNotesShowWithTheFirstKeyAndThenGiveWay) {
+    System<UserLocalSettingsSystem>().AutoShooting.Set(true);
+    Step();
+    ui::Element& autoFireNote = *FindShown("autoFireNote").Children().at(0);
+    const auto shown = [&] { return std::pair(autoFireNote.IsShown(), TryFindShown("pointerNote") != nullptr); };
+    const auto keyHintShown = [] {
+        const auto& parts = FindShown("menuButton").Children();
+        return std::ranges::any_of(parts,
+                                   [](ui::Element* part) { return part->Data() == "key-hint" && part->IsShown(); });
+    };
+    EXPECT_EQ(shown(), std::pair(false, false));
+    finger.TapKey(Key::W);
+    EXPECT_EQ(shown(), std::pair(true, true));
+    StepFor(13s);
+    EXPECT_EQ(shown(), std::pair(false, false));
+    EXPECT_TRUE(keyHintShown());
+}
+
 TEST_F(BattleHud, TheTableShowsWhileTabIsHeld) {
     input.PressKey(Key::Tab);
     WaitForWindow(UIWindowId::BattleTDMStatisticsWindow);
