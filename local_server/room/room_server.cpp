@@ -8,13 +8,15 @@ namespace Tavrin::Ostra::LocalServer {
 namespace {
 
 constexpr auto ServicePeriod = 10ms;
+// Ten players each, and more than this machine's links could carry.
+constexpr std::size_t MaxLiveRooms = 64;
 
 }  // namespace
 
 RoomServer::RoomServer(const Catalog& catalog, MetaService& meta, RoomRules rules, std::uint16_t port)
     : catalog(catalog),
       rules(std::move(rules)),
-      server(port, HubProtocol::Application),
+      server(port, HubProtocol::Application, this->rules.Links),
       port(server.Port()),
       thread([this, &meta](const std::stop_token& stop) { Run(stop, meta); }) {}
 
@@ -26,7 +28,20 @@ MatchFoundData RoomServer::OpenRoom(const RoomOrder& order) {
 
     MatchFoundData match{.roomId = NewId(), .locationId = order.LocationId, .modeId = mode->_id};
     errands.emplace_back([match, order](RoomService& service) { service.Open(match, order); });
+    for (const int userIndex : order.UserIndexes) pending[userIndex] = match;
+    ++liveRooms;
     return match;
+}
+
+bool RoomServer::CanOpenRoom() {
+    const std::scoped_lock lock(mutex);
+    return liveRooms < MaxLiveRooms;
+}
+
+std::optional<MatchFoundData> RoomServer::PendingMatch(int userIndex) {
+    const std::scoped_lock lock(mutex);
+    const auto found = pending.find(userIndex);
+    return found == pending.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<MatchFoundData> RoomServer::ReserveVacancy(int userIndex) {
@@ -37,6 +52,7 @@ std::optional<MatchFoundData> RoomServer::ReserveVacancy(int userIndex) {
     vacancies.pop_back();
     match.isRuntime = true;
     errands.emplace_back([match, userIndex](RoomService& service) { service.Invite(match.roomId, userIndex); });
+    pending[userIndex] = match;
     return match;
 }
 
@@ -56,6 +72,8 @@ void RoomServer::ExchangeWithMatchmaker(RoomService& service) {
     const std::scoped_lock lock(mutex);
     for (const auto& errand : std::exchange(errands, {})) errand(service);
     vacancies = service.Vacancies();
+    pending = service.Pending();
+    liveRooms = service.Count();
 }
 
 }  // namespace Tavrin::Ostra::LocalServer
