@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "client/core/ui_framework/widgets/ui_locked_view.h"
+#include "client/ui_shared/widgets/ui_locked_view.h"
 #include "client/ui_store/widgets/ui_price_button.h"
 #include "client/ui_store/widgets/ui_weapon_grade_widgets.h"
 #include "client/ui_store/widgets/ui_weapon_parameters_view.h"

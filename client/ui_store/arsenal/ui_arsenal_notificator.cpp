@@ -5,7 +5,7 @@
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_features/arsenal/weapon_system.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
-#include "client/meta_features/guidance/meta_tutorial_system.h"
+#include "client/ui_lobby/guidance/meta_tutorial_system.h"
 #include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "client/core/state_machine/game_system.h"
-#include "client/meta_features/guidance/helper_system.h"
+#include "client/ui_lobby/guidance/helper_system.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

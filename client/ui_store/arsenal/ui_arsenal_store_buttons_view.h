@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "client/core/ui_framework/widgets/ui_locked_view.h"
+#include "client/ui_shared/widgets/ui_locked_view.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window_model.h"
 #include "client/ui_store/widgets/ui_price_button.h"
 

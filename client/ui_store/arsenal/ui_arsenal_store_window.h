@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "client/core/ui_framework/ui_window.h"
-#include "client/ui_lobby/doll/lobby_doll_input.h"
+#include "client/lobby_scene/lobby_doll_input.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_buttons_view.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "client/ui_store/widgets/ui_store_card.h"

@@ -4,13 +4,13 @@
 
 #include "client/core/content/content_system.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/lobby_scene/resource_rotator.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
 #include "client/meta_features/adverts/advert_system.h"
 #include "client/meta_features/arsenal/weapon_skin_bake_system.h"
 #include "client/meta_features/arsenal/weapon_system.h"
-#include "client/ui_lobby/doll/resource_rotator.h"
-#include "client/ui_lobby/rewards/ui_reward_window.h"
+#include "client/ui_shared/rewards/ui_reward_window.h"
 
 namespace Tavrin::Ostra::Client {
 

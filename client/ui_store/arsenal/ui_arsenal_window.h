@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "client/core/ui_framework/ui_window.h"
-#include "client/ui_lobby/battle_entry/battle_button.h"
-#include "client/ui_lobby/doll/lobby_doll_input.h"
+#include "client/lobby_scene/lobby_doll_input.h"
+#include "client/ui_shared/widgets/battle_button.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "client/ui_store/widgets/ui_weapon_title_view.h"
 

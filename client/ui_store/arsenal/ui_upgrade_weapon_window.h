@@ -5,7 +5,7 @@
 
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_window.h"
-#include "client/ui_lobby/doll/lobby_doll_input.h"
+#include "client/lobby_scene/lobby_doll_input.h"
 #include "client/ui_store/arsenal/ui_arsenal_modify_window.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 
