@@ -5,6 +5,11 @@
 #include "client/core/content/store_content.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/ui_social/friends/ui_friends_window.h"
+#include "client/ui_social/friends/ui_groups_management_window.h"
+#include "client/ui_social/friends/ui_groups_window.h"
+#include "client/ui_social/friends/ui_invite_friend_window.h"
+#include "client/ui_social/friends/ui_mail_window.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/bank/ui_custom_offers.h"
@@ -38,6 +43,15 @@ std::vector<WindowOpening> WindowOpenings() {
                         [] { UIStack::Instance().Open<UICustomOfferRotatorWindow>(""); }});
     openings.push_back({"BattleSeasonStoreWindow", UIWindowId::BattleSeasonStoreWindow,
                         [] { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow); }});
+    openings.push_back(
+        {"FriendsWindow", UIWindowId::FriendsWindow, [] { UIStack::Instance().Open<UIFriendsWindow>(); }});
+    openings.push_back({"InviteFriendWindow", UIWindowId::InviteFriendWindow,
+                        [] { UIStack::Instance().Open<UIInviteFriendWindow>(); }});
+    openings.push_back({"GroupsWindow", UIWindowId::GroupsWindow,
+                        [] { UIStack::Instance().Open<UIGroupsWindow>(UIWindowId::MainWindow); }});
+    openings.push_back({"GroupsManagementWindow", UIWindowId::GroupsManagementWindow,
+                        [] { UIStack::Instance().Open<UIGroupsManagementWindow>(); }});
+    openings.push_back({"MailWindow", UIWindowId::MailWindow, [] { UIStack::Instance().Open<UIMailWindow>(); }});
     return openings;
 }
 
