@@ -19,7 +19,8 @@ public:
         std::optional<PeerMessage> Operation;  // Nothing when the link has closed.
     };
 
-    PeerServer(std::uint16_t port, std::string application) : host(port), application(std::move(application)) {}
+    PeerServer(std::uint16_t port, std::string application, const std::string& listenAddress = "127.0.0.1")
+        : host(port, listenAddress), application(std::move(application)) {}
 
     std::uint16_t Port() const { return host.Port(); }
 

@@ -29,8 +29,8 @@ public:
         Bytes Packet;
     };
 
-    // Accepts links on the loopback address; port 0 takes a free one. Throws when the port is taken.
-    explicit UdpHost(std::uint16_t port);
+    // Accepts links on the address (loopback unless told); port 0 takes a free one. Throws when the port is taken.
+    explicit UdpHost(std::uint16_t port, const std::string& listenAddress = "127.0.0.1");
     // Starts the one link of a client, whose number is 1. Throws for a name that does not resolve.
     UdpHost(const std::string& serverName, std::uint16_t port);
     UdpHost(const UdpHost&) = delete;

@@ -11,10 +11,11 @@ constexpr auto ServicePeriod = 10ms;
 
 }  // namespace
 
-RoomServer::RoomServer(const Catalog& catalog, MetaService& meta, RoomRules rules, std::uint16_t port)
+RoomServer::RoomServer(const Catalog& catalog, MetaService& meta, RoomRules rules, std::uint16_t port,
+                       const std::string& listenAddress)
     : catalog(catalog),
       rules(std::move(rules)),
-      server(port, HubProtocol::Application),
+      server(port, HubProtocol::Application, listenAddress),
       port(server.Port()),
       thread([this, &meta](const std::stop_token& stop) { Run(stop, meta); }) {}
 
