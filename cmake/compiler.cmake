@@ -23,6 +23,9 @@ add_compile_definitions(GLM_FORCE_INLINE GLM_FORCE_CTOR_INIT _GLIBCXX_ASSERTIONS
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -gline-tables-only
                     -fdebug-compilation-dir=. "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold)
+# A sanitized test program takes up to a gigabyte to link; a few at a time keep a busy machine out of its memory limit.
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS link_pool=3)
+set(CMAKE_JOB_POOL_LINK link_pool)
 
 if(OSTRA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr,function

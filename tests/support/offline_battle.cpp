@@ -49,10 +49,15 @@ RoomBattle* CurrentBattle(const GameTest& game) {
 }
 
 void TurnToward(const PlayerSelfModel& self, Vec3 point) {
+    TurnToward(self, point, 360);
+}
+
+void TurnToward(const PlayerSelfModel& self, Vec3 point, float largestTurn) {
     const Node& eyes = EyesOf(self);
     const Vec3 now = EulerAngles(eyes.Rotation());
     const Vec3 wanted = EulerAngles(LookRotation(point - eyes.Position()));
-    const Vec2 turn(DeltaAngle(now.y, wanted.y), DeltaAngle(now.x, wanted.x));
+    Vec2 turn(DeltaAngle(now.y, wanted.y), DeltaAngle(now.x, wanted.x));
+    if (glm::length(turn) > largestTurn) turn *= largestTurn / glm::length(turn);
     self.SelfVisualController()->CharacterControl().Rotate(turn * LookInputPerDegree);
 }
 

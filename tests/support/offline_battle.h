@@ -25,6 +25,8 @@ RoomBattle* CurrentBattle(const GameTest& game);
 
 // One frame's input, for a living player.
 void TurnToward(const PlayerSelfModel& self, Vec3 point);
+// No further than that many degrees in this frame.
+void TurnToward(const PlayerSelfModel& self, Vec3 point, float largestTurn);
 void WalkToward(const PlayerSelfModel& self, Vec3 point);
 void StandStill(const PlayerSelfModel& self);
 // Nothing of the level is in between.

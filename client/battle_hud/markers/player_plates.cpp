@@ -1,6 +1,7 @@
 #include "client/battle_hud/markers/player_plates.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "client/battle_actors/character/battle_camera.h"
 #include "client/battle_flow/model/battle_model.h"
@@ -16,6 +17,13 @@ constexpr float FaintestAlpha = 0.4F;
 constexpr float FadeSeconds = 0.1F;
 constexpr float DefaultWidth = 140;
 constexpr Duration DeadMarkTime = 4s;
+constexpr float CrowdedAlpha = 0.12F;
+// Space kept clear between two names, in screen pixels.
+constexpr float NameMargin = 6;
+
+bool Overlap(const ui::Rect& a, const ui::Rect& b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
 
 }  // namespace
 
@@ -46,6 +54,13 @@ void UIBattlePlayerInfoView::Hide() {
     Root().SetAlpha(0);
 }
 
+ui::Rect UIBattlePlayerInfoView::NameRect() {
+    const ui::Rect box = nickname.ScreenRect();
+    const float width = nickname.MeasureContent(Vec2(10000)).x * nickname.ScreenPixelsPerUnit() + NameMargin;
+    const Vec2 half{std::min(width, box.Size().x) / 2, box.Size().y / 2};
+    return {box.Center() - half, box.Center() + half};
+}
+
 void UIBattlePlayerInfoView::Core() {
     const Node& anchor = playerModel->PlayerVisualDataProvider()->GetFrendlyPlayerInfoAnchor();
     WorldPlates::PlaceAbove(Root(), battleCamera->CharacterCamera, anchor.Position());
@@ -60,6 +75,10 @@ void UIBattleFriendlyPlayerInfoView::Init(std::shared_ptr<PlayerOtherModel> play
                      WorldPlates::IsStrictlyInView(battleCamera->CharacterCamera, body->GetAimTrigger().Position()));
     });
     disposable += playerModel->HealthModel.IsDead.Subscribe([this](bool isDead) { OnDeadChanged(isDead); });
+}
+
+bool UIBattleFriendlyPlayerInfoView::IsAlive() const {
+    return !playerModel->HealthModel.IsDead.Get();
 }
 
 void UIBattleFriendlyPlayerInfoView::OnDeadChanged(bool isDead) {
@@ -78,7 +97,7 @@ void UIBattleFriendlyPlayerInfoView::Core() {
 
     Distance = glm::distance(playerModel->RootObject()->Position(), battleCamera->GetNode().Position());
     const float alpha = std::max(InverseLerp(MaxDistance, MinDistance, Distance), FaintestAlpha);
-    live.SetAlpha(MoveTowards(live.Alpha(), alpha, Time::Delta() / FadeSeconds));
+    live.SetAlpha(MoveTowards(live.Alpha(), Crowded ? CrowdedAlpha : alpha, Time::Delta() / FadeSeconds));
     // Whole units, or a walking mate would have the plate laid out anew in every frame.
     Root().SetWidth(std::round(DefaultWidth * alpha));
 }
@@ -99,6 +118,7 @@ void UIBattlePlayersInfoView::Init(const PlayerSelfModel& playerSelfModel, const
         disposable += firstSpawn.Subscribe([this, player = added.Item] { SpawnFrindlyInfoView(player); });
     });
     disposable += EveryFrame().Subscribe([this] { BringNearerPlatesForward(); });
+    disposable += EveryFrame(Phase::Layout).Subscribe([this] { FadeCrowdedPlates(); });
     Toggle(true);
 }
 
@@ -124,6 +144,20 @@ void UIBattlePlayersInfoView::BringNearerPlatesForward() {
         if (friendlyViews[index - 1]->Distance >= friendlyViews[index]->Distance) continue;
         std::swap(friendlyViews[index - 1], friendlyViews[index]);
         friendlyViews[index]->Root().SetSiblingIndex(static_cast<int>(index));
+    }
+}
+
+// The plate of the enemy under the aim comes first, then the mates' from the nearest. A plate whose name would meet
+// a name already drawn fades until they part.
+void UIBattlePlayersInfoView::FadeCrowdedPlates() {
+    std::vector<ui::Rect> drawn;
+    if (battlePlayerInfoView.IsShown()) drawn.push_back(battlePlayerInfoView.NameRect());
+    for (UIBattleFriendlyPlayerInfoView* plate : std::views::reverse(friendlyViews)) {
+        plate->Crowded = false;
+        if (!plate->IsShown() || !plate->IsAlive()) continue;
+        const ui::Rect name = plate->NameRect();
+        plate->Crowded = std::ranges::any_of(drawn, [&name](const ui::Rect& other) { return Overlap(name, other); });
+        if (!plate->Crowded) drawn.push_back(name);
     }
 }
 

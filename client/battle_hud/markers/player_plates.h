@@ -22,6 +22,9 @@ public:
     void Deinit();
     void Show();
     void Hide();
+    bool IsShown() const { return Root().Alpha() > 0; }
+    // Where its name is drawn, as wide as the name itself.
+    ui::Rect NameRect();
 
 protected:
     // Places the plate, once a frame while it is shown.
@@ -43,7 +46,11 @@ class UIBattleFriendlyPlayerInfoView final : public UIBattlePlayerInfoView {
 public:
     void Init(std::shared_ptr<PlayerOtherModel> player, const BattleCamera& camera) override;
 
+    bool IsAlive() const;
+
     float Distance = 0;
+    // Over a nearer plate: it fades, so that two names never print over each other.
+    bool Crowded = false;
 
 private:
     void Core() override;
@@ -63,6 +70,7 @@ public:
 private:
     void SpawnFrindlyInfoView(const std::shared_ptr<PlayerOtherModel>& player);
     void BringNearerPlatesForward();
+    void FadeCrowdedPlates();
 
     UIBattlePlayerInfoView& battlePlayerInfoView = Attach<UIBattlePlayerInfoView>("enemyPlate");
     ui::Element& friendlyAnchor = Find("friendlyPlates");

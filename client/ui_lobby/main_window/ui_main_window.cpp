@@ -64,6 +64,7 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     BindWidget(chestWidget, std::make_shared<UIChestWidgetModel>(locator, model));
     BindWidget(boosterWidget, model.MetaModel, model.TimeSystem, locator);
     BindWidget(consumableCountIndicator, model);
+    BindWidget(customOfferWidget, std::make_shared<UICustomOfferWidgetModel>(locator));
     BindWidget(leagueProgressView).Refresh(model.MetaModel.League);
 }
 

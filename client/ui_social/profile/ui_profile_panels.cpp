@@ -7,6 +7,7 @@
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/core/ui_framework/ui_widget.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_lobby/account/ui_nickname_window.h"
 #include "client/ui_lobby/battle_entry/battle_button.h"
@@ -33,8 +34,7 @@ UIProfileWindowGeneralGroup::UIProfileWindowGeneralGroup()
 
 void UIProfileWindowGeneralGroup::Init(UIProfileWindowModel& model) {
     UIProfileWindowGroupBase::Init(model);
-    senderView.Init();
-    disposable += OnDispose([this] { senderView.Deinit(); });
+    BindWidget(disposable, senderView);
     if (model.LobbyDollActionReceiverView) disposable += model.LobbyDollActionReceiverView->Follow(senderView);
 
     ShowExperience();
@@ -42,8 +42,7 @@ void UIProfileWindowGeneralGroup::Init(UIProfileWindowModel& model) {
     userLeaguePointsText.SetText(Format("{0}{1}", LeaguePointsSprite, model.LeaguePoints()));
 
     disposable += changeNicknameButton.Clicked.Subscribe([] { UIStack::Instance().Open<UINicknameWindow>(); });
-    userInfoView.Init(model.GameSystemLocator, /*printID=*/false);
-    disposable += OnDispose([this] { userInfoView.Deinit(); });
+    BindWidget(disposable, userInfoView, model.GameSystemLocator, /*printID=*/false);
 
     hintGroup.SetActive(model.Hint);
     disposable += hintButton.Clicked.Subscribe([this] {

@@ -66,6 +66,7 @@ public:
     // For the tour and the tests.
     const UIBankItemsView& ItemsView() const { return itemsView; }
     StoreItemCategory ShownCategory() const { return categorySwitcher.CurrentCategory.Get(); }
+    bool IsWaiting() const { return IsBusy(); }
 
 private:
     void OnWindowOpen(UIBankWindowModel& model) override;

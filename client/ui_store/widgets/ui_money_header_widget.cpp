@@ -31,6 +31,8 @@ void UIMoneyHeaderWidget::Init(IGameSystemLocator& locator, const MetaModel& met
     goldView.Init(locator, metaModel, executorWindowId);
     silverView.Init(locator, metaModel, executorWindowId);
 
+    // The marker is gold's alone.
+    Find("silverView/notification").SetActive(false);
     featureHighlighterSystem = &locator.GetSystem<FeatureHighlighterSystem>();
     advertTimer.emplace(locator, UIBankWindowModel::BankTimerId, UIBankWindowModel::BankWaitInterval,
                         UIBankWindowModel::BankDailyLimit);

@@ -227,6 +227,27 @@ TEST_F(BattleHud, TheEnemyPlatePrefersTheLockedTargetAndNoNicknameIsReadAsTags) 
     EXPECT_TRUE(isLiteral("attackerNickname"));
 }
 
+TEST_F(BattleHud, MatesWhoMeetOnTheScreenShowOneNameAndTheFartherFades) {
+    const auto& mates = stage.Battle.Model->FriendlyPlayers;
+    const auto faded = [] {
+        std::vector<bool> faint;
+        for (ui::Element* plate : FindShown("friendlyPlates").Children()) {
+            if (plate->IsShown()) faint.push_back(plate->Find("live").Alpha() < 0.2F);
+        }
+        return faint;
+    };
+    stage.Hold(mates[0], {0, 40});
+    stage.Hold(mates[1], {0.3F, 44});
+    stage.Hold(mates[2], {-14, 30});
+    stage.Hold(mates[3], {14, 30});
+    StepFor(1s);
+    EXPECT_THAT(faded(), testing::UnorderedElementsAre(true, false, false, false));
+
+    stage.Hold(mates[1], {-7, 44});
+    StepFor(1s);
+    EXPECT_THAT(faded(), testing::Each(false));
+}
+
 TEST_F(BattleHud, KeysWorkTheControlsAndThePointerIsFreeUnderAWindowAndInDeath) {
     finger.TapKey(Key::Digit2);
     EXPECT_EQ(CurrentSlot(), WeaponSlotType::Second);
@@ -266,6 +287,24 @@ TEST_F(BattleHud, AutomaticFireHoldsWhileAWindowCoversTheControls) {
 
     finger.Back();
     WaitFor("the fire again", [&] { return IsFiring(); }, 3s);
+}
+
+TEST_F(BattleHud, TheDeskNotesShowWithTheFirstKeyAndThenGiveWay) {
+    System<UserLocalSettingsSystem>().AutoShooting.Set(true);
+    Step();
+    ui::Element& autoFireNote = *FindShown("autoFireNote").Children().at(0);
+    const auto shown = [&] { return std::pair(autoFireNote.IsShown(), TryFindShown("pointerNote") != nullptr); };
+    const auto keyHintShown = [] {
+        const auto& parts = FindShown("menuButton").Children();
+        return std::ranges::any_of(parts,
+                                   [](ui::Element* part) { return part->Data() == "key-hint" && part->IsShown(); });
+    };
+    EXPECT_EQ(shown(), std::pair(false, false));
+    finger.TapKey(Key::W);
+    EXPECT_EQ(shown(), std::pair(true, true));
+    StepFor(13s);
+    EXPECT_EQ(shown(), std::pair(false, false));
+    EXPECT_TRUE(keyHintShown());
 }
 
 TEST_F(BattleHud, TheTableShowsWhileTabIsHeld) {

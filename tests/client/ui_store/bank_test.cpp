@@ -59,6 +59,9 @@ struct Bank : GameTest {
 
 TEST_F(Bank, HeaderOpensItAtTheTappedCurrencyAndBackReturnsToTheLobby) {
     StartInLobby();
+    // The advert gold's marker is on gold alone.
+    EXPECT_TRUE(Testing::TryFindShown("goldView/notification"));
+    EXPECT_FALSE(Testing::TryFindShown("silverView/notification"));
     finger.Tap("goldView/bankButton");
     WaitForWindow(UIWindowId::BankWindow);
     EXPECT_EQ(BankWindow().ShownCategory(), StoreItemCategory::Gold);

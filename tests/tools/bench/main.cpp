@@ -126,24 +126,26 @@ private:
         server.Edit([](LocalServer::Account& account) { account.model.level = 5; });
         System<MetaModel>().UserLevel.Set(5);
         double slowest = 0;
+        std::string slowestName;
         for (int round = 0; round < 3; ++round) {
             for (const WindowOpening& opening : WindowOpenings()) {
-                slowest = std::max(slowest, MillisOf([&] {
-                                       opening.Open();
-                                       WaitFor(opening.Name, [&] {
-                                           const UIWindowBase* window =
-                                               UISystem::Instance().TryGetInstance(opening.Window);
-                                           return window && window->IsOpen() && window->Root().IsShown() &&
-                                                  Testing::TryFindShown("spinner") == nullptr;
-                                       });
-                                       DrawFrame();
-                                   }));
+                const double took = MillisOf([&] {
+                    opening.Open();
+                    WaitFor(opening.Name, [&] {
+                        const UIWindowBase* window = UISystem::Instance().TryGetInstance(opening.Window);
+                        return window && window->IsOpen() && window->Root().IsShown() &&
+                               (!opening.ContentFromServer || Testing::TryFindShown("spinner") == nullptr);
+                    });
+                    DrawFrame();
+                });
+                if (took > slowest) std::tie(slowest, slowestName) = std::pair(took, opening.Name);
                 UISystem::Instance().CloseWindow(opening.Window);
                 UIStack::Instance().BackTo(UIWindowId::MainWindow);
                 StepFor(200ms);
             }
         }
         Report("window_open_ms_max", slowest);
+        fmt::print(stderr, "The slowest window to open: {}\n", slowestName);
     }
 
     // The lobby with its figure, and the bank over it: the slower of the two.

@@ -1,6 +1,7 @@
 #include "tests/tools/bench/window_openings.h"
 
 #include "client/core/content/content_system.h"
+#include "client/core/content/progression_content.h"
 #include "client/core/content/settings_content.h"
 #include "client/core/content/store_content.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -10,6 +11,10 @@
 #include "client/ui_social/friends/ui_groups_window.h"
 #include "client/ui_social/friends/ui_invite_friend_window.h"
 #include "client/ui_social/friends/ui_mail_window.h"
+#include "client/ui_social/profile/ui_league_progress.h"
+#include "client/ui_social/profile/ui_league_window.h"
+#include "client/ui_social/profile/ui_profile_window.h"
+#include "client/ui_social/profile/ui_rating_window.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/bank/ui_custom_offers.h"
@@ -40,9 +45,29 @@ std::vector<WindowOpening> WindowOpenings() {
                             UISystem::Instance().Open<UIOfferPopupWindow>(settings.BattleRewardOfferId());
                         }});
     openings.push_back({"CustomOfferRotatorWindow", UIWindowId::CustomOfferRotatorWindow,
-                        [] { UIStack::Instance().Open<UICustomOfferRotatorWindow>(""); }});
+                        [] { UIStack::Instance().Open<UICustomOfferRotatorWindow>(""); }, true});
     openings.push_back({"BattleSeasonStoreWindow", UIWindowId::BattleSeasonStoreWindow,
-                        [] { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow); }});
+                        [] { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow); }, true});
+    for (const UIProfileCategoryType tab :
+         {UIProfileCategoryType::General, UIProfileCategoryType::History, UIProfileCategoryType::Account}) {
+        openings.push_back({"ProfileWindow_" + std::string(EnumName(tab)), UIWindowId::ProfileWindow,
+                            [tab] { UIStack::Instance().Open<UIProfileWindow>(tab, false); }, true});
+    }
+    for (const bool afterBattle : {false, true}) {
+        openings.push_back({afterBattle ? "LeagueWindow_AfterBattle" : "LeagueWindow", UIWindowId::LeagueWindow,
+                            [afterBattle] { UIStack::Instance().Open<UILeagueWindow>(afterBattle); }, true});
+    }
+    openings.push_back({"LeagueProgressWindow", UIWindowId::LeagueProgressWindow, [] {
+                            const auto& league = GetContent<LeagueContentDataCollection>().GetValues().front();
+                            UISystem::Instance().Open<UILeagueProgressWindow>(
+                                MetaModelResponse::League{league._id, 1, league.stages.front().limit + 10});
+                        }});
+    openings.push_back({"RatingWindow", UIWindowId::RatingWindow,
+                        [] { UIStack::Instance().Open<UIRatingWindow>(UIRatingWindowModel::CriteriaType::kills); },
+                        true});
+    openings.push_back({"RatingRewardWindow", UIWindowId::RatingRewardWindow, [] {
+                            UISystem::Instance().Open<UIRatingRewardWindow>(*UIRatingWindowModel::GetUserReward(0));
+                        }});
     openings.push_back(
         {"FriendsWindow", UIWindowId::FriendsWindow, [] { UIStack::Instance().Open<UIFriendsWindow>(); }});
     openings.push_back({"InviteFriendWindow", UIWindowId::InviteFriendWindow,

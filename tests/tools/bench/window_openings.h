@@ -13,6 +13,8 @@ struct WindowOpening {
     std::string Name;
     UIWindowId Window;
     std::function<void()> Open;
+    // Its content is asked of the server, so it is whole once the window has stopped waiting.
+    bool ContentFromServer = false;
 };
 
 // Add a window here to have its opening counted in window_open_ms_max.

@@ -39,6 +39,10 @@ TEST_P(Tour, TutorialHud) {
     Photograph("hud_tutorial_move");
     for (const auto& wayPoint : Stage::Find<BattleGeometryContainerTutorial>()->WayPoints) {
         WaitFor("a way point", [&] { return wayPoint->IsLive(); });
+        if (wayPoint == Stage::Find<BattleGeometryContainerTutorial>()->WayPoints[1]) {
+            StepFor(500ms);
+            Photograph("hud_tutorial_second_marker");
+        }
         WaitFor("a way point to be reached", [&] {
             thumbs.WalkTo(wayPoint->GetNode().Position());
             return !wayPoint->IsLive();
@@ -91,6 +95,12 @@ TEST_P(Tour, BattleHud) {
     Photograph("hud_scoped");
     finger.Tap("scopeTrigger");
     StepFor(700ms);
+
+    // Two mates far off, one just behind the other: the farther name fades.
+    stage.Hold(model.FriendlyPlayers[1], {1.5F, 30});
+    stage.Hold(model.FriendlyPlayers[2], {1.8F, 34});
+    StepFor(1s);
+    Photograph("hud_crowded_plates");
 
     // The names of the keys appear with the first one that is used.
     finger.TapKey(Key::W);

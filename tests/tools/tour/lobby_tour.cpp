@@ -1,5 +1,12 @@
 #include "tests/tools/tour/tour.h"
 
+#include <fmt/format.h>
+
+#include <tuple>
+
+#include "engine/app/window.h"
+#include "tests/support/offline_battle.h"
+
 namespace Tavrin::Ostra::Client {
 
 TEST_P(Tour, Lobby) {
@@ -13,6 +20,37 @@ TEST_P(Tour, Lobby) {
 
     finger.Back();
     Photograph(UIWindowId::InfoMessageWindow);
+}
+
+}  // namespace Tavrin::Ostra::Client
+
+namespace Tavrin::Ostra::Client {
+
+// A window at a desk is dragged to other shapes while the game runs: from 4:3 to 21:9.
+TEST_P(Tour, ResizedWindow) {
+    if (!IsMainScreen()) GTEST_SKIP() << "the window is resized from the main screen";
+    StartInLobby();
+    const auto resize = [this](int width, int height) {
+        OpenWindow().Resize(width, height);
+        Step(2);
+    };
+    for (const auto& [name, width, height] : {std::tuple("4x3", 1024, 768), std::tuple("21x9", 2520, 1080)}) {
+        resize(width, height);
+        Photograph(fmt::format("resized_{}_lobby", name));
+        finger.Tap("customBattleButton");
+        WaitForWindow(UIWindowId::BattleModeWindow);
+        Photograph(fmt::format("resized_{}_battle_mode", name));
+        finger.Back();
+        Step(2);
+    }
+    resize(1280, 720);
+    RoomBattle& battle = StartOfflineBattle(*this);
+    const Autopilot pilot(battle);
+    for (const auto& [name, width, height] : {std::tuple("4x3", 1024, 768), std::tuple("21x9", 2520, 1080)}) {
+        resize(width, height);
+        StepFor(1s);
+        Photograph(fmt::format("resized_{}_battle", name));
+    }
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/records/meta_api.h"
+#include "client/meta_client/time_system.h"
+#include "client/ui_store/bank/ui_bank_window.h"
+#include "client/ui_store/bank/ui_custom_offers.h"
+#include "tests/support/game_test.h"
+
+namespace Tavrin::Ostra::Client {
+namespace {
+
+using Testing::FindShown;
+using Testing::ShownText;
+using Testing::TryFindShown;
+
+// A player's money, all by touch, with the server's account looked at after each step.
+struct MoneyJourney : GameTest {
+    int Stored(MoneyType type) const {
+        const LocalServer::Account account = server.Stored();
+        const int* amount = account.model.money.Find(type);
+        return amount ? *amount : 0;
+    }
+    int StoredConsumable(const std::string& contentId) const {
+        for (const auto& consumable : server.Stored().model.arsenal.consumables) {
+            if (consumable.contentId == contentId) return consumable.amount;
+        }
+        return 0;
+    }
+    static const UIBankWindow& Bank() {
+        return dynamic_cast<const UIBankWindow&>(*UISystem::Instance().TryGetInstance(UIWindowId::BankWindow));
+    }
+    static UIBankItemViewBase& CardOf(std::string_view id) {
+        for (UIBankItemViewBase* card : Bank().ItemsView().ItemViews()) {
+            const UIBankItemModel& item = card->ItemModel();
+            if ((item.storeItem ? item.storeItem->_id : item.bankItem->_id) == id) return *card;
+        }
+        throw std::runtime_error("No card " + std::string(id));
+    }
+    // The bank, or else whatever window is on top, is not waiting for the server.
+    void WaitUntilIdle() {
+        WaitFor("the window to be idle", [] {
+            const auto* bank =
+                dynamic_cast<const UIBankWindow*>(UISystem::Instance().TryGetInstance(UIWindowId::BankWindow));
+            if (bank && bank->IsOpen()) return !bank->IsWaiting();
+            return TryFindShown("spinner") == nullptr;
+        });
+        Step(2);
+    }
+    void TapTab(std::string_view name) {
+        WaitUntilIdle();
+        for (ui::Element* tab : FindShown("categorySwitcher").Children()) {
+            if (tab->Find<ui::Text>("categoryName").GetText() == name) return finger.Tap(tab->Find("selectButton"));
+        }
+        throw std::runtime_error("No tab " + std::string(name));
+    }
+    void TakeReward() {
+        WaitForWindow(UIWindowId::RewardWindow);
+        finger.Tap("closeButton");
+        WaitFor("the reward to close", [] { return !IsOpen(UIWindowId::RewardWindow); });
+        WaitUntilIdle();
+        StepFor(500ms);
+    }
+    void SetLevel(int level) {
+        server.Edit([level](LocalServer::Account& account) { account.model.level = level; });
+        System<MetaModel>().UserLevel.Set(level);
+    }
+    // The client's idea of the server's time follows the server's clock.
+    void Advance(std::chrono::milliseconds time) {
+        server.Clock.Advance(time);
+        System<TimeSystem>().SyncTime(server.Clock.Now());
+    }
+};
+
+TEST_F(MoneyJourney, GoldFromTheHeaderGiftAndAdvertsUpToTheirLimit) {
+    StartInLobby();
+    finger.Tap("goldView/bankButton");
+    WaitForWindow(UIWindowId::BankWindow);
+    WaitUntilIdle();
+    EXPECT_EQ(Bank().ShownCategory(), StoreItemCategory::Gold);
+
+    finger.Tap(CardOf("store_free_gold").ActionButton());
+    TakeReward();
+    EXPECT_EQ(Stored(MoneyType::Gold), 150);
+    EXPECT_THAT(server.Stored().model.uniqueStoreItems, testing::Contains("store_free_gold"));
+    EXPECT_THROW(CardOf("store_free_gold"), std::runtime_error);
+
+    for (int use = 1; use <= 5; ++use) {
+        ui::Button& take = CardOf("store_advert_gold").ActionButton();
+        ASSERT_TRUE(take.IsInteractable()) << use;
+        finger.Tap(take);
+        TakeReward();
+        EXPECT_EQ(Stored(MoneyType::Gold), 150 + 5 * use);
+        EXPECT_FALSE(CardOf("store_advert_gold").ActionButton().IsInteractable()) << "the wait";
+        // The advert itself took the client's clock on a few seconds.
+        Advance(11min);
+        Step(70);
+    }
+    EXPECT_EQ(ShownText("stateLine"), "5 / 5");
+    EXPECT_FALSE(CardOf("store_advert_gold").ActionButton().IsInteractable()) << "the day's limit";
+    EXPECT_EQ(TryFindShown("goldView/notification"), nullptr);
+
+    finger.Tap("backButton");
+    WaitForWindow(UIWindowId::MainWindow);
+}
+
+TEST_F(MoneyJourney, SilverChestsAndABoosterAreBoughtAndShortPricesLeadToTheBank) {
+    StartInLobby();
+    SetLevel(3);
+    server.Edit([](LocalServer::Account& account) { account.model.money[MoneyType::Gold] = 320; });
+    finger.Tap("silverView/bankButton");
+    WaitForWindow(UIWindowId::BankWindow);
+    WaitUntilIdle();
+
+    finger.Tap(CardOf("store_silver_1500").ActionButton());
+    TakeReward();
+    EXPECT_EQ(Stored(MoneyType::Gold), 270);
+    EXPECT_EQ(Stored(MoneyType::Silver), 3000);
+
+    TapTab("Chests");
+    WaitUntilIdle();
+    finger.Tap(CardOf("5d026c9d32d9271a8c076f0f").ActionButton());
+    TakeReward();
+    EXPECT_EQ(Stored(MoneyType::Gold), 20);
+    EXPECT_THAT(server.Stored().model.chests, testing::IsEmpty()) << "opened";
+
+    // Short of gold: the press opens the gold tab, and back still leads to the lobby.
+    finger.Tap(CardOf("5d9f5afb22faca4880564609").ActionButton());
+    WaitFor("the gold tab", [] { return Bank().ShownCategory() == StoreItemCategory::Gold; });
+    EXPECT_EQ(Stored(MoneyType::Gold), 20);
+
+    TapTab("Premium");
+    WaitUntilIdle();
+    finger.Tap(CardOf("bank_booster_1").ActionButton());
+    StepFor(500ms);
+    finger.Tap("test_pay");
+    TakeReward();
+    const auto booster = server.Stored().model.simpleBooster;
+    ASSERT_TRUE(booster.has_value());
+    EXPECT_GT(booster->endTime, server.Clock.Now());
+
+    WaitUntilIdle();
+    finger.Tap("backButton");
+    WaitForWindow(UIWindowId::MainWindow);
+}
+
+TEST_F(MoneyJourney, MedkitsFromTheLobbyAndAPriceThatCannotBePaid) {
+    StartInLobby();
+    const int medkits = StoredConsumable("consumable_medkit");
+    finger.Tap("medkitView/buyButton");
+    WaitForWindow(UIWindowId::ConfirmPurchaseWindow);
+    finger.Tap("priceButton");
+    WaitFor("the medkits", [&] { return StoredConsumable("consumable_medkit") == medkits + 3; });
+    EXPECT_EQ(Stored(MoneyType::Silver), 1500 - 240);
+
+    // A refusal changes nothing.
+    server.Disturb(MetaApiPurchaseItem, {.Status = 500});
+    finger.Tap("medkitView/buyButton");
+    WaitForWindow(UIWindowId::ConfirmPurchaseWindow);
+    finger.Tap("priceButton");
+    WaitUntilIdle();
+    StepFor(1s);
+    EXPECT_EQ(StoredConsumable("consumable_medkit"), medkits + 3);
+    EXPECT_EQ(Stored(MoneyType::Silver), 1500 - 240);
+    EXPECT_EQ(ShownText("medkitView/amountText"), std::to_string(medkits + 3));
+
+    server.Edit([](LocalServer::Account& account) { account.model.money[MoneyType::Silver] = 100; });
+    System<MetaModel>().Money.Set(MoneyType::Silver, 100);
+    finger.Tap("medkitView/buyButton");
+    WaitForWindow(UIWindowId::ConfirmPurchaseWindow);
+    finger.Tap("priceButton");
+    WaitForWindow(UIWindowId::BankWindow);
+    EXPECT_EQ(Bank().ShownCategory(), StoreItemCategory::Silver);
+    EXPECT_EQ(StoredConsumable("consumable_medkit"), medkits + 3);
+    WaitUntilIdle();
+    finger.Tap("backButton");
+    WaitForWindow(UIWindowId::MainWindow);
+}
+
+TEST_F(MoneyJourney, CustomOffersFromTheLobbyWidgetAndTheRotator) {
+    StartInLobby();
+    SetLevel(5);
+    UIStack::Instance().BackTo(UIWindowId::MainWindow);
+    WaitFor("the offer card", [] { return TryFindShown("customOfferWidget/container") != nullptr; });
+
+    finger.Tap("customOfferWidget/actionButton");
+    WaitForWindow(UIWindowId::CustomOfferRotatorWindow);
+    WaitUntilIdle();
+    const int gold = Stored(MoneyType::Gold);
+    finger.Tap("itemsView/actionButton");
+    StepFor(500ms);
+    if (TryFindShown("test_pay")) finger.Tap("test_pay");
+    WaitForWindow(UIWindowId::RewardWindow);
+    EXPECT_GT(Stored(MoneyType::Gold) + StoredConsumable("consumable_medkit"), gold);
+    finger.Tap("closeButton");
+    WaitUntilIdle();
+
+    // The other offer, in the rotator that is left.
+    ASSERT_TRUE(IsOpen(UIWindowId::CustomOfferRotatorWindow));
+    finger.Tap("itemsView/actionButton");
+    StepFor(500ms);
+    if (TryFindShown("test_pay")) finger.Tap("test_pay");
+    WaitForWindow(UIWindowId::RewardWindow);
+    for (const auto& [id, stage] : server.Stored().offers) EXPECT_EQ(stage.state, LocalServer::OfferStage::Taken) << id;
+    finger.Tap("closeButton");
+    WaitFor("the rotator to close with nothing left", [] { return !IsOpen(UIWindowId::CustomOfferRotatorWindow); });
+}
+
+TEST_F(MoneyJourney, MissedRewardsAreOfferedInTheLobby) {
+    StartInLobby();
+    SetLevel(3);
+    server.Edit(
+        [](LocalServer::Account& account) { account.missedBonus = {.battles = 5, .experience = 600, .silver = 700}; });
+    UISystem::Instance().ShowLoading("Loading");
+    Machine().ChangeState(GameStateType::Meta, std::any());
+    WaitForWindow(UIWindowId::OfferWindow, 60s);
+    WaitUntilIdle();
+    EXPECT_EQ(ShownText("experienceAmount"), "600");
+    EXPECT_EQ(ShownText("silverAmount"), "700");
+    const int silver = Stored(MoneyType::Silver);
+    finger.Tap("actionButton");
+    StepFor(500ms);
+    finger.Tap("test_pay");
+    TakeReward();
+    WaitForWindow(UIWindowId::MainWindow);
+    EXPECT_EQ(Stored(MoneyType::Silver), silver + 700);
+    EXPECT_EQ(server.Stored().missedBonus.battles, 0);
+}
+
+TEST_F(MoneyJourney, APurchaseInterruptedByTheGameEndingIsThereAfterARestart) {
+    StartInLobby();
+    UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Silver, UIWindowId::MainWindow);
+    WaitForWindow(UIWindowId::BankWindow);
+    WaitUntilIdle();
+    server.Disturb(MetaApiPurchaseItem, {.Delay = 2s});
+    finger.Tap(CardOf("store_silver_1500").ActionButton());
+    Step(2);
+    Quit();
+    WaitFor("the server to have charged", [this] { return Stored(MoneyType::Silver) == 3000; });
+    Launch();
+    WaitForLobby();
+    EXPECT_EQ(ShownText("silverView/currencyText"), "3000");
+    EXPECT_EQ(Stored(MoneyType::Gold), 50);
+}
+
+}  // namespace
+}  // namespace Tavrin::Ostra::Client
