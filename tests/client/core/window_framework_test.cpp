@@ -163,6 +163,8 @@ TEST_F(Windows, TimesPricesAndNamesAreWrittenTheGamesWay) {
         {UISystem::FormatTime(3'725), "02:05"},
         {SeparateThousands(-1'000'000), "-1 000 000"},
         {GetPriceFormat({{MoneyType::Silver, -2500}, {MoneyType::Gold, -5}}), "2 500<sprite name=silver>"},
+        // Some grades of weapons cost nothing.
+        {GetPriceFormat({}), "Free"},
         {GetParameterFormat(1, 1.05F, ParameterDisplayType::CurrentValue), "1"},
         {Trunc("Снайпер123", 8), "Снайп..."},
         {Trunc("Снайпер123", 10), "Снайпер123"},
