@@ -5,9 +5,13 @@
 #include <csignal>
 #include <random>
 
+#include "engine/data/json.h"
 #include "engine/device/device.h"
+#include "engine/device/key_value_store.h"
 #include "engine/scene/resources.h"
+#include "local_server/accounts/secrets.h"
 #include "local_server/server.h"
+#include "sdk/local/outside_records.h"
 
 namespace {
 
@@ -15,6 +19,18 @@ using namespace Tavrin::Ostra::LocalServer;
 
 constexpr std::uint16_t MasterPort = 4532;
 constexpr std::uint16_t RoomPort = 4530;
+
+// Made with a fresh secret at the first start, so that no two machines share one.
+std::string OutsideSecret() {
+    sdk::LocalServerSettings settings;
+    const std::filesystem::path file = sdk::LocalServerSettingsFile();
+    if (std::filesystem::exists(file)) settings = FromJson<sdk::LocalServerSettings>(ReadFile(file));
+    if (settings.OutsideSecret.empty()) {
+        settings.OutsideSecret = NewId() + NewId();
+        WritePrivateFile(file, ToJson(settings) + '\n');
+    }
+    return settings.OutsideSecret;
+}
 
 void Serve(const std::string& host) {
     // Blocked before any thread starts, so that only the wait below receives them.
@@ -33,7 +49,8 @@ void Serve(const std::string& host) {
                          .Host = host,
                          .Port = MasterPort,
                          .RoomPort = RoomPort,
-                         .Seed = std::random_device()()});
+                         .Seed = std::random_device()(),
+                         .OutsideSecret = OutsideSecret()});
     fmt::print(stderr, "Serving on {}, with the accounts in {}\n", server.Address(), folder.string());
 
     int received = 0;

@@ -8,7 +8,7 @@ namespace Tavrin::Ostra::LocalServer {
 
 Server::Server(const Catalog& catalog, const ServerClock& clock, const ServerOptions& options)
     : host(options.Host),
-      meta(catalog, clock, options.Database, options.Seed),
+      meta(catalog, clock, options.Database, options.Seed, options.OutsideSecret),
       rooms(catalog, meta, options.Rooms, options.RoomPort, options.Host),
       push(std::make_unique<PushService>(meta, clock, rooms)),
       http(options.Port, options.Http, options.Host) {

@@ -24,6 +24,8 @@ struct ServerOptions {
     RoomRules Rooms;
     unsigned Seed = 0;  // Of chests and matches.
     HttpLimits Http;
+    // That the store and the advert networks sign their reports with. Without it, no report is believed.
+    std::string OutsideSecret;
     // Stands between the socket and the rules, so that tests can slow, cut off or refuse replies.
     std::function<HttpReply(const HttpRequest&, MetaService&)> Interceptor;
 };

@@ -90,6 +90,7 @@
 #include "engine/model/model.h"
 #include "engine/scene/stage.h"
 #include "sdk/local/local_backend.h"
+#include "sdk/local/outside_records.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -252,7 +253,10 @@ void GameEntryPoint::AddSystems() {
     machine.AddSystem<GroupsSystem>();
     machine.AddSystem<InteractionSystem>();
 
-    Loop::Service<sdk::LocalBackend>().ServerAddress = [&metaSystem] { return metaSystem.MetaServerAddress(); };
+    auto& backend = Loop::Service<sdk::LocalBackend>();
+    backend.ServerAddress = [&metaSystem] { return metaSystem.MetaServerAddress(); };
+    const std::string& secret = GameConstants::Current().OutsideReportSecret;
+    backend.ReportSecret = secret.empty() ? sdk::ReadLocalServerSecret() : secret;
 }
 
 }  // namespace Tavrin::Ostra::Client

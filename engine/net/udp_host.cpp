@@ -79,7 +79,7 @@ std::vector<UdpHost::Event> UdpHost::Service(std::chrono::milliseconds wait) {
 
         const LinkId link = IdOf(event.peer);
         if (event.type == ENET_EVENT_TYPE_CONNECT) {
-            events.push_back({Event::Kind::Opened, link});
+            events.push_back({Event::Kind::Opened, link, {}, event.peer->address.host});
         } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
             events.push_back(
                 {Event::Kind::Received, link, {event.packet->data, event.packet->data + event.packet->dataLength}});

@@ -26,7 +26,8 @@ public:
 
         Kind Type;
         LinkId Link;
-        Bytes Packet;
+        Bytes Packet{};
+        std::uint32_t Address = 0;  // Of the other end of an opened link, in network order.
     };
 
     // Accepts links on the address (loopback unless told); port 0 takes a free one. Throws when the port is taken.

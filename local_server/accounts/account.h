@@ -85,7 +85,8 @@ struct Account {
     Earnings missedBonus;                     // Of the undoubled battles before it.
     std::vector<MetaHistoryResponse::HistoryItem> history;
     int rewardedLeagueStage = 0;
-    std::vector<RatingFigures> ratings;  // Of the last two periods played in.
+    std::vector<RatingFigures> ratings;   // Of the last two periods played in.
+    std::int64_t singleBattleOpened = 0;  // When the loadout of a battle against bots was fetched; 0 once reported.
 
     std::vector<std::string> paidBankItems;  // Not handed out yet.
     std::vector<AdvertView> unclaimedViews;
@@ -100,8 +101,8 @@ struct Account {
     std::vector<PastPurchase> recentPurchases;  // The latest last.
 
     RECORD_FIELDS(model, rentedWeapons, unclaimedResult, undoubledBattle, missedBonus, history, rewardedLeagueStage,
-                  ratings, paidBankItems, unclaimedViews, unspentAdverts, tasks, seasons, marathonDaysTaken, offers,
-                  timerUses, bankAdvertGold, recentPurchases)
+                  ratings, singleBattleOpened, paidBankItems, unclaimedViews, unspentAdverts, tasks, seasons,
+                  marathonDaysTaken, offers, timerUses, bankAdvertGold, recentPurchases)
 };
 
 }  // namespace Tavrin::Ostra::LocalServer

@@ -51,6 +51,8 @@ struct Call {
     Transaction& Accounts;
     std::mt19937& Dice;
     std::int64_t Now;
+    // Shared with the store and the advert networks, which sign their reports with it.
+    const std::string& OutsideSecret;
 
     // The document that a request names.
     template <class Collection>

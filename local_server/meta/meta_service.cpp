@@ -17,8 +17,13 @@ constexpr std::size_t MaxRegistrationBuckets = 10'000;
 }  // namespace
 
 MetaService::MetaService(const Catalog& catalog, const ServerClock& clock, const std::filesystem::path& database,
-                         unsigned seed)
-    : catalog(catalog), clock(clock), routes(std::make_unique<Routes>()), store(database), dice(seed) {
+                         unsigned seed, std::string outsideSecret)
+    : catalog(catalog),
+      clock(clock),
+      outsideSecret(std::move(outsideSecret)),
+      routes(std::make_unique<Routes>()),
+      store(database),
+      dice(seed) {
     announcement.Maintenance = catalog.MetaSettings().maintenance;
     announcement.RequiredClientVersion = catalog.GameSettings().requiredClientVersion;
     for (const auto add : {AddLoginRoutes, AddProfileRoutes, AddArsenalRoutes, AddStoreRoutes, AddOutsideRoutes,
@@ -69,7 +74,7 @@ bool MetaService::Registrations::Admit(const std::string& from, std::int64_t now
 
 void MetaService::Transact(const std::function<void(const Call&)>& action) {
     Transaction transaction(store);
-    action({catalog, announcement, transaction, dice, clock.Now()});
+    action({catalog, announcement, transaction, dice, clock.Now(), outsideSecret});
     transaction.Commit();
 }
 

@@ -17,7 +17,8 @@ class Routes;
 
 class MetaService {
 public:
-    MetaService(const Catalog& catalog, const ServerClock& clock, const std::filesystem::path& database, unsigned seed);
+    MetaService(const Catalog& catalog, const ServerClock& clock, const std::filesystem::path& database, unsigned seed,
+                std::string outsideSecret = {});
     ~MetaService();
 
     HttpReply Answer(const HttpRequest& request);
@@ -46,6 +47,7 @@ private:
         std::map<std::string, Bucket> buckets;
     };
 
+    const std::string outsideSecret;
     std::unique_ptr<Routes> routes;
     Registrations registrations;
     AccountStore store;

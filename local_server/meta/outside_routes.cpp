@@ -1,4 +1,5 @@
-// Where the store and the advert networks report. They hold no login token; the user id in their payload is the proof.
+// Where the store and the advert networks report. They hold no login token: a report is believed when it is signed
+// with the secret that they share with this server, and the user id in its payload names the account.
 #include <fmt/format.h>
 
 #include "client/meta_client/records/store_records.h"
@@ -35,6 +36,7 @@ sdk::StoreProducts ListProducts(const Call& call) {
 }
 
 MetaResponseBase ReportPurchase(const Call& call, const sdk::PurchaseReport& report) {
+    Require(sdk::IsSigned(call.OutsideSecret, report), "The report is not signed by the store", Status::Unauthorized);
     const auto payload = Routes::Read<DeveloperPayload>(Routes::ParseObject(report.developerPayload));
     const UserCall buyer = OnBehalfOf(call, payload.userId);
     const auto& item = call.Named<BankItemContentDataCollection>(payload.bankItemId);
@@ -53,6 +55,8 @@ MetaResponseBase ReportPurchase(const Call& call, const sdk::PurchaseReport& rep
 }
 
 MetaResponseBase ReportAdvertView(const Call& call, const sdk::AdvertViewReport& report) {
+    Require(sdk::IsSigned(call.OutsideSecret, report), "The report is not signed by the advert network",
+            Status::Unauthorized);
     const auto view = Routes::Read<AdvertView>(Routes::ParseObject(report.payload));
     Account& viewer = OnBehalfOf(call, view.uid).User;
     if (!IsFirstReport(call, report.receipt)) return {};

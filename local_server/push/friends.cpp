@@ -7,6 +7,8 @@ namespace Tavrin::Ostra::LocalServer {
 namespace {
 
 constexpr char NotFound[] = "item_friend_error_not_found";
+// Of either kind for one account: all of them are sent to it at every connection.
+constexpr std::size_t MaxRequests = 50;
 
 Account& Find(const Call& call, int index) {
     Account* account = call.Accounts.FindByIndex(index);
@@ -70,6 +72,9 @@ void Friends::SendRequest(const UserCall& call, const UserPairMessage& message) 
     Require(!AreFriends(call.User, asked), "item_friend_error_already_friends");
 
     Account& approver = Find(call, asked);
+    Require(sender.outgoingFriendRequests.size() < MaxRequests &&
+                approver.model.incomingFriendRequests.size() < MaxRequests,
+            "item_friend_error_too_many");
     sender.outgoingFriendRequests.push_back({asked, call.Now, approver.model.nickname});
     approver.model.incomingFriendRequests.push_back({sender.index, call.Now, sender.nickname});
     TellBoth(message, "sendFriendRequest",

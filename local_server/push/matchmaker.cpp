@@ -2,7 +2,12 @@
 
 namespace Tavrin::Ostra::LocalServer {
 
+// One search or room at a time: a player who has been sent to a room is sent to it again, and no other is opened.
 void Matchmaker::Enter(const UserCall& call) {
+    if (const std::optional<MatchFoundData> awaiting = roomHost.PendingMatch(call.Model.index)) {
+        Leave(call);
+        return presence.Post(call.Model.index, "matchFound", *awaiting);
+    }
     if (const std::optional<MatchFoundData> running = roomHost.ReserveVacancy(call.Model.index)) {
         Leave(call);
         return presence.Post(call.Model.index, "matchFound", *running);
@@ -28,7 +33,9 @@ void Matchmaker::Dispatch(const Call& call) {
 MatchFoundData Matchmaker::MakeMatch(const Call& call, const std::vector<int>& userIndexes, bool isGroup) const {
     const auto& variants = *call.Content.Lists().singlebattlevariants;
     const auto& variant = variants.at(call.Roll(0, static_cast<int>(variants.size()) - 1));
-    if (userIndexes.size() > 1) return roomHost.OpenRoom({variant.battleLocationId, userIndexes, isGroup});
+    // When no further room can be hosted, they fight bots.
+    if (userIndexes.size() > 1 && roomHost.CanOpenRoom())
+        return roomHost.OpenRoom({variant.battleLocationId, userIndexes, isGroup});
     return {.locationId = variant.battleLocationId, .modeId = variant.battleModeId, .isSingle = true};
 }
 

@@ -21,8 +21,12 @@ struct RoomOrder {
 class RoomHost {
 public:
     virtual MatchFoundData OpenRoom(const RoomOrder& order) = 0;
+    // False while as many rooms are open as the server can host.
+    virtual bool CanOpenRoom() = 0;
     // A place in a battle of strangers that is under way, if there is one.
     virtual std::optional<MatchFoundData> ReserveVacancy(int userIndex) = 0;
+    // The room that the player was sent to and has not yet come into, while it lasts.
+    virtual std::optional<MatchFoundData> PendingMatch(int userIndex) = 0;
 
 protected:
     ~RoomHost() = default;

@@ -26,6 +26,7 @@ public:
     bool HasVacancy() const;
     bool IsInvited(int userIndex) const { return invited.contains(userIndex); }
     void Invite(int userIndex) { invited.insert(userIndex); }
+    const std::set<int>& Invited() const { return invited; }
 
     // Uses up the invitation.
     void Join(LinkId link, const std::string& userId, BattlePlayer account);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/core/content/content_enums.h"
+#include "engine/net/peer_server.h"
 #include "local_server/prelude.h"
 
 namespace Tavrin::Ostra::LocalServer {
@@ -22,6 +23,8 @@ struct RoomRules {
     // In place of the mode's own.
     std::optional<int> BattleSeconds;
     std::optional<int> ScoreLimit;
+    // What one address may take of the links, and how long a link may stay without joining when they run short.
+    PeerLimits Links;
 };
 
 }  // namespace Tavrin::Ostra::LocalServer

@@ -8,6 +8,8 @@ namespace Tavrin::Ostra::LocalServer {
 namespace {
 
 constexpr auto ServicePeriod = 10ms;
+// Ten players each, and more than this machine's links could carry.
+constexpr std::size_t MaxLiveRooms = 64;
 
 }  // namespace
 
@@ -15,7 +17,7 @@ RoomServer::RoomServer(const Catalog& catalog, MetaService& meta, RoomRules rule
                        const std::string& listenAddress)
     : catalog(catalog),
       rules(std::move(rules)),
-      server(port, HubProtocol::Application, listenAddress),
+      server(port, HubProtocol::Application, this->rules.Links, listenAddress),
       port(server.Port()),
       thread([this, &meta](const std::stop_token& stop) { Run(stop, meta); }) {}
 
@@ -27,7 +29,20 @@ MatchFoundData RoomServer::OpenRoom(const RoomOrder& order) {
 
     MatchFoundData match{.roomId = NewId(), .locationId = order.LocationId, .modeId = mode->_id};
     errands.emplace_back([match, order](RoomService& service) { service.Open(match, order); });
+    for (const int userIndex : order.UserIndexes) pending[userIndex] = match;
+    ++liveRooms;
     return match;
+}
+
+bool RoomServer::CanOpenRoom() {
+    const std::scoped_lock lock(mutex);
+    return liveRooms < MaxLiveRooms;
+}
+
+std::optional<MatchFoundData> RoomServer::PendingMatch(int userIndex) {
+    const std::scoped_lock lock(mutex);
+    const auto found = pending.find(userIndex);
+    return found == pending.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<MatchFoundData> RoomServer::ReserveVacancy(int userIndex) {
@@ -38,6 +53,7 @@ std::optional<MatchFoundData> RoomServer::ReserveVacancy(int userIndex) {
     vacancies.pop_back();
     match.isRuntime = true;
     errands.emplace_back([match, userIndex](RoomService& service) { service.Invite(match.roomId, userIndex); });
+    pending[userIndex] = match;
     return match;
 }
 
@@ -57,6 +73,8 @@ void RoomServer::ExchangeWithMatchmaker(RoomService& service) {
     const std::scoped_lock lock(mutex);
     for (const auto& errand : std::exchange(errands, {})) errand(service);
     vacancies = service.Vacancies();
+    pending = service.Pending();
+    liveRooms = service.Count();
 }
 
 }  // namespace Tavrin::Ostra::LocalServer

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -24,7 +25,9 @@ public:
     std::uint16_t Port() const { return port; }
 
     MatchFoundData OpenRoom(const RoomOrder& order) override;
+    bool CanOpenRoom() override;
     std::optional<MatchFoundData> ReserveVacancy(int userIndex) override;
+    std::optional<MatchFoundData> PendingMatch(int userIndex) override;
 
 private:
     void Run(const std::stop_token& stop, MetaService& meta);
@@ -39,6 +42,8 @@ private:
     std::mutex mutex;
     std::vector<std::function<void(RoomService&)>> errands;
     std::vector<MatchFoundData> vacancies;
+    std::map<int, MatchFoundData> pending;
+    std::size_t liveRooms = 0;
     std::size_t roomsOpened = 0;
 
     std::jthread thread;

@@ -27,6 +27,15 @@ std::vector<MatchFoundData> RoomService::Vacancies() const {
     return matches;
 }
 
+std::map<int, MatchFoundData> RoomService::Pending() const {
+    std::map<int, MatchFoundData> pending;
+    for (const Room& room : rooms) {
+        if (room.State() == RoomState::End) continue;
+        for (const int userIndex : room.Invited()) pending[userIndex] = room.Match;
+    }
+    return pending;
+}
+
 void RoomService::Answer(LinkId link, const PeerMessage& operation) {
     using namespace HubProtocol;
     PeerMessage reply{
@@ -175,18 +184,24 @@ bool RoomService::Join(LinkId link, const std::string& userId, const std::string
         account = desk.FindPlayer(userId);
     }
     room->Join(link, userId, std::move(account.value()));
+    server.Admit(link);
     return true;
 }
 
 bool RoomService::Rejoin(LinkId link, const std::string& userId) {
     const Seat seat = TakeOver(link, userId);
-    if (seat) seat.In->Rejoin(*seat.Player, link);
-    return static_cast<bool>(seat);
+    if (!seat) return false;
+    seat.In->Rejoin(*seat.Player, link);
+    server.Admit(link);
+    return true;
 }
 
 void RoomService::Resume(LinkId link, const std::string& userId, const std::vector<std::string>& knownPlayers) {
     const Seat seat = TakeOver(link, userId);
-    if (seat && seat.In->State() == RoomState::Battle) return seat.In->Resume(*seat.Player, link, knownPlayers);
+    if (seat && seat.In->State() == RoomState::Battle) {
+        server.Admit(link);
+        return seat.In->Resume(*seat.Player, link, knownPlayers);
+    }
     server.Send(link, HubProtocol::WriteEvent(HubEvents::OnRejectReconnection, {}));
 }
 

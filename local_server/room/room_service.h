@@ -17,6 +17,9 @@ public:
     void Open(MatchFoundData match, const RoomOrder& order);
     void Invite(const std::string& roomId, int userIndex);
     std::vector<MatchFoundData> Vacancies() const;
+    // Who was invited and has not come in, with the room.
+    std::map<int, MatchFoundData> Pending() const;
+    std::size_t Count() const { return rooms.size(); }
 
     // Every operation is answered: one that cannot be read or done, with a server error.
     void Answer(LinkId link, const PeerMessage& operation);

@@ -19,14 +19,18 @@ Task<Outcome> LocalBackend::Pay(std::string sku, std::string price, std::string 
     co_await NextFrame();
     const Outcome outcome = ScriptedOutcome ? *ScriptedOutcome : co_await ShowPaymentSheet(sku, price);
     if (outcome != Outcome::Succeeded) co_return outcome;
-    co_return co_await Report(PurchaseReportPath, ToJson(PurchaseReport{NewUniqueId(), sku, developerPayload}));
+    PurchaseReport report{NewUniqueId(), sku, developerPayload};
+    report.signature = Signature(ReportSecret, report);
+    co_return co_await Report(PurchaseReportPath, ToJson(report));
 }
 
 Task<Outcome> LocalBackend::PlayVideo(std::string payload) {
     co_await NextFrame();
     const Outcome outcome = ScriptedOutcome ? *ScriptedOutcome : co_await ShowVideoSheet();
     if (outcome != Outcome::Succeeded) co_return outcome;
-    co_return co_await Report(AdvertViewReportPath, ToJson(AdvertViewReport{NewUniqueId(), payload}));
+    AdvertViewReport report{NewUniqueId(), payload};
+    report.signature = Signature(ReportSecret, report);
+    co_return co_await Report(AdvertViewReportPath, ToJson(report));
 }
 
 Task<Outcome> LocalBackend::SignIn() {

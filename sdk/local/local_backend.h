@@ -17,6 +17,8 @@ class LocalBackend final : public engine::TaskOwner {
 public:
     // "scheme://host:port" of the local server.
     std::function<std::string()> ServerAddress;
+    // That the local server checks the reports by.
+    std::string ReportSecret;
     // When set, payments, videos and sign-ins end this way and no sheet is shown.
     std::optional<Outcome> ScriptedOutcome;
 

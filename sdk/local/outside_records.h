@@ -1,8 +1,12 @@
 // What the local store and video providers exchange with the local server, in the role of the outside services' own
-// servers. A receipt is unique to one payment or view, so that a repeated report is credited once.
+// servers. A receipt is unique to one payment or view, so that a repeated report is credited once. Each report is
+// signed with a secret that the service and the server share, as a store signs its receipts, so that no player can
+// report a payment or a view that never happened.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/data/record.h"
@@ -23,13 +27,32 @@ struct PurchaseReport {
     std::string receipt;
     std::string sku;
     std::string developerPayload;
-    RECORD_FIELDS(receipt, sku, developerPayload)
+    std::string signature;
+    RECORD_FIELDS(receipt, sku, developerPayload, signature)
 };
 
 struct AdvertViewReport {
     std::string receipt;
     std::string payload;
-    RECORD_FIELDS(receipt, payload)
+    std::string signature;
+    RECORD_FIELDS(receipt, payload, signature)
 };
+
+// The local server keeps the secret in this file of its data folder, readable by its owner alone, and the stand-ins of
+// this machine read it there unless the game's settings name one.
+struct LocalServerSettings {
+    std::string OutsideSecret;
+    RECORD_FIELDS(OutsideSecret)
+};
+std::filesystem::path LocalServerSettingsFile();
+// Empty when there is no such file, or it holds no secret.
+std::string ReadLocalServerSecret();
+
+// In hexadecimal, of every field but the signature. An empty secret signs nothing: the signature is then empty.
+std::string Signature(std::string_view secret, const PurchaseReport& report);
+std::string Signature(std::string_view secret, const AdvertViewReport& report);
+// Compares in constant time; a report is never proven by an empty secret.
+bool IsSigned(std::string_view secret, const PurchaseReport& report);
+bool IsSigned(std::string_view secret, const AdvertViewReport& report);
 
 }  // namespace sdk

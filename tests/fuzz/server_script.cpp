@@ -141,7 +141,9 @@ struct RecordingSocket final : TextSocket {
 
 class AnyRoom final : public RoomHost {
     MatchFoundData OpenRoom(const RoomOrder& order) override { return {"room", order.LocationId, "mode_team"}; }
+    bool CanOpenRoom() override { return true; }
     std::optional<MatchFoundData> ReserveVacancy(int /*userIndex*/) override { return std::nullopt; }
+    std::optional<MatchFoundData> PendingMatch(int /*userIndex*/) override { return std::nullopt; }
 };
 
 // A database that holds the cast, made once and copied for each script.

@@ -39,6 +39,7 @@ TEST_F(Battles, LeavingEarnsNothingAndAReportCannotAddSupplies) {
     EXPECT_EQ(result["grenades"], 1);
     EXPECT_EQ(result["statistics"]["victories"], 0);
 
+    Ok("get_self_user_battle_model");
     for (const char* lie : {"'kills':-1", "'kills':2147483647", "'events':[{'type':'Nuke','count':1}]"}) {
         const std::string report =
             std::string("{'battleResults':[{'battleMode':'mode_team','battleLocation':'location_desert',") + lie +

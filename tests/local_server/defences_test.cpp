@@ -13,6 +13,8 @@
 
 #include <sqlite3.h>
 
+#include "local_server/accounts/secrets.h"
+#include "sdk/local/outside_records.h"
 #include "tests/local_server/server_test.h"
 
 namespace Tavrin::Ostra::LocalServer {
@@ -155,6 +157,73 @@ TEST_F(Defences, WithoutDescriptorsTheServerWaitsInsteadOfSpinningAndThenServesA
     RawLink served(server.Port());
     served.Send(RawLink::Request());
     EXPECT_THAT(served.Receive(), testing::StartsWith("HTTP/1.1 200"));
+}
+
+// A player knows his own user id, and may well learn the shape of a report: neither proves a payment.
+TEST_F(Defences, OnlyReportsSignedWithTheSharedSecretAreCredited) {
+    const int gold = Balance("Gold");
+    const std::string payload = Text("{'userId':$0,'bankItemId':'bank_gold_100'}", me.UserId);
+    const auto sign = [&](sdk::PurchaseReport report, const std::string& secret) {
+        report.signature = sdk::Signature(secret, report);
+        return report;
+    };
+    sdk::PurchaseReport altered = sign({NewId(), "ostra.gold_100", payload}, server.OutsideSecret());
+    altered.developerPayload = Text("{'userId':$0,'bankItemId':'bank_gold_1000'}", me.UserId);
+    altered.sku = "ostra.gold_1000";
+    const sdk::PurchaseReport forged[] = {
+        {NewId(), "ostra.gold_100", payload},
+        sign({NewId(), "ostra.gold_100", payload}, "guessed"),
+        sign({NewId(), "ostra.gold_100", payload}, ""),
+        altered,
+    };
+    for (const auto& report : forged) {
+        EXPECT_EQ(Post(sdk::PurchaseReportPath, ToJson(report)).Status, 401) << ToJson(report);
+    }
+    sdk::AdvertViewReport view{NewId(), Text("{'uid':$0,'vi':'a','at':'Common','ig':true}", me.UserId)};
+    EXPECT_EQ(Post(sdk::AdvertViewReportPath, ToJson(view)).Status, 401);
+    EXPECT_EQ(Refused("check_hard_purchase"), 402);
+    EXPECT_EQ(Balance("Gold"), gold);
+
+    EXPECT_EQ(Post(sdk::PurchaseReportPath, ToJson(sign({NewId(), "ostra.gold_100", payload}, server.OutsideSecret())))
+                  .Status,
+              200);
+    EXPECT_GT(Ok("check_hard_purchase")["money"]["Gold"].AsInt(), gold);
+}
+
+TEST_F(Defences, ABattleIsReportedOnceAndGivesNoMoreThanItsLengthCould) {
+    const auto report = [](int kills, bool finished) {
+        return Text(
+            "{'battleResults':[{'kills':$0,'deaths':1,'isVictory':true,'hasBattleFinished':$1,'battleMode':"
+            "'mode_team','battleLocation':'location_desert','events':[{'type':'BattleEvent_Kill','count':$0}]}]}",
+            kills, finished);
+    };
+    const int silver = Balance("Silver");
+    EXPECT_EQ(Refused("set_single_battle_result", report(0, false)), 409) << "No battle was begun.";
+
+    Ok("get_self_user_battle_model");
+    EXPECT_EQ(Refused("set_single_battle_result", report(1000, true)), 400);
+    EXPECT_EQ(Refused("set_single_battle_result", report(0, true)), 400) << "No battle is won at once.";
+    Ok("set_single_battle_result", report(0, false));
+    int credited = 0;
+    for (int again = 0; again < 100; ++again)
+        credited += Post("/api/set_single_battle_result", report(10, false), me.Token).Status == 200 ? 1 : 0;
+    EXPECT_EQ(credited, 0);
+    EXPECT_EQ(Balance("Silver"), silver);
+
+    Ok("get_self_user_battle_model");
+    server.Clock.Advance(60s);
+    EXPECT_EQ(Refused("set_single_battle_result", report(40, true)), 400);
+    Ok("set_single_battle_result", report(30, true));
+    const int afterOne = Balance("Silver");
+    EXPECT_GT(afterOne, silver);
+
+    // However long ago it began, a battle lasts no longer than its mode.
+    Ok("get_self_user_battle_model");
+    server.Clock.Advance(5min);
+    Ok("get_self_user_battle_model");
+    server.Clock.Advance(3h);
+    EXPECT_EQ(Refused("set_single_battle_result", report(500, true)), 400);
+    Ok("set_single_battle_result", report(100, true));
 }
 
 TEST_F(Defences, AccountsAreMadeFromOneAddressAFewAtATime) {

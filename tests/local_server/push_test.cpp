@@ -191,6 +191,32 @@ TEST_F(Push, AFullQueueGetsARoomAndALoneSearcherGetsBots) {
     EXPECT_EQ(ann.Next("matchFound")["isSingle"], false);
 }
 
+TEST_F(Push, OneAccountHasABoundedNumberOfRequestsWaiting) {
+    server.Edit(
+        [&](Account& account) {
+            for (int request = 0; request < 50; ++request)
+                account.model.incomingFriendRequests.push_back({me.Index, 0, "Recruit"});
+        },
+        other.Index);
+    ann.Emit("sendFriendRequest", ann.Index, bob.Index);
+    EXPECT_EQ(ann.Next("friend_error")["message"], "item_friend_error_too_many");
+}
+
+// Two accounts that search again as soon as they are matched must not open a room each time.
+TEST_F(Push, APlayerSentToARoomIsSentToItAgainAndNoOtherIsOpened) {
+    ann.Emit("enterMatchmaker", "{}");
+    ann.Next("counter");
+    bob.Emit("enterMatchmaker", "{}");
+    const Json room = bob.Next("matchFound")["roomId"];
+    EXPECT_EQ(ann.Next("matchFound")["roomId"], room);
+    for (int again = 0; again < 20; ++again) {
+        ann.Emit("enterMatchmaker", "{}");
+        bob.Emit("enterMatchmaker", "{}");
+        EXPECT_EQ(ann.Next("matchFound")["roomId"], room);
+        EXPECT_EQ(bob.Next("matchFound")["roomId"], room);
+    }
+}
+
 }  // namespace
 
 }  // namespace Tavrin::Ostra::LocalServer

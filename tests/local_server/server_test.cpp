@@ -1,6 +1,7 @@
 #include "tests/local_server/server_test.h"
 
 #include "local_server/accounts/secrets.h"
+#include "sdk/local/outside_records.h"
 
 namespace Tavrin::Ostra::LocalServer {
 
@@ -30,18 +31,21 @@ int ServerTest::Refused(const std::string& endpoint, const std::string& body) {
 }
 
 void ServerTest::WatchAdvert(const std::string& details) {
-    const std::string payload = Text("{'uid':$0," + details + "}", me.UserId);
-    ASSERT_TRUE(Post("/outside/advert_view", Text("{'receipt':$0,'payload':$1}", NewId(), payload)).IsOk());
+    sdk::AdvertViewReport report{NewId(), Text("{'uid':$0," + details + "}", me.UserId)};
+    report.signature = sdk::Signature(server.OutsideSecret(), report);
+    ASSERT_TRUE(Post(sdk::AdvertViewReportPath, ToJson(report)).IsOk());
 }
 
 void ServerTest::PayFor(const std::string& product, const std::string& receipt) {
-    const std::string payload = Text("{'userId':$0,'bankItemId':$1}", me.UserId, "bank_" + product);
-    const std::string report =
-        Text("{'receipt':$0,'sku':$1,'developerPayload':$2}", receipt, "ostra." + product, payload);
-    ASSERT_TRUE(Post("/outside/purchase", report).IsOk());
+    sdk::PurchaseReport report{receipt, "ostra." + product,
+                               Text("{'userId':$0,'bankItemId':$1}", me.UserId, "bank_" + product)};
+    report.signature = sdk::Signature(server.OutsideSecret(), report);
+    ASSERT_TRUE(Post(sdk::PurchaseReportPath, ToJson(report)).IsOk());
 }
 
 void ServerTest::Fight(bool victory, bool finished) {
+    Ok("get_self_user_battle_model");
+    server.Clock.Advance(std::chrono::minutes(1));
     Ok("set_single_battle_result",
        Text("{'battleResults':[{'medkits':9,'grenades':8,'kills':10,'deaths':4,'isVictory':$0,'hasBattleFinished':$1,"
             "'battleMode':'mode_team','battleLocation':'location_desert','events':[{'type':'BattleEvent_Kill','count':"

@@ -8,7 +8,13 @@
 
 namespace Tavrin::Ostra::Client {
 
+void BeginBattle(GameTest& game) {
+    game.Await(game.System<MetaSystem>().GetSelfBattleModel());
+    game.server.Clock.Advance(std::chrono::minutes(5));
+}
+
 void ReturnFromVictory(GameTest& game, int kills) {
+    BeginBattle(game);
     const SingleBattleVariantContentDataDocument& variant = GetBattleVariant(0);
     MetaSetSelfBattleResultRequest::BattleResultSet result;
     result.kills = kills;

@@ -5,6 +5,9 @@
 
 namespace Tavrin::Ostra::Client {
 
+// As a battle against bots begins, with its loadout; the server's clock then moves on by a battle's length.
+void BeginBattle(GameTest& game);
+
 // Reports a victory with that many kills and enters the lobby again; returns when the reward window shows.
 void ReturnFromVictory(GameTest& game, int kills);
 

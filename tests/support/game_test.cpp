@@ -16,9 +16,16 @@ namespace Tavrin::Ostra::Client {
 
 GameTest::GameTest() {
     loop.SetWallClock(TestServer::StartTime);
+    // The server's calendar follows the game's frames, as it follows the player's clock in real play: a battle that
+    // took five minutes of the game's time took five minutes on the server too.
+    serverTime = EveryFrame().Subscribe([this, last = Time::UnixMillis()]() mutable {
+        const std::int64_t now = Time::UnixMillis();
+        server.Clock.Advance(std::chrono::milliseconds(now - std::exchange(last, now)));
+    });
     Loop::Service<Device>().Locale = "en_US";
     Loop::Service<Device>().Browser = [](const std::string&) {};
-    WritePrivateFile(dataFolder.Path / "settings.json", ToJson(GameConstants{.MasterPort = server.Port()}));
+    WritePrivateFile(dataFolder.Path / "settings.json",
+                     ToJson(GameConstants{.MasterPort = server.Port(), .OutsideReportSecret = server.OutsideSecret()}));
 }
 
 GameTest::~GameTest() = default;

@@ -65,6 +65,7 @@ private:
 
     std::unique_ptr<Window> window;
     std::unique_ptr<GameEntryPoint> game;
+    Subscription serverTime;
 };
 
 }  // namespace Tavrin::Ostra::Client

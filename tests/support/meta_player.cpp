@@ -64,7 +64,7 @@ void MetaPlayer::AddLobbyOf() {
         GameStateType::Meta, Systems<RuntimeConfigurationSystem, ContentSystem, AppStateSystem, T...>()));
 }
 
-MetaPlayer::MetaPlayer(const std::string& serverAddress) {
+MetaPlayer::MetaPlayer(const std::string& serverAddress, std::string reportSecret) {
     Machine.AddSystem<RuntimeConfigurationSystem>().MetaServerAddress = Url::Parse(serverAddress);
     AddLobbyOf<PersistenceSystem, UserLocalSettingsSystem, LocalizationSystem, MetaPingerSystem, MetaModel, TimeSystem,
                MetaModelUpdater, MetaSystem, PersistentConnectionSystem, PelmoSystem, FacebookSystem, FirebaseSystem,
@@ -82,6 +82,7 @@ MetaPlayer::MetaPlayer(const std::string& serverAddress) {
     auto& backend = Loop::Service<sdk::LocalBackend>();
     backend.ServerAddress = [serverAddress] { return serverAddress; };
     backend.ScriptedOutcome = sdk::Outcome::Succeeded;
+    backend.ReportSecret = std::move(reportSecret);
 }
 
 Task<> MetaPlayer::LogIn() {

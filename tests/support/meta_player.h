@@ -14,7 +14,8 @@ namespace Tavrin::Ostra::Client {
 
 class MetaPlayer {
 public:
-    explicit MetaPlayer(const std::string& serverAddress);
+    // The secret is that which the server checks the local store's and advert network's reports by.
+    explicit MetaPlayer(const std::string& serverAddress, std::string reportSecret = {});
 
     // Registers the first time; afterwards it is a restart of the game.
     Task<> LogIn();
@@ -72,7 +73,7 @@ protected:
     void ExpectBalancesMatchTheServer();
 
     TestServer server;
-    MetaPlayer player{server.Address()};
+    MetaPlayer player{server.Address(), server.OutsideSecret()};
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -1,5 +1,7 @@
 #include "tests/support/rivals.h"
 
+#include "tests/support/battle_outcome.h"
+
 #include "client/core/content/battle_content.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
@@ -19,6 +21,7 @@ void ReportBattles(GameTest& game, int victories, int defeats, int killsEach) {
         result.hasBattleFinished = true;
         result.battleMode = variant.battleModeId;
         result.battleLocation = variant.battleLocationId;
+        BeginBattle(game);
         const MetaResponseBase reply = game.Await(game.System<MetaSystem>().SetSingleBattleResult(result));
         Expect(reply.Success(), reply.error);
     }

@@ -5,7 +5,9 @@
 
 namespace Tavrin::Ostra::Client {
 
-TestServer::TestServer() : folder(std::filesystem::temp_directory_path() / ("ostra-server-" + LocalServer::NewId())) {
+TestServer::TestServer()
+    : folder(std::filesystem::temp_directory_path() / ("ostra-server-" + LocalServer::NewId())),
+      outsideSecret(LocalServer::NewId()) {
     std::filesystem::create_directories(folder);
     Clock.Set(StartTime);
     Start();
@@ -28,6 +30,7 @@ void TestServer::Start() {
                                              .RoomPort = roomPort,
                                              .Rooms = roomRules,
                                              .Http = httpLimits,
+                                             .OutsideSecret = outsideSecret,
                                              .Interceptor = std::bind_front(&TestServer::Intercept, this)};
     server = std::make_unique<LocalServer::Server>(RealCatalog(), Clock, options);
     port = server->Port();

@@ -40,6 +40,8 @@ public:
 
     std::uint16_t RoomPort() const { return roomPort; }
     std::filesystem::path Database() const { return folder / "accounts.db"; }
+    // That the store and the advert networks sign with.
+    const std::string& OutsideSecret() const { return outsideSecret; }
 
     // A fault for AnyPath strikes the requests that have none of their own.
     static constexpr char AnyPath[] = "*";
@@ -64,6 +66,7 @@ private:
     std::uint16_t roomPort = 0;
     LocalServer::RoomRules roomRules;
     LocalServer::HttpLimits httpLimits;
+    std::string outsideSecret;
     std::string address;
     std::mutex mutex;
     std::map<std::string, ServerFault> faults;

@@ -15,7 +15,9 @@ struct GameConstants {
     std::string PelmoAppId = "000";
     std::string PelmoAppSecret = std::string(32, '0');
     std::string IronSourceAppKey = "00000000";
-    RECORD_FIELDS(MasterHost, MasterPort, PelmoAppId, PelmoAppSecret, IronSourceAppKey)
+    // That the local store and advert stand-ins sign their reports with; empty takes the local server's own.
+    std::string OutsideReportSecret;
+    RECORD_FIELDS(MasterHost, MasterPort, PelmoAppId, PelmoAppSecret, IronSourceAppKey, OutsideReportSecret)
 
     std::string MasterAddress() const { return "http://" + MasterHost + ':' + std::to_string(MasterPort); }
 

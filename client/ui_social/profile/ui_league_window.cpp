@@ -38,7 +38,7 @@ Task<> UILeagueWindowModel::RefreshLeagueRating() {
     if (response.Success()) {
         Rating = std::move(response.rating);
     } else {
-        Log(LogType::Error, "[UILeagueWindowModel] Unable to refresh league rating.");
+        LogSystem::Instance().LogError("[UILeagueWindowModel] Unable to refresh league rating.");
     }
 }
 
@@ -48,7 +48,7 @@ Task<> UILeagueWindowModel::RefreshLeagueOverallRating() {
     if (response.Success()) {
         OverallRating = std::move(response.rating);
     } else {
-        Log(LogType::Error, "[UILeagueWindowModel] Unable to refresh league overall rating.");
+        LogSystem::Instance().LogError("[UILeagueWindowModel] Unable to refresh league overall rating.");
     }
 }
 

@@ -109,6 +109,8 @@ TEST_F(OfflineBattle, AKillCountsOnceAndIsSharedWithThoseWhoHelped) {
 TEST_F(OfflineBattle, TheWinningKillIsPostedAndStopsTheBots) {
     Start();
     const int limit = TruncateToInt(static_cast<BattleModelTDM&>(*Battle().Model).ModeLimit);
+    // So many kills take the server some minutes to believe.
+    server.Clock.Advance(std::chrono::minutes(3));
     for (int kill = 0; kill < limit; ++kill) {
         Kill(SelfId, EnemyId);
         Gateway().Respawn(Player(EnemyId));

@@ -96,6 +96,8 @@ TEST_F(ArsenalTest, ARentLastsOneBattleAndThenCoolsDown) {
     battle.hasBattleFinished = true;
     battle.battleMode = GetContent<BattleModeContentDataCollection>().GetValues().front()._id;
     battle.battleLocation = GetContent<BattleLocationContentDataCollection>().GetValues().front()._id;
+    ExpectCode(200, Get<MetaSystem>().GetSelfBattleModel());
+    server.Clock.Advance(5min);
     ExpectCode(200, Get<MetaSystem>().SetSingleBattleResult(battle));
     ExpectCode(200, Get<MetaSystem>().GetBattleResult());
     EXPECT_FALSE(Owned("mastiff"));

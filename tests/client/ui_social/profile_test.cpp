@@ -222,7 +222,7 @@ TEST_F(Profile, LeagueRatingsPinTheUnrankedPlayerAndAFailedOneSaysSo) {
     EXPECT_TRUE(TryFindShown("ratingPage/emptyGroup"));
     EXPECT_EQ(ShownText("ratingPage/selfView/placeText"), "-");
     EXPECT_EQ(ShownText("ratingPage/selfView/nicknameText"), User().UserNickname.Get());
-    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Unable to refresh league")));
+    EXPECT_THAT(GameLog(), testing::HasSubstr("Unable to refresh league"));
 
     // Closed while it waits: no tab is built afterwards.
     server.Disturb(MetaApiGetLeagueRating, {.Delay = 300ms});
@@ -250,11 +250,11 @@ TEST_F(Profile, RatingShowsThePrizesAndThePlayerWhoIsNotListed) {
     EXPECT_EQ(ShownText("emptyText"), "Nobody has scored in this rating yet");
     EXPECT_EQ(ShownText("parameterText"), "Kills");
 
-    ReportBattles(*this, 2, 0, 900);
+    ReportBattles(*this, 2, 0, 90);
     OpenAndSettle<UIRatingWindow>(UIRatingWindowModel::CriteriaType::kills);
     EXPECT_FALSE(TryFindShown("selfPlayerView"));
     EXPECT_EQ(ShownText("rows/placeText"), "1");
-    EXPECT_EQ(ShownText("rows/scoreText"), "1 800");
+    EXPECT_EQ(ShownText("rows/scoreText"), "180");
     EXPECT_THAT(ShownText("resetTimeText"), testing::StartsWith("New ratings in "));
 
     server.Disturb(MetaApiGetActiveRatings, {.Status = 500});

@@ -37,6 +37,8 @@ TEST_P(Tour, FrontDoor) {
     Quit();
 
     server.RequireClientVersion("1.0");
+    // A new player, whose first login finds no meta server.
+    for (const char* stored : {"store.json", "store.json.last"}) std::filesystem::remove(dataFolder.Path / stored);
     server.Running().Meta().Announce(
         [](LocalServer::Announcement& announced) { announced.MetaAddress = "http://127.0.0.1:1"; });
     Launch();
