@@ -82,6 +82,13 @@ TEST_F(Profile, OpensFromTheLobbyOnItsFirstTabAndBlockedTabsStayShut) {
 
     finger.Back();
     WaitForWindow(UIWindowId::MainWindow);
+    // At the last level there is no way left to the next.
+    const int lastLevel = static_cast<int>(GetContent<LevelContentDataCollection>().SortedItems().size()) - 1;
+    User().UserLevel.Set(lastLevel);
+    User().UserExperience.Set(GetContent<LevelContentDataCollection>().GetLevelByIndex(lastLevel).exp + 7);
+    OpenAndSettle<UIProfileWindow>(UIProfileCategoryType::General, false);
+    EXPECT_EQ(ShownText("userExperienceText"), "7 / MAX");
+
     OpenAndSettle<UIProfileWindow>(UIProfileCategoryType::Account, false);
     EXPECT_TRUE(TryFindShown("logoutButton"));
     EXPECT_FALSE(TryFindShown("userKDRatioText"));
