@@ -2,12 +2,16 @@
 
 #include <fmt/format.h>
 
+#include "client/app/states/battle_state.h"
+#include "client/app/states/entry_state.h"
+#include "client/app/states/loading_state.h"
+#include "client/app/states/matchmaking_state.h"
+#include "client/app/states/meta_state.h"
+#include "client/app/states/single_battle_state.h"
+#include "client/app/states/tutorial_state.h"
 #include "client/app/ui_windows_source.h"
+#include "client/battle_actors/weapons/pool_system.h"
 #include "client/battle_flow/matchmaking/matchmaker_system.h"
-#include "client/battle_flow/matchmaking/matchmaking_state.h"
-#include "client/battle_flow/states/battle_state.h"
-#include "client/battle_flow/states/single_battle_state.h"
-#include "client/battle_flow/states/tutorial_state.h"
 #include "client/battle_net/connection/game_hub.h"
 #include "client/core/content/content_system.h"
 #include "client/core/events/events_system.h"
@@ -18,11 +22,9 @@
 #include "client/core/resources/audio_system.h"
 #include "client/core/resources/frame_rate_system.h"
 #include "client/core/resources/nickname_generator.h"
-#include "client/core/resources/pool_system.h"
 #include "client/core/resources/quality_graphics_system.h"
 #include "client/core/resources/resource_system.h"
 #include "client/core/state_machine/app_state_system.h"
-#include "client/core/state_machine/entry_state.h"
 #include "client/core/state_machine/game_constants.h"
 #include "client/core/state_machine/main_thread_dispatcher_system.h"
 #include "client/core/state_machine/recovery_system.h"
@@ -31,8 +33,10 @@
 #include "client/core/ui_framework/ui_pool_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
-#include "client/meta_client/connection_watcher_system.h"
-#include "client/meta_client/loading_state.h"
+#include "client/lobby_scene/doll_camera_system.h"
+#include "client/lobby_scene/lobby_doll_posture_system.h"
+#include "client/lobby_scene/mesh_baker_system.h"
+#include "client/lobby_scene/resource_rotator.h"
 #include "client/meta_client/login/auth_system.h"
 #include "client/meta_client/meta_pinger_system.h"
 #include "client/meta_client/meta_system.h"
@@ -50,8 +54,6 @@
 #include "client/meta_features/arsenal/weapon_skin_system.h"
 #include "client/meta_features/arsenal/weapon_system.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
-#include "client/meta_features/guidance/helper_system.h"
-#include "client/meta_features/guidance/meta_tutorial_system.h"
 #include "client/meta_features/notifications/infinite_notification_system.h"
 #include "client/meta_features/notifications/last_online_system.h"
 #include "client/meta_features/notifications/local_notification_system.h"
@@ -77,11 +79,9 @@
 #include "client/meta_features/store/battle_store_system.h"
 #include "client/meta_features/store/custom_offer_system.h"
 #include "client/meta_features/store/offer_system.h"
-#include "client/ui_lobby/doll/doll_camera_system.h"
-#include "client/ui_lobby/doll/lobby_doll_posture_system.h"
-#include "client/ui_lobby/doll/mesh_baker_system.h"
-#include "client/ui_lobby/doll/resource_rotator.h"
-#include "client/ui_lobby/state/meta_state.h"
+#include "client/ui_lobby/guidance/helper_system.h"
+#include "client/ui_lobby/guidance/meta_tutorial_system.h"
+#include "client/ui_shared/front_door/connection_watcher_system.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/enum_names.h"
@@ -214,7 +214,10 @@ void GameEntryPoint::AddSystems() {
     machine.AddSystem<FacebookSystem>();
     machine.AddSystem<FirebaseSystem>();
     machine.AddSystem<GooglePlaySystem>();
-    machine.AddSystem<AuthSystem>();
+    machine.AddSystem<AuthSystem>([](IGameSystemLocator& locator) {
+        return AuthSystem::TokenSources{{AuthType::Facebook, &locator.GetSystem<FacebookSystem>()},
+                                        {AuthType::Google, &locator.GetSystem<GooglePlaySystem>()}};
+    });
     machine.AddSystem<UserProgressSystem>();
     machine.AddSystem<DollCameraSystem>();
     machine.AddSystem<PersistentConnectionSystem>();

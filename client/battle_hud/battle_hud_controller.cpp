@@ -1,7 +1,6 @@
 #include "client/battle_hud/battle_hud_controller.h"
 
 #include "client/battle_actors/character/battle_camera.h"
-#include "client/battle_flow/model/battle_model.h"
 #include "client/battle_hud/controls/movement_and_look.h"
 #include "client/battle_hud/controls/ui_battle_controls_view.h"
 #include "client/battle_hud/controls/ui_battle_equipement_collect.h"
@@ -18,6 +17,7 @@
 #include "client/battle_hud/status/ui_battle_mode_view.h"
 #include "client/battle_hud/status/ui_battle_timer_view.h"
 #include "client/battle_hud/ui_navigation_view.h"
+#include "client/battle_model/model/battle_model.h"
 #include "client/core/ui_framework/ui_widget.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/touch/desk_controls.h"

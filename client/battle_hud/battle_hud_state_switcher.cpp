@@ -1,7 +1,7 @@
 #include "client/battle_hud/battle_hud_state_switcher.h"
 
-#include "client/battle_flow/model/battle_model.h"
 #include "client/battle_hud/battle_hud_view_base.h"
+#include "client/battle_model/model/battle_model.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/battle_wire/battle_enums.h"
+#include "client/core/content/battle_enums.h"
 #include "client/core/content/content_enums.h"
 #include "client/core/prelude.h"
 #include "engine/data/ordered_map.h"

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "client/battle_flow/gateway/battle_proxy_system.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
 #include "engine/math/random.h"
 #include "engine/reactive/timers.h"
 #include "tests/support/offline_battle.h"

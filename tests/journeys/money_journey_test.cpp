@@ -6,6 +6,7 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/records/meta_api.h"
 #include "client/meta_client/time_system.h"
+#include "client/ui_shared/front_door/loading_screen.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "tests/support/game_test.h"
@@ -214,7 +215,7 @@ TEST_F(MoneyJourney, MissedRewardsAreOfferedInTheLobby) {
     SetLevel(3);
     server.Edit(
         [](LocalServer::Account& account) { account.missedBonus = {.battles = 5, .experience = 600, .silver = 700}; });
-    UISystem::Instance().ShowLoading("Loading");
+    LoadingScreen::Show("Loading");
     Machine().ChangeState(GameStateType::Meta, std::any());
     WaitForWindow(UIWindowId::OfferWindow, 60s);
     WaitUntilIdle();

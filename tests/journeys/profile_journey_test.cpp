@@ -2,9 +2,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "client/battle_flow/states/battle_payloads.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/battle_payloads.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/ui_shared/front_door/loading_screen.h"
 #include "engine/data/text.h"
 #include "local_server/accounts/account.h"
 #include "tests/support/battle_outcome.h"
@@ -63,7 +64,7 @@ struct ProfileJourney : GameTest {
     }
 
     void Reenter() {
-        UISystem::Instance().ShowLoading("Loading");
+        LoadingScreen::Show("Loading");
         Machine().ChangeState(GameStateType::Meta, BattleToMetaStateDataContainer{});
     }
 };

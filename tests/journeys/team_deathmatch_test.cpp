@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "client/battle_flow/gateway/battle_proxy_system.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
 #include "engine/math/random.h"
 #include "engine/reactive/timers.h"
 #include "tests/support/offline_battle.h"

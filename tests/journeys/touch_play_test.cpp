@@ -1,7 +1,7 @@
 // The tutorial and a battle, from the first touch to the lobby, with nothing but fingers on the screen.
+#include "client/app/states/tutorial_state.h"
 #include "client/battle_actors/bots/core_bot_path.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
-#include "client/battle_flow/states/tutorial_state.h"
 #include "client/core/persistence/user_local_settings_system.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/stage.h"

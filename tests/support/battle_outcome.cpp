@@ -1,10 +1,11 @@
 #include "tests/support/battle_outcome.h"
 
-#include "client/battle_flow/states/battle_payloads.h"
 #include "client/core/content/battle_content.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/battle_payloads.h"
 #include "client/meta_client/meta_system.h"
-#include "client/ui_lobby/state/battle_variants.h"
+#include "client/ui_lobby/battle_entry/battle_variants.h"
+#include "client/ui_shared/front_door/loading_screen.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -25,7 +26,7 @@ void ReturnFromVictory(GameTest& game, int kills) {
     const MetaResponseBase reply = game.Await(game.System<MetaSystem>().SetSingleBattleResult(result));
     Expect(reply.Success(), reply.error);
 
-    UISystem::Instance().ShowLoading("Loading");
+    LoadingScreen::Show("Loading");
     game.Machine().ChangeState(GameStateType::Meta, BattleToMetaStateDataContainer{.IsBattleFinished = true});
     game.WaitForWindow(UIWindowId::BattleRewardWindow);
 }

@@ -1,8 +1,8 @@
 // A whole game in an online battle against a RoomGuest, who does exactly what the test says.
 #pragma once
 
-#include "client/battle_flow/model/battle_model.h"
-#include "client/battle_flow/states/room_battle_state.h"
+#include "client/app/states/room_battle_state.h"
+#include "client/battle_model/model/battle_model.h"
 #include "tests/support/game_test.h"
 #include "tests/support/room_guest.h"
 

@@ -4,10 +4,11 @@
 #include "client/battle_actors/presentation/character_skin.h"
 #include "client/battle_actors/presentation/first_person_view.h"
 #include "client/battle_actors/roots/player_self_visual_controller.h"
-#include "client/battle_flow/gateway/battle_proxy_system.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/meta_package.h"
+#include "client/ui_shared/front_door/loading_screen.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/reactive/timers.h"
@@ -27,7 +28,7 @@ Node& EyesOf(const PlayerSelfModel& self) {
 }  // namespace
 
 void EnterOfflineBattle(GameTest& game, const std::string& locationId, const std::string& modeId) {
-    UISystem::Instance().HideLoading();
+    LoadingScreen::Hide();
     game.Machine().ChangeState(
         GameStateType::SingleBattle,
         MatchmakingToBattlePayload{

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "client/battle_flow/model/battle_model_team.h"
-#include "client/battle_flow/states/room_battle_state.h"
+#include "client/app/states/room_battle_state.h"
+#include "client/battle_model/model/battle_model_team.h"
 #include "engine/scene/node.h"
 #include "tests/support/game_test.h"
 

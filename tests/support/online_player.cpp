@@ -2,12 +2,12 @@
 
 #include <sstream>
 
+#include "client/app/states/matchmaking_state.h"
 #include "client/battle_actors/character/character_control.h"
 #include "client/battle_actors/presentation/character_skin.h"
 #include "client/battle_actors/replication/net_visual_controllers.h"
 #include "client/battle_flow/gateway/battle_proxy_system_online.h"
 #include "client/battle_flow/match/ctp_point_controller.h"
-#include "client/battle_flow/matchmaking/matchmaking_state.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
 #include "client/battle_net/connection/game_hub.h"
 #include "client/core/events/events_system.h"

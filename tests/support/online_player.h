@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "client/battle_flow/states/room_battle_state.h"
+#include "client/app/states/room_battle_state.h"
 #include "engine/data/record.h"
 #include "tests/support/child_program.h"
 #include "tests/support/game_test.h"

@@ -6,7 +6,7 @@
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/progression/user_progress_system.h"
-#include "client/ui_lobby/state/battle_variants.h"
+#include "client/ui_lobby/battle_entry/battle_variants.h"
 
 namespace Tavrin::Ostra::Client {
 

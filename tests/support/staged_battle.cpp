@@ -1,7 +1,7 @@
 #include "tests/support/staged_battle.h"
 
 #include "client/battle_actors/roots/bot_player_visual_controller.h"
-#include "client/battle_flow/gateway/battle_proxy_system.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/core/persistence/user_local_settings_system.h"
 
 namespace Tavrin::Ostra::Client {

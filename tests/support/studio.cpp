@@ -4,7 +4,7 @@
 #include "client/battle_actors/presentation/first_person_view.h"
 #include "client/battle_actors/presentation/third_person_view.h"
 #include "client/battle_actors/weapons/weapon_view.h"
-#include "client/battle_flow/model/player_other_model.h"
+#include "client/battle_model/model/player_other_model.h"
 #include "client/core/content/weapon_content.h"
 #include "engine/physics/layers.h"
 #include "engine/scene/resources.h"

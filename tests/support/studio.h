@@ -5,7 +5,7 @@
 #include <string>
 
 #include "client/battle_actors/presentation/character_skin.h"
-#include "client/core/resources/pool_system.h"
+#include "client/battle_actors/weapons/pool_system.h"
 #include "client/core/resources/resource_system.h"
 #include "client/meta_features/arsenal/weapon_skin_bake_system.h"
 #include "tests/support/real_content.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "client/battle_flow/model/player_self_model.h"
+#include "client/battle_model/model/player_self_model.h"
 #include "engine/input/input.h"
 #include "engine/reactive/loop.h"
 

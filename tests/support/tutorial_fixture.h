@@ -1,8 +1,8 @@
 // The fixture of tests that play the tutorial through the character's controls.
 #pragma once
 
+#include "client/app/states/tutorial_state.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
-#include "client/battle_flow/states/tutorial_state.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/stage.h"
 #include "tests/support/offline_battle.h"

@@ -1,7 +1,7 @@
 #include "client/battle_actors/bots/core_bot_game_controller.h"
 
-#include "client/battle_flow/gateway/battle_proxy_system.h"
-#include "client/battle_flow/model/events_data.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
+#include "client/battle_model/model/events_data.h"
 #include "client/core/events/events_system.h"
 
 namespace Tavrin::Ostra::Client {

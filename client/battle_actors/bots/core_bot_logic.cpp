@@ -3,7 +3,7 @@
 #include "client/battle_actors/bots/core_bot_states.h"
 #include "client/battle_actors/roots/bot_player_visual_controller.h"
 #include "client/battle_actors/roots/player_self_visual_controller.h"
-#include "client/battle_flow/model/battle_model.h"
+#include "client/battle_model/model/battle_model.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
 

@@ -1,6 +1,6 @@
 #include "client/battle_actors/bots/core_bot_system.h"
 
-#include "client/battle_flow/model/player_other_model.h"
+#include "client/battle_model/model/player_other_model.h"
 #include "engine/reactive/loop.h"
 
 namespace Tavrin::Ostra::Client {

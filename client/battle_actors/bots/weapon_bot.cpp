@@ -2,11 +2,11 @@
 
 #include "client/battle_actors/character/character_hits.h"
 #include "client/battle_actors/tags.h"
+#include "client/battle_actors/weapons/pool_system.h"
 #include "client/battle_actors/weapons/weapon_view.h"
-#include "client/battle_flow/gateway/battle_proxy_system.h"
-#include "client/battle_flow/model/battle_model.h"
-#include "client/battle_flow/scene/system_battle_config.h"
-#include "client/core/resources/pool_system.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
+#include "client/battle_model/model/battle_model.h"
+#include "client/battle_model/system_battle_config.h"
 #include "engine/physics/physics.h"
 #include "engine/reactive/timers.h"
 

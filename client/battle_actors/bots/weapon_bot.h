@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "client/battle_actors/models/player_dynamic_weapon_model.h"
+#include "client/battle_model/model/player_dynamic_weapon_model.h"
 #include "client/core/persistence/time_cache.h"
 #include "engine/math/math.h"
 #include "engine/scene/node.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "client/battle_flow/scene/system_battle_config.h"
+#include "client/battle_model/system_battle_config.h"
 #include "client/core/content/content_enums.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,7 +1,7 @@
 #include "client/battle_actors/character/character_hits.h"
 
 #include "client/battle_actors/tags.h"
-#include "client/battle_flow/model/player_model_base.h"
+#include "client/battle_model/model/player_model_base.h"
 #include "engine/data/enum_names.h"
 #include "engine/model/model.h"
 

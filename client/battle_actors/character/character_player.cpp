@@ -7,7 +7,7 @@
 #include "client/battle_actors/presentation/character_skin.h"
 #include "client/battle_actors/presentation/skin_view.h"
 #include "client/battle_actors/tags.h"
-#include "client/battle_flow/model/player_model_base.h"
+#include "client/battle_model/model/player_model_base.h"
 #include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
 #include "engine/physics/collider.h"

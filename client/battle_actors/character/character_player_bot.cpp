@@ -5,8 +5,8 @@
 #include "client/battle_actors/character/character_rotation.h"
 #include "client/battle_actors/presentation/character_skin.h"
 #include "client/battle_actors/presentation/third_person_view.h"
-#include "client/battle_flow/gateway/battle_proxy_system.h"
-#include "client/battle_flow/model/player_model_base.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
+#include "client/battle_model/model/player_model_base.h"
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {

@@ -9,7 +9,7 @@
 #include "client/battle_actors/presentation/character_skin.h"
 #include "client/battle_actors/presentation/first_person_view.h"
 #include "client/battle_actors/weapons/character_weapons.h"
-#include "client/battle_flow/model/player_self_model.h"
+#include "client/battle_model/model/player_self_model.h"
 #include "client/core/content/weapon_content.h"
 #include "engine/reactive/timers.h"
 

@@ -1,7 +1,7 @@
 // A place where a character can appear, which knows whether one is standing in it.
 #pragma once
 
-#include "client/battle_wire/battle_enums.h"
+#include "client/core/content/battle_enums.h"
 #include "client/core/prelude.h"
 #include "engine/scene/component.h"
 

@@ -1,7 +1,7 @@
 #include "client/battle_actors/presentation/character_equipement_collector.h"
 
-#include "client/battle_actors/models/player_character_models.h"
-#include "client/battle_flow/drops/weapon_drop_item_view.h"
+#include "client/battle_actors/presentation/weapon_drop_item_view.h"
+#include "client/battle_model/model/player_character_models.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/trigger_sensor.h"
 #include "engine/reactive/loop.h"

@@ -1,7 +1,7 @@
 #include "client/battle_actors/presentation/character_hit_detector.h"
 
-#include "client/battle_flow/gateway/battle_proxy_system_data.h"
-#include "client/battle_flow/model/battle_model.h"
+#include "client/battle_model/gateway/battle_proxy_system_data.h"
+#include "client/battle_model/model/battle_model.h"
 #include "client/core/events/events_system.h"
 #include "engine/reactive/timers.h"
 

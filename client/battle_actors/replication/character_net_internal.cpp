@@ -2,7 +2,7 @@
 
 #include "client/battle_actors/character/character_movement.h"
 #include "client/battle_actors/character/character_rotation.h"
-#include "client/battle_flow/model/player_model_base.h"
+#include "client/battle_model/model/player_model_base.h"
 #include "client/battle_net/connection/battle_net_proxy.h"
 #include "engine/reactive/timers.h"
 #include "engine/scene/node.h"

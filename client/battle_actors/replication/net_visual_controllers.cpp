@@ -5,9 +5,9 @@
 #include "client/battle_actors/replication/character_net_external.h"
 #include "client/battle_actors/replication/character_net_internal.h"
 #include "client/battle_actors/replication/character_player_net.h"
-#include "client/battle_flow/gateway/battle_proxy_system_online_model.h"
-#include "client/battle_flow/model/player_other_model.h"
-#include "client/battle_flow/model/player_self_model.h"
+#include "client/battle_model/gateway/battle_proxy_system_online_model.h"
+#include "client/battle_model/model/player_other_model.h"
+#include "client/battle_model/model/player_self_model.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -8,8 +8,8 @@
 #include "client/battle_actors/character/character_player_bot.h"
 #include "client/battle_actors/character/character_rotation.h"
 #include "client/battle_actors/weapons/weapon_view.h"
-#include "client/battle_flow/gateway/battle_proxy_system.h"
-#include "client/battle_flow/model/battle_model.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
+#include "client/battle_model/model/battle_model.h"
 #include "engine/model/model.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,7 +1,7 @@
 // What the roots of all soldiers share. A root builds its body: add one to an empty node and that node is a character.
 #pragma once
 
-#include "client/battle_actors/models/player_visual_controller_base.h"
+#include "client/battle_model/model/player_visual_controller_base.h"
 #include "engine/scene/node.h"
 
 namespace Tavrin::Ostra::Client {

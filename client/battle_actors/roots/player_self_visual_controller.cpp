@@ -15,7 +15,7 @@
 #include "client/battle_actors/presentation/first_person_view.h"
 #include "client/battle_actors/tags.h"
 #include "client/battle_actors/weapons/character_weapons.h"
-#include "client/battle_flow/model/battle_model.h"
+#include "client/battle_model/model/battle_model.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"
 

@@ -3,7 +3,7 @@
 #include "client/battle_actors/character/character_auto_aim.h"
 #include "client/battle_actors/character/character_hits.h"
 #include "client/battle_actors/tags.h"
-#include "client/battle_flow/model/player_model_base.h"
+#include "client/battle_model/model/player_model_base.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "client/battle_actors/models/player_visual_controller_base.h"
+#include "client/battle_model/model/player_visual_controller_base.h"
 
 namespace engine {
 class Animator;

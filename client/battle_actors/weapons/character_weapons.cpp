@@ -2,9 +2,10 @@
 
 #include "client/battle_actors/character/battle_camera.h"
 #include "client/battle_actors/presentation/character_skin.h"
+#include "client/battle_actors/roots/player_self_visual_controller.h"
 #include "client/battle_actors/weapons/weapon_composite.h"
-#include "client/battle_flow/gateway/battle_proxy_system.h"
-#include "client/battle_flow/model/battle_model.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
+#include "client/battle_model/model/battle_model.h"
 #include "client/core/content/weapon_content.h"
 #include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/resources/resource_system.h"
@@ -211,6 +212,12 @@ void CharacterWeapons::ReleaseSlot(WeaponSlotType slotType) {
     composite.Deinit();
     composite.GetWeapon().PlayerDynamicWeaponModel().Deinit();
     composite.GetNode().Destroy();
+}
+
+void PickUpWeapon(const PlayerSelfModel& self, const PlayerWeapon& weapon) {
+    if (const auto* character = self.SelfVisualController()) {
+        character->CharacterWeapons().AddNewWeapon(PlayerWeaponModel::From(weapon));
+    }
 }
 
 }  // namespace Tavrin::Ostra::Client

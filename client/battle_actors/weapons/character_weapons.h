@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "client/battle_actors/models/player_weapons_model.h"
 #include "client/battle_actors/roots/character_visual_controller.h"
+#include "client/battle_model/model/player_weapons_model.h"
 
 namespace Tavrin::Ostra::Client {
 
+class PlayerSelfModel;
 class Weapon;
 class WeaponComposite;
 
@@ -64,5 +65,8 @@ private:
     bool holdsFire = false;
     DisposableGroup disposable;
 };
+
+// Puts a picked-up weapon into the local character's hands; nothing while there is no character.
+void PickUpWeapon(const PlayerSelfModel& self, const PlayerWeapon& weapon);
 
 }  // namespace Tavrin::Ostra::Client

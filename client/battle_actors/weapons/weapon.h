@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "client/battle_actors/models/player_weapons_model.h"
+#include "client/battle_model/model/player_weapons_model.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "client/battle_actors/models/player_weapons_model.h"
+#include "client/battle_model/model/player_weapons_model.h"
 #include "engine/scene/component.h"
 
 namespace Tavrin::Ostra::Client {

@@ -6,8 +6,8 @@
 #include "client/battle_actors/presentation/character_skin.h"
 #include "client/battle_actors/presentation/first_person_view.h"
 #include "client/battle_actors/weapons/effect_pools.h"
+#include "client/battle_actors/weapons/pool_system.h"
 #include "client/core/resources/audio_source_wrapper.h"
-#include "client/core/resources/pool_system.h"
 #include "engine/animation/follow_constraint.h"
 #include "engine/render/mesh_renderer.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "client/battle_flow/drops/weapon_drop_item_view.h"
+#include "client/battle_actors/presentation/weapon_drop_item_view.h"
 #include "engine/scene/node.h"
 
 namespace Tavrin::Ostra::Client {

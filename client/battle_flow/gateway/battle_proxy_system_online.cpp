@@ -6,17 +6,19 @@
 #include "client/battle_actors/consumables/grenade_pool.h"
 #include "client/battle_actors/replication/character_net_external.h"
 #include "client/battle_actors/replication/net_visual_controllers.h"
+#include "client/battle_actors/weapons/character_weapons.h"
+#include "client/battle_actors/weapons/pool_system.h"
 #include "client/battle_flow/drops/drop_items_factory.h"
 #include "client/battle_flow/match/battle_match_controller.h"
-#include "client/battle_flow/model/battle_model.h"
 #include "client/battle_flow/scene/battle_camera_controller.h"
+#include "client/battle_model/model/battle_model.h"
 #include "client/battle_net/protocol/game_hub_events.h"
 #include "client/core/events/events_system.h"
 #include "client/core/logging/log_system.h"
-#include "client/core/resources/pool_system.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/core/ui_framework/ui_window_model.h"
 #include "client/meta_features/platform/pelmo_system.h"
+#include "client/ui_shared/front_door/loading_screen.h"
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {
@@ -154,7 +156,7 @@ void BattleProxySystemOnline::SyncReconnection(const GameClientOnSyncReconnectio
     LogSystem::Instance().Log("Battle : Sync data received. Continue playing.");
     UISystem::Instance().CloseWindow(UIWindowId::BattleEnternetError);
     autoQuitInDisconnected.Dispose();
-    UISystem::Instance().SayLoadingFinished();
+    LoadingScreen::SayFinished();
 }
 
 void BattleProxySystemOnline::SyncOtherPlayer(PlayerModelBase& player, const ReconnectionData& entry) {
@@ -260,7 +262,8 @@ void BattleProxySystemOnline::OnRemoveWeaponDrop(const std::string& dropGuid) {
 
 void BattleProxySystemOnline::OnPickUpWeapon(const std::string& weaponContentId, const std::string& weaponSkinId,
                                              int grade) {
-    if (battleModel.PlayerSelf) battleModel.PlayerSelf->PickUpWeapon(StockWeapon(weaponContentId, grade, weaponSkinId));
+    if (battleModel.PlayerSelf)
+        PickUpWeapon(*battleModel.PlayerSelf, StockWeapon(weaponContentId, grade, weaponSkinId));
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "client/battle_flow/gateway/battle_proxy_system.h"
-#include "client/battle_flow/gateway/battle_proxy_system_online_model.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
+#include "client/battle_model/gateway/battle_proxy_system_online_model.h"
 #include "client/battle_net/connection/battle_net_proxy.h"
 
 namespace Tavrin::Ostra::Client {

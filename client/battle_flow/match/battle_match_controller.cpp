@@ -3,14 +3,12 @@
 #include <algorithm>
 
 #include "client/battle_actors/character/spawn_point.h"
-#include "client/battle_flow/gateway/battle_proxy_system.h"
 #include "client/battle_flow/match/ctp_point_controller.h"
-#include "client/battle_flow/model/battle_model_team.h"
-#include "client/battle_flow/model/events_data.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
-#include "client/battle_hud/windows/battle_window_models.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
+#include "client/battle_model/model/battle_model_team.h"
+#include "client/battle_model/model/events_data.h"
 #include "client/core/events/events_system.h"
-#include "client/core/ui_framework/ui_stack.h"
 #include "engine/math/random.h"
 
 namespace Tavrin::Ostra::Client {
@@ -35,18 +33,6 @@ SpawnPoint& BattleMatchController::GetSpawnPoint(int index) const {
         if (point->Index == index) return *point;
     }
     Fail("The location has no spawn point of this index.");
-}
-
-void BattleMatchController::ShowMatchStatistics() const {
-    UIStack::Instance().OpenWindow(
-        HasTeams() ? UIWindowId::BattleTDMStatisticsWindow : UIWindowId::BattleStatisticsWindow,
-        std::make_shared<UIBattleStatisticsWindowModel>(*battleModel, *battleProxySystem));
-}
-
-void BattleMatchController::ShowMatchFinishedStatistics(const BattleFinishedEventArgs& args) const {
-    UIStack::Instance().OpenWindow(
-        HasTeams() ? UIWindowId::BattleFinishedTDMStatisticsWindow : UIWindowId::BattleFinishedStatisticsWindow,
-        std::make_shared<UIBattleFinishedStatisticsWindowModel>(*battleModel, *battleProxySystem, args));
 }
 
 SpawnPoint& BattleMatchController::DrawFreePoint(const PlayerModelBase& playerModel, int min) const {

@@ -1,5 +1,5 @@
-// The rules of one mode on the client: where a player spawns, how the score reaches the model, and which windows show
-// the statistics.
+// The rules of one mode on the client: where a player spawns, how the score reaches the model, and whether it has
+// teams.
 #pragma once
 
 #include <memory>
@@ -18,7 +18,6 @@ class BattleModel;
 class BattleProxySystem;
 class PlayerModelBase;
 class SpawnPoint;
-struct BattleFinishedEventArgs;
 
 class BattleMatchController : public Tracked {
 public:
@@ -34,8 +33,10 @@ public:
     // Throws when there is none.
     SpawnPoint& GetSpawnPoint(int index) const;
 
-    void ShowMatchStatistics() const;
-    void ShowMatchFinishedStatistics(const BattleFinishedEventArgs& args) const;
+    // Which statistics window the mode shows.
+    virtual bool HasTeams() const = 0;
+    BattleModel& Model() const { return *battleModel; }
+    BattleProxySystem& Gateway() const { return *battleProxySystem; }
 
 protected:
     // Like GetRandomSpawnPoint, but spares the first `min` free points while there are others.
@@ -46,7 +47,6 @@ protected:
     DisposableGroup disposable;
 
 private:
-    virtual bool HasTeams() const = 0;
     std::vector<SpawnPoint*> PointsFor(const PlayerModelBase& playerModel) const;
 
     Handle<BattleGeometryContainer> geometry;

@@ -1,8 +1,8 @@
 #include "client/battle_flow/match/ctp_point_controller.h"
 
 #include "client/battle_actors/roots/player_self_visual_controller.h"
-#include "client/battle_flow/gateway/battle_proxy_system.h"
-#include "client/battle_flow/model/battle_model_team.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
+#include "client/battle_model/model/battle_model_team.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/trigger_sensor.h"
 #include "engine/render/mesh_renderer.h"

@@ -1,7 +1,7 @@
 // The capture point: tells the referee when the local player stands in it, and wears the colour of its holder.
 #pragma once
 
-#include "client/battle_wire/battle_enums.h"
+#include "client/core/content/battle_enums.h"
 #include "client/core/prelude.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/scene/node.h"

@@ -12,7 +12,7 @@
 #include "client/battle_actors/weapons/character_weapons.h"
 #include "client/battle_flow/drops/drop_items_factory.h"
 #include "client/battle_flow/match/battle_match_controller.h"
-#include "client/battle_flow/model/battle_model_team.h"
+#include "client/battle_model/model/battle_model_team.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -88,7 +88,7 @@ void BattleProxySystemSingle::OnRemoveWeaponDrop(const std::string& dropGuid) {
 
 void BattleProxySystemSingle::OnPickUpWeapon(const std::string& weaponContentId, const std::string& weaponSkinId,
                                              int grade) {
-    battleModel.PlayerSelf->PickUpWeapon(StockWeapon(weaponContentId, grade, weaponSkinId));
+    PickUpWeapon(*battleModel.PlayerSelf, StockWeapon(weaponContentId, grade, weaponSkinId));
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -2,8 +2,8 @@
 // the end.
 #pragma once
 
-#include "client/battle_flow/gateway/battle_proxy_system.h"
 #include "client/battle_flow/offline/battle_single_proxy.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -1,7 +1,7 @@
 #include "client/battle_flow/offline/single_tdm_game_composite.h"
 
-#include "client/battle_flow/model/battle_model_team.h"
 #include "client/battle_flow/offline/battle_proxy_system_single.h"
+#include "client/battle_model/model/battle_model_team.h"
 
 namespace Tavrin::Ostra::Client {
 

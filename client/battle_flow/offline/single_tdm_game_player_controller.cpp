@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "client/battle_flow/gateway/battle_proxy_system.h"
-#include "client/battle_flow/model/battle_model_team.h"
 #include "client/battle_flow/offline/room_drop_controller.h"
 #include "client/battle_flow/offline/single_tdm_game_model.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
+#include "client/battle_model/model/battle_model_team.h"
 #include "client/battle_wire/battle_rules.h"
 #include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include "client/battle_flow/model/battle_model_team.h"
 #include "client/battle_flow/offline/battle_proxy_system_single.h"
 #include "client/battle_flow/offline/single_tdm_game_model.h"
 #include "client/battle_flow/offline/single_tdm_game_player_controller.h"
+#include "client/battle_model/model/battle_model_team.h"
 #include "client/battle_wire/battle_rules.h"
 #include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"

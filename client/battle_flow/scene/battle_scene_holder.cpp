@@ -5,8 +5,6 @@
 #include "client/battle_actors/model_utilities/skins_mesh_baker.h"
 #include "client/battle_flow/scene/battle_camera_controller.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
-#include "client/battle_hud/battle_hud_controller.h"
-#include "client/battle_hud/tutorial/tutorial_hud_controller.h"
 #include "client/core/resources/audio_controller.h"
 
 namespace Tavrin::Ostra::Client {
@@ -16,11 +14,6 @@ BattleSceneHolder::BattleSceneHolder()
       BattleCameraView(battleCamera.GetNode().Add<Client::BattleCameraView>()),
       SkinsMeshBaker(GetNode().AddChild("SkinsMeshBaker").Add<Client::SkinsMeshBaker>()),
       AudioController(GetNode().Add<Client::AudioController>()) {}
-
-BattleUIContainer::BattleUIContainer() : BattleHUDController(Client::BattleHUDController::Create(GetNode())) {}
-
-TutorialDataProvider::TutorialDataProvider()
-    : TutorialHUDController(Client::TutorialHUDController::Create(GetNode())) {}
 
 BattleGeometryContainerProvider& LoadLocation(const std::string& sceneName) {
     Node& scene = Stage::Load(sceneName, LoadMode::Add);

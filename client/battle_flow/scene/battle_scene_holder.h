@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "client/battle_flow/scene/system_battle_config.h"
+#include "client/battle_model/system_battle_config.h"
 #include "engine/scene/stage.h"
 
 namespace Tavrin::Ostra::Client {
@@ -12,9 +12,7 @@ class AudioController;
 class BattleCamera;
 class BattleCameraView;
 class BattleGeometryContainerProvider;
-class BattleHUDController;
 class SkinsMeshBaker;
-class TutorialHUDController;
 
 // On the top node of the first scene, under which the characters and drops also live.
 class BattleSceneHolder : public Component {
@@ -26,24 +24,6 @@ public:
     Client::BattleCameraView& BattleCameraView;
     Client::SkinsMeshBaker& SkinsMeshBaker;
     Client::AudioController& AudioController;
-};
-
-class BattleUIContainer final : public BattleSceneHolder {
-public:
-    static constexpr char SceneName[] = "Battle";
-
-    BattleUIContainer();
-
-    Client::BattleHUDController& BattleHUDController;
-};
-
-class TutorialDataProvider final : public BattleSceneHolder {
-public:
-    static constexpr char SceneName[] = "Tutorial";
-
-    TutorialDataProvider();
-
-    Client::TutorialHUDController& TutorialHUDController;
 };
 
 // Loads the holder's scene in place of all others.

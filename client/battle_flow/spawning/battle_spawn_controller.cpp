@@ -6,8 +6,8 @@
 #include "client/battle_actors/roots/bot_player_visual_controller.h"
 #include "client/battle_actors/roots/player_self_visual_controller.h"
 #include "client/battle_flow/match/battle_match_controller.h"
-#include "client/battle_flow/model/battle_model.h"
-#include "client/battle_flow/model/events_data.h"
+#include "client/battle_model/model/battle_model.h"
+#include "client/battle_model/model/events_data.h"
 #include "client/core/events/events_system.h"
 
 namespace Tavrin::Ostra::Client {

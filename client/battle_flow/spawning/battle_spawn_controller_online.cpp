@@ -1,7 +1,7 @@
 #include "client/battle_flow/spawning/battle_spawn_controller_online.h"
 
 #include "client/battle_actors/replication/net_visual_controllers.h"
-#include "client/battle_flow/model/battle_model.h"
+#include "client/battle_model/model/battle_model.h"
 
 namespace Tavrin::Ostra::Client {
 

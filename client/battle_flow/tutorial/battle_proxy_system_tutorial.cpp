@@ -1,6 +1,6 @@
 #include "client/battle_flow/tutorial/battle_proxy_system_tutorial.h"
 
-#include "client/battle_flow/model/battle_model.h"
+#include "client/battle_model/model/battle_model.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -1,7 +1,7 @@
 // The gateway of the tutorial: any two hits fell a practice target, and nothing else counts.
 #pragma once
 
-#include "client/battle_flow/gateway/battle_proxy_system.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
 
 namespace Tavrin::Ostra::Client {
 

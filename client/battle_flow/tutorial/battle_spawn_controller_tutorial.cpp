@@ -4,8 +4,8 @@
 
 #include "client/battle_actors/roots/player_self_visual_controller.h"
 #include "client/battle_actors/roots/tutorial_target_visual_controller.h"
-#include "client/battle_flow/model/battle_model.h"
 #include "client/battle_flow/offline/single_tdm_game_model.h"
+#include "client/battle_model/model/battle_model.h"
 
 namespace Tavrin::Ostra::Client {
 

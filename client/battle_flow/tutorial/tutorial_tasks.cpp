@@ -4,7 +4,7 @@
 
 #include "client/battle_actors/character/character_rotation.h"
 #include "client/battle_actors/roots/player_self_visual_controller.h"
-#include "client/battle_flow/model/player_other_model.h"
+#include "client/battle_model/model/player_other_model.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/trigger_sensor.h"
 

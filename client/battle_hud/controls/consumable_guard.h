@@ -1,7 +1,7 @@
 // While a medkit or a grenade is in the player's hands, the HUD refuses most other actions.
 #pragma once
 
-#include "client/battle_actors/models/player_character_models.h"
+#include "client/battle_model/model/player_character_models.h"
 
 namespace Tavrin::Ostra::Client {
 

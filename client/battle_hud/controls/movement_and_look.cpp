@@ -2,7 +2,7 @@
 
 #include "client/battle_actors/character/character_control.h"
 #include "client/battle_actors/roots/player_self_visual_controller.h"
-#include "client/battle_flow/model/player_self_model.h"
+#include "client/battle_model/model/player_self_model.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {

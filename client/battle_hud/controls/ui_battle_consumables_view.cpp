@@ -1,6 +1,6 @@
 #include "client/battle_hud/controls/ui_battle_consumables_view.h"
 
-#include "client/battle_actors/models/player_character_models.h"
+#include "client/battle_model/model/player_character_models.h"
 
 namespace Tavrin::Ostra::Client {
 

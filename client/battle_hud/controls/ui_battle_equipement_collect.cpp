@@ -1,9 +1,9 @@
 #include "client/battle_hud/controls/ui_battle_equipement_collect.h"
 
-#include "client/battle_flow/drops/weapon_drop_item_view.h"
-#include "client/battle_flow/gateway/battle_proxy_system.h"
-#include "client/battle_flow/model/player_self_model.h"
+#include "client/battle_actors/presentation/weapon_drop_item_view.h"
 #include "client/battle_hud/controls/consumable_guard.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
+#include "client/battle_model/model/player_self_model.h"
 #include "client/core/content/content_system.h"
 #include "client/core/content/weapon_content.h"
 #include "client/core/resources/resource_system.h"

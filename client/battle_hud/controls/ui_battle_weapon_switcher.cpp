@@ -1,6 +1,6 @@
 #include "client/battle_hud/controls/ui_battle_weapon_switcher.h"
 
-#include "client/battle_flow/model/player_self_model.h"
+#include "client/battle_model/model/player_self_model.h"
 #include "client/core/content/weapon_content.h"
 #include "client/core/resources/resource_system.h"
 

@@ -6,8 +6,8 @@
 #include "client/battle_actors/roots/player_self_visual_controller.h"
 #include "client/battle_actors/weapons/character_weapons.h"
 #include "client/battle_actors/weapons/weapon_range.h"
-#include "client/battle_flow/model/player_self_model.h"
 #include "client/battle_hud/controls/consumable_guard.h"
+#include "client/battle_model/model/player_self_model.h"
 #include "client/core/content/weapon_content.h"
 #include "engine/ui/interface.h"
 

@@ -1,7 +1,7 @@
 #include "client/battle_hud/death/ui_battle_bank_view.h"
 
-#include "client/battle_flow/model/battle_model.h"
 #include "client/battle_hud/death/ui_respawn_indicator_view.h"
+#include "client/battle_model/model/battle_model.h"
 #include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
 #include "client/core/content/store_content.h"

@@ -1,8 +1,8 @@
 #include "client/battle_hud/death/ui_kill_cam_view.h"
 
-#include "client/battle_flow/model/battle_model.h"
-#include "client/battle_flow/model/events_data.h"
 #include "client/battle_hud/controls/ui_battle_equipement_collect.h"
+#include "client/battle_model/model/battle_model.h"
+#include "client/battle_model/model/events_data.h"
 #include "client/core/content/content_system.h"
 #include "client/core/content/weapon_content.h"
 #include "client/core/events/events_system.h"

@@ -1,7 +1,7 @@
 #include "client/battle_hud/death/ui_respawn_indicator_view.h"
 
-#include "client/battle_flow/gateway/battle_proxy_system.h"
-#include "client/battle_flow/model/battle_model.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
+#include "client/battle_model/model/battle_model.h"
 #include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
 #include "engine/reactive/timers.h"

@@ -4,8 +4,8 @@
 #include <ranges>
 
 #include "client/battle_actors/character/battle_camera.h"
-#include "client/battle_flow/model/battle_model.h"
 #include "client/battle_hud/markers/world_plates.h"
+#include "client/battle_model/model/battle_model.h"
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,7 +1,7 @@
 #include "client/battle_hud/markers/ui_battle_hits_view.h"
 
-#include "client/battle_flow/gateway/battle_proxy_system_model.h"
-#include "client/battle_flow/model/battle_model.h"
+#include "client/battle_model/gateway/battle_proxy_system_model.h"
+#include "client/battle_model/model/battle_model.h"
 #include "engine/math/random.h"
 #include "engine/reactive/timers.h"
 #include "engine/render/camera.h"

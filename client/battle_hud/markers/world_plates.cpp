@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/battle_flow/model/player_other_model.h"
+#include "client/battle_model/model/player_other_model.h"
 #include "engine/render/camera.h"
 
 namespace Tavrin::Ostra::Client {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/battle_flow/gateway/battle_proxy_system_data.h"
-#include "client/battle_flow/scene/system_battle_config.h"
+#include "client/battle_model/gateway/battle_proxy_system_data.h"
+#include "client/battle_model/system_battle_config.h"
 #include "client/core/events/events_system.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/reactive/timers.h"

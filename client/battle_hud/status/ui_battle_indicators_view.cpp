@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "client/battle_flow/model/battle_model.h"
-#include "client/battle_flow/model/events_data.h"
 #include "client/battle_hud/markers/world_plates.h"
+#include "client/battle_model/model/battle_model.h"
+#include "client/battle_model/model/events_data.h"
 #include "client/core/events/events_system.h"
 #include "engine/reactive/loop.h"
 

@@ -1,7 +1,7 @@
 #include "client/battle_hud/status/ui_battle_log_view.h"
 
-#include "client/battle_flow/model/battle_model.h"
-#include "client/battle_flow/model/events_data.h"
+#include "client/battle_model/model/battle_model.h"
+#include "client/battle_model/model/events_data.h"
 #include "client/core/events/events_system.h"
 #include "engine/reactive/loop.h"
 

@@ -1,7 +1,6 @@
 #include "client/battle_hud/tutorial/tutorial_hud_controller.h"
 
 #include "client/battle_actors/character/battle_camera.h"
-#include "client/battle_flow/model/battle_model.h"
 #include "client/battle_hud/controls/movement_and_look.h"
 #include "client/battle_hud/crosshair/ui_battle_crosshair_view.h"
 #include "client/battle_hud/desk_keys.h"
@@ -10,6 +9,7 @@
 #include "client/battle_hud/status/ui_battle_indicators_view.h"
 #include "client/battle_hud/tutorial/ui_tutorial_targets_info_view.h"
 #include "client/battle_hud/tutorial/ui_tutorial_tasks.h"
+#include "client/battle_model/model/battle_model.h"
 #include "client/core/ui_framework/ui_widget.h"
 #include "engine/ui/touch/desk_controls.h"
 

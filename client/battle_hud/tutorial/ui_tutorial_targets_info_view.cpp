@@ -1,9 +1,9 @@
 #include "client/battle_hud/tutorial/ui_tutorial_targets_info_view.h"
 
 #include "client/battle_actors/character/battle_camera.h"
-#include "client/battle_flow/model/player_other_model.h"
-#include "client/battle_flow/model/player_self_model.h"
 #include "client/battle_hud/markers/world_plates.h"
+#include "client/battle_model/model/player_other_model.h"
+#include "client/battle_model/model/player_self_model.h"
 #include "engine/reactive/loop.h"
 
 namespace Tavrin::Ostra::Client {

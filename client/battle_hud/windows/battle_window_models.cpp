@@ -1,14 +1,15 @@
 #include "client/battle_hud/windows/battle_window_models.h"
 
-#include "client/battle_flow/gateway/battle_proxy_system.h"
-#include "client/battle_flow/model/battle_model.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
+#include "client/battle_model/model/battle_model.h"
 #include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
-#include "client/ui_lobby/dialogs/ui_info_message_window.h"
-#include "client/ui_lobby/settings/ui_settings_window.h"
+#include "client/ui_shared/dialogs/ui_info_message_window.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
+#include "client/ui_shared/settings/ui_settings_window_model.h"
 
 namespace Tavrin::Ostra::Client {
 

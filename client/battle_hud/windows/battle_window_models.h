@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "client/battle_flow/gateway/battle_proxy_system_data.h"
+#include "client/battle_model/gateway/battle_proxy_system_data.h"
 #include "client/core/ui_framework/ui_window_model.h"
 
 namespace Tavrin::Ostra::Client {

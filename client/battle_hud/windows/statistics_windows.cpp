@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/battle_flow/model/battle_model.h"
 #include "client/battle_hud/desk_keys.h"
+#include "client/battle_model/model/battle_model.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "engine/reactive/timers.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "client/battle_flow/gateway/battle_proxy_system_data.h"
-#include "client/battle_flow/model/player_model_base.h"
+#include "client/battle_model/gateway/battle_proxy_system_data.h"
+#include "client/battle_model/model/player_model_base.h"
 #include "client/core/events/events_system.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_stack.h"
-#include "client/ui_lobby/dialogs/ui_confirm_window.h"
+#include "client/ui_shared/dialogs/ui_confirm_window.h"
 #include "engine/data/text.h"
 #include "engine/ui/interface.h"
 

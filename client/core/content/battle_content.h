@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "client/battle_wire/battle_enums.h"
+#include "client/core/content/battle_enums.h"
 #include "client/core/content/content_data_collection.h"
 #include "client/core/content/content_enums.h"
 

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "client/core/logging/log_system.h"
-#include "client/core/persistence/client_timer.h"
 #include "client/core/persistence/persistence_system.h"
 
 namespace Tavrin::Ostra::Client {
@@ -29,32 +28,6 @@ public:
 private:
     std::string recordId;
     PersistenceSystem& persistenceSystem;
-};
-
-// Counts as absent once the server time at which it was told to expire has passed.
-template <Storable T>
-class LocalRecordTimed final : public LocalRecord<T> {
-public:
-    LocalRecordTimed(const std::string& recordId, std::int64_t absoluteExpirationTime, IGameSystemLocator& locator)
-        : LocalRecord<T>(recordId, locator),
-          absoluteExpirationTime(absoluteExpirationTime),
-          clientTimer(locator, recordId) {
-        Validate();
-    }
-
-    void Save(T data) override {
-        clientTimer.StartAbsolute(absoluteExpirationTime);
-        LocalRecord<T>::Save(std::move(data));
-    }
-
-    bool Validate() override {
-        if (!clientTimer.IsRunning()) this->Remove();
-        return LocalRecord<T>::Validate();
-    }
-
-private:
-    std::int64_t absoluteExpirationTime;
-    ClientTimer clientTimer;
 };
 
 }  // namespace Tavrin::Ostra::Client

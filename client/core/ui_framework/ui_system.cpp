@@ -4,11 +4,8 @@
 
 #include "client/core/content/content_system.h"
 #include "client/core/content/settings_content.h"
-#include "client/core/ui_framework/ui_lobby_presenter.h"
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_window.h"
-#include "client/ui_lobby/doll/lobby_doll_input.h"
-#include "client/ui_lobby/front_door/ui_loading_window.h"
 #include "engine/data/enum_names.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
@@ -19,7 +16,6 @@ namespace Tavrin::Ostra::Client {
 namespace {
 
 constexpr Vec3 DollHiddenPosition{0, -5000, 0};
-constexpr float LoadingFinishSeconds = 0.2F;
 
 }  // namespace
 
@@ -48,7 +44,7 @@ void UISystem::Init(IGameSystemLocator& systems) {
 
 void UISystem::Deinit() {
     disposable.Clear();
-    loadingCloseTimer.Dispose();
+    delayedCloses.clear();
     UITooltip.Deinit();
     ClearInstance();
     windowPrefabs.clear();
@@ -69,6 +65,7 @@ void UISystem::InitWhenContentReady() {
 void UISystem::OpenWindow(UIWindowId uiWindowId, std::shared_ptr<UIWindowModelBase> uiWindowModel) {
     UIWindowBase* const existing = TryGetInstance(uiWindowId);
     UIWindowBase& window = existing ? *existing : CreateInstance(uiWindowId);
+    delayedCloses.erase(uiWindowId);
 
     CloseLayer(window.Priority());
     currentWindows[window.Priority()] = &window;
@@ -126,37 +123,24 @@ void UISystem::OnUpdate() const {
     if (UIWindowBase* const top = GetTopMostWindow()) top->PressHardwareBackButton();
 }
 
-std::shared_ptr<UILoadingWindowModel> UISystem::ShowLoading(std::string loadingText) {
-    // The end of the last loading must not close this one.
-    loadingCloseTimer.Dispose();
-    auto model = std::make_shared<UILoadingWindowModel>(Locator(), std::move(loadingText));
-    OpenWindow(UIWindowId::LoadingWindow, model);
-    return model;
-}
-
-void UISystem::SayLoadingFinished() {
-    if (auto* const loading = dynamic_cast<UILoadingWindow*>(TryGetInstance(UIWindowId::LoadingWindow))) {
-        loading->FinishLoadingVisually(LoadingFinishSeconds);
-    }
-    if (loadingCloseTimer.IsActive()) return;
-    loadingCloseTimer = Timer(Seconds(LoadingFinishSeconds)).Subscribe([this] { HideLoading(); });
-}
-
-void UISystem::HideLoading() {
-    CloseWindow(UIWindowId::LoadingWindow);
+void UISystem::CloseWindowAfter(UIWindowId uiWindowId, float seconds) {
+    Subscription& closing = delayedCloses[uiWindowId];
+    if (closing.IsActive()) return;
+    closing = Timer(Seconds(seconds)).Subscribe([this, uiWindowId] { CloseWindow(uiWindowId); });
 }
 
 void UISystem::ShowNotification(std::string_view message, bool isError) {
     UINotification.Show(message, NotificationTimeMs, isError);
 }
 
-void UISystem::MetaInject(UILobbyPresenter& presenter) {
-    dollReceiver = presenter.ReceiverView;
-    dollInitialPosition = dollReceiver->GetNode().Position();
+void UISystem::MetaInject(Handle<LobbyDollActionReceiverView> receiver, Node& dollNode) {
+    dollReceiver = std::move(receiver);
+    doll = dollNode;
+    dollInitialPosition = dollNode.Position();
 }
 
 void UISystem::ToggleDoll(bool isActive) {
-    if (dollReceiver) dollReceiver->GetNode().SetPosition(isActive ? dollInitialPosition : DollHiddenPosition);
+    if (doll) doll->SetPosition(isActive ? dollInitialPosition : DollHiddenPosition);
 }
 
 void UISystem::ToggleGroup(ui::Element& group, bool isActive) {

@@ -1,4 +1,4 @@
-// The window manager: one current window in each layer, the back key, the loading screen and the shared overlays.
+// The window manager: one current window in each layer, the back key, delayed closes and the shared overlays.
 #pragma once
 
 #include <map>
@@ -21,8 +21,6 @@ namespace Tavrin::Ostra::Client {
 
 class LobbyDollActionReceiverView;
 class UIFaderController;
-class UILoadingWindowModel;
-class UILobbyPresenter;
 class UINotification;
 class UITooltip;
 class UIWindowBase;
@@ -67,14 +65,13 @@ public:
     // Done at once if the window is the top-most one.
     Task<> WaitForWindowOpen(UIWindowId windowId);
 
-    std::shared_ptr<UILoadingWindowModel> ShowLoading(std::string loadingText);
-    // Runs the bar to its end, then closes the loading window.
-    void SayLoadingFinished();
-    void HideLoading();
+    // Closes the window after the delay, unless it is opened again first. A second call keeps the first one's time.
+    void CloseWindowAfter(UIWindowId uiWindowId, float seconds);
 
     void ShowNotification(std::string_view message, bool isError);
 
-    void MetaInject(UILobbyPresenter& presenter);
+    // The lobby scene's figure, which the lobby's windows show and hide.
+    void MetaInject(Handle<LobbyDollActionReceiverView> receiver, Node& doll);
     void ToggleDoll(bool isActive);
     // Empty while there is no lobby scene.
     const Handle<LobbyDollActionReceiverView>& LobbyDollReceiver() const { return dollReceiver; }
@@ -103,8 +100,9 @@ private:
     std::map<UIWindowPriority, UIWindowBase*> currentWindows;
     std::map<UIWindowId, CompletionSource<>> awaitersMap;
     Handle<LobbyDollActionReceiverView> dollReceiver;
+    Handle<Node> doll;
     Vec3 dollInitialPosition{};
-    Subscription loadingCloseTimer;
+    std::map<UIWindowId, Subscription> delayedCloses;
     DisposableGroup disposable;
 };
 

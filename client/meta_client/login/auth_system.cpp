@@ -2,8 +2,6 @@
 
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
-#include "client/meta_features/platform/facebook_system.h"
-#include "client/meta_features/platform/google_play_system.h"
 #include "engine/data/enum_names.h"
 
 namespace Tavrin::Ostra::Client {
@@ -17,9 +15,8 @@ std::string Unsupported(AuthType authType, std::string_view purpose) {
 }  // namespace
 
 void AuthSystem::Init(IGameSystemLocator& locator) {
-    authTokenSourceMap = {{AuthType::Facebook, &locator.GetSystem<FacebookSystem>()},
-                          {AuthType::Google, &locator.GetSystem<GooglePlaySystem>()},
-                          {AuthType::Game, &locator.GetSystem<MetaModel>().CredentialManager()}};
+    authTokenSourceMap = signIns(locator);
+    authTokenSourceMap[AuthType::Game] = &locator.GetSystem<MetaModel>().CredentialManager();
     metaSystem = &locator.GetSystem<MetaSystem>();
 }
 

@@ -1,6 +1,7 @@
 // Runs the meta calls that need a login token, taking it from the source of the chosen way to log in.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -13,6 +14,12 @@ namespace Tavrin::Ostra::Client {
 
 class AuthSystem final : public IGameSystem {
 public:
+    using TokenSources = std::map<AuthType, IAuthTokenSource*>;
+    // The outside services' sign-ins, taken from the state's systems at each Init; the game's own is added to them.
+    using SignIns = std::function<TokenSources(IGameSystemLocator&)>;
+
+    explicit AuthSystem(SignIns signIns) : signIns(std::move(signIns)) {}
+
     void Init(IGameSystemLocator& locator) override;
     void Deinit() override { authTokenSourceMap.clear(); }
 
@@ -25,7 +32,8 @@ public:
 private:
     Task<AuthToken> GetToken(AuthType authType, std::string purpose);
 
-    std::map<AuthType, IAuthTokenSource*> authTokenSourceMap;
+    SignIns signIns;
+    TokenSources authTokenSourceMap;
     MetaSystem* metaSystem = nullptr;
 };
 

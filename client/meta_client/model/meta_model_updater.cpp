@@ -7,7 +7,6 @@
 #include "client/core/content/content_system.h"
 #include "client/meta_client/model/find_model.h"
 #include "client/meta_client/model/meta_model.h"
-#include "client/meta_features/arsenal/weapon_system.h"
 #include "engine/data/json.h"
 
 namespace Tavrin::Ostra::Client {
@@ -81,6 +80,14 @@ void FillWeapon(WeaponModel& model, const User::Weapon& weapon) {
     model.ContentId = weapon.contentId;
     model.InstanceId = weapon._id;
     ApplyWeaponState(model, weapon);
+}
+
+// An ended rent takes its weapon away.
+void DropWeapon(ArsenalModel& arsenal, const std::string& weaponContentId) {
+    const auto weapon = arsenal.GetWeapon(weaponContentId);
+    if (!weapon) return;
+    arsenal.Weapons.Remove(weapon);
+    arsenal.EquippedWeapons.Remove(weapon->ContentId);
 }
 
 void GrantWeapon(ArsenalModel& arsenal, const User::Weapon& weapon) {
@@ -192,7 +199,6 @@ void ApplyConsumable(ArsenalModel& arsenal, ConsumableType type, int amount) {
 
 void MetaModelUpdater::Init(IGameSystemLocator& locator) {
     metaModel = &locator.GetSystem<MetaModel>();
-    weaponSystem = &locator.GetSystem<WeaponSystem>();
 }
 
 void MetaModelUpdater::InitialUpdate(const MetaModelResponse& reply) {
@@ -251,7 +257,8 @@ void MetaModelUpdater::UpdateModel(const MetaRewardResponse& reply) {
     ApplyMoney(model, reply.money);
     if (reply.experience != UserUpdate::Unchanged && reply.experience != 0) model.UserExperience.Set(reply.experience);
     for (const User::Weapon& weapon : reply.weapons) {
-        if (const auto rent = weaponSystem->GetRent(weapon.contentId)) model.Rent.Remove(rent);
+        if (const auto rent = FindModel(model.Rent, &RentModel::WeaponContentId, weapon.contentId))
+            model.Rent.Remove(rent);
         GrantWeapon(model.ArsenalModel, weapon);
     }
     for (const User::Consumable& consumable : reply.consumables) ApplyConsumable(model.ArsenalModel, consumable);
@@ -274,7 +281,7 @@ void MetaModelUpdater::UpdateModel(const MetaBattleResultResponse& reply) {
     model.SinglePlayerPoints.Set(body.singlePlayerPoints);
     ApplyStatistics(model.StatisticsModel, *body.statistics);
     for (const User::Rent& ended : body.rent) {
-        weaponSystem->DropWeapon(ended.weaponContentId);
+        DropWeapon(model.ArsenalModel, ended.weaponContentId);
         // A rent of a kind that the player has no weapon of replaced nothing.
         const std::string& replaced = ended.currentWeaponContentId;
         if (!replaced.empty() && !Contains(model.ArsenalModel.EquippedWeapons, replaced)) {
@@ -349,7 +356,7 @@ void MetaModelUpdater::UpdateModel(const MetaRegisterRateUsEventResponse& reply)
 }
 
 void MetaModelUpdater::ApplyRent(const MetaModelResponse::Rent& rent) {
-    auto model = weaponSystem->GetRent(rent.weaponContentId);
+    auto model = FindModel(metaModel->Rent, &RentModel::WeaponContentId, rent.weaponContentId);
     if (!model) {
         model = std::make_shared<RentModel>(rent.weaponContentId);
         metaModel->Rent.Add(model);

@@ -35,7 +35,6 @@ private:
     void ApplyRent(const MetaModelResponse::Rent& rent);
 
     MetaModel* metaModel = nullptr;
-    WeaponSystem* weaponSystem = nullptr;
 };
 
 }  // namespace Tavrin::Ostra::Client

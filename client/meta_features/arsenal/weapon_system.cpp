@@ -126,13 +126,6 @@ Task<bool> WeaponSystem::SpeedUpWeapon(const WeaponModel& weapon) {
     return metaSystem->SpeedUpWeapon(weapon.InstanceId);
 }
 
-void WeaponSystem::DropWeapon(const std::string& weaponContentId) {
-    const auto weapon = GetUserWeaponByCID(weaponContentId);
-    if (!weapon) return;
-    metaModel->ArsenalModel.Weapons.Remove(weapon);
-    metaModel->ArsenalModel.EquippedWeapons.Remove(weapon->ContentId);
-}
-
 const GradeContentData* WeaponSystem::TargetGrade(const WeaponModel& weapon) const {
     const std::vector<GradeContentData>& grades = weapon.Content().grades;
     const auto target =

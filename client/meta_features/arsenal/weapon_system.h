@@ -56,8 +56,6 @@ public:
     Task<bool> EquipWeapon(const Content& content);
     Task<bool> UpgradeWeapon(const WeaponModel& weapon);
     Task<bool> SpeedUpWeapon(const WeaponModel& weapon);
-    // Takes back a weapon whose rent has ended.
-    void DropWeapon(const std::string& weaponContentId);
 
 private:
     // The grade being reached, or else the next one; null at the top.

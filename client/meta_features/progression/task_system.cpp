@@ -5,6 +5,7 @@
 #include "client/core/content/content_system.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/time_system.h"
+#include "client/meta_client/timers/local_record_timed.h"
 #include "client/meta_features/feature_rules.h"
 
 namespace Tavrin::Ostra::Client {

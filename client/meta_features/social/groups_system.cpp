@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "client/battle_flow/states/battle_payloads.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/state_machine/game_state_machine.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/battle_payloads.h"
 #include "client/meta_client/meta_package.h"
 #include "client/meta_client/model/find_model.h"
 #include "client/meta_client/model/meta_model.h"

@@ -1,6 +1,6 @@
 #include "client/meta_features/store/bank_battle_system.h"
 
-#include "client/battle_flow/gateway/battle_proxy_system.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/core/content/content_system.h"
 #include "client/core/logging/log_system.h"
 

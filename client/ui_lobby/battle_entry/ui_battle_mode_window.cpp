@@ -2,8 +2,8 @@
 
 #include "client/core/localization/localization_system.h"
 #include "client/meta_client/model/meta_model.h"
-#include "client/ui_lobby/battle_entry/battle_button.h"
-#include "client/ui_lobby/state/battle_variants.h"
+#include "client/ui_lobby/battle_entry/battle_variants.h"
+#include "client/ui_shared/widgets/battle_button.h"
 #include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {

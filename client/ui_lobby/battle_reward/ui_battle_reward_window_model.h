@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "client/core/persistence/server_timer.h"
 #include "client/core/ui_framework/ui_window_model.h"
 #include "client/meta_client/records/battle_result_records.h"
 #include "client/meta_client/records/progression_records.h"
+#include "client/meta_client/timers/server_timer.h"
 #include "client/meta_features/progression/battle_season_model.h"
 
 namespace Tavrin::Ostra::Client {

@@ -6,10 +6,11 @@
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/platform/pelmo_system.h"
-#include "client/ui_lobby/battle_entry/battle_button.h"
 #include "client/ui_lobby/battle_entry/ui_battle_mode_window.h"
-#include "client/ui_lobby/dialogs/ui_info_message_window.h"
-#include "client/ui_lobby/settings/ui_settings_window.h"
+#include "client/ui_shared/dialogs/ui_info_message_window.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
+#include "client/ui_shared/settings/ui_settings_window_model.h"
+#include "client/ui_shared/widgets/battle_button.h"
 #include "client/ui_social/friends/ui_friends_window.h"
 #include "client/ui_social/friends/ui_mail_window.h"
 #include "client/ui_social/profile/ui_league_window.h"
@@ -72,7 +73,9 @@ void UIMainWindow::InitSocial(UIMainWindowModel& model) {
     OnClick("friendsButton", [] { UIStack::Instance().Open<UIFriendsWindow>(); });
     OnClick("mailButton", [] { UIStack::Instance().Open<UIMailWindow>(); });
     try {
-        BindWidget(groupsView, std::make_shared<GroupsViewModel>(model.GameSystemLocator, model));
+        const GroupRequests requests{.RemoveUser = [&model](int index) { return model.RemoveUser(index); },
+                                     .StartGroup = [&model] { return model.StartGroup(); }};
+        BindWidget(groupsView, std::make_shared<GroupsViewModel>(model.GameSystemLocator, requests));
     } catch (const std::exception& error) {
         LogSystem::Instance().LogWarning(error.what());
     }

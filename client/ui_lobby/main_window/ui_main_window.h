@@ -2,11 +2,11 @@
 #pragma once
 
 #include "client/core/ui_framework/ui_window.h"
-#include "client/ui_lobby/chests/ui_chest_widget.h"
-#include "client/ui_lobby/doll/lobby_doll_input.h"
+#include "client/lobby_scene/lobby_doll_input.h"
 #include "client/ui_lobby/main_window/ui_booster_widget.h"
 #include "client/ui_lobby/main_window/ui_consumable_count_indicator.h"
 #include "client/ui_lobby/main_window/ui_main_window_model.h"
+#include "client/ui_shared/chests/ui_chest_widget.h"
 #include "client/ui_social/adverts/ui_advert_widget.h"
 #include "client/ui_social/friends/groups_view.h"
 #include "client/ui_social/friends/ui_lobby_notifications.h"

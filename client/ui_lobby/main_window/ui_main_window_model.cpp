@@ -1,8 +1,11 @@
 #include "client/ui_lobby/main_window/ui_main_window_model.h"
-#include "client/ui_lobby/rewards/ui_reward_window.h"
+#include "client/ui_shared/rewards/ui_reward_window.h"
 
 #include "client/core/persistence/persistence_system.h"
 #include "client/core/ui_framework/ui_queue.h"
+#include "client/lobby_scene/doll_camera_system.h"
+#include "client/lobby_scene/lobby_doll_posture_system.h"
+#include "client/lobby_scene/mesh_baker_system.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
@@ -14,9 +17,6 @@
 #include "client/meta_features/progression/marathon_system.h"
 #include "client/meta_features/progression/task_system.h"
 #include "client/meta_features/social/groups_system.h"
-#include "client/ui_lobby/doll/doll_camera_system.h"
-#include "client/ui_lobby/doll/lobby_doll_posture_system.h"
-#include "client/ui_lobby/doll/mesh_baker_system.h"
 #include "engine/async/waits.h"
 
 namespace Tavrin::Ostra::Client {

@@ -9,7 +9,7 @@
 #include "client/meta_features/adverts/advert_system.h"
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/meta_features/progression/attributes_system.h"
-#include "client/ui_lobby/rewards/ui_reward_window.h"
+#include "client/ui_shared/rewards/ui_reward_window.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "client/core/persistence/server_timer.h"
 #include "client/meta_client/records/user_records.h"
+#include "client/meta_client/timers/server_timer.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

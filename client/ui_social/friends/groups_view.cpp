@@ -6,18 +6,17 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/social/friends_system.h"
 #include "client/meta_features/social/groups_system.h"
-#include "client/ui_lobby/main_window/ui_main_window_model.h"
 #include "client/ui_social/friends/friend_view.h"
 #include "client/ui_social/friends/ui_groups_window.h"
 
 namespace Tavrin::Ostra::Client {
 
-GroupsViewModel::GroupsViewModel(IGameSystemLocator& locator, UIMainWindowModel& mainWindowModel)
+GroupsViewModel::GroupsViewModel(IGameSystemLocator& locator, GroupRequests requests)
     : GameSystemLocator(locator),
       metaModel(locator.GetSystem<MetaModel>()),
       groupsSystem(locator.GetSystem<GroupsSystem>()),
       friendsSystem(locator.GetSystem<FriendsSystem>()),
-      mainWindowModel(mainWindowModel) {}
+      requests(std::move(requests)) {}
 
 const GroupModel& GroupsViewModel::Group() const {
     return groupsSystem.Group;
@@ -41,11 +40,11 @@ bool GroupsViewModel::CanAddUser() const {
 }
 
 Task<> GroupsViewModel::RemoveUser(int index) {
-    return mainWindowModel.RemoveUser(index);
+    return requests.RemoveUser(index);
 }
 
 Task<> GroupsViewModel::StartGroup() {
-    return mainWindowModel.StartGroup();
+    return requests.StartGroup();
 }
 
 void GroupUserView::Init() {

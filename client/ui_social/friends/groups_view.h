@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "client/core/state_machine/game_system.h"
 #include "engine/ui/view.h"
@@ -11,11 +12,16 @@ namespace Tavrin::Ostra::Client {
 
 struct GroupModel;
 struct GroupUser;
-class UIMainWindowModel;
+
+// What the panel asks of the lobby that shows it.
+struct GroupRequests {
+    std::function<Task<>(int index)> RemoveUser;
+    std::function<Task<>()> StartGroup;
+};
 
 class GroupsViewModel {
 public:
-    GroupsViewModel(IGameSystemLocator& locator, UIMainWindowModel& mainWindowModel);
+    GroupsViewModel(IGameSystemLocator& locator, GroupRequests requests);
 
     const GroupModel& Group() const;
     int SelfIndex() const;
@@ -34,7 +40,7 @@ private:
     MetaModel& metaModel;
     GroupsSystem& groupsSystem;
     FriendsSystem& friendsSystem;
-    UIMainWindowModel& mainWindowModel;
+    GroupRequests requests;
 };
 
 // One member's slot, or an empty one.

@@ -5,7 +5,7 @@
 
 #include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_window.h"
-#include "client/ui_lobby/rewards/ui_reward_views.h"
+#include "client/ui_shared/rewards/ui_reward_views.h"
 
 namespace Tavrin::Ostra::Client {
 

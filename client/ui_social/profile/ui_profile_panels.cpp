@@ -8,11 +8,11 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/core/ui_framework/ui_widget.h"
+#include "client/lobby_scene/lobby_doll_input.h"
 #include "client/meta_client/model/meta_model.h"
-#include "client/ui_lobby/account/ui_nickname_window.h"
-#include "client/ui_lobby/battle_entry/battle_button.h"
-#include "client/ui_lobby/dialogs/ui_info_message_window.h"
-#include "client/ui_lobby/doll/lobby_doll_input.h"
+#include "client/ui_shared/account/ui_nickname_window.h"
+#include "client/ui_shared/dialogs/ui_info_message_window.h"
+#include "client/ui_shared/widgets/battle_button.h"
 #include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {

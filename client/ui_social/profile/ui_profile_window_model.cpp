@@ -7,15 +7,15 @@
 #include "client/core/state_machine/recovery_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/lobby_scene/doll_camera_system.h"
+#include "client/lobby_scene/mesh_baker_system.h"
 #include "client/meta_client/login/auth_system.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/records/account_records.h"
 #include "client/meta_client/time_system.h"
 #include "client/meta_features/progression/user_progress_system.h"
-#include "client/ui_lobby/account/ui_choose_account_window.h"
-#include "client/ui_lobby/doll/doll_camera_system.h"
-#include "client/ui_lobby/doll/mesh_baker_system.h"
+#include "client/ui_shared/account/ui_choose_account_window.h"
 #include "engine/data/enum_names.h"
 
 namespace Tavrin::Ostra::Client {

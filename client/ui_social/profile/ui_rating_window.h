@@ -12,7 +12,7 @@
 #include "client/core/ui_framework/ui_window.h"
 #include "client/meta_client/records/battle_result_records.h"
 #include "client/meta_client/records/user_records.h"
-#include "client/ui_lobby/rewards/ui_item_model.h"
+#include "client/ui_shared/rewards/ui_item_model.h"
 
 namespace Tavrin::Ostra::Client {
 

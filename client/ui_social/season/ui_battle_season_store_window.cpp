@@ -12,7 +12,7 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/meta_features/progression/battle_season_system.h"
-#include "client/ui_lobby/dialogs/ui_info_message_window.h"
+#include "client/ui_shared/dialogs/ui_info_message_window.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {

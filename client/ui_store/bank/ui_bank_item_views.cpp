@@ -3,8 +3,8 @@
 #include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_stack.h"
-#include "client/ui_lobby/chests/ui_chest_info_window.h"
-#include "client/ui_lobby/chests/ui_chest_widget.h"
+#include "client/ui_shared/chests/ui_chest_info_window.h"
+#include "client/ui_shared/chests/ui_chest_widget.h"
 #include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {

@@ -5,7 +5,7 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_features/platform/pelmo_system.h"
-#include "client/ui_lobby/settings/ui_settings_window.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 #include "engine/data/enum_names.h"
 #include "engine/reactive/loop.h"
 #include "engine/ui/widgets/scroll_view.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "client/core/ui_framework/ui_window.h"
-#include "client/core/ui_framework/widgets/ui_category_switcher.h"
+#include "client/ui_shared/widgets/ui_category_switcher.h"
 #include "client/ui_store/bank/ui_bank_item_views.h"
 #include "client/ui_store/bank/ui_bank_window_model.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"

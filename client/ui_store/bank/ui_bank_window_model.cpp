@@ -14,8 +14,8 @@
 #include "client/meta_features/progression/attributes_system.h"
 #include "client/meta_features/store/bank_hard_system.h"
 #include "client/meta_features/store/bank_soft_system.h"
-#include "client/ui_lobby/chests/ui_chest_widget.h"
-#include "client/ui_lobby/rewards/ui_reward_window.h"
+#include "client/ui_shared/chests/ui_chest_widget.h"
+#include "client/ui_shared/rewards/ui_reward_window.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {

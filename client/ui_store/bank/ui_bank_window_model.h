@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "client/core/content/store_content.h"
-#include "client/core/persistence/local_timer.h"
 #include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_window_id.h"
 #include "client/core/ui_framework/ui_window_model.h"
 #include "client/meta_client/records/user_records.h"
+#include "client/meta_client/timers/local_timer.h"
 
 namespace Tavrin::Ostra::Client {
 

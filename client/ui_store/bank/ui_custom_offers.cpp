@@ -8,7 +8,7 @@
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
-#include "client/ui_lobby/rewards/ui_reward_window.h"
+#include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/widgets/store_ui_utils.h"
 #include "engine/reactive/timers.h"

@@ -8,7 +8,7 @@
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/store/offer_system.h"
-#include "client/ui_lobby/rewards/ui_reward_window.h"
+#include "client/ui_shared/rewards/ui_reward_window.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "client/core/ui_framework/ui_window.h"
-#include "client/ui_lobby/rewards/ui_item_views.h"
+#include "client/ui_shared/rewards/ui_item_views.h"
 #include "client/ui_store/widgets/ui_price_button.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "client/battle_actors/presentation/character_hit_detector.h"
-#include "client/battle_flow/drops/weapon_drop_item_view.h"
-#include "client/battle_flow/gateway/battle_proxy_system_data.h"
+#include "client/battle_actors/presentation/weapon_drop_item_view.h"
+#include "client/battle_model/gateway/battle_proxy_system_data.h"
 #include "client/core/content/weapon_content.h"
 #include "client/core/events/events_system.h"
 #include "tests/client/battle_actors/character_fixture.h"

@@ -9,11 +9,13 @@
 #include "client/battle_actors/character/character_rotation.h"
 #include "client/battle_actors/character/spawn_point.h"
 #include "client/battle_actors/roots/player_self_visual_controller.h"
-#include "client/battle_flow/gateway/battle_proxy_system.h"
 #include "client/battle_flow/match/battle_match_controller.h"
 #include "client/battle_flow/offline/single_tdm_game_model.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
 #include "client/battle_flow/scene/battle_scene_holder.h"
+#include "client/battle_hud/battle_scenes.h"
+#include "client/battle_hud/windows/match_statistics.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -263,7 +265,7 @@ TEST_F(OfflineBattle, LeavingPostsAnUnfinishedResultAndEndsAllThatWasUnderWay) {
     Gateway().UseMedKit(Self());
     Self().SelfVisualController()->CharacterControl().UseGranade();
     StepFor(800ms);
-    Battle().Match->ShowMatchStatistics();
+    ShowMatchStatistics(*Battle().Match);
 
     Gateway().Leave();
     EXPECT_FALSE(IsOpen(UIWindowId::BattleTDMStatisticsWindow));

@@ -2,10 +2,10 @@
 
 #include "client/battle_actors/character/character_movement.h"
 #include "client/battle_actors/roots/player_self_visual_controller.h"
-#include "client/battle_flow/gateway/battle_proxy_system.h"
-#include "client/battle_flow/model/events_data.h"
 #include "client/battle_hud/controls/movement_and_look.h"
 #include "client/battle_hud/markers/world_plates.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
+#include "client/battle_model/model/events_data.h"
 #include "client/core/events/events_system.h"
 #include "client/core/persistence/user_local_settings_system.h"
 #include "engine/render/camera.h"

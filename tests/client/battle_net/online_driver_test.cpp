@@ -1,10 +1,10 @@
 // One whole client in a room, where things go wrong.
 #include <gmock/gmock.h>
 
+#include "client/app/states/matchmaking_state.h"
 #include "client/battle_actors/replication/character_net_external.h"
 #include "client/battle_actors/replication/net_visual_controllers.h"
-#include "client/battle_flow/gateway/battle_proxy_system.h"
-#include "client/battle_flow/matchmaking/matchmaking_state.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/battle_net/connection/game_hub.h"
 #include "client/core/events/events_system.h"
 #include "client/meta_client/meta_package.h"

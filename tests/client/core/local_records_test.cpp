@@ -2,10 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "client/core/persistence/local_record.h"
-#include "client/core/persistence/local_timer.h"
 #include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/state_machine/recovery_system.h"
 #include "client/meta_client/time_system.h"
+#include "client/meta_client/timers/local_record_timed.h"
+#include "client/meta_client/timers/local_timer.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "tests/support/game_test.h"

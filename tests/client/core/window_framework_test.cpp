@@ -7,10 +7,10 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/widgets/input_detectors.h"
 #include "client/core/ui_framework/widgets/progressbar.h"
-#include "client/core/ui_framework/widgets/ui_category_switcher.h"
 #include "client/core/ui_framework/widgets/ui_panel_switcher.h"
-#include "client/ui_lobby/dialogs/ui_confirm_window.h"
-#include "client/ui_lobby/dialogs/ui_info_message_window.h"
+#include "client/ui_shared/dialogs/ui_confirm_window.h"
+#include "client/ui_shared/dialogs/ui_info_message_window.h"
+#include "client/ui_shared/widgets/ui_category_switcher.h"
 #include "engine/ui/canvas.h"
 #include "tests/support/game_test.h"
 

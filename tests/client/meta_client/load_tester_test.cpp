@@ -1,4 +1,4 @@
-#include "client/core/dev_tools/load_tester.h"
+#include "client/meta_client/dev_tools/load_tester.h"
 #include "tests/support/engine/loop_test.h"
 #include "tests/support/test_server.h"
 

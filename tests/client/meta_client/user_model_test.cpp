@@ -1,8 +1,8 @@
-#include "client/meta_client/login/auth_handler.h"
 #include "client/meta_client/model/meta_model_updater.h"
 #include "client/meta_client/model/rewards_merger.h"
 #include "client/meta_client/time_system.h"
 #include "client/meta_client/version_checker.h"
+#include "client/ui_shared/front_door/auth_handler.h"
 #include "engine/data/json.h"
 #include "tests/support/meta_player.h"
 

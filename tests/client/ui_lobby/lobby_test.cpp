@@ -1,26 +1,27 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "client/battle_flow/states/battle_payloads.h"
+#include "client/app/states/entry_state.h"
 #include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
 #include "client/core/content/weapon_content.h"
 #include "client/core/persistence/persistence_system.h"
-#include "client/core/state_machine/entry_state.h"
 #include "client/core/state_machine/recovery_system.h"
 #include "client/core/state_machine/runtime_configuration_system.h"
 #include "client/core/ui_framework/ui_queue.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/lobby_scene/lobby_doll_input.h"
+#include "client/lobby_scene/resource_rotator.h"
+#include "client/meta_client/battle_payloads.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/records/meta_api.h"
 #include "client/meta_features/platform/karvo_system.h"
-#include "client/ui_lobby/account/ui_nickname_window.h"
-#include "client/ui_lobby/dialogs/ui_info_message_window.h"
-#include "client/ui_lobby/doll/lobby_doll_input.h"
-#include "client/ui_lobby/doll/resource_rotator.h"
-#include "client/ui_lobby/front_door/ui_entry_point_window.h"
-#include "client/ui_lobby/state/battle_variants.h"
+#include "client/ui_lobby/battle_entry/battle_variants.h"
+#include "client/ui_shared/account/ui_nickname_window.h"
+#include "client/ui_shared/dialogs/ui_info_message_window.h"
+#include "client/ui_shared/front_door/loading_screen.h"
+#include "client/ui_shared/front_door/ui_entry_point_window.h"
 #include "engine/device/device.h"
 #include "engine/render/gpu/screen.h"
 #include "engine/scene/stage.h"
@@ -37,7 +38,7 @@ using Testing::TryFindShown;
 struct Lobby : GameTest {
     MetaModel& User() const { return System<MetaModel>(); }
     void Reenter(BattleToMetaStateDataContainer outcome = {}) {
-        UISystem::Instance().ShowLoading("Loading");
+        LoadingScreen::Show("Loading");
         Machine().ChangeState(GameStateType::Meta, std::move(outcome));
     }
 };

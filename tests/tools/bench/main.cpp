@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "client/app/states/room_battle_state.h"
 #include "client/app/ui_windows_source.h"
-#include "client/battle_flow/states/room_battle_state.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"

@@ -2,9 +2,9 @@
 #include <string>
 #include <thread>
 
-#include "client/core/dev_tools/load_tester.h"
 #include "client/core/logging/buffer_logger.h"
 #include "client/core/state_machine/game_constants.h"
+#include "client/meta_client/dev_tools/load_tester.h"
 #include "engine/reactive/loop.h"
 
 using namespace Tavrin::Ostra::Client;

@@ -2,7 +2,7 @@
 #include <map>
 
 #include "client/app/ui_windows_source.h"
-#include "client/battle_flow/gateway/battle_proxy_system.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/core/state_machine/recovery_system.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/core/ui_framework/ui_window.h"

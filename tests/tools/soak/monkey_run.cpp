@@ -3,9 +3,9 @@
 #include <set>
 #include <thread>
 
-#include "client/battle_flow/matchmaking/matchmaking_state.h"
+#include "client/app/states/matchmaking_state.h"
+#include "client/app/states/tutorial_state.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
-#include "client/battle_flow/states/tutorial_state.h"
 #include "client/core/state_machine/recovery_system.h"
 #include "client/meta_client/meta_package.h"
 #include "client/meta_client/model/meta_model.h"

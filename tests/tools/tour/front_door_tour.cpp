@@ -2,10 +2,11 @@
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
-#include "client/ui_lobby/account/ui_choose_account_window.h"
-#include "client/ui_lobby/account/ui_nickname_window.h"
-#include "client/ui_lobby/dialogs/ui_confirm_window.h"
-#include "client/ui_lobby/front_door/ui_entry_point_window.h"
+#include "client/ui_shared/account/ui_choose_account_window.h"
+#include "client/ui_shared/account/ui_nickname_window.h"
+#include "client/ui_shared/dialogs/ui_confirm_window.h"
+#include "client/ui_shared/front_door/loading_screen.h"
+#include "client/ui_shared/front_door/ui_entry_point_window.h"
 #include "tests/tools/tour/tour.h"
 
 namespace Tavrin::Ostra::Client {
@@ -29,7 +30,7 @@ TEST_P(Tour, FrontDoor) {
     finger.Tap("guestButton");
     Photograph(UIWindowId::UpgradeRequiredWindow);
 
-    UISystem::Instance().ShowLoading("Loading");
+    LoadingScreen::Show("Loading");
     StepFor(2s);
     Photograph(UIWindowId::LoadingWindow);
     StepFor(60s);

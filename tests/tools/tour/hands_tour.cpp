@@ -1,13 +1,13 @@
 // What the local player does with its hands besides firing, staged against one enemy who is held in place.
 #include "client/battle_actors/character/character_control.h"
 #include "client/battle_actors/character/character_rotation.h"
+#include "client/battle_actors/presentation/weapon_drop_item_view.h"
 #include "client/battle_actors/roots/bot_player_visual_controller.h"
 #include "client/battle_actors/roots/player_self_visual_controller.h"
 #include "client/battle_actors/weapons/character_weapons.h"
 #include "client/battle_actors/weapons/weapon_range.h"
-#include "client/battle_flow/drops/weapon_drop_item_view.h"
-#include "client/battle_flow/gateway/battle_proxy_system.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/core/persistence/user_local_settings_system.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
@@ -30,7 +30,7 @@ public:
     void Aim() {
         Summon(0, 13);
         for (const std::string weapon : {"viper", "heron"}) {
-            self.PickUpWeapon(StockWeapon("weapon_" + weapon, 0));
+            PickUpWeapon(self, StockWeapon("weapon_" + weapon, 0));
             tour.StepFor(1s);
             Gun().ToggleScope();
             tour.StepFor(1s);

@@ -2,8 +2,9 @@
 #include "client/battle_actors/character/character_control.h"
 #include "client/battle_actors/character/character_rotation.h"
 #include "client/battle_actors/roots/player_self_visual_controller.h"
-#include "client/battle_flow/gateway/battle_proxy_system.h"
+#include "client/battle_actors/weapons/character_weapons.h"
 #include "client/battle_flow/offline/single_tdm_game_model.h"
+#include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/core/content/weapon_content.h"
 #include "engine/data/enum_names.h"
 #include "engine/data/text.h"
@@ -33,7 +34,7 @@ TEST_P(Tour, WeaponsInUse) {
         WaitFor(
             weapon,
             [&] {
-                if (!holdsWeapon()) self.PickUpWeapon(StockWeapon(weapon, 0));
+                if (!holdsWeapon()) PickUpWeapon(self, StockWeapon(weapon, 0));
                 return std::exchange(hasHit, false) && holdsWeapon();
             },
             90s);

@@ -1,5 +1,5 @@
+#include "client/app/states/matchmaking_state.h"
 #include "client/battle_flow/match/ctp_point_controller.h"
-#include "client/battle_flow/matchmaking/matchmaking_state.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
 #include "client/meta_client/meta_package.h"
 #include "client/meta_client/model/meta_model.h"

@@ -1,9 +1,9 @@
 #include "client/core/content/content_system.h"
 #include "client/core/persistence/persistence_system.h"
 #include "client/meta_features/adverts/advert_system.h"
-#include "client/meta_features/guidance/meta_tutorial_system.h"
 #include "client/meta_features/platform/karvo_system.h"
 #include "client/meta_features/store/bank_hard_system.h"
+#include "client/ui_lobby/guidance/meta_tutorial_system.h"
 #include "tests/tools/tour/tour.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,4 +1,4 @@
-#include "client/ui_lobby/settings/ui_settings_window_model.h"
+#include "client/ui_shared/settings/ui_settings_window_model.h"
 #include "engine/data/enum_names.h"
 #include "tests/tools/tour/tour.h"
 

@@ -1,0 +1,71 @@
+#include "client/app/states/battle_state.h"
+
+#include <algorithm>
+
+#include "client/battle_flow/gateway/battle_proxy_system_online.h"
+#include "client/battle_flow/gateway/game_hub_binder.h"
+#include "client/battle_flow/match/battle_match_controller.h"
+#include "client/battle_flow/spawning/battle_spawn_controller_online.h"
+#include "client/battle_model/model/battle_model_team.h"
+#include "client/battle_net/connection/game_hub.h"
+#include "client/core/events/events_system.h"
+#include "client/core/logging/log_system.h"
+#include "client/core/state_machine/game_state_machine.h"
+#include "client/meta_client/meta_package.h"
+#include "client/meta_features/platform/pelmo_system.h"
+
+namespace Tavrin::Ostra::Client {
+
+BattleState::BattleState()
+    : RoomBattleState(
+          GameStateType::Battle,
+          Systems<NicknameGenerator, UIPoolSystem, RecoverySystem, MetaPingerSystem, PoolSystem, ResourceSystem,
+                  ParameterSystem, UISystem, UIStack, LogSystem, EventsSystem, AppStateSystem, GameHub,
+                  PersistenceSystem, BankBattleSystem, MetaModel, PelmoSystem, TimeSystem, WeaponSkinBakeSystem,
+                  UserLocalSettingsSystem, AudioSystem, FrameRateSystem, ContentSystem, LocalizationSystem, KarvoSystem,
+                  RuntimeConfigurationSystem, PersistentConnectionSystem, LastOnlineSystem, LocalNotificationSystem,
+                  InfiniteNotificationSystem, QualityGraphicsSystem>()) {}
+
+void BattleState::CreateRules(RoomBattle& parts) {
+    parts.Model = CreateBattleModel(parts.Mode, parts.Payload.locationId);
+    parts.Match = CreateBattleMatchController(parts.Mode);
+}
+
+void BattleState::CreateDriver(RoomBattle& parts) {
+    auto& gameHub = Machine().GetSystem<GameHub>();
+    auto streams = std::make_unique<BattleProxySystemOnlineModel>();
+    parts.Gateway = std::make_unique<BattleProxySystemOnline>(gameHub, *parts.Model, *parts.Match, *parts.Camera,
+                                                              *streams, parts.Drops);
+    parts.Spawner =
+        std::make_unique<BattleSpawnControllerOnline>(*parts.Model, CreatePlayerFactory(parts), *streams, gameHub);
+    parts.Streams = std::move(streams);
+}
+
+Task<> BattleState::Join() {
+    auto& driver = static_cast<BattleProxySystemOnline&>(*Battle()->Gateway);
+    friendRequests = EventsSystem::Instance().GetEvent<AddFriendRequestedEventArgs>().Subscribe(
+        [this](const AddFriendRequestedEventArgs& request) { OnAddFriendRequest(request); });
+    gameHubBinder = std::make_shared<GameHubBinder>();
+    gameHubBinder->Init(Machine().GetSystem<GameHub>(), driver, *Battle()->Model);
+
+    const MatchmakingToBattlePayload& match = Battle()->Payload;
+    const bool hasJoined = co_await driver.JoinBattle(match.MetaPackage->UserId, match.roomId, match.modeId,
+                                                      match.locationId, match.reconnection, match.isRuntime);
+    if (!hasJoined) JumpToMeta(true);
+    PelmoSystem::Instance().SendEvent(PelmoEvent::BattleJoining);
+}
+
+void BattleState::Disband() {
+    friendRequests.Dispose();
+    if (!gameHubBinder) return;
+    gameHubBinder->Deinit();
+    Loop::Retire(std::exchange(gameHubBinder, nullptr));
+}
+
+void BattleState::OnAddFriendRequest(const AddFriendRequestedEventArgs& request) const {
+    std::vector<int>& requested = Battle()->FriendRequests;
+    if (std::ranges::count(requested, request.index) == 0) return requested.push_back(request.index);
+    LogSystem::Instance().LogError("[BattleState] Unable to add friend request. Reason: request duplicated.");
+}
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,299 @@
+#include "client/app/states/meta_state.h"
+
+#include "client/battle_net/connection/game_hub.h"
+#include "client/core/content/battle_content.h"
+#include "client/core/content/content_system.h"
+#include "client/core/content/settings_content.h"
+#include "client/core/events/events_system.h"
+#include "client/core/localization/localization_system.h"
+#include "client/core/logging/log_system.h"
+#include "client/core/resources/audio_system.h"
+#include "client/core/resources/resource_system.h"
+#include "client/core/state_machine/game_state_machine.h"
+#include "client/core/ui_framework/ui_lobby_presenter.h"
+#include "client/core/ui_framework/ui_overlays.h"
+#include "client/core/ui_framework/ui_queue.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/lobby_scene/doll_camera_system.h"
+#include "client/lobby_scene/lobby_doll_input.h"
+#include "client/lobby_scene/lobby_doll_posture_system.h"
+#include "client/lobby_scene/lobby_scene.h"
+#include "client/lobby_scene/mesh_baker_system.h"
+#include "client/meta_client/battle_payloads.h"
+#include "client/meta_client/meta_package.h"
+#include "client/meta_client/meta_system.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/time_system.h"
+#include "client/meta_features/guidance/feature_highlighter_system.h"
+#include "client/meta_features/notifications/local_notification_system.h"
+#include "client/meta_features/platform/pelmo_system.h"
+#include "client/meta_features/progression/battle_season_system.h"
+#include "client/meta_features/progression/marathon_system.h"
+#include "client/meta_features/progression/user_progress_system.h"
+#include "client/meta_features/social/friends_system.h"
+#include "client/meta_features/social/groups_system.h"
+#include "client/meta_features/social/interaction_system.h"
+#include "client/ui_lobby/battle_entry/battle_variants.h"
+#include "client/ui_lobby/battle_reward/ui_battle_reward_window.h"
+#include "client/ui_lobby/battle_reward/ui_battle_reward_window_model.h"
+#include "client/ui_lobby/guidance/meta_tutorial_system.h"
+#include "client/ui_lobby/main_window/ui_main_window.h"
+#include "client/ui_lobby/main_window/ui_main_window_model.h"
+#include "client/ui_shared/dialogs/ui_info_message_window.h"
+#include "client/ui_shared/front_door/loading_screen.h"
+#include "client/ui_shared/rewards/ui_reward_window.h"
+#include "client/ui_social/profile/ui_league_progress.h"
+#include "client/ui_social/profile/ui_league_window.h"
+#include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_store/bank/ui_custom_offers.h"
+#include "client/ui_store/bank/ui_offer_windows.h"
+#include "engine/async/waits.h"
+#include "engine/scene/stage.h"
+
+namespace Tavrin::Ostra::Client {
+
+// What the steps of one visit hand on to each other.
+struct LobbyVisit {
+    std::optional<BattleToMetaStateDataContainer> Battle;
+    std::shared_ptr<UIQueue> Queue = std::make_shared<UIQueue>();
+    std::vector<MetaCheckLevelUpResponse> LevelUps;
+    std::optional<MetaBattleResultResponse> BattleResult;
+    std::optional<BattleSeasonModel> ActiveSeason;
+
+    bool FollowsFinishedBattle() const {
+        return Battle && Battle->IsBattleFinished && BattleResult && BattleResult->Success() &&
+               BattleResult->body.hasBattleFinished;
+    }
+};
+
+MetaState::MetaState()
+    : IGameState(
+          GameStateType::Meta,
+          Systems<NicknameGenerator, RecoverySystem, MetaPingerSystem, PoolSystem, RuntimeConfigurationSystem,
+                  KarvoSystem, MetaModelUpdater, MetaSystem, TimeSystem, BankSoftSystem, BankHardSystem, ResourceSystem,
+                  ResourceRotator, AppStateSystem, UIPoolSystem, PelmoSystem, UISystem, UIStack, LogSystem, GameHub,
+                  ConnectionWatcherSystem, MetaModel, FeatureHighlighterSystem, SaravelSystem, IronSourceSystem,
+                  AdvertSystem, WeaponSystem, WeaponSkinBakeSystem, ConsumableSystem, ParameterSystem,
+                  PersistenceSystem, UserLocalSettingsSystem, AudioSystem, FrameRateSystem, LocalizationSystem,
+                  ContentSystem, MarathonSystem, FacebookSystem, FirebaseSystem, GooglePlaySystem, AuthSystem,
+                  UserProgressSystem, DollCameraSystem, PersistentConnectionSystem, LobbyDollPostureSystem,
+                  CustomizationSystem, MeshBakerSystem, WeaponSkinSystem, IndividualMarathonSystem, ContractSystem,
+                  LastOnlineSystem, LocalNotificationSystem, InfiniteNotificationSystem, ChestSystem, TaskSystem,
+                  BattleSeasonSystem, BattleStoreSystem, OfferSystem, CustomOfferSystem, AttributesSystem, HelperSystem,
+                  EventsSystem, MetaTutorialSystem, FriendsSystem, GroupsSystem, InteractionSystem>()) {}
+
+template <class T>
+T& MetaState::System() const {
+    return gameStateMachine->GetSystem<T>();
+}
+
+void MetaState::Init(GameStateMachine& machine, std::any payload) {
+    gameStateMachine = &machine;
+    const auto visit = std::make_shared<LobbyVisit>();
+    if (const auto* battle = std::any_cast<BattleToMetaStateDataContainer>(&payload)) visit->Battle = *battle;
+    disposables += OnDispose([queue = visit->Queue] { queue->Stop(); });
+    Run(visit);
+}
+
+void MetaState::Deinit() {
+    System<AudioSystem>().StopMusic();
+    disposables.Clear();
+
+    // A group's battle or a reset can come at any moment; nothing of the lobby may stay on the screen.
+    // The lowest window goes first, or it would hear its popup close and open the next one.
+    auto& uiSystem = System<UISystem>();
+    for (const auto layer : {UIWindowPriority::Normal, UIWindowPriority::Popup, UIWindowPriority::Modal}) {
+        uiSystem.CloseLayer(layer);
+    }
+    uiSystem.FaderController.ToggleAllOff();
+    System<ResourceSystem>().UnloadAllResources();
+}
+
+Task<> MetaState::Run(Visit visit) {
+    co_await Attempt(SyncTime());
+    disposables += System<EventsSystem>().GetEvent<BattleRequestArgs>().Subscribe([this] { OnBattleRequested(); });
+    co_await Attempt(LoadScene());
+    System<GameHub>().ReInit();
+    System<InteractionSystem>().OpenChannel();
+    co_await Attempt(FetchOutcome(visit));
+    co_await Attempt(OpenMainWindow(visit));
+    LoadingScreen::SayFinished();
+    co_await Attempt(ShowPopups(visit));
+
+    co_await Delay(500ms);
+    // The main window also comes to the top without being opened again, when a popup over it closes.
+    co_await WaitUntil([] {
+        const UIWindowBase* const top = UISystem::Instance().GetTopMostWindow();
+        return top && top->WindowId() == UIWindowId::MainWindow;
+    });
+    co_await Attempt(System<MetaTutorialSystem>().ExecuteAsync());
+    System<AudioSystem>().PlayMusic();
+}
+
+Task<> MetaState::Attempt(Task<> step) {
+    try {
+        co_await step;
+    } catch (const TaskCancelled&) {
+        // What the step waited for was called off; had the visit ended, this would not run.
+    } catch (const std::exception&) {
+        Log(LogType::Exception, Describe(std::current_exception()));
+    }
+}
+
+Task<> MetaState::SyncTime() {
+    const std::int64_t serverTime = co_await System<MetaSystem>().GetServerTime();
+    auto& timeSystem = System<TimeSystem>();
+    timeSystem.SyncTime(serverTime);
+    System<LocalNotificationSystem>().PostTimeSyncInit();
+    HandleMarathonNotification();
+    auto& metaModel = System<MetaModel>();
+    metaModel.DaysPassAfterCreation = WholeDaysBetween(metaModel.CreationTime, timeSystem.GetCurrentServerTime());
+}
+
+// Announces the marathon's next day, counted from its start.
+void MetaState::HandleMarathonNotification() {
+    const auto& marathons = System<MarathonSystem>();
+    if (!marathons.IsMarathonActive()) return;
+    const std::int64_t start = marathons.CurrentMarathon().Content().startTime;
+    const std::int64_t days = WholeDaysBetween(start, System<TimeSystem>().GetCurrentServerTime());
+    System<LocalNotificationSystem>().SetRunningNotification(
+        LocalNotificationSystem::GenerateIdForMarathon(), start + (days + 1) * DayMilliseconds,
+        Localize("notification_marathon_title"), Localize("notification_marathon_message"));
+}
+
+Task<> MetaState::LoadScene() {
+    Stage::Define(MetaStateSceneName, &BuildLobbyScene);
+    co_await NextFrame();
+    auto& presenter = Stage::Load(MetaStateSceneName).Require<UILobbyPresenter>();
+    System<DollCameraSystem>().InjectDollCamera(presenter.dollCamera);
+    System<LobbyDollPostureSystem>().Inject(presenter.dollDataHolder);
+    System<MeshBakerSystem>().Inject(presenter.dollBakerDataProvider);
+    System<UISystem>().MetaInject(presenter.ReceiverView, presenter.ReceiverView.GetNode());
+}
+
+Task<> MetaState::FetchOutcome(Visit visit) {
+    auto& metaSystem = System<MetaSystem>();
+    visit->LevelUps = co_await System<UserProgressSystem>().SettleLevelUps();
+    if (visit->Battle) {
+        // The room server needs a moment to hand the result to the meta server.
+        co_await Delay(1000ms);
+    }
+    co_await HandleDelayedBooster(visit);
+    if (visit->Battle) visit->BattleResult = co_await metaSystem.GetBattleResult();
+    visit->ActiveSeason = co_await System<BattleSeasonSystem>().GetActiveSeason();
+    co_await metaSystem.AfterBattleSync();
+    const MetaUniversalResponse league = co_await metaSystem.LeagueRewardSync();
+    HandleBattleResult(*visit);
+    if (league.Success()) HandleLeagueReward(*visit, league.reward);
+    co_await HandleRatingRewards(visit);
+}
+
+// The server pays the prizes of a rating period that has ended one at a time, each when it is asked.
+Task<> MetaState::HandleRatingRewards(Visit visit) {
+    constexpr int MostPrizesAtOnce = 8;
+    for (int prize = 0; prize < MostPrizesAtOnce; ++prize) {
+        const MetaCheckRatingRewardResponse response = co_await System<MetaSystem>().CheckRatingReward();
+        if (!response.Success() || !response.isReward) break;
+        visit->Queue->Add<UIRatingRewardWindow>(
+            std::make_shared<UIRatingRewardWindowModel>(*gameStateMachine, response.reward));
+    }
+}
+
+// What the server holds back for battles fought without a booster is offered once it is worth it.
+Task<> MetaState::HandleDelayedBooster(Visit visit) {
+    constexpr int LeastWorthOffering = 300;
+    const MetaCheckDelayedBoosterResponse reply = co_await System<MetaSystem>().CheckDelayedBooster();
+    if (!reply.Success() || !reply.status) co_return;
+    const auto amountOf = [&reply](const std::string& key) {
+        const int* amount = reply.rewards.Find(key);
+        return amount ? *amount : 0;
+    };
+    if (amountOf("experience") < LeastWorthOffering || amountOf("silver") < LeastWorthOffering) co_return;
+    visit->Queue->Add<UIOfferWindow>(std::make_shared<UIOfferWindowModel>(
+        *gameStateMachine, GetContent<MetaSettingsContentDataCollection>().DelayedOfferId()));
+}
+
+void MetaState::HandleLeagueReward(const LobbyVisit& visit, const UserReward& reward) {
+    const auto& metaModel = System<MetaModel>();
+    const auto model = std::make_shared<UIRewardWindowModel>(reward, metaModel);
+    if (model->ItemModelList.empty() || metaModel.UserLevel.Get() < 1) return;
+    visit.Queue->Add<UIRewardWindow>(model);
+}
+
+void MetaState::HandleBattleResult(const LobbyVisit& visit) {
+    if (!visit.Battle) return;
+    if (visit.FollowsFinishedBattle()) {
+        System<FeatureHighlighterSystem>().ToggleFeatureLight(FeatureType::Battle, false);
+        visit.Queue->Add<UIBattleRewardWindow>(std::make_shared<UIBattleRewardWindowModel>(
+            *gameStateMachine, *visit.BattleResult, visit.LevelUps, visit.ActiveSeason));
+        const auto& rewardLeague = visit.BattleResult->body.rewardLeague;
+        if (rewardLeague && System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Rating)) {
+            visit.Queue->Add<UILeagueProgressWindow>(std::make_shared<UILeagueProgressWindowModel>(*rewardLeague));
+        }
+    }
+
+    auto& friends = System<FriendsSystem>();
+    for (const int index : visit.Battle->FriendRequests) {
+        if (std::string error; friends.CanSendFriendRequest(index, error)) {
+            friends.SendFriendRequest(index);
+        } else {
+            System<UISystem>().ShowNotification(Localize(error), true);
+        }
+    }
+}
+
+Task<> MetaState::OpenMainWindow(Visit visit) {
+    const auto model = System<UIStack>().Open<UIMainWindow>(System<UISystem>().LobbyDollReceiver(), visit->Queue);
+    co_await model->FullyInitedTask();
+}
+
+Task<> MetaState::ShowPopups(Visit visit) {
+    HandleLeague(*visit);
+    CheckCustomOffers(*visit);
+    if (visit->Battle && visit->Battle->IsInternetError) {
+        visit->Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
+            Localize("item_error"), Localize("loading_internet_error"), [] {}, nullptr, nullptr, "item_yes"));
+    }
+    co_await visit->Queue->Execute();
+}
+
+// The offers come on the first visit that may show them and on every fifth after it, unless the season's invitation
+// comes first.
+void MetaState::CheckCustomOffers(const LobbyVisit& visit) {
+    if (!System<FeatureHighlighterSystem>().CheckUsability(FeatureType::CustomOffer)) return;
+    if (visit.Queue->IsInQueue(UIWindowId::BattleSeasonIncentiveWindow)) return;
+    auto& offers = System<CustomOfferSystem>();
+    if (offers.OfferCounter++ % CustomOfferSystem::OfferModule != 0) return;
+    visit.Queue->Add<UICustomOfferRotatorWindow>(
+        std::make_shared<UICustomOfferRotatorWindowModel>(*gameStateMachine, ""));
+}
+
+void MetaState::HandleLeague(const LobbyVisit& visit) {
+    if (!visit.FollowsFinishedBattle() || !System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Rating))
+        return;
+    visit.Queue->Add<UILeagueWindow>(std::make_shared<UILeagueWindowModel>(*gameStateMachine, true));
+}
+
+void MetaState::OnBattleRequested() {
+    auto& groups = System<GroupsSystem>();
+    if (!groups.Group.IsInited.Get()) {
+        System<PelmoSystem>().SendEvent(PelmoEvent::BattleSearch);
+        JumpToSinglePlayer();
+    } else if (std::string error; groups.CanStartGroup(System<MetaModel>().Index, error)) {
+        groups.StartGroup();
+    } else {
+        System<UISystem>().ShowNotification(Localize(error), true);
+    }
+}
+
+void MetaState::JumpToSinglePlayer() {
+    const auto& variant = GetBattleVariant(System<MetaModel>().UserLevel.Get());
+    gameStateMachine->ChangeState(
+        GameStateType::SingleBattle,
+        MatchmakingToBattlePayload{.MetaPackage = MetaDataGatherer(*gameStateMachine).Gather(),
+                                   .modeId = variant.battleModeId,
+                                   .locationId = variant.battleLocationId});
+}
+
+}  // namespace Tavrin::Ostra::Client

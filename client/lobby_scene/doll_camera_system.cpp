@@ -1,0 +1,35 @@
+#include "client/lobby_scene/doll_camera_system.h"
+
+#include <fmt/format.h>
+#include <map>
+
+#include "client/core/logging/log_system.h"
+#include "engine/data/enum_names.h"
+#include "engine/scene/node.h"
+
+namespace Tavrin::Ostra::Client {
+
+void DollCameraSystem::AdjustCamera(CameraAdjustmentType type) const {
+    struct Framing {
+        ViewRect Viewport;
+        Vec3 Position;
+    };
+    using enum CameraAdjustmentType;
+    static const std::map<CameraAdjustmentType, Framing> Framings{
+        {Original, {{0, 0, 1, 1}, {0, 1.33F, -2.435F}}},
+        {Profile, {{0.5F, 0, 0.5F, 0.92F}, {0, 0.91F, -4}}},
+        {Customization, {{0, 0, 0.8F, 1}, {0.75F, 1, -4.34F}}},
+        {CustomizationEdit, {{0, 0, 1, 1}, {0, 1, -4.34F}}}};
+    const auto framing = Framings.find(type);
+    if (framing == Framings.end()) {
+        for (const char* missing : {"view", "position"}) {
+            LogSystem::Instance().LogError(
+                fmt::format("No {} is registered for {} camera adjustment type.", missing, EnumName(type)));
+        }
+        return;
+    }
+    dollCamera->Viewport = framing->second.Viewport;
+    dollCamera->GetNode().SetLocalPosition(framing->second.Position);
+}
+
+}  // namespace Tavrin::Ostra::Client

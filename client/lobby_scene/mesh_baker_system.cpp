@@ -1,0 +1,42 @@
+#include "client/lobby_scene/mesh_baker_system.h"
+
+#include "client/core/content/content_system.h"
+#include "client/core/content/customization_content.h"
+#include "client/core/resources/resource_system.h"
+#include "client/lobby_scene/lobby_scene.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+MeshPair LoadPart(const CustomizationItemModel& model, int colorIndex) {
+    ResourceSystem& resources = ResourceSystem::Instance();
+    MeshPair part{.Part = resources.LoadResource<ObjectTemplate>(model.modelResourceId)};
+    const auto& colors = model.customizationMaterials;
+    if (colors.empty()) return part;
+    const bool known = colorIndex >= 0 && std::cmp_less(colorIndex, colors.size());
+    part.Material = resources.LoadResource<Material>(colors[known ? colorIndex : 0].materialResourceId);
+    return part;
+}
+
+}  // namespace
+
+void MeshBakerSystem::UpdateDollBake(const std::vector<std::string>& activeItems,
+                                     const OrderedMap<std::string, int>& colorIndices) {
+    std::vector<MeshPair> parts;
+    for (const std::string& id : activeItems) {
+        const auto* const item = GetContent<CustomizationItemContentDataCollection>().TryGetValue(id);
+        if (item)
+            parts.push_back(LoadPart(item->thirdPersonModel, colorIndices.contains(id) ? colorIndices.at(id) : 0));
+    }
+    RemoveBakedInstance();
+    bakedInstance = skinsMeshBaker.Bake(*meshBakerDataProvider, parts);
+    bakedInstance->SetLayer(LobbyLayers::LobbyChar);
+}
+
+void MeshBakerSystem::RemoveBakedInstance() {
+    if (bakedInstance) bakedInstance->Destroy();
+    bakedInstance = nullptr;
+}
+
+}  // namespace Tavrin::Ostra::Client

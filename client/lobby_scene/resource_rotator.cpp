@@ -1,0 +1,56 @@
+#include "client/lobby_scene/resource_rotator.h"
+
+#include <array>
+#include <cmath>
+
+#include "client/core/resources/resource_system.h"
+#include "client/lobby_scene/lobby_scene.h"
+#include "engine/render/camera.h"
+#include "engine/scene/stage.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+constexpr const char* ResourceContainerResourceId = "5c9a1ed1caf3721fb050ec09";
+constexpr Vec3 UnderEarthPosition{0, -1000, 0};
+constexpr Vec3 InitialInstanceRotation{0, 230, 0};
+// Indexed by RotatorAlignment.
+constexpr std::array Viewports{ViewRect{0.25F, 0, 1, 1}, ViewRect{0.4F, 0, 1, 1}, ViewRect{0.26F, 0.19F, 1, 1}};
+
+// Takes the preview down when its control says so.
+class PreviewContainer final : public Component {
+public:
+    explicit PreviewContainer(const RotatorControl& control) {
+        whileAlive += control.Disposed.Subscribe([this] { GetNode().Destroy(); });
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<RotatorControl> ResourceRotator::CreateRotator(const std::string& resourceId,
+                                                               RotatorAlignment alignment, Vec3 rotationOffset) const {
+    const ViewRect viewport = Viewports.at(static_cast<std::size_t>(alignment));
+    ResourceSystem& resources = ResourceSystem::Instance();
+    Node& container = resources.Instantiate(ResourceContainerResourceId, Stage::ActiveScene());
+    Node& anchor = container.Require("weaponAnchor");
+    Node& item = resources.Instantiate(resourceId, anchor);
+    const Node& center = item.Require("CenterAnchor");
+    const float reach = glm::distance(center.LocalPosition(), item.Require("BoundaryAnchor").LocalPosition());
+
+    item.SetPosition(item.Position() + (item.Position() - center.Position()));
+    item.SetLayerRecursively(LobbyLayers::ResourceProps);
+    item.SetRotation(Euler(rotationOffset));
+    anchor.SetPose(UnderEarthPosition, anchor.Rotation() * Euler(InitialInstanceRotation));
+
+    Camera& camera = AddOverlayCamera(container.Require("weaponCamera"), LobbyLayers::ResourceProps);
+    camera.Viewport = viewport;
+    const float distance = reach / std::tan(camera.FieldOfView * camera.Aspect() * 0.5F * Deg2Rad);
+    camera.GetNode().SetPosition(UnderEarthPosition - Axis::Forward * distance);
+
+    auto control = std::make_shared<RotatorControl>(anchor, item);
+    container.Add<PreviewContainer>(*control);
+    return control;
+}
+
+}  // namespace Tavrin::Ostra::Client

@@ -1,0 +1,53 @@
+#include "client/ui_lobby/guidance/meta_tutorial_step.h"
+
+#include "client/core/logging/log_system.h"
+#include "client/ui_lobby/guidance/helper_system.h"
+#include "engine/data/enum_names.h"
+#include "engine/reactive/timers.h"
+#include "engine/scene/stage.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+constexpr auto ShaderAwaitTime = 250ms;
+
+}  // namespace
+
+MetaTutorialShadableStep::MetaTutorialShadableStep(MetaTutorialStepTemplate definition)
+    : definition(std::move(definition)) {
+    whileAlive += Timer(ShaderAwaitTime).Subscribe([this] { actionButton.Play("breathe"); });
+    whileAlive += actionButton.Clicked.Subscribe([this] { OnActionButton(); });
+}
+
+// The step is marked done first, since the action may well leave the lobby.
+void MetaTutorialShadableStep::OnActionButton() {
+    const std::function<void()> action = FindAction();
+    if (!action) return;
+    tapped.SetResult();
+    action();
+}
+
+std::function<void()> MetaTutorialShadableStep::FindAction() const {
+    if (!definition.HelperType.empty()) {
+        const auto type = ParseEnum<HelperSystem::UIHelperType>(definition.HelperType);
+        if (const auto helper = type ? HelperSystem::Instance().NewFromEnum(*type) : std::nullopt)
+            return [helper] { helper->Execute(); };
+        LogSystem::Instance().LogError("[MetaTutorialShadableStep] Unable to find helper " + definition.HelperType +
+                                       ".");
+    } else if (!definition.ActionTargetId.empty()) {
+        if (const auto target = FindTarget()) return [target] { target->Execute(); };
+        LogSystem::Instance().LogError("[MetaTutorialShadableStep] Unable to find action target " +
+                                       definition.ActionTargetId + ".");
+    }
+    return nullptr;
+}
+
+Handle<MetaTutorialActionTarget> MetaTutorialShadableStep::FindTarget() const {
+    for (MetaTutorialActionTarget* target : Stage::Root().GetAllInChildren<MetaTutorialActionTarget>()) {
+        if (target->Id == definition.ActionTargetId && target->Root().IsShown()) return target;
+    }
+    return nullptr;
+}
+
+}  // namespace Tavrin::Ostra::Client

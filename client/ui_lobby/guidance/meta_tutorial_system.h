@@ -1,0 +1,42 @@
+// Guides a new player through the lobby, one step for a user level, each once on this device.
+#pragma once
+
+#include <vector>
+
+#include "client/core/persistence/local_record.h"
+#include "client/core/state_machine/game_system.h"
+#include "client/ui_lobby/guidance/meta_tutorial_step.h"
+
+namespace Tavrin::Ostra::Client {
+
+class MetaTutorialSystem final : public IGameSystem, public TaskOwner {
+public:
+    static constexpr char RecordPrefix[] = "meta_tutorial_step_";
+    static constexpr char RentNotificationRecordId[] = "rentNotification";
+
+    // The steps are made under the anchor.
+    MetaTutorialSystem(Node& anchor, std::vector<MetaTutorialStepTemplate> templates)
+        : anchor(anchor), templates(std::move(templates)) {}
+
+    void Init(IGameSystemLocator& locator) override { gameSystemLocator = &locator; }
+    // A step that is still showing goes, and comes again with the lobby.
+    void Deinit() override { CancelTasks(); }
+
+    // Runs the step of the user's level, if there is one that is not done.
+    Task<> ExecuteAsync();
+    bool IsMetaTutorialActive() const;
+    LocalRecord<bool> GetMetaTutorialLevelRecord(int level) const;
+
+    // By the device's clock.
+    bool IsRentNotificationAllowed() const;
+    void HideRentNotificator();
+
+private:
+    int UserLevel() const;
+
+    Node& anchor;
+    std::vector<MetaTutorialStepTemplate> templates;
+    IGameSystemLocator* gameSystemLocator = nullptr;
+};
+
+}  // namespace Tavrin::Ostra::Client

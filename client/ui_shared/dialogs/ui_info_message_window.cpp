@@ -1,0 +1,32 @@
+#include "client/ui_shared/dialogs/ui_info_message_window.h"
+
+#include "client/core/localization/localization_system.h"
+
+namespace Tavrin::Ostra::Client {
+
+UIInfoMessageWindowModel::UIInfoMessageWindowModel(std::string headerText, std::string bodyText, Action positive,
+                                                   Action negative, Action defaultAction, std::string buttonText)
+    : HeaderText(std::move(headerText)),
+      BodyText(std::move(bodyText)),
+      ButtonText(std::move(buttonText)),
+      PositiveAction(std::move(positive)),
+      NegativeAction(std::move(negative)),
+      DefaultAction(std::move(defaultAction)) {}
+
+void UIInfoMessageWindow::OnWindowOpen(UIInfoMessageWindowModel& model) {
+    OnClick("positiveButton", [this] { CloseAndRun(Model().PositiveAction); });
+    OnClick("negativeButton", [this] { CloseAndRun(Model().NegativeAction); });
+
+    positiveButton.SetActive(model.PositiveAction != nullptr);
+    negativeButton.SetActive(model.NegativeAction != nullptr);
+    headerText.SetText(Localize(model.HeaderText));
+    bodyText.SetText(Localize(model.BodyText));
+    positiveButton.Label().SetText(Localize(model.ButtonText));
+}
+
+void UIInfoMessageWindow::CloseAndRun(UIInfoMessageWindowModel::Action action) {
+    CloseWindow();
+    if (action) action();
+}
+
+}  // namespace Tavrin::Ostra::Client
