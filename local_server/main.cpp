@@ -1,4 +1,5 @@
-// The servers that the game needs, for this machine alone. Runs until it is interrupted.
+// The servers that the game needs, for this machine alone unless given an address of the network. Runs until it is
+// interrupted.
 #include <fmt/format.h>
 
 #include <csignal>
@@ -31,7 +32,7 @@ std::string OutsideSecret() {
     return settings.OutsideSecret;
 }
 
-void Serve() {
+void Serve(const std::string& host) {
     // Blocked before any thread starts, so that only the wait below receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -45,6 +46,7 @@ void Serve() {
     const ServerClock clock;
     const Server server(catalog, clock,
                         {.Database = folder / "accounts.db",
+                         .Host = host,
                          .Port = MasterPort,
                          .RoomPort = RoomPort,
                          .Seed = std::random_device()(),
@@ -57,9 +59,14 @@ void Serve() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (!(arguments.empty() || (arguments.size() == 2 && arguments[0] == "--host"))) {
+        fmt::print(stderr, "usage: ostra_server [--host ADDRESS]   the address that the players' games reach it on\n");
+        return 2;
+    }
     try {
-        Serve();
+        Serve(arguments.empty() ? "127.0.0.1" : arguments[1]);
     } catch (const std::exception& error) {
         fmt::print(stderr, "ostra_server: {}\n", error.what());
         return 1;

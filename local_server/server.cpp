@@ -7,13 +7,14 @@
 namespace Tavrin::Ostra::LocalServer {
 
 Server::Server(const Catalog& catalog, const ServerClock& clock, const ServerOptions& options)
-    : meta(catalog, clock, options.Database, options.Seed, options.OutsideSecret),
-      rooms(catalog, meta, options.Rooms, options.RoomPort),
+    : host(options.Host),
+      meta(catalog, clock, options.Database, options.Seed, options.OutsideSecret),
+      rooms(catalog, meta, options.Rooms, options.RoomPort, options.Host),
       push(std::make_unique<PushService>(meta, clock, rooms)),
-      http(options.Port, options.Http) {
+      http(options.Port, options.Http, options.Host) {
     meta.Announce([this](Announcement& announcement) {
         announcement.MetaAddress = Address();
-        announcement.GameAddress = fmt::format("udp://127.0.0.1:{}", rooms.Port());
+        announcement.GameAddress = fmt::format("udp://{}:{}", host, rooms.Port());
     });
     http.Start([this, intercept = options.Interceptor](
                    const HttpRequest& request) { return intercept ? intercept(request, meta) : meta.Answer(request); },
@@ -23,7 +24,7 @@ Server::Server(const Catalog& catalog, const ServerClock& clock, const ServerOpt
 Server::~Server() = default;
 
 std::string Server::Address() const {
-    return fmt::format("http://127.0.0.1:{}", Port());
+    return fmt::format("http://{}:{}", host, Port());
 }
 
 }  // namespace Tavrin::Ostra::LocalServer

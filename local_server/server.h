@@ -1,5 +1,5 @@
-// The master, the meta server and the push channel on one loopback port and the rooms on another, serving from
-// construction to destruction.
+// The master, the meta server and the push channel on one port and the rooms on another, of loopback unless told,
+// serving from construction to destruction.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,8 @@ class PushService;
 
 struct ServerOptions {
     std::filesystem::path Database;
+    // The address that the servers listen on and that the master gives the clients.
+    std::string Host = "127.0.0.1";
     std::uint16_t Port = 0;  // 0 takes a free one.
     std::uint16_t RoomPort = 0;
     RoomRules Rooms;
@@ -39,6 +41,7 @@ public:
     RoomServer& Rooms() { return rooms; }
 
 private:
+    const std::string host;
     MetaService meta;
     RoomServer rooms;
     std::unique_ptr<PushService> push;

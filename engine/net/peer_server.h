@@ -29,8 +29,9 @@ public:
         std::optional<PeerMessage> Operation;  // Nothing when the link has closed.
     };
 
-    PeerServer(std::uint16_t port, std::string application, PeerLimits limits = {})
-        : host(port), application(std::move(application)), limits(limits) {}
+    PeerServer(std::uint16_t port, std::string application, PeerLimits limits = {},
+               const std::string& listenAddress = "127.0.0.1")
+        : host(port, listenAddress), application(std::move(application)), limits(limits) {}
 
     std::uint16_t Port() const { return host.Port(); }
 

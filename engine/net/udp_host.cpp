@@ -37,10 +37,11 @@ void LimitResendWaits(ENetPeer& peer) {
 
 }  // namespace
 
-UdpHost::UdpHost(std::uint16_t port) {
+UdpHost::UdpHost(std::uint16_t port, const std::string& listenAddress) {
     StartLibrary();
-    const ENetAddress loopback{ENET_HOST_TO_NET_32(INADDR_LOOPBACK), port};
-    Adopt(enet_host_create(&loopback, MaxLinks, Channels, 0, 0));
+    ENetAddress address{ENET_HOST_ANY, port};
+    Expect(enet_address_set_host_ip(&address, listenAddress.c_str()) == 0, "Can't listen on " + listenAddress + ".");
+    Adopt(enet_host_create(&address, MaxLinks, Channels, 0, 0));
 }
 
 UdpHost::UdpHost(const std::string& serverName, std::uint16_t port) : isClient(true) {

@@ -30,8 +30,8 @@ public:
         std::uint32_t Address = 0;  // Of the other end of an opened link, in network order.
     };
 
-    // Accepts links on the loopback address; port 0 takes a free one. Throws when the port is taken.
-    explicit UdpHost(std::uint16_t port);
+    // Accepts links on the address (loopback unless told); port 0 takes a free one. Throws when the port is taken.
+    explicit UdpHost(std::uint16_t port, const std::string& listenAddress = "127.0.0.1");
     // Starts the one link of a client, whose number is 1. Throws for a name that does not resolve.
     UdpHost(const std::string& serverName, std::uint16_t port);
     UdpHost(const UdpHost&) = delete;

@@ -213,9 +213,9 @@ private:
 
 class HttpServer::Acceptor {
 public:
-    Acceptor(std::uint16_t port, HttpLimits limits)
+    Acceptor(std::uint16_t port, HttpLimits limits, const std::string& listenAddress)
         : limits(limits),
-          socket(context, {asio::ip::address_v4::loopback(), port}),
+          socket(context, {asio::ip::make_address(listenAddress), port}),
           port(socket.local_endpoint().port()) {}
 
     ~Acceptor() {
@@ -304,9 +304,9 @@ private:
     std::thread thread;
 };
 
-HttpServer::HttpServer(std::uint16_t port, HttpLimits limits) {
+HttpServer::HttpServer(std::uint16_t port, HttpLimits limits, const std::string& listenAddress) {
     try {
-        acceptor = std::make_unique<Acceptor>(port, limits);
+        acceptor = std::make_unique<Acceptor>(port, limits, listenAddress);
     } catch (const boost::system::system_error& error) {
         throw std::runtime_error(
             fmt::format("Cannot listen on port {} ({}): stop the program that uses it", port, error.code().message()));

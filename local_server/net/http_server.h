@@ -1,4 +1,4 @@
-// Serves HTTP POST requests and WebSocket connections on a loopback port, from one thread of its own.
+// Serves HTTP POST requests and WebSocket connections on a port, of loopback unless told, from one thread of its own.
 #pragma once
 
 #include <chrono>
@@ -56,7 +56,7 @@ public:
     using RequestHandler = std::function<HttpReply(const HttpRequest&)>;
 
     // Port 0 takes a free one; throws when the port is in use. Connections wait until Start.
-    explicit HttpServer(std::uint16_t port, HttpLimits limits = {});
+    explicit HttpServer(std::uint16_t port, HttpLimits limits = {}, const std::string& listenAddress = "127.0.0.1");
     ~HttpServer();
 
     std::uint16_t Port() const;

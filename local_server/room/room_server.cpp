@@ -13,10 +13,11 @@ constexpr std::size_t MaxLiveRooms = 64;
 
 }  // namespace
 
-RoomServer::RoomServer(const Catalog& catalog, MetaService& meta, RoomRules rules, std::uint16_t port)
+RoomServer::RoomServer(const Catalog& catalog, MetaService& meta, RoomRules rules, std::uint16_t port,
+                       const std::string& listenAddress)
     : catalog(catalog),
       rules(std::move(rules)),
-      server(port, HubProtocol::Application, this->rules.Links),
+      server(port, HubProtocol::Application, this->rules.Links, listenAddress),
       port(server.Port()),
       thread([this, &meta](const std::stop_token& stop) { Run(stop, meta); }) {}
 

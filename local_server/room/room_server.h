@@ -1,4 +1,5 @@
-// Hosts online battles on a loopback UDP port, on a thread of its own, from construction to destruction.
+// Hosts online battles on a UDP port, of loopback unless told, on a thread of its own, from construction to
+// destruction.
 #pragma once
 
 #include <functional>
@@ -18,7 +19,8 @@ class RoomService;
 
 class RoomServer final : public RoomHost {
 public:
-    RoomServer(const Catalog& catalog, MetaService& meta, RoomRules rules, std::uint16_t port);
+    RoomServer(const Catalog& catalog, MetaService& meta, RoomRules rules, std::uint16_t port,
+               const std::string& listenAddress = "127.0.0.1");
 
     std::uint16_t Port() const { return port; }
 

@@ -115,7 +115,12 @@ void OnlinePlayer::Do(const std::string& command) {
 // A touch that misses is the player's mistake, so it is reported and the game goes on.
 bool OnlinePlayer::Touch(const std::string& verb, const std::string& rest) {
     try {
-        if (verb == "tap") return game.finger.Tap(rest), true;
+        if (verb == "tap") {
+            // As a player does, who waits for what he means to touch to come up.
+            for (int frame = 0; frame < 300 && !Testing::TryFindShown(rest); ++frame) game.Step();
+            game.StepFor(300ms);
+            return game.finger.Tap(rest), true;
+        }
         if (verb == "type") return game.finger.Type(rest), true;
     } catch (const std::exception& error) {
         errors.push_back(fmt::format("{} {}: {}", verb, rest, error.what()));

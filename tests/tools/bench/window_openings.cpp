@@ -6,6 +6,11 @@
 #include "client/core/content/store_content.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/ui_social/friends/ui_friends_window.h"
+#include "client/ui_social/friends/ui_groups_management_window.h"
+#include "client/ui_social/friends/ui_groups_window.h"
+#include "client/ui_social/friends/ui_invite_friend_window.h"
+#include "client/ui_social/friends/ui_mail_window.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
@@ -63,6 +68,15 @@ std::vector<WindowOpening> WindowOpenings() {
     openings.push_back({"RatingRewardWindow", UIWindowId::RatingRewardWindow, [] {
                             UISystem::Instance().Open<UIRatingRewardWindow>(*UIRatingWindowModel::GetUserReward(0));
                         }});
+    openings.push_back(
+        {"FriendsWindow", UIWindowId::FriendsWindow, [] { UIStack::Instance().Open<UIFriendsWindow>(); }});
+    openings.push_back({"InviteFriendWindow", UIWindowId::InviteFriendWindow,
+                        [] { UIStack::Instance().Open<UIInviteFriendWindow>(); }});
+    openings.push_back({"GroupsWindow", UIWindowId::GroupsWindow,
+                        [] { UIStack::Instance().Open<UIGroupsWindow>(UIWindowId::MainWindow); }});
+    openings.push_back({"GroupsManagementWindow", UIWindowId::GroupsManagementWindow,
+                        [] { UIStack::Instance().Open<UIGroupsManagementWindow>(); }});
+    openings.push_back({"MailWindow", UIWindowId::MailWindow, [] { UIStack::Instance().Open<UIMailWindow>(); }});
     return openings;
 }
 
