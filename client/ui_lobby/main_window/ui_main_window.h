@@ -3,6 +3,7 @@
 
 #include "client/core/ui_framework/ui_window.h"
 #include "client/lobby_scene/lobby_doll_input.h"
+#include "client/ui_lobby/main_window/ui_arsenal_notificator.h"
 #include "client/ui_lobby/main_window/ui_booster_widget.h"
 #include "client/ui_lobby/main_window/ui_consumable_count_indicator.h"
 #include "client/ui_lobby/main_window/ui_main_window_model.h"
@@ -13,7 +14,6 @@
 #include "client/ui_social/guidance/ui_feature_highlighter.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_user_info_view.h"
-#include "client/ui_store/arsenal/ui_arsenal_notificator.h"
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 

@@ -1,4 +1,4 @@
-#include "client/ui_store/arsenal/ui_arsenal_notificator.h"
+#include "client/ui_lobby/main_window/ui_arsenal_notificator.h"
 
 #include "client/core/localization/localization_system.h"
 #include "client/core/resources/resource_system.h"

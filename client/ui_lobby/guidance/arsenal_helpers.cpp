@@ -1,4 +1,4 @@
-#include "client/ui_store/arsenal/arsenal_helpers.h"
+#include "client/ui_lobby/guidance/arsenal_helpers.h"
 
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/time_system.h"
