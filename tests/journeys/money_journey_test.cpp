@@ -210,6 +210,26 @@ TEST_F(MoneyJourney, CustomOffersFromTheLobbyWidgetAndTheRotator) {
     WaitFor("the rotator to close with nothing left", [] { return !IsOpen(UIWindowId::CustomOfferRotatorWindow); });
 }
 
+TEST_F(MoneyJourney, TheLobbyCardDropsAnOfferListThatArrivesAfterItsOpeningHasEnded) {
+    StartInLobby();
+    SetLevel(5);
+    UIStack::Instance().BackTo(UIWindowId::MainWindow);
+    WaitFor("the offer card", [] { return TryFindShown("customOfferWidget/container") != nullptr; });
+    {
+        // Two openings go by while their lists are on the way; the first one's card is gone before its list comes.
+        const auto held = server.HoldReplies();
+        for (int opening = 0; opening < 2; ++opening) {
+            UISystem::Instance().CloseWindow(UIWindowId::MainWindow);
+            loop.Step(FrameTime);
+            UIStack::Instance().BackTo(UIWindowId::MainWindow);
+            for (int frame = 0; frame < 10; ++frame) loop.Step(FrameTime);
+        }
+    }
+    StepFor(1s);
+    EXPECT_TRUE(TryFindShown("customOfferWidget/container"));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(MoneyJourney, MissedRewardsAreOfferedInTheLobby) {
     StartInLobby();
     SetLevel(3);

@@ -80,6 +80,7 @@ void UICustomOfferWidget::Deinit() {
     clicks.Dispose();
     InternalDeinit();
     CancelTasks();
+    if (widgetModel) widgetModel->CancelTasks();
     container.SetActive(false);
 }
 
@@ -117,6 +118,7 @@ void UICustomOfferWidget::InternalDeinit() {
 // Called from a tick or a purchase: the old subscriptions go at once, the new load starts next.
 void UICustomOfferWidget::Reload() {
     InternalDeinit();
+    widgetModel->CancelTasks();
     InternalInit();
 }
 

@@ -12,7 +12,8 @@
 
 namespace Tavrin::Ostra::Client {
 
-class UICustomOfferWidgetModel {
+// Its load belongs to the widget's opening: the widget cancels it at the close and before a newer load.
+class UICustomOfferWidgetModel final : public TaskOwner {
 public:
     explicit UICustomOfferWidgetModel(IGameSystemLocator& locator);
 
