@@ -9,6 +9,13 @@ namespace {
 // The standard fixes this generator's output, but not its distributions', so those are written out below.
 std::mt19937_64 generator{std::random_device{}()};
 
+std::string GuidFrom(std::mt19937_64& source) {
+    const std::uint64_t high = source();
+    const std::uint64_t low = source();
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFF,
+                       0x8000 | (low >> 50), low & 0xFFFF'FFFF'FFFF);
+}
+
 }  // namespace
 
 void Seed(std::uint64_t seed) {
@@ -38,10 +45,13 @@ Vec2 InsideUnitCircle() {
 }
 
 std::string Guid() {
-    const std::uint64_t high = generator();
-    const std::uint64_t low = generator();
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF, high & 0xFFF,
-                       0x8000 | (low >> 50), low & 0xFFFF'FFFF'FFFF);
+    return GuidFrom(generator);
+}
+
+std::string UniqueGuid() {
+    // Its own generator, which no seed touches.
+    static std::mt19937_64 unseeded{std::random_device{}()};
+    return GuidFrom(unseeded);
 }
 
 }  // namespace engine::Random

@@ -22,6 +22,8 @@ Vec2 InsideUnitCircle();
 
 // An identifier in the hyphenated form of 36 characters. It is predictable: never use it as a secret.
 std::string Guid();
+// The same form, but different in every run whatever the seed: for what must never repeat, such as a purchase's name.
+std::string UniqueGuid();
 
 template <class Items>
 const auto& Pick(const Items& items) {

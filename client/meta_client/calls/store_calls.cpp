@@ -21,13 +21,13 @@ Task<Response> MetaSystem::PostPurchase(const char* path, Request request) const
 }
 
 Task<MetaRewardResponse> MetaSystem::PurchaseItem(const std::string& storeItemId) {
-    return Apply(
-        PostPurchase<MetaRewardResponse>(MetaApiPurchaseItem, MetaPurchaseItemRequest{storeItemId, Random::Guid()}));
+    return Apply(PostPurchase<MetaRewardResponse>(MetaApiPurchaseItem,
+                                                  MetaPurchaseItemRequest{storeItemId, Random::UniqueGuid()}));
 }
 
 Task<MetaUniversalResponse> MetaSystem::SoftPurchase(const std::string& storeItemId) {
-    return Apply(
-        PostPurchase<MetaUniversalResponse>(MetaApiSoftPurchase, MetaSoftPurchaseRequest{storeItemId, Random::Guid()}));
+    return Apply(PostPurchase<MetaUniversalResponse>(MetaApiSoftPurchase,
+                                                     MetaSoftPurchaseRequest{storeItemId, Random::UniqueGuid()}));
 }
 
 Task<MetaBattlePurchaseResponse> MetaSystem::PurchaseBattleItem(const std::string& storeItemId) {

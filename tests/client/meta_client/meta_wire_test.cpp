@@ -2,6 +2,7 @@
 
 #include "client/meta_client/meta_system.h"
 #include "engine/data/json.h"
+#include "engine/math/random.h"
 #include "tests/support/engine/canned_http_server.h"
 #include "tests/support/meta_player.h"
 
@@ -105,6 +106,20 @@ TEST_F(MetaWireTest, RequestsGoToTheirEndpointsWithTheirKeys) {
                   R"({"battleResults":[{"medkits":1,"grenades":2,"kills":3,"deaths":4,"assists":0,"isVictory":true,)"
                   R"("battleMode":"m","battleLocation":"l","place":0,"hasBattleFinished":true,)"
                   R"("events":[{"type":"BattleEvent_Headshot","count":5}]}]})");
+    TakeErrors();
+}
+
+// A game started again under the same seed must not repeat an earlier purchase's name, or the server would take the
+// new purchase for the old one and deliver nothing.
+TEST_F(MetaWireTest, PurchaseNamesDoNotFollowTheSeed) {
+    std::vector<std::string> sent;
+    for (int launch = 0; launch < 2; ++launch) {
+        Random::Seed(1);
+        server.Answer(400, "No");
+        Await(meta.SoftPurchase("s"));
+        sent.push_back(server.Requests().back());
+    }
+    EXPECT_NE(sent[0].substr(sent[0].find("purchaseId")), sent[1].substr(sent[1].find("purchaseId")));
     TakeErrors();
 }
 
