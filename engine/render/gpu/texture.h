@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/render/gpu/gl_object.h"
 #include "engine/render/gpu/image.h"
@@ -33,13 +34,19 @@ public:
     static int MasterLimit();
 
 private:
-    void Upload(int firstRow, int endRow) const;
+    struct Area {
+        int X, Y, Width, Height;
+    };
+
+    void Upload(const Area& area) const;
+    // The whole image, and below it the smaller levels, which are made here from the premultiplied pixels.
+    void UploadAllLevels() const;
 
     Image image;
     Filter filter;
     mutable GlObject object{GlObject::Kind::Texture};
-    mutable int firstStaleRow = 0;
-    mutable int endStaleRow = 0;
+    // What was pasted since the last upload: an atlas sends only the pieces that it has just drawn.
+    mutable std::vector<Area> stale;
 };
 
 }  // namespace engine
