@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/fault.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
@@ -51,7 +52,17 @@ void Halve(std::vector<Pixel>& level, int& width, int& height) {
 
 }  // namespace
 
-Texture::Texture(Image image, Filter filter) : image(std::move(image)), filter(filter) {}
+Texture::Texture(Image image, Filter filter)
+    : width(image.Width()), height(image.Height()), image(std::move(image)), filter(filter) {}
+
+Texture::Texture(int width, int height, Filter filter)
+    : width(width), height(height), keepsCopy(false), filter(filter) {
+    Expect(filter != Filter::Mipmaps, "A texture without a copy of its pixels can't have mipmaps.");
+}
+
+bool Texture::IsLost() const {
+    return !keepsCopy && uploaded && GlObject::HasContext() && !object.IsCurrent();
+}
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     for (const char* extension : {".png", ".svg"}) {
@@ -63,6 +74,12 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
 }
 
 void Texture::Paste(const Image& source, int x, int y) {
+    if (!keepsCopy) {
+        Expect(x >= 0 && y >= 0 && x + source.Width() <= width && y + source.Height() <= height,
+               "The piece does not fit in the texture.");
+        pending.push_back({source, x, y});
+        return;
+    }
     image.Paste(source, x, y);
     // Past this many pieces, one upload of the rows that hold them all costs less than a call for each.
     constexpr std::size_t MostPieces = 256;
@@ -88,6 +105,8 @@ void Texture::Bind() const {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         UploadAllLevels();
+    } else if (!keepsCopy) {
+        // Below.
     } else if (!stale.empty()) {
         if (filter == Filter::Mipmaps) {
             UploadAllLevels();
@@ -96,22 +115,37 @@ void Texture::Bind() const {
         }
     }
     stale.clear();
+    std::vector<Pixel> premultiplied;
+    for (const Piece& piece : pending) {
+        const Area area{0, 0, piece.Pixels.Width(), piece.Pixels.Height()};
+        Premultiply(piece.Pixels, area, premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, piece.X, piece.Y, area.Width, area.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        premultiplied.data());
+    }
+    pending.clear();
+    uploaded = true;
     if (filter == Filter::Mipmaps) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, static_cast<float>(masterLimit));
 }
 
-void Texture::Upload(const Area& area) const {
-    std::vector<Pixel> piece(static_cast<std::size_t>(area.Width) * static_cast<std::size_t>(area.Height));
+void Texture::Premultiply(const Image& source, Area area, std::vector<Pixel>& into) const {
+    into.resize(static_cast<std::size_t>(area.Width) * static_cast<std::size_t>(area.Height));
     for (int row = 0; row < area.Height; ++row) {
-        const Pixel* const from = image.Data() + static_cast<std::ptrdiff_t>(area.Y + row) * Width() + area.X;
-        std::transform(from, from + area.Width, piece.begin() + static_cast<std::ptrdiff_t>(row) * area.Width,
+        const Pixel* const from = source.Data() + static_cast<std::ptrdiff_t>(area.Y + row) * source.Width() + area.X;
+        std::transform(from, from + area.Width, into.begin() + static_cast<std::ptrdiff_t>(row) * area.Width,
                        Premultiplied);
     }
+}
+
+void Texture::Upload(const Area& area) const {
+    std::vector<Pixel> piece;
+    Premultiply(image, area, piece);
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.X, area.Y, area.Width, area.Height, GL_RGBA, GL_UNSIGNED_BYTE, piece.data());
 }
 
 void Texture::UploadAllLevels() const {
     if (filter != Filter::Mipmaps) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (!keepsCopy) return;
         // In bands, so that a large texture never has a third copy.
         constexpr int BandHeight = 64;
         for (int top = 0; top < Height(); top += BandHeight) {

@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <numeric>
 #include <optional>
 
@@ -222,12 +223,39 @@ private:
     ServerHost host{server};
 };
 
+// For `bench returning-player FOLDER PORT`: a player who has been through the tutorial, on the server at that port.
+// The game's stored files are left in the folder, which then serves as the game's own data folder.
+class ReturningPlayer final : public GameTest {
+public:
+    ReturningPlayer(std::filesystem::path folder, std::uint16_t port) : folder(std::move(folder)) {
+        server.Stop();
+        WritePrivateFile(dataFolder.Path / "settings.json", ToJson(GameConstants{.MasterPort = port}));
+    }
+
+    void TestBody() override {
+        StartInLobby();
+        Quit();
+        std::filesystem::create_directories(folder);
+        for (const char* file : {"settings.json", "store.json", "store.json.last"}) {
+            std::filesystem::copy_file(dataFolder.Path / file, folder / file,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+private:
+    std::filesystem::path folder;
+};
+
 }  // namespace
 
 }  // namespace Tavrin::Ostra::Client
 
 int main(int argc, char** argv) {
     if (argc == 2 && std::string_view(argv[1]) == "server") return Tavrin::Ostra::Client::RunServerHost();
+    if (argc == 4 && std::string_view(argv[1]) == "returning-player") {
+        Tavrin::Ostra::Client::ReturningPlayer(argv[2], static_cast<std::uint16_t>(std::stoi(argv[3]))).TestBody();
+        return 0;
+    }
     Tavrin::Ostra::Client::Bench().TestBody();
     // The machine is shared, so each run says how busy it was.
     double load = 0;
