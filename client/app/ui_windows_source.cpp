@@ -28,7 +28,9 @@
 #include "client/ui_social/profile/ui_levelup_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
+#include "client/ui_social/season/ui_battle_season_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_modify_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_window.h"
@@ -76,6 +78,11 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UIOfferPopupWindow>(),
         Window::Of<UICustomOfferRotatorWindow>(),
         Window::Of<UIBattleSeasonStoreWindow>(),
+
+        // The battle season
+        Window::Of<UIBattleSeasonWindow>(),
+        Window::Of<UIBattleSeasonBuyWindow>(),
+        Window::Of<UIBattleSeasonIncentiveWindow>(),
 
         // Friends and groups
         Window::Of<UIFriendsWindow>(),

@@ -69,6 +69,9 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     BindWidget(consumableCountIndicator, model);
     BindWidget(customOfferWidget, std::make_shared<UICustomOfferWidgetModel>(locator));
     BindWidget(leagueProgressView).Refresh(model.MetaModel.League);
+    BindWidget(battleSeasonWidget, locator,
+               UIBattleSeasonWidgetRequests{.GetActiveBattleSeason = [&model] { return model.GetActiveBattleSeason(); },
+                                            .CheckForNotifications = &UIMainWindowModel::CheckForNotifications});
     // The battle season's invitation and custom offers would take precedence; neither is shown by the lobby yet.
     BindWidget(arsenalNotificator, std::make_shared<UIArsenalNotificatorModel>(locator), false).Refresh();
 }
