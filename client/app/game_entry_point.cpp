@@ -84,6 +84,8 @@
 #include "client/ui_lobby/guidance/meta_tutorial_system.h"
 #include "client/ui_shared/front_door/connection_watcher_system.h"
 #include "client/ui_social/profile/ui_league_window.h"
+#include "client/ui_social/season/ui_battle_season_store_window.h"
+#include "client/ui_store/arsenal/arsenal_routes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/enum_names.h"
 #include "engine/device/device.h"
@@ -246,6 +248,7 @@ void GameEntryPoint::AddSystems() {
     machine.AddSystem<OfferSystem>();
     machine.AddSystem<CustomOfferSystem>();
     machine.AddSystem<HelperSystem>(ArsenalHelpers());
+    SetSeasonStoreRoute([](UIWindowId caller) { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(caller); });
     machine.AddSystem<FeatureHighlighterSystem>();
     machine.AddSystem<BankBattleSystem>();
     machine.AddSystem<RecoverySystem>(machine);
