@@ -28,6 +28,7 @@
 #include "client/ui_social/profile/ui_levelup_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_social/progress/ui_tasks_window.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_modify_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
@@ -83,6 +84,9 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UIGroupsWindow>(),
         Window::Of<UIGroupsManagementWindow>(),
         Window::Of<UIMailWindow>(),
+
+        // Tasks, the contract and the marathons
+        Window::Of<UITasksWindow>(),
 
         // Rewards
         Window::Of<UIAdvertPopupWindow>(),

@@ -69,6 +69,9 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     BindWidget(consumableCountIndicator, model);
     BindWidget(customOfferWidget, std::make_shared<UICustomOfferWidgetModel>(locator));
     BindWidget(leagueProgressView).Refresh(model.MetaModel.League);
+    BindWidget(tasksWidget, model);
+    BindWidget(taskTooltip, locator);
+    RefreshTaskTooltip();
     // The battle season's invitation and custom offers would take precedence; neither is shown by the lobby yet.
     BindWidget(arsenalNotificator, std::make_shared<UIArsenalNotificatorModel>(locator), false).Refresh();
 }
@@ -87,6 +90,17 @@ void UIMainWindow::InitSocial(UIMainWindowModel& model) {
         model.MetaModel.Friends.IncomingFriendsRequests.CountChanged.Subscribe([this] { RefreshNotifications(); });
     for (UILobbyNotificationBase* badge : notifications) BindWidget(*badge, model.GameSystemLocator);
     RefreshNotifications();
+}
+
+// A member coroutine of the window, so that a late list is not shown in a closed lobby.
+Task<> UIMainWindow::RefreshTaskTooltip() {
+    try {
+        const int level = Model().MetaModel.UserLevel.Get();
+        const auto tasks = co_await Model().GetTaskRawModels();
+        taskTooltip.Refresh(level, tasks);
+    } catch (const std::exception& error) {
+        LogSystem::Instance().LogWarning(error.what());
+    }
 }
 
 void UIMainWindow::RefreshNotifications() {
