@@ -85,6 +85,8 @@
 #include "client/ui_social/guidance/helper_system.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/progress/ui_tasks_view.h"
+#include "client/ui_social/season/ui_battle_season_store_window.h"
+#include "client/ui_store/arsenal/arsenal_routes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/enum_names.h"
 #include "engine/device/device.h"
@@ -248,6 +250,7 @@ void GameEntryPoint::AddSystems() {
     machine.AddSystem<OfferSystem>();
     machine.AddSystem<CustomOfferSystem>();
     machine.AddSystem<HelperSystem>(ArsenalHelpers());
+    SetSeasonStoreRoute([](UIWindowId caller) { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(caller); });
     machine.AddSystem<FeatureHighlighterSystem>();
     machine.AddSystem<BankBattleSystem>();
     machine.AddSystem<RecoverySystem>(machine);

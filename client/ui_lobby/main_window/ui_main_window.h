@@ -15,6 +15,7 @@
 #include "client/ui_social/guidance/ui_feature_highlighter.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_user_info_view.h"
+#include "client/ui_social/season/ui_battle_season_widget.h"
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 
@@ -30,6 +31,7 @@ private:
     void OnBack() override;
 
     void InitWidgets(UIMainWindowModel& model);
+    Task<> InitArsenalNotificator(Task<> offersShown, std::shared_ptr<UICustomOfferWidgetModel> offers);
     void HookButtons(UIMainWindowModel& model);
     void ShowDoll(UIMainWindowModel& model);
     void RefreshGroupButtons();
@@ -41,7 +43,8 @@ private:
                                              &Attach<UIFeatureView>("advertWidget", FeatureType::Video),
                                              &Attach<UIFeatureView>("boosterFeature", FeatureType::Booster),
                                              &Attach<UIFeatureView>("arsenalFeature", FeatureType::Arsenal),
-                                             &Attach<UIFeatureView>("tasksFeature", FeatureType::Tasks)}};
+                                             &Attach<UIFeatureView>("tasksFeature", FeatureType::Tasks),
+                                             &Attach<UIFeatureView>("battleSeasonFeature", FeatureType::BattleSeason)}};
     UIFeatureView& battleFeatureView = Attach<UIFeatureView>("battleFeature", FeatureType::Battle);
     LobbyDollActionSenderView& senderView = Attach<LobbyDollActionSenderView>("senderView");
     UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");
@@ -57,6 +60,7 @@ private:
     UILeagueProgressView& leagueProgressView = Attach<UILeagueProgressView>("leagueProgressView");
     UITasksWidget& tasksWidget = Attach<UITasksWidget>("tasksWidget");
     UITaskTooltip& taskTooltip = Attach<UITaskTooltip>("taskTooltip");
+    UIBattleSeasonWidget& battleSeasonWidget = Attach<UIBattleSeasonWidget>("battleSeasonWidget");
 };
 
 }  // namespace Tavrin::Ostra::Client
