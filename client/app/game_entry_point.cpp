@@ -16,6 +16,8 @@
 #include "client/core/ui_framework/ui_pool_system.h"
 #include "client/ui_lobby/guidance/arsenal_helpers.h"
 #include "client/ui_social/profile/ui_league_window.h"
+#include "client/ui_social/season/ui_battle_season_store_window.h"
+#include "client/ui_store/arsenal/arsenal_routes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/enum_names.h"
 #include "engine/device/device.h"
@@ -127,6 +129,7 @@ void GameEntryPoint::AddSystems() {
     machine.AddSystem<MeshBakerSystem>(mainScene.Add<SkinsMeshBaker>());
     machine.AddSystem<UIPoolSystem>(uiPoolSource);
     machine.AddSystem<HelperSystem>(ArsenalHelpers());
+    SetSeasonStoreRoute([](UIWindowId caller) { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(caller); });
     machine.AddSystem<RecoverySystem>(machine);
     machine.AddSystem<MetaTutorialSystem>(
         uiRoot, std::vector<MetaTutorialStepTemplate>{
