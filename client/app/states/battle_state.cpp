@@ -17,10 +17,7 @@
 
 namespace Tavrin::Ostra::Client {
 
-BattleState::BattleState()
-    : RoomBattleState(
-          GameStateType::Battle,
-          Systems<BattleStateSystems>()) {}
+BattleState::BattleState() : RoomBattleState(GameStateType::Battle, Systems<BattleStateSystems>()) {}
 
 void BattleState::CreateRules(RoomBattle& parts) {
     parts.Model = CreateBattleModel(parts.Mode, parts.Payload.locationId);

@@ -10,8 +10,7 @@
 
 namespace Tavrin::Ostra::Client {
 
-EntryState::EntryState()
-    : IGameState(GameStateType::Entry, Systems<EntryStateSystems>()) {}
+EntryState::EntryState() : IGameState(GameStateType::Entry, Systems<EntryStateSystems>()) {}
 
 void EntryState::Init(GameStateMachine& gameStateMachine, std::any /*payload*/) {
     Loop::Service<Device>().KeepScreenAwake = true;
@@ -45,8 +44,7 @@ void EntryState::OnEntryPointConfigured(GameStateMachine& gameStateMachine, cons
     gameStateMachine.ChangeState(GameStateType::Loading);
 }
 
-ResetState::ResetState()
-    : IGameState(GameStateType::Reset, Systems<ResetStateSystems>()) {}
+ResetState::ResetState() : IGameState(GameStateType::Reset, Systems<ResetStateSystems>()) {}
 
 void ResetState::Init(GameStateMachine& gameStateMachine, std::any payload) {
     const bool forceTutorial = payload.has_value() && std::any_cast<bool>(payload);

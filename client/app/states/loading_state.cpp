@@ -52,9 +52,7 @@ Task<> ShowInternetError() {
 
 }  // namespace
 
-LoadingState::LoadingState()
-    : IGameState(GameStateType::Loading,
-                 Systems<LoadingStateSystems>()) {}
+LoadingState::LoadingState() : IGameState(GameStateType::Loading, Systems<LoadingStateSystems>()) {}
 
 template <class T>
 T& LoadingState::System() const {

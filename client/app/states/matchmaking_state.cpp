@@ -17,10 +17,7 @@
 
 namespace Tavrin::Ostra::Client {
 
-MatchmakingState::MatchmakingState()
-    : IGameState(GameStateType::Matchmaking,
-                 Systems<MatchmakingStateSystems>()) {
-}
+MatchmakingState::MatchmakingState() : IGameState(GameStateType::Matchmaking, Systems<MatchmakingStateSystems>()) {}
 
 void MatchmakingState::Init(GameStateMachine& machine, std::any payload) {
     gameStateMachine = &machine;

@@ -68,10 +68,7 @@ struct LobbyVisit {
     }
 };
 
-MetaState::MetaState()
-    : IGameState(
-          GameStateType::Meta,
-          Systems<MetaStateSystems>()) {}
+MetaState::MetaState() : IGameState(GameStateType::Meta, Systems<MetaStateSystems>()) {}
 
 template <class T>
 T& MetaState::System() const {

@@ -35,9 +35,7 @@ struct SingleBattleState::OfflineRoom {
 };
 
 SingleBattleState::SingleBattleState()
-    : RoomBattleState(
-          GameStateType::SingleBattle,
-          Systems<SingleBattleStateSystems>()) {}
+    : RoomBattleState(GameStateType::SingleBattle, Systems<SingleBattleStateSystems>()) {}
 
 void SingleBattleState::CreateRules(RoomBattle& parts) {
     const int limit = GetContent<MetaSettingsContentDataCollection>().SinglePlayerModeLimitOverride();

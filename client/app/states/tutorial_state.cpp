@@ -53,10 +53,7 @@ struct TutorialState::Range {
     TutorialTasksController Tasks;
 };
 
-TutorialState::TutorialState()
-    : IGameState(
-          GameStateType::Tutorial,
-          Systems<TutorialStateSystems>()) {}
+TutorialState::TutorialState() : IGameState(GameStateType::Tutorial, Systems<TutorialStateSystems>()) {}
 
 void TutorialState::Init(GameStateMachine& gameStateMachine, std::any /*payload*/) {
     machine = &gameStateMachine;
