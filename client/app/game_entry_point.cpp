@@ -16,6 +16,7 @@
 #include "client/core/ui_framework/ui_pool_system.h"
 #include "client/ui_lobby/guidance/arsenal_helpers.h"
 #include "client/ui_social/profile/ui_league_window.h"
+#include "client/ui_social/progress/ui_tasks_view.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
 #include "client/ui_store/arsenal/arsenal_routes.h"
 #include "engine/audio/audio_source.h"
@@ -109,6 +110,7 @@ void GameEntryPoint::AddSystems() {
     auto& uiTooltip = ui::Template("overlays/tooltip").Create<UITooltip>(&uiRoot);
     auto& uiNotification = ui::Template("overlays/notification").Create<UINotification>(&uiRoot);
     const UIPoolSource uiPoolSource{.anchor = ui::Template("overlays/pool_anchor").Create(&uiRoot),
+                                    .taskView = PoolItem<UITaskView>("widgets/task_row"),
                                     .uiLeagueRatingItemView = PoolItem<UILeagueFameItemView>("widgets/league_row"),
                                     .uiLeagueStageView = PoolItem<UILeagueStageView>("widgets/league_stage"),
                                     .uiLeagueFameItemView = PoolItem<UILeagueFameItemView>("widgets/league_row")};

@@ -47,6 +47,8 @@
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_social/progress/ui_tasks_window.h"
+#include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/bank/ui_offer_windows.h"
 #include "engine/async/waits.h"
@@ -237,12 +239,25 @@ Task<> MetaState::OpenMainWindow(Visit visit) {
 
 Task<> MetaState::ShowPopups(Visit visit) {
     HandleLeague(*visit);
+    HandleTasks(*visit);
+    CheckBattleSeasonIncentive(*visit);
     CheckCustomOffers(*visit);
     if (visit->Battle && visit->Battle->IsInternetError) {
         visit->Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
             Localize("item_error"), Localize("loading_internet_error"), [] {}, nullptr, nullptr, "item_yes"));
     }
     co_await visit->Queue->Execute();
+}
+
+// The running season is advertised once, when it first opens to the player.
+void MetaState::CheckBattleSeasonIncentive(const LobbyVisit& visit) {
+    auto& features = System<FeatureHighlighterSystem>();
+    if (!visit.ActiveSeason || !features.CheckUsability(FeatureType::BattleSeason) ||
+        !features.CheckNew(FeatureType::BattleSeason))
+        return;
+    visit.Queue->Add<UIBattleSeasonIncentiveWindow>(
+        std::make_shared<UIBattleSeasonIncentiveWindowModel>(*gameStateMachine, visit.Queue));
+    features.ToggleFeatureLight(FeatureType::BattleSeason, false);
 }
 
 // The offers come on the first visit that may show them and on every fifth after it, unless the season's invitation
@@ -260,6 +275,12 @@ void MetaState::HandleLeague(const LobbyVisit& visit) {
     if (!visit.FollowsFinishedBattle() || !System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Rating))
         return;
     visit.Queue->Add<UILeagueWindow>(std::make_shared<UILeagueWindowModel>(*gameStateMachine, true));
+}
+
+void MetaState::HandleTasks(const LobbyVisit& visit) {
+    if (!visit.FollowsFinishedBattle() || !System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Tasks))
+        return;
+    visit.Queue->Add<UITasksWindow>(std::make_shared<UITasksWindowModel>(*gameStateMachine, true));
 }
 
 void MetaState::OnBattleRequested() {

@@ -4,8 +4,8 @@
 
 #include "client/core/state_machine/game_state.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
-#include "client/ui_lobby/guidance/helper_system.h"
 #include "client/ui_lobby/guidance/meta_tutorial_system.h"
+#include "client/ui_social/guidance/helper_system.h"
 
 namespace Tavrin::Ostra::Client {
 
