@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include "client/app/states/room_battle_state.h"
@@ -9,8 +10,10 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/ui_social/season/ui_battle_season_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "engine/app/window.h"
+#include "engine/reactive/loop.h"
 #include "engine/render/gpu/screen.h"
 #include "tests/support/engine/finger.h"
 #include "tests/support/offline_battle.h"
@@ -165,7 +168,27 @@ private:
         UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Gold, UIWindowId::MainWindow);
         WaitForWindow(UIWindowId::BankWindow);
         const double bank = fps(10 * FramesPerSecond);
-        Report("lobby_render_fps", std::min(lobby, bank));
+        const double seasonFps = MeasureSeasonTrack(fps);
+        Report("lobby_render_fps", std::min({lobby, bank, seasonFps}));
+    }
+
+    // The season window, its track gliding from end to end all the while.
+    double MeasureSeasonTrack(const std::function<double(int)>& fps) {
+        UIStack::Instance().Open<UIBattleSeasonWindow>();
+        WaitForWindow(UIWindowId::BattleSeasonWindow);
+        WaitFor("the season's track", [] { return Testing::TryFindShown("spinner") == nullptr; });
+        StepFor(300ms);
+        const auto& season = dynamic_cast<const UIBattleSeasonWindow&>(
+            *UISystem::Instance().TryGetInstance(UIWindowId::BattleSeasonWindow));
+        ui::ScrollView& track = season.SeasonView().ScrollRect();
+        constexpr float Speed = 1200;
+        float direction = 1;
+        const Subscription gliding = EveryFrame().Subscribe([&track, &direction] {
+            if (track.Position() >= track.Range()) direction = -1;
+            if (track.Position() <= 0) direction = 1;
+            track.SetVelocity(direction * Speed);
+        });
+        return fps(10 * FramesPerSecond);
     }
 
     // The battle and its reward have opened many windows; the rest are made here, and lie hidden like those.
