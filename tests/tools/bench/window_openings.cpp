@@ -16,6 +16,7 @@
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_social/progress/ui_tasks_window.h"
 #include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
 #include "client/ui_social/season/ui_battle_season_window.h"
@@ -114,6 +115,10 @@ std::vector<WindowOpening> WindowOpenings(IGameSystemLocator& locator) {
     openings.push_back({"GroupsManagementWindow", UIWindowId::GroupsManagementWindow,
                         [] { UIStack::Instance().Open<UIGroupsManagementWindow>(); }});
     openings.push_back({"MailWindow", UIWindowId::MailWindow, [] { UIStack::Instance().Open<UIMailWindow>(); }});
+    for (const bool afterBattle : {false, true}) {
+        openings.push_back({afterBattle ? "TasksWindow_AfterBattle" : "TasksWindow", UIWindowId::TasksWindow,
+                            [afterBattle] { UIStack::Instance().Open<UITasksWindow>(afterBattle); }, true});
+    }
     AddArsenalOpenings(locator, openings);
     return openings;
 }
