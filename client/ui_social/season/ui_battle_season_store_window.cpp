@@ -41,7 +41,7 @@ UIBattleSeasonStoreWindowModel::UIBattleSeasonStoreWindowModel(IGameSystemLocato
 
 Task<UIBattleSeasonStoreLoad> UIBattleSeasonStoreWindowModel::GetActiveStoreSeason() {
     const auto busy = Busy();
-    ActiveSeasonFetch active = co_await FetchActiveSeason(battleSeasonSystem);
+    ActiveSeasonFetch active = co_await FetchActiveSeason(&battleSeasonSystem);
     if (!active.Season) co_return UIBattleSeasonStoreLoad{std::nullopt, std::move(active.ErrorKey)};
     co_return UIBattleSeasonStoreLoad{GetBattleStoreActiveSeason(std::move(*active.Season)), ""};
 }

@@ -26,10 +26,10 @@ UIBattleSeasonModel UIBattleSeasonWindowModel::TupleSeasonConvert(const BattleSe
     return model;
 }
 
-Task<ActiveSeasonFetch> FetchActiveSeason(BattleSeasonSystem& battleSeasonSystem) {
+Task<ActiveSeasonFetch> FetchActiveSeason(BattleSeasonSystem* battleSeasonSystem) {
     std::vector<BattleSeasonModel> seasons;
     try {
-        seasons = co_await battleSeasonSystem.GetSeasonList();
+        seasons = co_await battleSeasonSystem->GetSeasonList();
     } catch (const TaskCancelled&) {
         throw;
     } catch (const std::exception& error) {
@@ -37,14 +37,14 @@ Task<ActiveSeasonFetch> FetchActiveSeason(BattleSeasonSystem& battleSeasonSystem
         co_return ActiveSeasonFetch{std::nullopt, "error_server_unavailable"};
     }
     for (BattleSeasonModel& season : seasons) {
-        if (battleSeasonSystem.IsSeasonActive(season.SeasonId)) co_return ActiveSeasonFetch{std::move(season), ""};
+        if (battleSeasonSystem->IsSeasonActive(season.SeasonId)) co_return ActiveSeasonFetch{std::move(season), ""};
     }
     co_return ActiveSeasonFetch{std::nullopt, "window_season_over"};
 }
 
 Task<UIBattleSeasonLoad> UIBattleSeasonWindowModel::GetActiveSeason() {
     const auto busy = Busy();
-    ActiveSeasonFetch fetched = co_await FetchActiveSeason(battleSeasonSystem);
+    ActiveSeasonFetch fetched = co_await FetchActiveSeason(&battleSeasonSystem);
     if (!fetched.Season) co_return UIBattleSeasonLoad{std::nullopt, std::move(fetched.ErrorKey)};
     co_return UIBattleSeasonLoad{TupleSeasonConvert(*fetched.Season), ""};
 }

@@ -37,7 +37,8 @@ struct ActiveSeasonFetch {
     std::optional<BattleSeasonModel> Season;
     std::string ErrorKey;
 };
-Task<ActiveSeasonFetch> FetchActiveSeason(BattleSeasonSystem& battleSeasonSystem);
+// The system lives as long as the application.
+Task<ActiveSeasonFetch> FetchActiveSeason(BattleSeasonSystem* battleSeasonSystem);
 
 // What a load of the season came to: the season, or the key of the text that says why there is none.
 struct UIBattleSeasonLoad {
