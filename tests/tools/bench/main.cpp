@@ -17,6 +17,7 @@
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_social/season/ui_battle_season_window.h"
+#include "client/ui_store/arsenal/ui_arsenal_store_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "engine/app/window.h"
 #include "engine/data/json.h"
@@ -186,44 +187,60 @@ private:
         fmt::print(stderr, "The slowest window to open: {}\n", slowestName);
     }
 
-    // The lobby with its figure, and the bank over it: the slower of the two.
+    // Units a second.
+    static constexpr float TrackSpeed = 1200;
+
+    // The lobby with its figure, the bank over it, the arsenal's store with its weapon turning under a finger, and the
+    // season's track gliding: the slowest of the four.
     void MeasureLobbyDrawing() {
-        const auto fps = [this](int frames) {
+        const auto fps = [this](int frames, const std::function<void(int)>& step) {
             std::vector<double> times;
             for (int frame = 0; frame < frames; ++frame) {
-                times.push_back(MillisOf([this] {
-                    Step();
+                times.push_back(MillisOf([&] {
+                    step(frame);
                     DrawFrame();
                 }));
             }
             return 1000 / Mean(times);
         };
+        const auto still = [this](int /*frame*/) { Step(); };
         WaitForLobby();
-        const double lobby = fps(10 * FramesPerSecond);
+        const double lobby = fps(10 * FramesPerSecond, still);
         UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Gold, UIWindowId::MainWindow);
         WaitForWindow(UIWindowId::BankWindow);
-        const double bank = fps(10 * FramesPerSecond);
-        const double seasonFps = MeasureSeasonTrack(fps);
-        Report("lobby_render_fps", std::min({lobby, bank, seasonFps}));
+        const double bank = fps(10 * FramesPerSecond, still);
+        UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::SMG, false);
+        WaitForWindow(UIWindowId::ArsenalStoreWindow);
+        finger.Press("senderView");
+        // Back and forth, a second each way.
+        const double turning =
+            fps(10 * FramesPerSecond, [this](int frame) { finger.MoveBy({frame / FramesPerSecond % 2 ? -4 : 4, 0}); });
+        finger.Lift();
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        ui::ScrollView& track = OpenSeasonTrack();
+        // The season's track glides from end to end all the while.
+        float direction = 1;
+        const double gliding = fps(10 * FramesPerSecond, [this, &track, &direction](int /*frame*/) {
+            if (track.Position() >= track.Range()) direction = -1;
+            if (track.Position() <= 0) direction = 1;
+            track.SetVelocity(direction * TrackSpeed);
+            Step();
+        });
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        fmt::print(stderr,
+                   "lobby {:.0f} fps, bank {:.0f} fps, turning a weapon {:.0f} fps, the season's track {:.0f} fps\n",
+                   lobby, bank, turning, gliding);
+        Report("lobby_render_fps", std::min({lobby, bank, turning, gliding}));
     }
 
-    // The season window, its track gliding from end to end all the while.
-    double MeasureSeasonTrack(const std::function<double(int)>& fps) {
+    ui::ScrollView& OpenSeasonTrack() {
         UIStack::Instance().Open<UIBattleSeasonWindow>();
         WaitForWindow(UIWindowId::BattleSeasonWindow);
         WaitFor("the season's track", [] { return Testing::TryFindShown("spinner") == nullptr; });
         StepFor(300ms);
         const auto& season = dynamic_cast<const UIBattleSeasonWindow&>(
             *UISystem::Instance().TryGetInstance(UIWindowId::BattleSeasonWindow));
-        ui::ScrollView& track = season.SeasonView().ScrollRect();
-        constexpr float Speed = 1200;
-        float direction = 1;
-        const Subscription gliding = EveryFrame().Subscribe([&track, &direction] {
-            if (track.Position() >= track.Range()) direction = -1;
-            if (track.Position() <= 0) direction = 1;
-            track.SetVelocity(direction * Speed);
-        });
-        return fps(10 * FramesPerSecond);
+        return season.SeasonView().ScrollRect();
     }
 
     // The battle and its reward have opened many windows; the rest are made here, and lie hidden like those.
