@@ -37,6 +37,8 @@
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/bank/ui_offer_windows.h"
 #include "client/ui_store/bank/ui_purchase_windows.h"
+#include "client/ui_store/customization/ui_customization_edit_window.h"
+#include "client/ui_store/customization/ui_customization_window.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -66,6 +68,8 @@ std::vector<UIWindowTemplate> UIWindows() {
         Window::Of<UIArsenalWindow>(),
         Window::Of<UIArsenalStoreWindow>(),
         Window::Of<UIArsenalModifyWindow>(),
+        Window::Of<UICustomizationWindow>(),
+        Window::Of<UICustomizationEditWindow>(),
         Window::Of<UIUpgradeWeaponWindow>(),
 
         // Money

@@ -23,6 +23,8 @@ MeshPair LoadPart(const CustomizationItemModel& model, int colorIndex) {
 
 void MeshBakerSystem::UpdateDollBake(const std::vector<std::string>& activeItems,
                                      const OrderedMap<std::string, int>& colorIndices) {
+    // A window closed after the lobby's scene has gone has no figure left to dress.
+    if (!meshBakerDataProvider) return;
     std::vector<MeshPair> parts;
     for (const std::string& id : activeItems) {
         const auto* const item = GetContent<CustomizationItemContentDataCollection>().TryGetValue(id);
