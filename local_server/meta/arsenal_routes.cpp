@@ -135,9 +135,8 @@ void RequireWearable(const UserCall& call, const std::vector<std::string>& items
 bool WearsOwnedColor(const UserCall& call, const std::string& itemId, int colorIndex) {
     if (OwnsColor(call, itemId, colorIndex)) return true;
     const auto* carriers = call.Content.Get<CustomizationItemContentDataCollection>().GetTotalDependencies(itemId);
-    return carriers && std::ranges::any_of(*carriers, [&](const std::string& carrier) {
-               return OwnsColor(call, carrier, colorIndex);
-           });
+    return carriers && std::ranges::any_of(
+                           *carriers, [&](const std::string& carrier) { return OwnsColor(call, carrier, colorIndex); });
 }
 
 MetaUniversalResponse UpdateOutfit(const UserCall& call, const MetaUpdateCustomizationActiveItemsRequest& request) {

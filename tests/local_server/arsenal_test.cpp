@@ -110,8 +110,9 @@ TEST_F(Arsenal, OnlyOwnedSkinsItemsAndColoursAreWorn) {
     Ok("soft_purchase", "{'storeItemId':'store_outfit_recruit_1'}");
     Ok(dress, dyed);
     EXPECT_EQ(Ok("get_self_user_battle_model")["colorindices"]["5cc059dc93b1f20afc3d3f4b"], 1);
-    EXPECT_EQ(Refused(dress, "{'activeItems':['5cb9cf28180b06286ce9c260','head_dark','5cc059dc93b1f20afc3d3f4b'],"
-                             "'colorindices':{'5cc059dc93b1f20afc3d3f4b':2}}"),
+    EXPECT_EQ(Refused(dress,
+                      "{'activeItems':['5cb9cf28180b06286ce9c260','head_dark','5cc059dc93b1f20afc3d3f4b'],"
+                      "'colorindices':{'5cc059dc93b1f20afc3d3f4b':2}}"),
               409);
 }
 

@@ -158,7 +158,8 @@ void FillCustomization(CustomizationModel& model, const User::Customization& cus
 void UpdateCustomization(CustomizationModel& model, const UserUpdate& update) {
     CustomizationModel::Replacement replacement{update.customizationActiveItems, update.customizationAvailableItems,
                                                 update.colorindices, std::nullopt};
-    if (update.availableOutfitColors) replacement.AvailableOutfitColors = ConvertOutfitColors(*update.availableOutfitColors);
+    if (update.availableOutfitColors)
+        replacement.AvailableOutfitColors = ConvertOutfitColors(*update.availableOutfitColors);
     model.Apply(std::move(replacement));
 }
 

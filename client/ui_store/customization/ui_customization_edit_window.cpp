@@ -29,11 +29,14 @@ std::optional<std::string> FirstOf(const std::vector<std::string>& ids) {
 void UICustomizationEditPanelDrawer::Init(UICustomizationEditWindowModel& model) {
     UIPanelDrawer::Init(model);
     disposable += model.CustomizationStash->StashChanged.Subscribe([this] { Refresh(); });
-    disposable += dropHelmetView.ActionRequested.Subscribe([this](const auto&) { OnDropRequested(CustomizationType::Helmet); });
-    disposable += dropBackView.ActionRequested.Subscribe([this](const auto&) { OnDropRequested(CustomizationType::Backpack); });
+    disposable +=
+        dropHelmetView.ActionRequested.Subscribe([this](const auto&) { OnDropRequested(CustomizationType::Helmet); });
+    disposable +=
+        dropBackView.ActionRequested.Subscribe([this](const auto&) { OnDropRequested(CustomizationType::Backpack); });
     for (UICustomizationEquipmentView* view : {&equipHelmetView, &equipBackView}) {
         disposable += view->ActionRequested.Subscribe([this](const auto& itemId) { OnEquipRequested(itemId); });
-        disposable += view->PurchaseRequested.Subscribe([this](const auto& itemId) { OnPurchaseEquipRequested(itemId); });
+        disposable +=
+            view->PurchaseRequested.Subscribe([this](const auto& itemId) { OnPurchaseEquipRequested(itemId); });
     }
     disposable += colorsView.ActionRequested.Subscribe([this](const auto& color) { OnActionRequested(color); });
     disposable += colorsView.PurchaseRequested.Subscribe([this](const auto& color) { OnPurchaseRequested(color); });
@@ -164,8 +167,7 @@ Task<> UICustomizationEditPanelDrawer::OnPurchaseRequested(UICustomizationColorM
         co_return;
     }
     const std::string outfitId = outfit->_id;
-    const MetaUniversalResponse reply =
-        co_await model.BuyOutfitColor(Wardrobe().GetValue(outfitId), color.Index());
+    const MetaUniversalResponse reply = co_await model.BuyOutfitColor(Wardrobe().GetValue(outfitId), color.Index());
     // Only a colour that was paid for becomes a choice; a refused purchase leaves the preview as it was.
     if (!reply.Success() || ActiveOutfit() == nullptr || ActiveOutfit()->_id != outfitId) co_return;
     const auto* bought = Wardrobe().TryGetValue(outfitId);

@@ -11,8 +11,7 @@
 
 namespace Tavrin::Ostra::Client {
 
-class UICustomizationEditPanelDrawer final
-    : public UIPanelDrawer<UICustomizationTab, UICustomizationEditWindowModel> {
+class UICustomizationEditPanelDrawer final : public UIPanelDrawer<UICustomizationTab, UICustomizationEditWindowModel> {
 public:
     void Init(UICustomizationEditWindowModel& model) override;
     void Deinit() override;

@@ -145,9 +145,11 @@ Task<> UICustomizationWindowModel::LoadActiveSeason() {
     activeSeason = co_await battleSeasonSystem.GetActiveSeason();
 }
 
-UICustomizationEditWindowModel::UICustomizationEditWindowModel(
-    IGameSystemLocator& locator, Handle<Client::LobbyDollActionReceiverView> receiverView,
-    std::shared_ptr<UICustomizationStash> customizationStash, bool fakeChange, const UICustomizationItemModel& itemModel)
+UICustomizationEditWindowModel::UICustomizationEditWindowModel(IGameSystemLocator& locator,
+                                                               Handle<Client::LobbyDollActionReceiverView> receiverView,
+                                                               std::shared_ptr<UICustomizationStash> customizationStash,
+                                                               bool fakeChange,
+                                                               const UICustomizationItemModel& itemModel)
     : UICustomizationModelBase(locator, std::move(receiverView), std::move(customizationStash)),
       FakeChange(fakeChange) {
     LastActiveContumeId = itemModel.customizationItem->_id;

@@ -48,8 +48,8 @@ void UICustomizationSkinsPanelDrawer::Refresh() {
 void UICustomizationOutfitPanelDrawer::Init(UICustomizationWindowModel& model) {
     UICustomizationPanelDrawer::Init(model);
     disposable += model.CustomizationChanged.Subscribe([this] { Refresh(); });
-    disposable += itemsView.ActionRequested.Subscribe(
-        [this](const UICustomizationItemModel& item) { OnActionRequested(item); });
+    disposable +=
+        itemsView.ActionRequested.Subscribe([this](const UICustomizationItemModel& item) { OnActionRequested(item); });
     disposable +=
         itemsView.BuyRequested.Subscribe([this](const UICustomizationItemModel& item) { OnBuyRequested(item); });
     disposable += itemsView.EditRequested.Subscribe(
@@ -103,10 +103,11 @@ Task<> UICustomizationOutfitPanelDrawer::OnBuyRequested(UICustomizationItemModel
             }
             break;
         case CustomizationState::CantBuy:
-            if (const auto* storeItem = GetContent<StoreItemContentDataCollection>().TryGetValue(content.storeItemLink)) {
+            if (const auto* storeItem =
+                    GetContent<StoreItemContentDataCollection>().TryGetValue(content.storeItemLink)) {
                 const auto missing = model.MetaModel.GetInsufficientMoneyType(storeItem->prices);
-                UIStack::Instance().Open<UIBankWindow>(SimpleUIUtils::GetBankCategory(missing.value_or(MoneyType::Gold)),
-                                                       UIWindowId::CustomizationWindow);
+                UIStack::Instance().Open<UIBankWindow>(
+                    SimpleUIUtils::GetBankCategory(missing.value_or(MoneyType::Gold)), UIWindowId::CustomizationWindow);
             }
             break;
         case CustomizationState::Available:

@@ -161,7 +161,8 @@ std::vector<std::string> UICustomizationStorage::RemoveAccessories(const std::ve
 std::optional<std::vector<std::string>> UICustomizationStorage::ReadGroup(const std::string& costumeItemId) const {
     if (!persistenceSystem.HasValue(costumeItemId)) return std::nullopt;
     try {
-        auto group = KnownOnly(FromJson<std::vector<std::string>>(persistenceSystem.GetData<std::string>(costumeItemId)));
+        auto group =
+            KnownOnly(FromJson<std::vector<std::string>>(persistenceSystem.GetData<std::string>(costumeItemId)));
         if (!group.empty()) return group;
     } catch (const JsonError&) {
     }

@@ -80,7 +80,8 @@ void UICustomizationItemCommonView::UpdateLocalization() {
     SetPicture(flagPicture, item.flagResourceId);
 }
 
-void UICustomizationItemsView::Init(UICustomizationWindowModel& model, const std::vector<UICustomizationItemModel>& items) {
+void UICustomizationItemsView::Init(UICustomizationWindowModel& model,
+                                    const std::vector<UICustomizationItemModel>& items) {
     windowModel = &model;
     for (const UICustomizationItemModel& item : items) {
         auto& card = cardTemplate.Create<UICustomizationItemCommonView>(itemViewAnchor);
@@ -88,9 +89,8 @@ void UICustomizationItemsView::Init(UICustomizationWindowModel& model, const std
             SelectItem(tapped.customizationItem->_id);
             ActionRequested.Emit(tapped);
         });
-        disposable += card.BuyRequested.Subscribe([this](const UICustomizationItemModel& tapped) {
-            BuyRequested.Emit(tapped);
-        });
+        disposable +=
+            card.BuyRequested.Subscribe([this](const UICustomizationItemModel& tapped) { BuyRequested.Emit(tapped); });
         disposable += card.EditRequested.Subscribe([this](const UICustomizationItemModel& tapped) {
             SelectItem(tapped.customizationItem->_id);
             EditRequested.Emit(tapped);
@@ -243,8 +243,7 @@ void UICustomizationEquipmentView::Init(UICustomizationEditWindowModel& model, s
     windowModel = &model;
     itemId = std::move(item);
     isCostumeAvailable = costumeAvailable;
-    const auto* content =
-        itemId ? GetContent<CustomizationItemContentDataCollection>().TryGetValue(*itemId) : nullptr;
+    const auto* content = itemId ? GetContent<CustomizationItemContentDataCollection>().TryGetValue(*itemId) : nullptr;
     iconPicture.SetActive(content != nullptr);
     qualityPicture.SetActive(content != nullptr);
     emptyPicture.SetActive(content == nullptr);
@@ -260,8 +259,7 @@ void UICustomizationEquipmentView::Init(UICustomizationEditWindowModel& model, s
 }
 
 void UICustomizationEquipmentView::ApplySlotRule() {
-    const auto* content =
-        itemId ? GetContent<CustomizationItemContentDataCollection>().TryGetValue(*itemId) : nullptr;
+    const auto* content = itemId ? GetContent<CustomizationItemContentDataCollection>().TryGetValue(*itemId) : nullptr;
     const bool owned = !content || windowModel->GetState(*content) == CustomizationState::Available;
     priceText.SetText(content ? PriceLabelOf(content->storeItemLink) : std::string());
     purchaseButton.SetActive(!owned && isCostumeAvailable);

@@ -33,8 +33,7 @@ void UICustomizationWindowView::Init(UICustomizationWindowModel& model) {
 void UICustomizationWindowView::UpdateView() {
     const UICustomizationStash& stash = *windowModel->CustomizationStash;
     const auto outfit = stash.GetActiveItemId(CustomizationType::Outfit);
-    const auto* content =
-        outfit ? GetContent<CustomizationItemContentDataCollection>().TryGetValue(*outfit) : nullptr;
+    const auto* content = outfit ? GetContent<CustomizationItemContentDataCollection>().TryGetValue(*outfit) : nullptr;
     outfitText.SetText(content ? Localize(content->itemNameCode) : std::string());
     windowModel->UpdateDollBake(stash.FlushItems(), stash.FlushColorIndices());
 }

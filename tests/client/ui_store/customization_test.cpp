@@ -21,10 +21,10 @@
 namespace Tavrin::Ostra::Client {
 namespace {
 
+using testing::ElementsAre;
 using Testing::FindShown;
 using Testing::ShownText;
 using Testing::TryFindShown;
-using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 constexpr char Recruit[] = "5cb9cf28180b06286ce9c260";
@@ -85,7 +85,8 @@ struct Customization : GameTest {
     LocalServer::Account Account() const { return server.Stored(); }
     std::vector<std::string> StoredLook() const { return Account().model.customization.activeitems; }
     UICustomizationWindow& Window() const {
-        return dynamic_cast<UICustomizationWindow&>(*UISystem::Instance().TryGetInstance(UIWindowId::CustomizationWindow));
+        return dynamic_cast<UICustomizationWindow&>(
+            *UISystem::Instance().TryGetInstance(UIWindowId::CustomizationWindow));
     }
     UICustomizationEditWindow& EditWindow() const {
         return dynamic_cast<UICustomizationEditWindow&>(
