@@ -185,7 +185,8 @@ void UICustomizationEditWindow::OnWindowOpen(UICustomizationEditWindowModel& mod
     BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
     if (const auto& receiver = model.LobbyDollActionReceiverView) whileOpen += receiver->Follow(senderView);
     BindWidget(customizationEditPanelDrawer, model);
-    UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
+    // The vignette rather than the full fader, which would be drawn over the figure.
+    UISystem::Instance().FaderController.ToggleOn(UIFaderController::VignetteIndex);
     UISystem::Instance().ToggleDoll(true);
     model.SetDollCameraAdjustment(CameraAdjustmentType::CustomizationEdit);
     model.InitialRefresh();

@@ -67,7 +67,8 @@ void UICustomizationItemCommonView::ApplyColorRule(CustomizationState state) {
     priceText.SetColor(state == CantBuy ? UISystem::InsufficientTextColor : UISystem::ActiveTextColor);
     const Color tint = owned ? Color() : UnavailableOutfitColor;
     iconPicture.SetColor(tint);
-    backgroundPicture.SetColor(tint);
+    // The card's panel keeps its own colour and fades with the tint.
+    backgroundPicture.SetAlpha(tint.A);
     stateText.SetActive(owned);
 }
 

@@ -53,7 +53,8 @@ void UICustomizationWindow::OnWindowOpen(UICustomizationWindowModel& model) {
     BindWidget(categorySwitcher, UICustomizationWindowModel::GetTabs(), &UICustomizationWindowModel::ValidateCategory);
     categorySwitcher.SelectCategory(model.StartTab);
     if (const auto& receiver = model.LobbyDollActionReceiverView) whileOpen += receiver->Follow(senderView);
-    UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
+    // The vignette rather than the full fader, which would be drawn over the figure.
+    UISystem::Instance().FaderController.ToggleOn(UIFaderController::VignetteIndex);
     UISystem::Instance().ToggleDoll(true);
     model.SetDollCameraAdjustment(CameraAdjustmentType::Customization);
     model.InitialRefresh();

@@ -10,6 +10,8 @@
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_store/bank/ui_bank_window.h"
+#include "client/ui_store/customization/ui_customization_edit_window.h"
+#include "client/ui_store/customization/ui_customization_window.h"
 #include "engine/app/window.h"
 #include "engine/render/gpu/screen.h"
 #include "tests/support/engine/finger.h"
@@ -148,6 +150,33 @@ private:
         fmt::print(stderr, "The slowest window to open: {}\n", slowestName);
     }
 
+    // From the lift of a finger on a colour of the outfit to the frame that shows the figure in it, the slowest.
+    void MeasureDollRebake() {
+        UIStack::Instance().Open<UICustomizationWindow>(UICustomizationTab::Outfit,
+                                                        UISystem::Instance().LobbyDollReceiver());
+        WaitForWindow(UIWindowId::CustomizationWindow);
+        finger.Tap("editButton");
+        WaitForWindow(UIWindowId::CustomizationEditWindow);
+        const auto& edit = dynamic_cast<const UICustomizationEditWindow&>(
+            *UISystem::Instance().TryGetInstance(UIWindowId::CustomizationEditWindow));
+        double slowest = 0;
+        for (int round = 0; round < 20; ++round) {
+            for (std::size_t index = 0; index < edit.Panel().ColorsView().Swatches().size(); ++index) {
+                finger.Press(edit.Panel().ColorsView().Swatches().at(index)->Root().Find("actionButton"));
+                slowest = std::max(slowest, MillisOf([this] {
+                                       finger.Lift();
+                                       DrawFrame();
+                                   }));
+            }
+        }
+        Report("doll_rebake_ms_max", slowest);
+        finger.Back();
+        WaitForWindow(UIWindowId::CustomizationWindow);
+        finger.Back();
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        WaitForLobby();
+    }
+
     // The lobby with its figure, and the bank over it: the slower of the two.
     void MeasureLobbyDrawing() {
         const auto fps = [this](int frames) {
@@ -177,6 +206,7 @@ private:
         WaitForLobby();
         // Before the windows below are made, so that a first opening counts the making of its window.
         MeasureWindowOpening();
+        MeasureDollRebake();
         UISystem& windows = UISystem::Instance();
         for (const UIWindowTemplate& window : UIWindows()) {
             if (!windows.TryGetInstance(window.Id)) windows.CreateInstance(window.Id);
