@@ -85,7 +85,7 @@
 #include "client/ui_shared/front_door/connection_watcher_system.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
-#include "client/ui_store/widgets/store_ui_utils.h"
+#include "client/ui_store/arsenal/arsenal_routes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/data/enum_names.h"
 #include "engine/device/device.h"
@@ -188,9 +188,6 @@ void GameEntryPoint::AddSystems() {
     machine.AddSystem<MetaPingerSystem>();
     machine.AddSystem<NicknameGenerator>();
     machine.AddSystem<UISystem>(UIWindows(), uiRoot, uiFaderController, uiTooltip, uiNotification);
-    // The store's windows lead to the season's store, which lives above them.
-    SimpleUIUtils::SetBattleSeasonStoreOpener(
-        [](UIWindowId source) { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(source); });
     machine.AddSystem<AppStateSystem>(appStateListener);
     machine.AddSystem<MetaModelUpdater>();
     machine.AddSystem<PelmoSystem>();
@@ -251,6 +248,7 @@ void GameEntryPoint::AddSystems() {
     machine.AddSystem<OfferSystem>();
     machine.AddSystem<CustomOfferSystem>();
     machine.AddSystem<HelperSystem>(ArsenalHelpers());
+    SetSeasonStoreRoute([](UIWindowId caller) { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(caller); });
     machine.AddSystem<FeatureHighlighterSystem>();
     machine.AddSystem<BankBattleSystem>();
     machine.AddSystem<RecoverySystem>(machine);

@@ -1,4 +1,4 @@
-// The one list of the game's windows and their layouts.
+// The game's windows: the sets of the folders that hold windows. A window is registered in its own folder's set.
 #pragma once
 
 #include <vector>

@@ -75,6 +75,8 @@ void UIArsenalNotificator::Refresh() {
 void UIArsenalNotificator::Deinit() {
     if (!isInited) return;
     disposable.Clear();
+    // Until the next opening has decided, the banner stays away.
+    UISystem::ToggleGroup(actionGroup, false);
     isInited = false;
 }
 

@@ -67,10 +67,23 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     BindWidget(chestWidget, std::make_shared<UIChestWidgetModel>(locator, model));
     BindWidget(boosterWidget, model.MetaModel, model.TimeSystem, locator);
     BindWidget(consumableCountIndicator, model);
-    BindWidget(customOfferWidget, std::make_shared<UICustomOfferWidgetModel>(locator));
+    auto offers = std::make_shared<UICustomOfferWidgetModel>(locator);
+    Task<> offersShown = customOfferWidget.Init(offers);
+    whileOpen += OnDispose([this] { customOfferWidget.Deinit(); });
     BindWidget(leagueProgressView).Refresh(model.MetaModel.League);
-    // The battle season's invitation and custom offers would take precedence; neither is shown by the lobby yet.
-    BindWidget(arsenalNotificator, std::make_shared<UIArsenalNotificatorModel>(locator), false).Refresh();
+    InitArsenalNotificator(std::move(offersShown), std::move(offers));
+}
+
+// Custom offers come before the rent banner, so the banner waits for their list.
+Task<> UIMainWindow::InitArsenalNotificator(Task<> offersShown, std::shared_ptr<UICustomOfferWidgetModel> offers) {
+    try {
+        co_await std::move(offersShown);
+    } catch (const std::exception&) {
+        // A failed load, or one that a newer load replaced: the count is what is known so far.
+    }
+    const bool restricted = offers->CustomOffersCount() > 0;
+    BindWidget(arsenalNotificator, std::make_shared<UIArsenalNotificatorModel>(Model().GameSystemLocator), restricted)
+        .Refresh();
 }
 
 void UIMainWindow::InitSocial(UIMainWindowModel& model) {

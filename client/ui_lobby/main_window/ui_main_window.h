@@ -29,6 +29,7 @@ private:
     void OnBack() override;
 
     void InitWidgets(UIMainWindowModel& model);
+    Task<> InitArsenalNotificator(Task<> offersShown, std::shared_ptr<UICustomOfferWidgetModel> offers);
     void HookButtons(UIMainWindowModel& model);
     void ShowDoll(UIMainWindowModel& model);
     void RefreshGroupButtons();

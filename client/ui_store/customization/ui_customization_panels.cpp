@@ -8,7 +8,7 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/customization/ui_customization_edit_window.h"
-#include "client/ui_store/widgets/store_ui_utils.h"
+#include "client/ui_store/arsenal/arsenal_routes.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -99,7 +99,7 @@ Task<> UICustomizationOutfitPanelDrawer::OnBuyRequested(UICustomizationItemModel
             break;
         case CustomizationState::BattlePass:
             if (model.CanOpenBattleSeasonStore()) {
-                SimpleUIUtils::OpenBattleSeasonStore(UIWindowId::CustomizationWindow);
+                OpenSeasonStore(UIWindowId::CustomizationWindow);
             }
             break;
         case CustomizationState::CantBuy:

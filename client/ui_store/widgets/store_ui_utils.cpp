@@ -33,22 +33,7 @@ std::string BodyTextOf(ConsumableType consumableType) {
     }
 }
 
-std::function<void(UIWindowId)>& BattleSeasonStoreOpener() {
-    static std::function<void(UIWindowId)> opener;
-    return opener;
-}
-
 }  // namespace
-
-void SetBattleSeasonStoreOpener(std::function<void(UIWindowId sourceWindow)> opener) {
-    BattleSeasonStoreOpener() = std::move(opener);
-}
-
-bool OpenBattleSeasonStore(UIWindowId sourceWindow) {
-    if (!BattleSeasonStoreOpener()) return false;
-    BattleSeasonStoreOpener()(sourceWindow);
-    return true;
-}
 
 void OpenBank(IGameSystemLocator& /*locator*/, UIWindowId sourceWindow, const std::string& storeItemLink) {
     const Prices& prices = GetContent<StoreItemContentDataCollection>().GetValue(storeItemLink).prices;

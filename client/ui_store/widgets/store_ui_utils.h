@@ -2,7 +2,6 @@
 // confirmation of a consumable's purchase.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "client/core/content/content_enums.h"
@@ -20,11 +19,6 @@ void OpenBank(IGameSystemLocator& locator, UIWindowId sourceWindow, const std::s
 // Asks whether to buy the consumable's store item; the caller's model stays busy while the purchase runs.
 void ConfirmPurchaseConsumable(ConsumableType consumableType, UIWindowModelAsync& callerModel, UIWindowId callerWindow,
                                IGameSystemLocator& locator);
-
-// The season's store is a social window, above the store's folder: the entry point hands in how it opens.
-void SetBattleSeasonStoreOpener(std::function<void(UIWindowId sourceWindow)> opener);
-// Opens it going back to `sourceWindow`; false when no opener was handed in.
-bool OpenBattleSeasonStore(UIWindowId sourceWindow);
 
 }  // namespace SimpleUIUtils
 

@@ -4,6 +4,7 @@
 #include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "client/ui_store/arsenal/ui_arsenal_modify_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
+#include "client/ui_store/arsenal/ui_arsenal_window.h"
 #include "client/ui_store/arsenal/ui_upgrade_weapon_window.h"
 #include "tests/tools/tour/tour.h"
 
@@ -20,6 +21,15 @@ void SettleWindow(Tour& tour) {
 
 TEST_P(Tour, Arsenal) {
     StartInLobby();
+    // Before custom offers open, the rent banner has the lobby's corner; once they are on offer, it gives way.
+    server.Edit([](LocalServer::Account& account) { account.model.level = 4; });
+    System<MetaModel>().UserLevel.Set(4);
+    System<FeatureHighlighterSystem>().ToggleFeatureLight(FeatureType::Arsenal, false);
+    UIStack::Instance().Open<UIArsenalWindow>();
+    UIStack::Instance().BackTo(UIWindowId::MainWindow);
+    StepFor(500ms);
+    Photograph("MainWindowRentBanner");
+
     server.Edit([](LocalServer::Account& account) {
         account.model.level = 9;
         account.model.money[MoneyType::Silver] = 40000;
@@ -29,10 +39,10 @@ TEST_P(Tour, Arsenal) {
     user.UserLevel.Set(9);
     user.Money.Set(MoneyType::Silver, 40000);
     user.Money.Set(MoneyType::Gold, 30);
-    System<FeatureHighlighterSystem>().ToggleFeatureLight(FeatureType::Arsenal, false);
+    UIStack::Instance().Open<UIArsenalWindow>();
     UIStack::Instance().BackTo(UIWindowId::MainWindow);
     StepFor(500ms);
-    Photograph("MainWindowRentBanner");
+    Photograph("MainWindowOffersBeforeBanner");
 
     finger.Tap("arsenalButton");
     WaitForWindow(UIWindowId::ArsenalWindow);
