@@ -138,7 +138,7 @@ Task<> UICustomizationEditPanelDrawer::OnPurchaseEquipRequested(std::optional<st
         SimpleUIUtils::OpenBank(model.GameSystemLocator, UIWindowId::CustomizationWindow, item->storeItemLink);
         co_return;
     }
-    const MetaUniversalResponse reply = co_await model.BuyCustomizationItem(*item);
+    const MetaUniversalResponse reply = co_await model.BuyCustomizationItem(item);
     // What was bought is worn at once, and kept with the outfit.
     if (reply.Success()) OnEquipRequested(item->_id);
     Refresh();
@@ -167,7 +167,7 @@ Task<> UICustomizationEditPanelDrawer::OnPurchaseRequested(UICustomizationColorM
         co_return;
     }
     const std::string outfitId = outfit->_id;
-    const MetaUniversalResponse reply = co_await model.BuyOutfitColor(Wardrobe().GetValue(outfitId), color.Index());
+    const MetaUniversalResponse reply = co_await model.BuyOutfitColor(&Wardrobe().GetValue(outfitId), color.Index());
     // Only a colour that was paid for becomes a choice; a refused purchase leaves the preview as it was.
     if (!reply.Success() || ActiveOutfit() == nullptr || ActiveOutfit()->_id != outfitId) co_return;
     const auto* bought = Wardrobe().TryGetValue(outfitId);

@@ -93,15 +93,15 @@ Task<MetaUniversalResponse> UICustomizationModelBase::UpdateCustomizationActiveI
 }
 
 Task<MetaUniversalResponse> UICustomizationModelBase::BuyCustomizationItem(
-    const CustomizationItemContentDataDocument& item) {
+    const CustomizationItemContentDataDocument* item) {
     const auto busy = Busy();
-    co_return co_await customizationSystem.BuyCustomizationItem(item);
+    co_return co_await customizationSystem.BuyCustomizationItem(*item);
 }
 
-Task<MetaUniversalResponse> UICustomizationModelBase::BuyOutfitColor(const CustomizationItemContentDataDocument& outfit,
+Task<MetaUniversalResponse> UICustomizationModelBase::BuyOutfitColor(const CustomizationItemContentDataDocument* outfit,
                                                                      int colorIndex) {
     const auto busy = Busy();
-    co_return co_await customizationSystem.BuyOutfitColor(outfit, colorIndex);
+    co_return co_await customizationSystem.BuyOutfitColor(*outfit, colorIndex);
 }
 
 void UICustomizationModelBase::SetDollCameraAdjustment(CameraAdjustmentType type) const {

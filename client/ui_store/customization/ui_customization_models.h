@@ -57,8 +57,9 @@ public:
     // Parameters by value: the stash may change while the request runs.
     Task<MetaUniversalResponse> UpdateCustomizationActiveItems(std::vector<std::string> activeItems,
                                                                OrderedMap<std::string, int> colorIndices);
-    Task<MetaUniversalResponse> BuyCustomizationItem(const CustomizationItemContentDataDocument& item);
-    Task<MetaUniversalResponse> BuyOutfitColor(const CustomizationItemContentDataDocument& outfit, int colorIndex);
+    // Content documents live as long as the content.
+    Task<MetaUniversalResponse> BuyCustomizationItem(const CustomizationItemContentDataDocument* item);
+    Task<MetaUniversalResponse> BuyOutfitColor(const CustomizationItemContentDataDocument* outfit, int colorIndex);
 
     void SetDollCameraAdjustment(CameraAdjustmentType type) const;
     void UpdateDollBake(const std::vector<std::string>& items, const OrderedMap<std::string, int>& colorIndices) const;

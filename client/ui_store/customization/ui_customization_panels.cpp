@@ -6,9 +6,9 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/ui_store/arsenal/arsenal_routes.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/customization/ui_customization_edit_window.h"
-#include "client/ui_store/arsenal/arsenal_routes.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -94,7 +94,7 @@ Task<> UICustomizationOutfitPanelDrawer::OnBuyRequested(UICustomizationItemModel
     const CustomizationItemContentDataDocument& content = *item.customizationItem;
     switch (model.GetState(item)) {
         case CustomizationState::CanBuy:
-            co_await model.BuyCustomizationItem(content);
+            co_await model.BuyCustomizationItem(&content);
             itemsView.ClickItem(content._id);
             break;
         case CustomizationState::BattlePass:
