@@ -23,10 +23,10 @@ constexpr std::array Viewports{ViewRect{0.25F, 0, 1, 1}, ViewRect{0.52F, 0.2F, 0
 // metal of a weapon reads as well as on its card. The lobby's sun is meant for the yard, not for a model on a stand.
 Atmosphere PreviewLight(const Node& camera) {
     Atmosphere light;
-    light.ToSun = camera.Rotation() * glm::normalize(Vec3(-0.45F, 0.75F, -0.5F));
-    light.SunColor = {0.72F, 0.68F, 0.6F};
-    light.AmbientSky = {0.64F, 0.65F, 0.68F};
-    light.AmbientGround = {0.5F, 0.5F, 0.52F};
+    light.ToSun = camera.Rotation() * glm::normalize(Vec3(-0.35F, 0.55F, -0.75F));
+    light.SunColor = {0.62F, 0.59F, 0.54F};
+    light.AmbientSky = {1.15F, 1.16F, 1.2F};
+    light.AmbientGround = {0.95F, 0.95F, 0.98F};
     return light;
 }
 

@@ -11,7 +11,9 @@
 #include "client/ui_social/profile/ui_levelup_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
+#include "client/ui_social/season/ui_battle_season_window.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -38,6 +40,9 @@ std::vector<UIWindowTemplate> UISocialWindows() {
         Window::Of<UILevelupWindow>(),
 
         // Battle season
+        Window::Of<UIBattleSeasonWindow>(),
+        Window::Of<UIBattleSeasonBuyWindow>(),
+        Window::Of<UIBattleSeasonIncentiveWindow>(),
         Window::Of<UIBattleSeasonStoreWindow>(),
     };
 }

@@ -46,6 +46,7 @@
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/bank/ui_offer_windows.h"
 #include "engine/async/waits.h"
@@ -250,12 +251,24 @@ Task<> MetaState::OpenMainWindow(Visit visit) {
 
 Task<> MetaState::ShowPopups(Visit visit) {
     HandleLeague(*visit);
+    CheckBattleSeasonIncentive(*visit);
     CheckCustomOffers(*visit);
     if (visit->Battle && visit->Battle->IsInternetError) {
         visit->Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
             Localize("item_error"), Localize("loading_internet_error"), [] {}, nullptr, nullptr, "item_yes"));
     }
     co_await visit->Queue->Execute();
+}
+
+// The running season is advertised once, when it first opens to the player.
+void MetaState::CheckBattleSeasonIncentive(const LobbyVisit& visit) {
+    auto& features = System<FeatureHighlighterSystem>();
+    if (!visit.ActiveSeason || !features.CheckUsability(FeatureType::BattleSeason) ||
+        !features.CheckNew(FeatureType::BattleSeason))
+        return;
+    visit.Queue->Add<UIBattleSeasonIncentiveWindow>(
+        std::make_shared<UIBattleSeasonIncentiveWindowModel>(*gameStateMachine, visit.Queue));
+    features.ToggleFeatureLight(FeatureType::BattleSeason, false);
 }
 
 // The offers come on the first visit that may show them and on every fifth after it, unless the season's invitation

@@ -36,6 +36,7 @@ private:
 
     void HandleMarathonNotification();
     Task<> HandleDelayedBooster(Visit visit);
+    void CheckBattleSeasonIncentive(const LobbyVisit& visit);
     void CheckCustomOffers(const LobbyVisit& visit);
     void HandleBattleResult(const LobbyVisit& visit);
     void HandleLeagueReward(const LobbyVisit& visit, const UserReward& reward);

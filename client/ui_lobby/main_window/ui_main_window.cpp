@@ -2,6 +2,7 @@
 
 #include "client/core/logging/log_system.h"
 #include "client/core/ui_framework/ui_overlays.h"
+#include "client/core/ui_framework/ui_queue.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
@@ -15,6 +16,7 @@
 #include "client/ui_social/friends/ui_mail_window.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
+#include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_store/arsenal/ui_arsenal_window.h"
 #include "engine/reactive/loop.h"
 #include "engine/reactive/timers.h"
@@ -71,6 +73,9 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     Task<> offersShown = customOfferWidget.Init(offers);
     whileOpen += OnDispose([this] { customOfferWidget.Deinit(); });
     BindWidget(leagueProgressView).Refresh(model.MetaModel.League);
+    BindWidget(battleSeasonWidget, locator,
+               UIBattleSeasonWidgetRequests{.GetActiveBattleSeason = [&model] { return model.GetActiveBattleSeason(); },
+                                            .CheckForNotifications = &UIMainWindowModel::CheckForNotifications});
     InitArsenalNotificator(std::move(offersShown), std::move(offers));
 }
 
@@ -81,7 +86,9 @@ Task<> UIMainWindow::InitArsenalNotificator(Task<> offersShown, std::shared_ptr<
     } catch (const std::exception&) {
         // A failed load, or one that a newer load replaced: the count is what is known so far.
     }
-    const bool restricted = offers->CustomOffersCount() > 0;
+    // The season's invitation and the custom offers come before the rent banner.
+    const bool restricted = (Model().UIQueue && Model().UIQueue->WasInQueue<UIBattleSeasonIncentiveWindowModel>()) ||
+                            offers->CustomOffersCount() > 0;
     BindWidget(arsenalNotificator, std::make_shared<UIArsenalNotificatorModel>(Model().GameSystemLocator), restricted)
         .Refresh();
 }

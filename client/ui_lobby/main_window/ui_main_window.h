@@ -14,6 +14,7 @@
 #include "client/ui_social/guidance/ui_feature_highlighter.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_user_info_view.h"
+#include "client/ui_social/season/ui_battle_season_widget.h"
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 
@@ -39,7 +40,8 @@ private:
     UIFeatureHighlighter featureHighlighter{{&Attach<UIFeatureView>("chestWidget", FeatureType::FreeChest),
                                              &Attach<UIFeatureView>("advertWidget", FeatureType::Video),
                                              &Attach<UIFeatureView>("boosterFeature", FeatureType::Booster),
-                                             &Attach<UIFeatureView>("arsenalFeature", FeatureType::Arsenal)}};
+                                             &Attach<UIFeatureView>("arsenalFeature", FeatureType::Arsenal),
+                                             &Attach<UIFeatureView>("battleSeasonFeature", FeatureType::BattleSeason)}};
     UIFeatureView& battleFeatureView = Attach<UIFeatureView>("battleFeature", FeatureType::Battle);
     LobbyDollActionSenderView& senderView = Attach<LobbyDollActionSenderView>("senderView");
     UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");
@@ -53,6 +55,7 @@ private:
     std::vector<UILobbyNotificationBase*> notifications{&Attach<UILobbyMailNotification>("mailButton")};
     UICustomOfferWidget& customOfferWidget = Attach<UICustomOfferWidget>("customOfferWidget");
     UILeagueProgressView& leagueProgressView = Attach<UILeagueProgressView>("leagueProgressView");
+    UIBattleSeasonWidget& battleSeasonWidget = Attach<UIBattleSeasonWidget>("battleSeasonWidget");
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -56,6 +56,12 @@ TEST_P(Tour, Arsenal) {
     finger.Drag("senderView", {-160, 40});
     SettleWindow(*this);
     Photograph("ArsenalStoreTurned");
+    // Another weapon of the kind, set against the one in hand.
+    const auto& store =
+        dynamic_cast<UIArsenalStoreWindow&>(*UISystem::Instance().TryGetInstance(UIWindowId::ArsenalStoreWindow));
+    finger.Tap(store.Cards().back()->Root().Find("weaponButton"));
+    SettleWindow(*this);
+    Photograph("ArsenalStoreCompared");
 
     UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::MG, true);
     SettleWindow(*this);
@@ -77,6 +83,20 @@ TEST_P(Tour, Arsenal) {
     finger.Tap("skinsTab");
     SettleWindow(*this);
     Photograph("ArsenalModifySkins");
+    // A season's skin leads to the season's store.
+    auto& modify =
+        dynamic_cast<UIArsenalModifyWindow&>(*UISystem::Instance().TryGetInstance(UIWindowId::ArsenalModifyWindow));
+    for (UIWeaponSkinView* tile : modify.SkinTiles()) {
+        if (tile->Model()->ContentItem.useBattlePass) {
+            finger.Tap(tile->Root().Find("purchaseButton"));
+            break;
+        }
+    }
+    WaitForWindow(UIWindowId::BattleSeasonStoreWindow);
+    SettleWindow(*this);
+    Photograph("SeasonStoreFromASkin");
+    finger.Tap("backButton");
+    WaitForWindow(UIWindowId::ArsenalModifyWindow);
 
     const auto knife = System<MetaModel>().ArsenalModel.GetWeapon("5d5ec1d50d00ac3a9085582a");
     const auto knifeModel = std::make_shared<UIWeaponModel>(knife, knife->Content());
