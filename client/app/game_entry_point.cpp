@@ -80,10 +80,11 @@
 #include "client/meta_features/store/custom_offer_system.h"
 #include "client/meta_features/store/offer_system.h"
 #include "client/ui_lobby/guidance/arsenal_helpers.h"
-#include "client/ui_lobby/guidance/helper_system.h"
 #include "client/ui_lobby/guidance/meta_tutorial_system.h"
 #include "client/ui_shared/front_door/connection_watcher_system.h"
+#include "client/ui_social/guidance/helper_system.h"
 #include "client/ui_social/profile/ui_league_window.h"
+#include "client/ui_social/progress/ui_tasks_view.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
 #include "client/ui_store/arsenal/arsenal_routes.h"
 #include "engine/audio/audio_source.h"
@@ -177,6 +178,7 @@ void GameEntryPoint::AddSystems() {
     auto& uiTooltip = ui::Template("overlays/tooltip").Create<UITooltip>(&uiRoot);
     auto& uiNotification = ui::Template("overlays/notification").Create<UINotification>(&uiRoot);
     const UIPoolSource uiPoolSource{.anchor = ui::Template("overlays/pool_anchor").Create(&uiRoot),
+                                    .taskView = PoolItem<UITaskView>("widgets/task_row"),
                                     .uiLeagueRatingItemView = PoolItem<UILeagueFameItemView>("widgets/league_row"),
                                     .uiLeagueStageView = PoolItem<UILeagueStageView>("widgets/league_stage"),
                                     .uiLeagueFameItemView = PoolItem<UILeagueFameItemView>("widgets/league_row")};

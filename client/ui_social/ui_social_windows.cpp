@@ -11,6 +11,7 @@
 #include "client/ui_social/profile/ui_levelup_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_social/progress/ui_tasks_window.h"
 #include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
 #include "client/ui_social/season/ui_battle_season_window.h"
@@ -38,6 +39,9 @@ std::vector<UIWindowTemplate> UISocialWindows() {
         Window::Of<UIRatingWindow>(),
         Window::Of<UIRatingRewardWindow>(),
         Window::Of<UILevelupWindow>(),
+
+        // Tasks, the contract and the marathons
+        Window::Of<UITasksWindow>(),
 
         // Battle season
         Window::Of<UIBattleSeasonWindow>(),

@@ -46,6 +46,7 @@
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_social/progress/ui_tasks_window.h"
 #include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/bank/ui_offer_windows.h"
@@ -251,6 +252,7 @@ Task<> MetaState::OpenMainWindow(Visit visit) {
 
 Task<> MetaState::ShowPopups(Visit visit) {
     HandleLeague(*visit);
+    HandleTasks(*visit);
     CheckBattleSeasonIncentive(*visit);
     CheckCustomOffers(*visit);
     if (visit->Battle && visit->Battle->IsInternetError) {
@@ -286,6 +288,12 @@ void MetaState::HandleLeague(const LobbyVisit& visit) {
     if (!visit.FollowsFinishedBattle() || !System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Rating))
         return;
     visit.Queue->Add<UILeagueWindow>(std::make_shared<UILeagueWindowModel>(*gameStateMachine, true));
+}
+
+void MetaState::HandleTasks(const LobbyVisit& visit) {
+    if (!visit.FollowsFinishedBattle() || !System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Tasks))
+        return;
+    visit.Queue->Add<UITasksWindow>(std::make_shared<UITasksWindowModel>(*gameStateMachine, true));
 }
 
 void MetaState::OnBattleRequested() {

@@ -42,6 +42,7 @@ private:
     void HandleLeagueReward(const LobbyVisit& visit, const UserReward& reward);
     Task<> HandleRatingRewards(Visit visit);
     void HandleLeague(const LobbyVisit& visit);
+    void HandleTasks(const LobbyVisit& visit);
     void OnBattleRequested();
     void JumpToSinglePlayer();
 

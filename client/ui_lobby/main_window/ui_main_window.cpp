@@ -73,6 +73,9 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     Task<> offersShown = customOfferWidget.Init(offers);
     whileOpen += OnDispose([this] { customOfferWidget.Deinit(); });
     BindWidget(leagueProgressView).Refresh(model.MetaModel.League);
+    BindWidget(tasksWidget, model);
+    BindWidget(taskTooltip, locator);
+    RefreshTaskTooltip();
     BindWidget(battleSeasonWidget, locator,
                UIBattleSeasonWidgetRequests{.GetActiveBattleSeason = [&model] { return model.GetActiveBattleSeason(); },
                                             .CheckForNotifications = &UIMainWindowModel::CheckForNotifications});
@@ -107,6 +110,17 @@ void UIMainWindow::InitSocial(UIMainWindowModel& model) {
         model.MetaModel.Friends.IncomingFriendsRequests.CountChanged.Subscribe([this] { RefreshNotifications(); });
     for (UILobbyNotificationBase* badge : notifications) BindWidget(*badge, model.GameSystemLocator);
     RefreshNotifications();
+}
+
+// A member coroutine of the window, so that a late list is not shown in a closed lobby.
+Task<> UIMainWindow::RefreshTaskTooltip() {
+    try {
+        const int level = Model().MetaModel.UserLevel.Get();
+        const auto tasks = co_await Model().GetTaskRawModels();
+        taskTooltip.Refresh(level, tasks);
+    } catch (const std::exception& error) {
+        LogSystem::Instance().LogWarning(error.what());
+    }
 }
 
 void UIMainWindow::RefreshNotifications() {

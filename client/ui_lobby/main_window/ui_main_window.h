@@ -7,6 +7,7 @@
 #include "client/ui_lobby/main_window/ui_booster_widget.h"
 #include "client/ui_lobby/main_window/ui_consumable_count_indicator.h"
 #include "client/ui_lobby/main_window/ui_main_window_model.h"
+#include "client/ui_lobby/main_window/ui_progress_widgets.h"
 #include "client/ui_shared/chests/ui_chest_widget.h"
 #include "client/ui_social/adverts/ui_advert_widget.h"
 #include "client/ui_social/friends/groups_view.h"
@@ -36,11 +37,13 @@ private:
     void RefreshGroupButtons();
     void InitSocial(UIMainWindowModel& model);
     void RefreshNotifications();
+    Task<> RefreshTaskTooltip();
 
     UIFeatureHighlighter featureHighlighter{{&Attach<UIFeatureView>("chestWidget", FeatureType::FreeChest),
                                              &Attach<UIFeatureView>("advertWidget", FeatureType::Video),
                                              &Attach<UIFeatureView>("boosterFeature", FeatureType::Booster),
                                              &Attach<UIFeatureView>("arsenalFeature", FeatureType::Arsenal),
+                                             &Attach<UIFeatureView>("tasksFeature", FeatureType::Tasks),
                                              &Attach<UIFeatureView>("battleSeasonFeature", FeatureType::BattleSeason)}};
     UIFeatureView& battleFeatureView = Attach<UIFeatureView>("battleFeature", FeatureType::Battle);
     LobbyDollActionSenderView& senderView = Attach<LobbyDollActionSenderView>("senderView");
@@ -55,6 +58,8 @@ private:
     std::vector<UILobbyNotificationBase*> notifications{&Attach<UILobbyMailNotification>("mailButton")};
     UICustomOfferWidget& customOfferWidget = Attach<UICustomOfferWidget>("customOfferWidget");
     UILeagueProgressView& leagueProgressView = Attach<UILeagueProgressView>("leagueProgressView");
+    UITasksWidget& tasksWidget = Attach<UITasksWidget>("tasksWidget");
+    UITaskTooltip& taskTooltip = Attach<UITaskTooltip>("taskTooltip");
     UIBattleSeasonWidget& battleSeasonWidget = Attach<UIBattleSeasonWidget>("battleSeasonWidget");
 };
 

@@ -16,6 +16,7 @@
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_social/progress/ui_tasks_window.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_modify_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
@@ -115,6 +116,10 @@ std::vector<WindowOpening> WindowOpenings(IGameSystemLocator& locator) {
                                 UISystem::Instance().LobbyDollReceiver(), std::make_shared<UICustomizationStash>(),
                                 false, outfits.front());
                         }});
+    for (const bool afterBattle : {false, true}) {
+        openings.push_back({afterBattle ? "TasksWindow_AfterBattle" : "TasksWindow", UIWindowId::TasksWindow,
+                            [afterBattle] { UIStack::Instance().Open<UITasksWindow>(afterBattle); }, true});
+    }
     AddArsenalOpenings(locator, openings);
     return openings;
 }
