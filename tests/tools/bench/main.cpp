@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <algorithm>
+#include <map>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -168,6 +169,7 @@ private:
         System<MetaModel>().UserLevel.Set(5);
         double slowest = 0;
         std::string slowestName;
+        std::map<std::string, double> slowestOfEach;
         for (int round = 0; round < 3; ++round) {
             for (const WindowOpening& opening : WindowOpenings(Machine())) {
                 const double took = MillisOf([&] {
@@ -180,6 +182,7 @@ private:
                     DrawFrame();
                 });
                 if (took > slowest) std::tie(slowest, slowestName) = std::pair(took, opening.Name);
+                slowestOfEach[opening.Name] = std::max(slowestOfEach[opening.Name], took);
                 UISystem::Instance().CloseWindow(opening.Window);
                 UIStack::Instance().BackTo(UIWindowId::MainWindow);
                 StepFor(200ms);
@@ -187,6 +190,7 @@ private:
         }
         Report("window_open_ms_max", slowest);
         fmt::print(stderr, "The slowest window to open: {}\n", slowestName);
+        for (const auto& [name, took] : slowestOfEach) fmt::print(stderr, "  {} {:.1f} ms\n", name, took);
     }
 
     // From the lift of a finger on a colour of the outfit to the frame that shows the figure in it, the slowest.
