@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <algorithm>
-#include <map>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <optional>
 
@@ -203,16 +203,20 @@ private:
         const auto& edit = dynamic_cast<const UICustomizationEditWindow&>(
             *UISystem::Instance().TryGetInstance(UIWindowId::CustomizationEditWindow));
         double slowest = 0;
+        double slowestLogic = 0;
         for (int round = 0; round < 20; ++round) {
             for (std::size_t index = 0; index < edit.Panel().ColorsView().Swatches().size(); ++index) {
                 finger.Press(edit.Panel().ColorsView().Swatches().at(index)->Root().Find("actionButton"));
-                slowest = std::max(slowest, MillisOf([this] {
-                                       finger.Lift();
+                double logic = 0;
+                slowest = std::max(slowest, MillisOf([&] {
+                                       logic = MillisOf([this] { finger.Lift(); });
                                        DrawFrame();
                                    }));
+                slowestLogic = std::max(slowestLogic, logic);
             }
         }
         Report("doll_rebake_ms_max", slowest);
+        fmt::print(stderr, "  of which the tap's frame without drawing: {:.1f} ms\n", slowestLogic);
         finger.Back();
         WaitForWindow(UIWindowId::CustomizationWindow);
         finger.Back();
