@@ -68,7 +68,16 @@ void GameTest::WaitForLobby() {
         "the main window",
         [&] {
             framesOnTop = TopWindow() == UIWindowId::MainWindow ? framesOnTop + 1 : 0;
-            if (framesOnTop == 0) finger.Back();
+            // The daily gift is left only once today's is taken.
+            const auto* gift = TopWindow() == UIWindowId::IndividualMarathonWindow
+                                   ? Testing::TryFindShown("buttonView/actionButton")
+                                   : nullptr;
+            if (gift && gift->IsInteractable() && !Testing::TryFindShown("spinner")) {
+                WaitForWindow(UIWindowId::IndividualMarathonWindow);
+                finger.Tap("buttonView/actionButton");
+            } else if (framesOnTop == 0) {
+                finger.Back();
+            }
             return framesOnTop > 3;
         },
         60s);
