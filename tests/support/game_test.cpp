@@ -5,6 +5,7 @@
 #include "client/app/game_entry_point.h"
 #include "client/core/persistence/persistence_system.h"
 #include "client/core/state_machine/game_constants.h"
+#include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/core/ui_framework/ui_window.h"
 #include "engine/app/window.h"
@@ -68,13 +69,9 @@ void GameTest::WaitForLobby() {
         "the main window",
         [&] {
             framesOnTop = TopWindow() == UIWindowId::MainWindow ? framesOnTop + 1 : 0;
-            // The daily gift is left only once today's is taken.
-            const auto* gift = TopWindow() == UIWindowId::IndividualMarathonWindow
-                                   ? Testing::TryFindShown("buttonView/actionButton")
-                                   : nullptr;
-            if (gift && gift->IsInteractable() && !Testing::TryFindShown("spinner")) {
-                WaitForWindow(UIWindowId::IndividualMarathonWindow);
-                finger.Tap("buttonView/actionButton");
+            // The daily gifts keep a player who has not taken today's: they are put by, as their back button would.
+            if (TopWindow() == UIWindowId::IndividualMarathonWindow && !Testing::TryFindShown("backButton")) {
+                UIStack::Instance().BackTo(UIWindowId::MainWindow);
             } else if (framesOnTop == 0) {
                 finger.Back();
             }
