@@ -1,5 +1,6 @@
 #include "client/app/states/meta_state.h"
 
+#include "client/app/states/state_systems.h"
 #include "client/battle_net/connection/game_hub.h"
 #include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
@@ -72,21 +73,7 @@ struct LobbyVisit {
     }
 };
 
-MetaState::MetaState()
-    : IGameState(
-          GameStateType::Meta,
-          Systems<NicknameGenerator, RecoverySystem, MetaPingerSystem, PoolSystem, RuntimeConfigurationSystem,
-                  KarvoSystem, MetaModelUpdater, MetaSystem, TimeSystem, BankSoftSystem, BankHardSystem, ResourceSystem,
-                  ResourceRotator, AppStateSystem, UIPoolSystem, PelmoSystem, UISystem, UIStack, LogSystem, GameHub,
-                  ConnectionWatcherSystem, MetaModel, FeatureHighlighterSystem, SaravelSystem, IronSourceSystem,
-                  AdvertSystem, WeaponSystem, WeaponSkinBakeSystem, ConsumableSystem, ParameterSystem,
-                  PersistenceSystem, UserLocalSettingsSystem, AudioSystem, FrameRateSystem, LocalizationSystem,
-                  ContentSystem, MarathonSystem, FacebookSystem, FirebaseSystem, GooglePlaySystem, AuthSystem,
-                  UserProgressSystem, DollCameraSystem, PersistentConnectionSystem, LobbyDollPostureSystem,
-                  CustomizationSystem, MeshBakerSystem, WeaponSkinSystem, IndividualMarathonSystem, ContractSystem,
-                  LastOnlineSystem, LocalNotificationSystem, InfiniteNotificationSystem, ChestSystem, TaskSystem,
-                  BattleSeasonSystem, BattleStoreSystem, OfferSystem, CustomOfferSystem, AttributesSystem, HelperSystem,
-                  EventsSystem, MetaTutorialSystem, FriendsSystem, GroupsSystem, InteractionSystem>()) {}
+MetaState::MetaState() : IGameState(GameStateType::Meta, Systems<MetaStateSystems>()) {}
 
 template <class T>
 T& MetaState::System() const {
@@ -124,6 +111,10 @@ Task<> MetaState::Run(Visit visit) {
     co_await Attempt(FetchOutcome(visit));
     co_await Attempt(OpenMainWindow(visit));
     LoadingScreen::SayFinished();
+    // Once, after the lobby's first frame is drawn: the bench times a start by it.
+    disposables += EveryFrame(Phase::Overlay).Subscribe([said = false]() mutable {
+        if (!std::exchange(said, true)) Log(LogType::Log, "The lobby is shown.");
+    });
     co_await Attempt(ShowPopups(visit));
 
     co_await Delay(500ms);
