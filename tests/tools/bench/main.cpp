@@ -15,6 +15,7 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/ui_store/arsenal/ui_arsenal_store_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "engine/app/window.h"
 #include "engine/data/json.h"
@@ -183,24 +184,35 @@ private:
         fmt::print(stderr, "The slowest window to open: {}\n", slowestName);
     }
 
-    // The lobby with its figure, and the bank over it: the slower of the two.
+    // The lobby with its figure, the bank over it, and the arsenal's store with its weapon turning under a finger: the
+    // slowest of the three.
     void MeasureLobbyDrawing() {
-        const auto fps = [this](int frames) {
+        const auto fps = [this](int frames, const std::function<void(int)>& step) {
             std::vector<double> times;
             for (int frame = 0; frame < frames; ++frame) {
-                times.push_back(MillisOf([this] {
-                    Step();
+                times.push_back(MillisOf([&] {
+                    step(frame);
                     DrawFrame();
                 }));
             }
             return 1000 / Mean(times);
         };
+        const auto still = [this](int /*frame*/) { Step(); };
         WaitForLobby();
-        const double lobby = fps(10 * FramesPerSecond);
+        const double lobby = fps(10 * FramesPerSecond, still);
         UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Gold, UIWindowId::MainWindow);
         WaitForWindow(UIWindowId::BankWindow);
-        const double bank = fps(10 * FramesPerSecond);
-        Report("lobby_render_fps", std::min(lobby, bank));
+        const double bank = fps(10 * FramesPerSecond, still);
+        UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::SMG, false);
+        WaitForWindow(UIWindowId::ArsenalStoreWindow);
+        finger.Press("senderView");
+        // Back and forth, a second each way.
+        const double turning =
+            fps(10 * FramesPerSecond, [this](int frame) { finger.MoveBy({frame / FramesPerSecond % 2 ? -4 : 4, 0}); });
+        finger.Lift();
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        fmt::print(stderr, "lobby {:.0f} fps, bank {:.0f} fps, turning a weapon {:.0f} fps\n", lobby, bank, turning);
+        Report("lobby_render_fps", std::min({lobby, bank, turning}));
     }
 
     // The battle and its reward have opened many windows; the rest are made here, and lie hidden like those.
