@@ -77,20 +77,22 @@ void GameTest::WaitForLobby() {
         "the main window",
         [&] {
             framesOnTop = TopWindow() == UIWindowId::MainWindow ? framesOnTop + 1 : 0;
-            // The daily gifts keep a player who has not taken today's: they are put by, as their back button would.
-            if (TopWindow() == UIWindowId::IndividualMarathonWindow && !Testing::TryFindShown("backButton")) {
-                // What the lobby's opening throws is logged, as when a button leads there.
-                try {
-                    UIStack::Instance().BackTo(UIWindowId::MainWindow);
-                } catch (const std::exception&) {
-                    LogSystem::Instance().LogError(std::current_exception());
-                }
-            } else if (framesOnTop == 0) {
-                finger.Back();
-            }
+            if (framesOnTop == 0) PassPopup();
             return framesOnTop > 3;
         },
         60s);
+}
+
+void GameTest::PassPopup() {
+    // The daily gifts keep a player who has not taken today's: they are put by, as their back button would.
+    if (TopWindow() != UIWindowId::IndividualMarathonWindow || Testing::TryFindShown("backButton"))
+        return finger.Back();
+    // What the lobby's opening throws is logged, as when a button leads there.
+    try {
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+    } catch (const std::exception&) {
+        LogSystem::Instance().LogError(std::current_exception());
+    }
 }
 
 void GameTest::RequestBattle() {
