@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <numeric>
 #include <optional>
 
@@ -15,11 +16,15 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/ui_social/season/ui_battle_season_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
+#include "client/ui_store/customization/ui_customization_edit_window.h"
+#include "client/ui_store/customization/ui_customization_window.h"
 #include "engine/app/window.h"
 #include "engine/data/json.h"
 #include "engine/device/key_value_store.h"
+#include "engine/reactive/loop.h"
 #include "engine/render/gpu/screen.h"
 #include "tests/support/engine/finger.h"
 #include "tests/support/offline_battle.h"
@@ -184,8 +189,38 @@ private:
         fmt::print(stderr, "The slowest window to open: {}\n", slowestName);
     }
 
-    // The lobby with its figure, the bank over it, and the arsenal's store with its weapon turning under a finger: the
-    // slowest of the three.
+    // From the lift of a finger on a colour of the outfit to the frame that shows the figure in it, the slowest.
+    void MeasureDollRebake() {
+        UIStack::Instance().Open<UICustomizationWindow>(UICustomizationTab::Outfit,
+                                                        UISystem::Instance().LobbyDollReceiver());
+        WaitForWindow(UIWindowId::CustomizationWindow);
+        finger.Tap("editButton");
+        WaitForWindow(UIWindowId::CustomizationEditWindow);
+        const auto& edit = dynamic_cast<const UICustomizationEditWindow&>(
+            *UISystem::Instance().TryGetInstance(UIWindowId::CustomizationEditWindow));
+        double slowest = 0;
+        for (int round = 0; round < 20; ++round) {
+            for (std::size_t index = 0; index < edit.Panel().ColorsView().Swatches().size(); ++index) {
+                finger.Press(edit.Panel().ColorsView().Swatches().at(index)->Root().Find("actionButton"));
+                slowest = std::max(slowest, MillisOf([this] {
+                                       finger.Lift();
+                                       DrawFrame();
+                                   }));
+            }
+        }
+        Report("doll_rebake_ms_max", slowest);
+        finger.Back();
+        WaitForWindow(UIWindowId::CustomizationWindow);
+        finger.Back();
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        WaitForLobby();
+    }
+
+    // Units a second.
+    static constexpr float TrackSpeed = 1200;
+
+    // The lobby with its figure, the bank over it, the arsenal's store with its weapon turning under a finger, and the
+    // season's track gliding: the slowest of the four.
     void MeasureLobbyDrawing() {
         const auto fps = [this](int frames, const std::function<void(int)>& step) {
             std::vector<double> times;
@@ -211,8 +246,30 @@ private:
             fps(10 * FramesPerSecond, [this](int frame) { finger.MoveBy({frame / FramesPerSecond % 2 ? -4 : 4, 0}); });
         finger.Lift();
         UIStack::Instance().BackTo(UIWindowId::MainWindow);
-        fmt::print(stderr, "lobby {:.0f} fps, bank {:.0f} fps, turning a weapon {:.0f} fps\n", lobby, bank, turning);
-        Report("lobby_render_fps", std::min({lobby, bank, turning}));
+        ui::ScrollView& track = OpenSeasonTrack();
+        // The season's track glides from end to end all the while.
+        float direction = 1;
+        const double gliding = fps(10 * FramesPerSecond, [this, &track, &direction](int /*frame*/) {
+            if (track.Position() >= track.Range()) direction = -1;
+            if (track.Position() <= 0) direction = 1;
+            track.SetVelocity(direction * TrackSpeed);
+            Step();
+        });
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        fmt::print(stderr,
+                   "lobby {:.0f} fps, bank {:.0f} fps, turning a weapon {:.0f} fps, the season's track {:.0f} fps\n",
+                   lobby, bank, turning, gliding);
+        Report("lobby_render_fps", std::min({lobby, bank, turning, gliding}));
+    }
+
+    ui::ScrollView& OpenSeasonTrack() {
+        UIStack::Instance().Open<UIBattleSeasonWindow>();
+        WaitForWindow(UIWindowId::BattleSeasonWindow);
+        WaitFor("the season's track", [] { return Testing::TryFindShown("spinner") == nullptr; });
+        StepFor(300ms);
+        const auto& season = dynamic_cast<const UIBattleSeasonWindow&>(
+            *UISystem::Instance().TryGetInstance(UIWindowId::BattleSeasonWindow));
+        return season.SeasonView().ScrollRect();
     }
 
     // The battle and its reward have opened many windows; the rest are made here, and lie hidden like those.
@@ -224,6 +281,7 @@ private:
         WaitForLobby();
         // Before the windows below are made, so that a first opening counts the making of its window.
         MeasureWindowOpening();
+        MeasureDollRebake();
         UISystem& windows = UISystem::Instance();
         for (const UIWindowTemplate& window : UIWindows()) {
             if (!windows.TryGetInstance(window.Id)) windows.CreateInstance(window.Id);

@@ -17,7 +17,9 @@
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
+#include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
+#include "client/ui_social/season/ui_battle_season_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_modify_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_window.h"
@@ -26,6 +28,8 @@
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/bank/ui_offer_windows.h"
 #include "client/ui_store/bank/ui_purchase_windows.h"
+#include "client/ui_store/customization/ui_customization_edit_window.h"
+#include "client/ui_store/customization/ui_customization_window.h"
 #include "engine/data/enum_names.h"
 
 namespace Tavrin::Ostra::Client {
@@ -72,6 +76,16 @@ std::vector<WindowOpening> WindowOpenings(IGameSystemLocator& locator) {
                         }});
     openings.push_back({"CustomOfferRotatorWindow", UIWindowId::CustomOfferRotatorWindow,
                         [] { UIStack::Instance().Open<UICustomOfferRotatorWindow>(""); }, true});
+    openings.push_back({"BattleSeasonWindow", UIWindowId::BattleSeasonWindow,
+                        [] { UIStack::Instance().Open<UIBattleSeasonWindow>(); }, true});
+    // With the season that the season window has just loaded, as its upgrade button opens it.
+    openings.push_back({"BattleSeasonBuyWindow", UIWindowId::BattleSeasonBuyWindow, [] {
+                            const auto& season = dynamic_cast<const UIBattleSeasonWindow&>(
+                                *UISystem::Instance().TryGetInstance(UIWindowId::BattleSeasonWindow));
+                            UIStack::Instance().Open<UIBattleSeasonBuyWindow>(season.ActiveSeason().value());
+                        }});
+    openings.push_back({"BattleSeasonIncentiveWindow", UIWindowId::BattleSeasonIncentiveWindow,
+                        [] { UISystem::Instance().Open<UIBattleSeasonIncentiveWindow>(std::shared_ptr<UIQueue>()); }});
     openings.push_back({"BattleSeasonStoreWindow", UIWindowId::BattleSeasonStoreWindow,
                         [] { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow); }, true});
     for (const UIProfileCategoryType tab :
@@ -103,6 +117,17 @@ std::vector<WindowOpening> WindowOpenings(IGameSystemLocator& locator) {
     openings.push_back({"GroupsManagementWindow", UIWindowId::GroupsManagementWindow,
                         [] { UIStack::Instance().Open<UIGroupsManagementWindow>(); }});
     openings.push_back({"MailWindow", UIWindowId::MailWindow, [] { UIStack::Instance().Open<UIMailWindow>(); }});
+    openings.push_back({"CustomizationWindow", UIWindowId::CustomizationWindow, [] {
+                            UIStack::Instance().Open<UICustomizationWindow>(UICustomizationTab::Outfit,
+                                                                            UISystem::Instance().LobbyDollReceiver());
+                        }});
+    openings.push_back({"CustomizationEditWindow", UIWindowId::CustomizationEditWindow, [] {
+                            const auto outfits =
+                                UICustomizationModelBase::GetItemsForCategory(CustomizationType::Outfit);
+                            UISystem::Instance().Open<UICustomizationEditWindow>(
+                                UISystem::Instance().LobbyDollReceiver(), std::make_shared<UICustomizationStash>(),
+                                false, outfits.front());
+                        }});
     for (const bool afterBattle : {false, true}) {
         openings.push_back({afterBattle ? "TasksWindow_AfterBattle" : "TasksWindow", UIWindowId::TasksWindow,
                             [afterBattle] { UIStack::Instance().Open<UITasksWindow>(afterBattle); }, true});
