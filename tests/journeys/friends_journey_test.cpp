@@ -116,6 +116,11 @@ TEST_F(FriendsJourney, StrangersBefriendEachOtherFightAsAGroupAndPartAgain) {
     // The second level opens the tasks, whose report comes after a battle.
     if (annLevelledUp) ann->Do("tap nextButton");
     if (bobLevelledUp) bob->Do("tap nextButton");
+    // So do the daily gifts, which keep the player until today's is taken.
+    for (const char* step : {"tap buttonView/actionButton", "tap closeButton"}) {
+        if (annLevelledUp) ann->Do(step);
+        if (bobLevelledUp) bob->Do(step);
+    }
     Until("the group back in the lobby, unready", [&] {
         return Shows(a, UIWindowId::MainWindow) && Shows(b, UIWindowId::MainWindow) && a.GroupSize == 2 &&
                b.GroupSize == 2 && a.ReadyMembers + b.ReadyMembers == 0 && b.Sees("readyButton");

@@ -34,6 +34,8 @@ public:
     // The same for a player who has been through the tutorial: to the lobby's main window, with its popups closed.
     void StartInLobby();
     void WaitForLobby();
+    // Closes the window on top as a player would, and puts the daily gifts by without taking today's.
+    void PassPopup();
     // From the lobby to a battle against bots, as the battle button does it; returns as soon as the state has changed.
     void RequestBattle();
 
