@@ -80,10 +80,19 @@ function(ostra_program name main)
     endif()
 endfunction()
 
-# The art script knows what is up to date; its output is shared by all presets.
+# The art script knows what is up to date; its output is shared by all presets. It is made only of the art's own
+# modules, so the build asks the script again only when one of those is newer than its manifest (or that is missing):
+# starting Python to hear that nothing changed was a sixth of a warm start.
 set(OSTRA_ART ${PROJECT_SOURCE_DIR}/build/art)
 file(MAKE_DIRECTORY ${OSTRA_ART} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
-add_custom_target(art COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/art/build.py ${OSTRA_ART} COMMENT "Making the art")
+file(GLOB_RECURSE art_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/art/*.py)
+add_custom_command(
+    OUTPUT ${OSTRA_ART}/.manifest.json
+    COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/art/build.py ${OSTRA_ART}
+    COMMAND ${CMAKE_COMMAND} -E touch ${OSTRA_ART}/.manifest.json
+    DEPENDS ${art_sources}
+    COMMENT "Making the art")
+add_custom_target(art DEPENDS ${OSTRA_ART}/.manifest.json)
 
 file(CREATE_LINK ${OSTRA_ART} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/art SYMBOLIC)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/assets SYMBOLIC)

@@ -17,6 +17,8 @@ using Clock = std::chrono::steady_clock;
 
 // After a stall the game picks up where it was instead of leaping ahead.
 constexpr Duration LongestFrame = 250ms;
+// Between frames, the steps that wait for nothing but the next step: at most some thousands a second.
+constexpr Duration IdleStep = 250us;
 
 Clock::duration FramePeriod(int frameRate) {
     return frameRate > 0 ? Clock::duration(1s) / frameRate : Clock::duration::zero();
@@ -40,11 +42,18 @@ void Application::Run() {
 
         const Clock::time_point now = Clock::now();
         Loop::Current().Step(std::min<Duration>(now - std::exchange(last, now), LongestFrame));
+        if (device.StepBetweenFrames && Clock::now() < due) {
+            // With no answer on its way, a step that waits a frame need not come sooner than this.
+            if (!Loop::Current().IsWorkPending()) std::this_thread::sleep_for(IdleStep);
+            continue;
+        }
         window.Draw();
         window.Present();
 
-        due = std::max(due + FramePeriod(device.TargetFrameRate), Clock::now());
-        std::this_thread::sleep_until(due);
+        // Stepping between frames, a frame that was drawn late still leaves the steps a whole period before the next.
+        const Clock::duration period = FramePeriod(device.TargetFrameRate);
+        due = std::max(due + period, Clock::now() + (device.StepBetweenFrames ? period : Clock::duration::zero()));
+        if (!device.StepBetweenFrames) std::this_thread::sleep_until(due);
     }
     device.Quitting.Emit();
 }

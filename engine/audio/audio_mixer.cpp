@@ -40,19 +40,21 @@ void AudioListener::OnEnabled() {
 AudioMixer::AudioMixer() = default;
 
 AudioMixer::~AudioMixer() {
-    if (deviceChannels == 0) return;
-    Mix_HaltChannel(-1);
-    clips.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (deviceChannels != 0) {
+        Mix_HaltChannel(-1);
+        clips.clear();
+        Mix_CloseAudio();
+    }
+    if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioMixer::OpenDevice() {
     if (deviceChannels != 0) return;
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (!started || Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) != 0) {
+    // Once started, audio stays so until the end even without a device: stopping it waits on the driver's own thread,
+    // up to a tenth of a second of the game's start.
+    audioStarted = audioStarted || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!audioStarted || Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) != 0) {
         Log(LogType::Log, fmt::format("AudioMixer: playing without sound: {}", SDL_GetError()));
-        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     serialsByChannel.resize(static_cast<std::size_t>(Mix_AllocateChannels(Voices)));

@@ -70,6 +70,7 @@ private:
 
     Mix_Chunk* Load(const std::string& clip);
 
+    bool audioStarted = false;
     int deviceChannels = 0;
     bool mono = false;
     Handle<AudioListener> listener;

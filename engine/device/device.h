@@ -22,6 +22,9 @@ public:
 
     // Read by the application shell. A frame rate of 0 or less is no cap.
     int TargetFrameRate = 60;
+    // Read by the application shell: the game is stepped again and again between the frames it draws, for a time
+    // when it goes on a frame at a time behind a still screen (loading), and the frame rate caps the drawing alone.
+    bool StepBetweenFrames = false;
     bool KeepScreenAwake = false;
     bool QuitRequested = false;
 

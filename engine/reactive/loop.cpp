@@ -103,10 +103,14 @@ void Loop::Draw() {
     Run(Phase::Overlay);
 }
 
+bool Loop::IsWorkPending() const {
+    // Work is looked at before the queue: a thread posts its answer and only then lets go of its work.
+    return work.use_count() > 1 || !queue->IsEmpty();
+}
+
 bool Loop::Settle(Duration patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
-    // Work is looked at before the queue: a thread posts its answer and only then lets go of its work.
-    while (work.use_count() > 1 || !queue->IsEmpty()) {
+    while (IsWorkPending()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         queue->WaitBriefly();
         Run(Phase::Network);

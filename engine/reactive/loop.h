@@ -41,6 +41,8 @@ public:
     // Runs Network and the posted actions, with the clock standing still, until no work is pending. False if
     // `patience` of real time ran out first.
     bool Settle(Duration patience = 10s);
+    // Whether an answer from outside the main thread is on its way or waits to be run.
+    bool IsWorkPending() const;
 
     // From now on the calendar starts at this moment and follows game time instead of the system's clock.
     void SetWallClock(std::int64_t unixMillis);

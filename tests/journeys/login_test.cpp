@@ -7,6 +7,7 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/records/meta_api.h"
 #include "engine/data/json.h"
+#include "engine/device/device.h"
 #include "engine/device/key_value_store.h"
 #include "sdk/local/local_backend.h"
 #include "sdk/local/local_recorders.h"
@@ -68,6 +69,9 @@ TEST_F(LoginJourney, AGuestIsRegisteredOnceAndThenLogsInSilently) {
     WaitForLobby();
     EXPECT_EQ(System<MetaModel>().UserId.Get(), userId);
     EXPECT_EQ(server.RequestCount(MetaApiRegister), 1);
+    // Loading steps the game between drawn frames; the lobby is held to the frame rate again.
+    WaitFor("the loading window to close", [] { return !IsOpen(UIWindowId::LoadingWindow); });
+    EXPECT_FALSE(Loop::Service<Device>().StepBetweenFrames);
 
     System<RecoverySystem>().Reset(true);
     WaitForState(GameStateType::Tutorial);
@@ -230,6 +234,7 @@ TEST_F(LoginJourney, AServerThatStartsLateIsWaitedFor) {
     Launch();
     StepFor(10s);
     EXPECT_EQ(TopWindow(), UIWindowId::LoadingWindow);
+    EXPECT_TRUE(Loop::Service<Device>().StepBetweenFrames);
     // A player who was never loaded has no number to give the support team.
     EXPECT_EQ(Testing::ShownText("indexText"), "If the game does not load, please contact the support team.");
     server.Start();

@@ -8,6 +8,7 @@
 #include "client/meta_client/records/meta_api.h"
 #include "engine/data/json.h"
 #include "engine/data/text.h"
+#include "engine/device/device.h"
 #include "engine/device/key_value_store.h"
 #include "engine/net/http_client.h"
 #include "engine/reactive/timers.h"
@@ -59,6 +60,10 @@ void UILoadingWindow::OnWindowOpen(UILoadingWindowModel& model) {
     thanksText.SetActive(false);
     supportAnchor.SetActive(false);
     whileOpen += Timer(HelpDelay).Subscribe([this] { supportAnchor.SetActive(true); });
+    // Loading waits a frame at a time (for each reply, for each pooled row); behind this window those frames need not
+    // wait for the screen.
+    Loop::Service<Device>().StepBetweenFrames = true;
+    whileOpen += OnDispose([] { Loop::Service<Device>().StepBetweenFrames = false; });
 }
 
 void UILoadingWindow::FinishLoadingVisually(float timeToFinish) {
