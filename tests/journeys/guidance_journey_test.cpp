@@ -1,0 +1,71 @@
+#include "client/core/content/content_system.h"
+#include "client/core/content/settings_content.h"
+#include "client/meta_client/battle_payloads.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/ui_shared/front_door/loading_screen.h"
+#include "engine/device/device.h"
+#include "engine/reactive/loop.h"
+#include "tests/support/game_test.h"
+#include "tests/support/rivals.h"
+
+namespace Tavrin::Ostra::Client {
+
+namespace {
+
+class GuidanceJourney : public GameTest {
+protected:
+    // Closes the lobby's popups one by one until the window shows or the main window stays on top.
+    bool Meets(UIWindowId window) {
+        int framesOnTop = 0;
+        bool met = false;
+        WaitFor(
+            "the lobby's popups",
+            [&] {
+                met = TopWindow() == window;
+                framesOnTop = TopWindow() == UIWindowId::MainWindow ? framesOnTop + 1 : 0;
+                if (!met && framesOnTop == 0) finger.Back();
+                return met || framesOnTop > 3;
+            },
+            60s);
+        if (met) WaitForWindow(window);
+        return met;
+    }
+    // A won battle against bots, and back in the lobby with its popups.
+    void WinAndReturn() {
+        ReportBattles(*this, 1, 0, 5);
+        LoadingScreen::Show("Loading");
+        Machine().ChangeState(GameStateType::Meta, BattleToMetaStateDataContainer{.IsBattleFinished = true});
+        WaitForState(GameStateType::Meta);
+        WaitFor("the end of loading", [] { return !IsOpen(UIWindowId::LoadingWindow); });
+    }
+};
+
+TEST_F(GuidanceJourney, AfterEnoughBattlesOnAWinningRunTheLobbyAsksForARatingAndLeadsToTheStore) {
+    std::vector<std::string> opened;
+    StartInLobby();
+    Loop::Service<Device>().Browser = [&](const std::string& address) { opened.push_back(address); };
+    const auto& settings = GetContent<MetaSettingsContentDataCollection>();
+    const int run = settings.RateUsConsecutiveVictoriesCount();
+    ReportBattles(*this, 0, settings.RateUsBattlesCount() - run, 1);
+    ReportBattles(*this, run - 2, 0, 1);
+
+    WinAndReturn();
+    EXPECT_FALSE(Meets(UIWindowId::RateUsWindow)) << "one victory short of the run";
+    WinAndReturn();
+    ASSERT_TRUE(Meets(UIWindowId::RateUsWindow));
+    EXPECT_EQ(server.Stored().model.statistics.consecutiveVictories, run);
+
+    finger.Tap("yesButton");
+    Step(2);
+    finger.Tap("rateNowButton");
+    WaitForWindow(UIWindowId::MainWindow);
+    EXPECT_TRUE(server.Stored().model.rated);
+    EXPECT_EQ(opened, std::vector<std::string>{settings.RateUsAndroidUrl()});
+
+    WinAndReturn();
+    EXPECT_FALSE(Meets(UIWindowId::RateUsWindow)) << "asked again after an answer";
+}
+
+}  // namespace
+
+}  // namespace Tavrin::Ostra::Client
