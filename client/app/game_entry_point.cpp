@@ -251,7 +251,10 @@ void GameEntryPoint::AddSystems() {
     machine.AddSystem<RecoverySystem>(machine);
     machine.AddSystem<MetaTutorialSystem>(
         uiRoot, std::vector<MetaTutorialStepTemplate>{
-                    {.Level = 0, .Layout = "meta_tutorial/first_battle", .HelperType = "BattleSearch"}});
+                    {.Level = 0, .Layout = "meta_tutorial/first_battle", .HelperType = "BattleSearch"},
+                    {.Level = 1, .Layout = "meta_tutorial/friends", .ActionTargetId = "friends"},
+                    {.Level = 2, .Layout = "meta_tutorial/league", .ActionTargetId = "league"},
+                    {.Level = 3, .Layout = "meta_tutorial/booster", .ActionTargetId = "booster"}});
     machine.AddSystem<ContractSystem>();
     machine.AddSystem<FriendsSystem>();
     machine.AddSystem<GroupsSystem>();

@@ -58,6 +58,11 @@ TEST_F(FriendsJourney, StrangersBefriendEachOtherFightAsAGroupAndPartAgain) {
     bob->Do(Watched);
     Until("both lobbies", [&] { return a.IsInLobby && b.IsInLobby && Shows(a, UIWindowId::MainWindow); });
     EXPECT_FALSE(b.Sees("mailButton/notificationImage"));
+    // Friends and mail open at the second level.
+    for (const int index : {a.Index, b.Index})
+        server.Edit([](LocalServer::Account& account) { account.model.level = 1; }, index);
+    ann->Do("level 1");
+    bob->Do("level 1");
 
     AnnTaps("friendsButton", UIWindowId::FriendsWindow);
     AnnTaps("inviteButton", UIWindowId::InviteFriendWindow);

@@ -16,8 +16,18 @@ constexpr auto ShaderAwaitTime = 250ms;
 
 MetaTutorialShadableStep::MetaTutorialShadableStep(MetaTutorialStepTemplate definition)
     : definition(std::move(definition)) {
+    if (Root().TryFind("userCurrencyWidget"))
+        complexWidgets.push_back(&Attach<MetaTutorialUserCurrencyWidget>("userCurrencyWidget"));
+    if (Root().TryFind("userInfoWidget"))
+        complexWidgets.push_back(&Attach<MetaTutorialUserInfoWidget>("userInfoWidget"));
+    if (Root().TryFind("userTaskWidget"))
+        complexWidgets.push_back(&Attach<MetaTutorialUserTaskWidget>("userTaskWidget", this->definition.Level));
     whileAlive += Timer(ShaderAwaitTime).Subscribe([this] { actionButton.Play("breathe"); });
     whileAlive += actionButton.Clicked.Subscribe([this] { OnActionButton(); });
+}
+
+void MetaTutorialShadableStep::Init(IGameSystemLocator& locator) const {
+    for (MetaTutorialComplexWidget* widget : complexWidgets) widget->Refresh(locator);
 }
 
 // The step is marked done first, since the action may well leave the lobby.

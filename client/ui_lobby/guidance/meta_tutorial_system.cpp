@@ -16,6 +16,7 @@ Task<> MetaTutorialSystem::ExecuteAsync() {
 
     const Handle<MetaTutorialShadableStep> step =
         ui::Template(definition->Layout).Create<MetaTutorialShadableStep>(&anchor, *definition);
+    step->Init(*gameSystemLocator);
     const Subscription unload = OnDispose([step] {
         if (step) step->Root().Remove();
     });

@@ -3,6 +3,7 @@
 
 #include "client/core/ui_framework/ui_window.h"
 #include "client/lobby_scene/lobby_doll_input.h"
+#include "client/ui_lobby/guidance/meta_tutorial_step.h"
 #include "client/ui_lobby/main_window/ui_arsenal_notificator.h"
 #include "client/ui_lobby/main_window/ui_booster_widget.h"
 #include "client/ui_lobby/main_window/ui_consumable_count_indicator.h"
@@ -38,7 +39,15 @@ private:
     UIFeatureHighlighter featureHighlighter{{&Attach<UIFeatureView>("chestWidget", FeatureType::FreeChest),
                                              &Attach<UIFeatureView>("advertWidget", FeatureType::Video),
                                              &Attach<UIFeatureView>("boosterFeature", FeatureType::Booster),
-                                             &Attach<UIFeatureView>("arsenalFeature", FeatureType::Arsenal)}};
+                                             &Attach<UIFeatureView>("arsenalFeature", FeatureType::Arsenal),
+                                             &Attach<UIFeatureView>("profileFeature", FeatureType::Profile),
+                                             &Attach<UIFeatureView>("ratingFeature", FeatureType::Rating),
+                                             &Attach<UIFeatureView>("friendsFeature", FeatureType::Friends),
+                                             &Attach<UIFeatureView>("mailFeature", FeatureType::Mail)}};
+    // What the steps of the lobby tutorial press.
+    MetaTutorialActionTarget& friendsTarget = Attach<MetaTutorialActionTarget>("friendsButton", "friends");
+    MetaTutorialActionTarget& leagueTarget = Attach<MetaTutorialActionTarget>("leagueButton", "league");
+    MetaTutorialActionTarget& boosterTarget = Attach<MetaTutorialActionTarget>("boosterWidget/button", "booster");
     UIFeatureView& battleFeatureView = Attach<UIFeatureView>("battleFeature", FeatureType::Battle);
     LobbyDollActionSenderView& senderView = Attach<LobbyDollActionSenderView>("senderView");
     UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");

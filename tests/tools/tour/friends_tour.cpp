@@ -46,6 +46,7 @@ void Unstage(GameTest& game) {
 
 TEST_P(Tour, Friends) {
     StartInLobby();
+    ReachLevel(1);
     Stage(*this);
     Step(2);
     Photograph("MainWindow_group");
