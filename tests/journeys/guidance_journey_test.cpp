@@ -1,5 +1,8 @@
 #include "client/core/content/content_system.h"
 #include "client/core/content/settings_content.h"
+#include "client/core/persistence/persistence_system.h"
+#include "client/core/state_machine/recovery_system.h"
+#include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/battle_payloads.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_shared/front_door/loading_screen.h"
@@ -39,6 +42,60 @@ protected:
         WaitFor("the end of loading", [] { return !IsOpen(UIWindowId::LoadingWindow); });
     }
 };
+
+// Each level that opens a feature of the lobby shows its step once; the step's button takes the player there, and the
+// feature's control stays marked as new until the player uses it.
+TEST_F(GuidanceJourney, EachLevelShowsItsStepOnceAndItsFeatureStaysMarkedUntilUsed) {
+    using Testing::TryFindShown;
+    const auto stepShown = [] { return TryFindShown("tutorialButton") != nullptr; };
+    const auto isMarked = [](const std::string& feature) { return TryFindShown(feature + "/featureGroup") != nullptr; };
+    StartInLobby();
+    EXPECT_FALSE(isMarked("friendsFeature"));
+
+    struct Stop {
+        int Level;
+        std::string Feature;
+        std::string FeatureKey;
+        UIWindowId Window;
+    };
+    for (const Stop& stop : {Stop{1, "friendsFeature", "Friends", UIWindowId::FriendsWindow},
+                             {2, "ratingFeature", "Rating", UIWindowId::LeagueWindow},
+                             {3, "boosterFeature", "Booster", UIWindowId::BankWindow}}) {
+        SCOPED_TRACE(stop.Feature);
+        const std::string record = "meta_tutorial_step_" + std::to_string(stop.Level);
+        System<PersistenceSystem>().RemoveData(record);
+        server.Edit([&stop](LocalServer::Account& account) { account.model.level = stop.Level; });
+        System<RecoverySystem>().Reset();
+        WaitForLobby();
+        WaitFor("the step", stepShown);
+        EXPECT_TRUE(isMarked(stop.Feature));
+        StepFor(500ms);
+        finger.Tap("tutorialButton");
+        WaitForWindow(stop.Window);
+        EXPECT_FALSE(stepShown());
+        EXPECT_TRUE(System<PersistenceSystem>().HasValue(record));
+        EXPECT_TRUE(System<PersistenceSystem>().HasValue(stop.FeatureKey));
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        WaitForWindow(UIWindowId::MainWindow);
+        EXPECT_FALSE(isMarked(stop.Feature));
+
+        // Once: the next visit of the lobby has no step.
+        System<RecoverySystem>().Reset();
+        WaitForLobby();
+        StepFor(2s);
+        EXPECT_FALSE(stepShown());
+        EXPECT_FALSE(isMarked(stop.Feature));
+    }
+
+    // The mail opened with the friends and was never used: it is still new, until it is.
+    EXPECT_TRUE(isMarked("mailFeature"));
+    StepFor(400ms);
+    finger.Tap("mailButton");
+    WaitForWindow(UIWindowId::MailWindow);
+    finger.Back();
+    WaitForWindow(UIWindowId::MainWindow);
+    EXPECT_FALSE(isMarked("mailFeature"));
+}
 
 TEST_F(GuidanceJourney, AfterEnoughBattlesOnAWinningRunTheLobbyAsksForARatingAndLeadsToTheStore) {
     std::vector<std::string> opened;
