@@ -65,7 +65,7 @@ function(ostra_folder_libraries out parent)
     set(${out} ${libraries} PARENT_SCOPE)
 endfunction()
 
-# mold finds a symbol in any archive of the link, so the client's folders may call each other in any order.
+# mold finds a symbol in any archive of the link, in any order; link_order keeps the client's folders in theirs.
 function(ostra_link program)
     target_link_libraries(${program} PRIVATE ${ARGN} ${OSTRA_OUTSIDE_LIBRARIES})
     add_dependencies(${program} art)

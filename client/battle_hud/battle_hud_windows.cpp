@@ -12,7 +12,6 @@ std::vector<UIWindowTemplate> BattleHudWindows() {
         Window::Of<UIBattleLoadingWindow>(),
         Window::Of<UIBattleStart>(),
         Window::Of<UIBattleMenuWindow>(),
-        Window::Of<UIBattleEnternetError>(),
 
         // Statistics
         Window::Of<UIBattleStatisticsWindow>(),

@@ -19,6 +19,17 @@ constexpr Vec3 InitialInstanceRotation{0, 230, 0};
 constexpr std::array Viewports{ViewRect{0.25F, 0, 1, 1}, ViewRect{0.52F, 0.2F, 0.44F, 0.6F},
                                ViewRect{0.55F, 0.4F, 0.4F, 0.4F}};
 
+// A studio light that follows the preview camera: a warm key from its upper left and a soft fill, so that the dark
+// metal of a weapon reads as well as on its card. The lobby's sun is meant for the yard, not for a model on a stand.
+Atmosphere PreviewLight(const Node& camera) {
+    Atmosphere light;
+    light.ToSun = camera.Rotation() * glm::normalize(Vec3(-0.35F, 0.55F, -0.75F));
+    light.SunColor = {0.62F, 0.59F, 0.54F};
+    light.AmbientSky = {1.15F, 1.16F, 1.2F};
+    light.AmbientGround = {0.95F, 0.95F, 0.98F};
+    return light;
+}
+
 // Takes the preview down when its control says so.
 class PreviewContainer final : public Component {
 public:
@@ -46,6 +57,7 @@ std::shared_ptr<RotatorControl> ResourceRotator::CreateRotator(const std::string
 
     Camera& camera = AddOverlayCamera(container.Require("weaponCamera"), LobbyLayers::ResourceProps);
     camera.Viewport = viewport;
+    camera.OwnLight = PreviewLight(camera.GetNode());
     const float distance = reach / std::tan(camera.FieldOfView * camera.Aspect() * 0.5F * Deg2Rad);
     camera.GetNode().SetPosition(UnderEarthPosition - Axis::Forward * distance);
 

@@ -35,6 +35,7 @@ std::vector<UIWindowTemplate> UISharedWindows() {
         Window::Of<UIMaintenanceWindow>(),
         Window::Of<UIUpgradeRequiredWindow>(),
         Window::Of<UIConnectionFailedWindow>(),
+        Window::Of<UIBattleEnternetError>(),
 
         // Rewards
         Window::Of<UIRewardWindow>(),

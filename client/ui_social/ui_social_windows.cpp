@@ -12,7 +12,10 @@
 #include "client/ui_social/profile/ui_levelup_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_social/progress/ui_tasks_window.h"
+#include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
+#include "client/ui_social/season/ui_battle_season_window.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -38,10 +41,16 @@ std::vector<UIWindowTemplate> UISocialWindows() {
         Window::Of<UIRatingRewardWindow>(),
         Window::Of<UILevelupWindow>(),
 
+        // Tasks, the contract and the marathons
+        Window::Of<UITasksWindow>(),
+
         // Guidance
         Window::Of<UIRateUsWindow>(),
 
         // Battle season
+        Window::Of<UIBattleSeasonWindow>(),
+        Window::Of<UIBattleSeasonBuyWindow>(),
+        Window::Of<UIBattleSeasonIncentiveWindow>(),
         Window::Of<UIBattleSeasonStoreWindow>(),
     };
 }

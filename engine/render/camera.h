@@ -1,6 +1,9 @@
 // Draws the layers that it is given, as seen along its node's z axis, into a part of the screen.
 #pragma once
 
+#include <optional>
+
+#include "engine/render/environment.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -30,6 +33,8 @@ public:
     bool ColorGrading = false;
     // As shares of the screen. What lies outside the screen is cut off.
     ViewRect Viewport;
+    // A light of its own for what only this camera shows, such as a model on a stand; the scene's otherwise.
+    std::optional<Atmosphere> OwnLight;
 
     ViewRect PixelRect() const;
     float Aspect() const;

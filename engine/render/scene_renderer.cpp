@@ -77,8 +77,9 @@ void SceneRenderer::Draw(const RenderWorld& world) {
 
         const Camera& camera = *cameras[index];
         SetViewport(camera.PixelRect());
-        DrawView(world, {camera, air, camera.GetNode().Position(), camera.ViewProjection(),
-                         camera.ColorGrading ? air.Grading : Mat4(1)});
+        const Atmosphere& light = camera.OwnLight ? *camera.OwnLight : air;
+        DrawView(world, {camera, light, camera.GetNode().Position(), camera.ViewProjection(),
+                         camera.ColorGrading ? light.Grading : Mat4(1)});
     }
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);

@@ -4,6 +4,7 @@
 #include "engine/effects/particle_system.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/stage.h"
@@ -19,7 +20,7 @@ constexpr Pixel Green{0, 255, 0, 255};
 MeshData Square() {
     MeshData square{.Indices = {0, 1, 2, 0, 2, 3}};
     for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
-        square.Vertices.push_back({.Position = Vec3(corner / 2.F, 0), .Tint = 1});
+        square.Vertices.push_back({.Position = Vec3(corner / 2.F, 0), .Normal = {0, 0, -1}, .Tint = 1});
     }
     return square;
 }
@@ -78,6 +79,26 @@ TEST_F(RenderTest, ALaterCameraDrawsItsLayerOverNearerThings) {
     overlay.Order = 1;
     EXPECT_EQ(SeenAt({0, 0, 5}), Green);
     EXPECT_EQ(SeenAt({0.3F, 0, 1}), Red);
+}
+
+TEST_F(RenderTest, ACameraWithALightOfItsOwnShowsItsLayerInThatLight) {
+    Node& square = AddSquare({0, 0, 4}, {0.5F, 0.5F, 0.5F});
+    square.Require<MeshRenderer>().Material.Shading = Shading::Lit;
+    square.SetLayer(9);
+    // The scene's sun lights the back of the square, which faces the camera in the dark.
+    Atmosphere night;
+    night.ToSun = {0, 0, 1};
+    night.AmbientSky = night.AmbientGround = {0.1F, 0.1F, 0.1F};
+    scene.Add<Environment>(night);
+    camera.CullingMask = 1 << 9;
+    const Pixel inTheDark = SeenAt({0, 0, 4});
+
+    Atmosphere studio = night;
+    studio.ToSun = {0, 0, -1};
+    camera.OwnLight = studio;
+    const Pixel inItsLight = SeenAt({0, 0, 4});
+    EXPECT_LT(inTheDark.R, 40);
+    EXPECT_GT(inItsLight.R, inTheDark.R + 60);
 }
 
 TEST_F(RenderTest, WhatIsOutOfSightOrSwitchedOffCostsNoDrawCall) {

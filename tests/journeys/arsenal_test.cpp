@@ -31,6 +31,12 @@ protected:
         return nullptr;
     }
     void Reload() { stored = server.Stored(); }
+    int StoredConsumable(const std::string& contentId) const {
+        for (const auto& consumable : Account().model.arsenal.consumables) {
+            if (consumable.contentId == contentId) return consumable.amount;
+        }
+        return 0;
+    }
     bool StoredEquipped(const std::string& contentId) const {
         const auto& equipped = stored.model.arsenal.equippedWeapons;
         return std::ranges::find(equipped, contentId) != equipped.end();
@@ -168,9 +174,44 @@ TEST_F(ArsenalJourney, APlayerBuysRentsUpgradesAndReskinsAndFightsWithWhatWasBou
     finger.Tap("backButton");
     WaitForWindow(UIWindowId::ArsenalStoreWindow);
 
+    // A season's skin leads to the season's store, and back to the weapon.
+    UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::SMG, false);
+    WaitUntilIdle();
+    TapCard("5c7fb666554e4807047b7af7");
+    finger.Tap("modifyButton");
+    WaitForWindow(UIWindowId::ArsenalModifyWindow);
+    WaitUntilIdle();
+    finger.Tap("skinsTab");
+    WaitUntilIdle();
+    for (UIWeaponSkinView* tile : modify.SkinTiles()) {
+        if (tile->Model()->ContentItem._id == "skin_hornet_ember") finger.Tap(tile->Root().Find("purchaseButton"));
+    }
+    WaitForWindow(UIWindowId::BattleSeasonStoreWindow);
+    WaitUntilIdle();
+    finger.Tap("backButton");
+    WaitForWindow(UIWindowId::ArsenalModifyWindow);
+    Reload();
+    EXPECT_THAT(StoredWeapon("5c7fb666554e4807047b7af7")->availableSkins,
+                testing::Not(testing::Contains("skin_hornet_ember")));
+    finger.Tap("backButton");
+    WaitForWindow(UIWindowId::ArsenalStoreWindow);
+
     // In battle, the machine gun is the bought one, at its grade and in its skin.
     UIStack::Instance().Open<UIArsenalWindow>();
     WaitForWindow(UIWindowId::ArsenalWindow);
+
+    // Medkits are restocked from the loadout once the purchase is confirmed.
+    const int medkits = StoredConsumable("consumable_medkit");
+    Reload();
+    const int silver = stored.model.money[MoneyType::Silver];
+    finger.Tap("medkitView/buyButton");
+    WaitForWindow(UIWindowId::ConfirmPurchaseWindow);
+    finger.Tap("priceButton");
+    WaitFor("the medkits", [&] { return StoredConsumable("consumable_medkit") == medkits + 3; });
+    Reload();
+    EXPECT_EQ(stored.model.money[MoneyType::Silver], silver - 240);
+    WaitForWindow(UIWindowId::ArsenalWindow);
+    WaitUntilIdle();
     finger.Tap("battleButton/button");
     WaitFor("the battle", [&] {
         const RoomBattle* battle = CurrentBattle(*this);

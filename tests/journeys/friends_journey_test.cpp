@@ -114,8 +114,13 @@ TEST_F(FriendsJourney, StrangersBefriendEachOtherFightAsAGroupAndPartAgain) {
         return (Shows(a, UIWindowId::LevelUpWindow) || Shows(a, UIWindowId::MainWindow)) &&
                (Shows(b, UIWindowId::LevelUpWindow) || Shows(b, UIWindowId::MainWindow));
     });
-    if (Shows(a, UIWindowId::LevelUpWindow)) ann->Do("tap takeButton");
-    if (Shows(b, UIWindowId::LevelUpWindow)) bob->Do("tap takeButton");
+    const bool annLevelledUp = Shows(a, UIWindowId::LevelUpWindow);
+    const bool bobLevelledUp = Shows(b, UIWindowId::LevelUpWindow);
+    if (annLevelledUp) ann->Do("tap takeButton");
+    if (bobLevelledUp) bob->Do("tap takeButton");
+    // The second level opens the tasks, whose report comes after a battle.
+    if (annLevelledUp) ann->Do("tap nextButton");
+    if (bobLevelledUp) bob->Do("tap nextButton");
     Until("the group back in the lobby, unready", [&] {
         return Shows(a, UIWindowId::MainWindow) && Shows(b, UIWindowId::MainWindow) && a.GroupSize == 2 &&
                b.GroupSize == 2 && a.ReadyMembers + b.ReadyMembers == 0 && b.Sees("readyButton");

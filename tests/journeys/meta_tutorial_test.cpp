@@ -1,7 +1,7 @@
 #include "client/core/persistence/persistence_system.h"
 #include "client/core/state_machine/recovery_system.h"
-#include "client/ui_lobby/guidance/helper_system.h"
 #include "client/ui_lobby/guidance/meta_tutorial_system.h"
+#include "client/ui_social/guidance/helper_system.h"
 #include "engine/device/device.h"
 #include "engine/scene/stage.h"
 #include "tests/support/game_test.h"
@@ -61,7 +61,7 @@ TEST_F(MetaTutorialJourney, AHelperCountsTheVisitOfACommunityPageAndThenOpensIt)
     StartInLobby();
     std::string visited;
     Loop::Service<Device>().Browser = [&](const std::string& address) { visited = address; };
-    HelperSystem::Instance().NewFromEnum(HelperSystem::UIHelperType::OpenTwitter).value().Execute();
+    HelperSystem::Instance().NewFromEnum(HelperSystem::UIHelperType::OpenTwitter)->Execute();
     WaitFor("the page", [&] { return visited.ends_with("/twitter"); });
     EXPECT_EQ(server.RequestCount("/api/advance_task"), 1);
 }

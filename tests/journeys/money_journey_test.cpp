@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
@@ -10,6 +11,7 @@
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "tests/support/game_test.h"
+#include "tests/support/offline_battle.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {
@@ -249,6 +251,37 @@ TEST_F(MoneyJourney, MissedRewardsAreOfferedInTheLobby) {
     WaitForWindow(UIWindowId::MainWindow);
     EXPECT_EQ(Stored(MoneyType::Silver), silver + 700);
     EXPECT_EQ(server.Stored().missedBonus.battles, 0);
+}
+
+TEST_F(MoneyJourney, AfterARealBattleTheRewardOffersABoosterForTheBattlesToCome) {
+    StartInLobby();
+    SetLevel(3);
+    RoomBattle& battle = StartOfflineBattle(*this);
+    {
+        const Autopilot pilot(battle);
+        WaitFor("the end of the battle", [&] { return battle.Model->Room.HasBattleFinished.Get(); }, 310s);
+    }
+    battle.Gateway->Quit(false);
+    WaitForWindow(UIWindowId::BattleRewardWindow, 60s);
+    EXPECT_FALSE(server.Stored().model.simpleBooster.has_value());
+
+    // No booster runs, so the reward offers one; the offer is bought with the store's own sheet.
+    finger.Tap(FindShown("boosterButton"));
+    WaitForWindow(UIWindowId::OfferPopupWindow);
+    finger.Tap("actionButton");
+    StepFor(500ms);
+    finger.Tap("test_pay");
+    WaitFor("the offer to close", [] { return !IsOpen(UIWindowId::OfferPopupWindow); });
+    const auto booster = server.Stored().model.simpleBooster;
+    ASSERT_TRUE(booster.has_value());
+    EXPECT_GT(booster->endTime, server.Clock.Now());
+
+    // Back in the reward, which no longer offers what is running now.
+    WaitForWindow(UIWindowId::BattleRewardWindow);
+    WaitUntilIdle();
+    EXPECT_FALSE(TryFindShown("boosterButton"));
+    finger.Tap("takeButton");
+    WaitForLobby();
 }
 
 TEST_F(MoneyJourney, APurchaseInterruptedByTheGameEndingIsThereAfterARestart) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/app/states/state_systems.h"
 #include "client/battle_flow/gateway/battle_proxy_system_online.h"
 #include "client/battle_flow/gateway/game_hub_binder.h"
 #include "client/battle_flow/match/battle_match_controller.h"
@@ -16,15 +17,7 @@
 
 namespace Tavrin::Ostra::Client {
 
-BattleState::BattleState()
-    : RoomBattleState(
-          GameStateType::Battle,
-          Systems<NicknameGenerator, UIPoolSystem, RecoverySystem, MetaPingerSystem, PoolSystem, ResourceSystem,
-                  ParameterSystem, UISystem, UIStack, LogSystem, EventsSystem, AppStateSystem, GameHub,
-                  PersistenceSystem, BankBattleSystem, MetaModel, PelmoSystem, TimeSystem, WeaponSkinBakeSystem,
-                  UserLocalSettingsSystem, AudioSystem, FrameRateSystem, ContentSystem, LocalizationSystem, KarvoSystem,
-                  RuntimeConfigurationSystem, PersistentConnectionSystem, LastOnlineSystem, LocalNotificationSystem,
-                  InfiniteNotificationSystem, QualityGraphicsSystem>()) {}
+BattleState::BattleState() : RoomBattleState(GameStateType::Battle, Systems<BattleStateSystems>()) {}
 
 void BattleState::CreateRules(RoomBattle& parts) {
     parts.Model = CreateBattleModel(parts.Mode, parts.Payload.locationId);

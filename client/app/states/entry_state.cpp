@@ -1,5 +1,6 @@
 #include "client/app/states/entry_state.h"
 
+#include "client/app/states/state_systems.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/state_machine/game_constants.h"
 #include "client/core/state_machine/game_state_machine.h"
@@ -9,10 +10,7 @@
 
 namespace Tavrin::Ostra::Client {
 
-EntryState::EntryState()
-    : IGameState(GameStateType::Entry, Systems<NicknameGenerator, UIPoolSystem, RecoverySystem, MetaPingerSystem,
-                                               PoolSystem, RuntimeConfigurationSystem, UISystem, UIStack, LogSystem,
-                                               PersistenceSystem, UserLocalSettingsSystem, FrameRateSystem>()) {}
+EntryState::EntryState() : IGameState(GameStateType::Entry, Systems<EntryStateSystems>()) {}
 
 void EntryState::Init(GameStateMachine& gameStateMachine, std::any /*payload*/) {
     Loop::Service<Device>().KeepScreenAwake = true;
@@ -46,9 +44,7 @@ void EntryState::OnEntryPointConfigured(GameStateMachine& gameStateMachine, cons
     gameStateMachine.ChangeState(GameStateType::Loading);
 }
 
-ResetState::ResetState()
-    : IGameState(GameStateType::Reset, Systems<NicknameGenerator, RecoverySystem, UISystem, UIStack, MetaPingerSystem,
-                                               UIPoolSystem, PoolSystem, ConnectionWatcherSystem>()) {}
+ResetState::ResetState() : IGameState(GameStateType::Reset, Systems<ResetStateSystems>()) {}
 
 void ResetState::Init(GameStateMachine& gameStateMachine, std::any payload) {
     const bool forceTutorial = payload.has_value() && std::any_cast<bool>(payload);

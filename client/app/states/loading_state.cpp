@@ -1,5 +1,6 @@
 #include "client/app/states/loading_state.h"
 
+#include "client/app/states/state_systems.h"
 #include "client/battle_actors/weapons/pool_system.h"
 #include "client/battle_net/connection/game_hub.h"
 #include "client/battle_net/protocol/hub_protocol.h"
@@ -51,14 +52,7 @@ Task<> ShowInternetError() {
 
 }  // namespace
 
-LoadingState::LoadingState()
-    : IGameState(GameStateType::Loading,
-                 Systems<NicknameGenerator, RecoverySystem, MetaPingerSystem, UISystem, UIStack, LogSystem,
-                         ResourceSystem, UIPoolSystem, RuntimeConfigurationSystem, PoolSystem, PersistenceSystem,
-                         MetaModel, TimeSystem, WeaponSystem, WeaponSkinBakeSystem, MetaModelUpdater, MetaSystem,
-                         UserProgressSystem, GameHub, ConnectionWatcherSystem, ContentSystem, AppStateSystem,
-                         IronSourceSystem, UserLocalSettingsSystem, PelmoSystem, BankHardSystem, LocalizationSystem,
-                         FacebookSystem, FirebaseSystem, GooglePlaySystem, AuthSystem>()) {}
+LoadingState::LoadingState() : IGameState(GameStateType::Loading, Systems<LoadingStateSystems>()) {}
 
 template <class T>
 T& LoadingState::System() const {

@@ -1,5 +1,6 @@
 #include "client/app/states/matchmaking_state.h"
 
+#include "client/app/states/state_systems.h"
 #include "client/battle_flow/matchmaking/matchmaker_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/persistence/user_local_settings_system.h"
@@ -16,14 +17,7 @@
 
 namespace Tavrin::Ostra::Client {
 
-MatchmakingState::MatchmakingState()
-    : IGameState(GameStateType::Matchmaking,
-                 Systems<NicknameGenerator, UIPoolSystem, RecoverySystem, MetaPingerSystem, PoolSystem, UISystem,
-                         UIStack, LocalizationSystem, LogSystem, RuntimeConfigurationSystem, PersistentConnectionSystem,
-                         MatchmakerSystem, GameHub, MetaModel, MetaSystem, ContentSystem, PersistenceSystem,
-                         UserLocalSettingsSystem, LastOnlineSystem, LocalNotificationSystem, InfiniteNotificationSystem,
-                         MainThreadDispatcherSystem, AppStateSystem, SaravelSystem, IronSourceSystem, AdvertSystem>()) {
-}
+MatchmakingState::MatchmakingState() : IGameState(GameStateType::Matchmaking, Systems<MatchmakingStateSystems>()) {}
 
 void MatchmakingState::Init(GameStateMachine& machine, std::any payload) {
     gameStateMachine = &machine;

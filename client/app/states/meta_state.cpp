@@ -1,5 +1,6 @@
 #include "client/app/states/meta_state.h"
 
+#include "client/app/states/state_systems.h"
 #include "client/battle_net/connection/game_hub.h"
 #include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
@@ -47,6 +48,8 @@
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_social/progress/ui_tasks_window.h"
+#include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/bank/ui_offer_windows.h"
 #include "engine/async/waits.h"
@@ -68,21 +71,7 @@ struct LobbyVisit {
     }
 };
 
-MetaState::MetaState()
-    : IGameState(
-          GameStateType::Meta,
-          Systems<NicknameGenerator, RecoverySystem, MetaPingerSystem, PoolSystem, RuntimeConfigurationSystem,
-                  KarvoSystem, MetaModelUpdater, MetaSystem, TimeSystem, BankSoftSystem, BankHardSystem, ResourceSystem,
-                  ResourceRotator, AppStateSystem, UIPoolSystem, PelmoSystem, UISystem, UIStack, LogSystem, GameHub,
-                  ConnectionWatcherSystem, MetaModel, FeatureHighlighterSystem, SaravelSystem, IronSourceSystem,
-                  AdvertSystem, WeaponSystem, WeaponSkinBakeSystem, ConsumableSystem, ParameterSystem,
-                  PersistenceSystem, UserLocalSettingsSystem, AudioSystem, FrameRateSystem, LocalizationSystem,
-                  ContentSystem, MarathonSystem, FacebookSystem, FirebaseSystem, GooglePlaySystem, AuthSystem,
-                  UserProgressSystem, DollCameraSystem, PersistentConnectionSystem, LobbyDollPostureSystem,
-                  CustomizationSystem, MeshBakerSystem, WeaponSkinSystem, IndividualMarathonSystem, ContractSystem,
-                  LastOnlineSystem, LocalNotificationSystem, InfiniteNotificationSystem, ChestSystem, TaskSystem,
-                  BattleSeasonSystem, BattleStoreSystem, OfferSystem, CustomOfferSystem, AttributesSystem, HelperSystem,
-                  EventsSystem, MetaTutorialSystem, FriendsSystem, GroupsSystem, InteractionSystem>()) {}
+MetaState::MetaState() : IGameState(GameStateType::Meta, Systems<MetaStateSystems>()) {}
 
 template <class T>
 T& MetaState::System() const {
@@ -251,6 +240,8 @@ Task<> MetaState::OpenMainWindow(Visit visit) {
 
 Task<> MetaState::ShowPopups(Visit visit) {
     HandleLeague(*visit);
+    HandleTasks(*visit);
+    CheckBattleSeasonIncentive(*visit);
     CheckCustomOffers(*visit);
     if (visit->FollowsFinishedBattle() && UIRateUsWindowModel::ShouldAsk(*gameStateMachine)) {
         visit->Queue->Add<UIRateUsWindow>(std::make_shared<UIRateUsWindowModel>(*gameStateMachine));
@@ -260,6 +251,17 @@ Task<> MetaState::ShowPopups(Visit visit) {
             Localize("item_error"), Localize("loading_internet_error"), [] {}, nullptr, nullptr, "item_yes"));
     }
     co_await visit->Queue->Execute();
+}
+
+// The running season is advertised once, when it first opens to the player.
+void MetaState::CheckBattleSeasonIncentive(const LobbyVisit& visit) {
+    auto& features = System<FeatureHighlighterSystem>();
+    if (!visit.ActiveSeason || !features.CheckUsability(FeatureType::BattleSeason) ||
+        !features.CheckNew(FeatureType::BattleSeason))
+        return;
+    visit.Queue->Add<UIBattleSeasonIncentiveWindow>(
+        std::make_shared<UIBattleSeasonIncentiveWindowModel>(*gameStateMachine, visit.Queue));
+    features.ToggleFeatureLight(FeatureType::BattleSeason, false);
 }
 
 // The offers come on the first visit that may show them and on every fifth after it, unless the season's invitation
@@ -277,6 +279,12 @@ void MetaState::HandleLeague(const LobbyVisit& visit) {
     if (!visit.FollowsFinishedBattle() || !System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Rating))
         return;
     visit.Queue->Add<UILeagueWindow>(std::make_shared<UILeagueWindowModel>(*gameStateMachine, true));
+}
+
+void MetaState::HandleTasks(const LobbyVisit& visit) {
+    if (!visit.FollowsFinishedBattle() || !System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Tasks))
+        return;
+    visit.Queue->Add<UITasksWindow>(std::make_shared<UITasksWindowModel>(*gameStateMachine, true));
 }
 
 void MetaState::OnBattleRequested() {

@@ -36,11 +36,13 @@ private:
 
     void HandleMarathonNotification();
     Task<> HandleDelayedBooster(Visit visit);
+    void CheckBattleSeasonIncentive(const LobbyVisit& visit);
     void CheckCustomOffers(const LobbyVisit& visit);
     void HandleBattleResult(const LobbyVisit& visit);
     void HandleLeagueReward(const LobbyVisit& visit, const UserReward& reward);
     Task<> HandleRatingRewards(Visit visit);
     void HandleLeague(const LobbyVisit& visit);
+    void HandleTasks(const LobbyVisit& visit);
     void OnBattleRequested();
     void JumpToSinglePlayer();
 

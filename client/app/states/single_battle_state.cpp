@@ -1,5 +1,6 @@
 #include "client/app/states/single_battle_state.h"
 
+#include "client/app/states/state_systems.h"
 #include "client/battle_actors/bots/core_bot_system.h"
 #include "client/battle_flow/match/battle_match_controller.h"
 #include "client/battle_flow/offline/battle_proxy_system_single.h"
@@ -34,14 +35,7 @@ struct SingleBattleState::OfflineRoom {
 };
 
 SingleBattleState::SingleBattleState()
-    : RoomBattleState(
-          GameStateType::SingleBattle,
-          Systems<NicknameGenerator, RecoverySystem, MetaPingerSystem, PoolSystem, ResourceSystem, ParameterSystem,
-                  UISystem, UIStack, LogSystem, EventsSystem, AppStateSystem, GameHub, PersistenceSystem, MetaModel,
-                  MetaSystem, PelmoSystem, TimeSystem, WeaponSystem, WeaponSkinBakeSystem, MetaModelUpdater,
-                  BankBattleSystem, UserLocalSettingsSystem, AudioSystem, FrameRateSystem, UIPoolSystem, ContentSystem,
-                  LocalizationSystem, LocalNotificationSystem, KarvoSystem, RuntimeConfigurationSystem,
-                  PersistentConnectionSystem, LastOnlineSystem, QualityGraphicsSystem>()) {}
+    : RoomBattleState(GameStateType::SingleBattle, Systems<SingleBattleStateSystems>()) {}
 
 void SingleBattleState::CreateRules(RoomBattle& parts) {
     const int limit = GetContent<MetaSettingsContentDataCollection>().SinglePlayerModeLimitOverride();

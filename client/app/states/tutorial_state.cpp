@@ -1,5 +1,6 @@
 #include "client/app/states/tutorial_state.h"
 
+#include "client/app/states/state_systems.h"
 #include "client/battle_actors/character/character_audio.h"
 #include "client/battle_actors/roots/tutorial_target_visual_controller.h"
 #include "client/battle_flow/scene/battle_camera_controller.h"
@@ -52,15 +53,7 @@ struct TutorialState::Range {
     TutorialTasksController Tasks;
 };
 
-TutorialState::TutorialState()
-    : IGameState(
-          GameStateType::Tutorial,
-          Systems<NicknameGenerator, RecoverySystem, MetaPingerSystem, PoolSystem, ResourceSystem, ParameterSystem,
-                  UISystem, ContentSystem, LogSystem, UserLocalSettingsSystem, EventsSystem, LocalizationSystem,
-                  UIStack, RuntimeConfigurationSystem, PersistenceSystem, MetaModel, TimeSystem, WeaponSystem,
-                  WeaponSkinBakeSystem, MetaModelUpdater, MetaSystem, GameHub, ConnectionWatcherSystem, AppStateSystem,
-                  IronSourceSystem, PelmoSystem, BankHardSystem, FacebookSystem, GooglePlaySystem, UIPoolSystem,
-                  AuthSystem, AttributesSystem, QualityGraphicsSystem>()) {}
+TutorialState::TutorialState() : IGameState(GameStateType::Tutorial, Systems<TutorialStateSystems>()) {}
 
 void TutorialState::Init(GameStateMachine& gameStateMachine, std::any /*payload*/) {
     machine = &gameStateMachine;

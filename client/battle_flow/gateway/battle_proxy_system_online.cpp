@@ -16,9 +16,9 @@
 #include "client/core/events/events_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/ui_framework/ui_system.h"
-#include "client/core/ui_framework/ui_window_model.h"
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/ui_shared/front_door/loading_screen.h"
+#include "client/ui_shared/front_door/service_windows.h"
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {
@@ -136,7 +136,7 @@ void BattleProxySystemOnline::ConnectionLostForceQuit() {
 
 void BattleProxySystemOnline::ConnectionLost() {
     LogSystem::Instance().Log("Battle : Connection lost. Trying to reconnect.");
-    UISystem::Instance().OpenWindow(UIWindowId::BattleEnternetError, std::make_shared<UIWindowModelBase>());
+    UISystem::Instance().Open<UIBattleEnternetError>();
     autoQuitInDisconnected = Timer(Seconds(battleModel.Room.Timeleft.Get())).Subscribe([this] { Quit(true); });
     // Their detonations will not be heard of.
     DiscardGrenades();
@@ -154,7 +154,7 @@ void BattleProxySystemOnline::SyncReconnection(const GameClientOnSyncReconnectio
     Guarded([&] { SyncDrops(syncData.dropItemsData); });
 
     LogSystem::Instance().Log("Battle : Sync data received. Continue playing.");
-    UISystem::Instance().CloseWindow(UIWindowId::BattleEnternetError);
+    UISystem::Instance().CloseWindow(UIBattleEnternetError::Id);
     autoQuitInDisconnected.Dispose();
     LoadingScreen::SayFinished();
 }

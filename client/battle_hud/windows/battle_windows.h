@@ -47,13 +47,4 @@ private:
     void OnWindowOpen(UIBattleMenuWindowModel& model) override;
 };
 
-class UIBattleEnternetError final : public UIWindow<UIWindowModelBase> {
-public:
-    static constexpr UIWindowId Id = UIWindowId::BattleEnternetError;
-    static constexpr std::string_view Layout = "windows/battle_connection_lost";
-
-private:
-    void OnBack() override {}
-};
-
 }  // namespace Tavrin::Ostra::Client

@@ -1,21 +1,25 @@
 #include "client/battle_hud/windows/match_statistics.h"
 
 #include "client/battle_flow/match/battle_match_controller.h"
-#include "client/battle_hud/windows/battle_window_models.h"
+#include "client/battle_hud/windows/statistics_windows.h"
 #include "client/core/ui_framework/ui_stack.h"
 
 namespace Tavrin::Ostra::Client {
 
 void ShowMatchStatistics(const BattleMatchController& match) {
-    UIStack::Instance().OpenWindow(
-        match.HasTeams() ? UIWindowId::BattleTDMStatisticsWindow : UIWindowId::BattleStatisticsWindow,
-        std::make_shared<UIBattleStatisticsWindowModel>(match.Model(), match.Gateway()));
+    if (match.HasTeams()) {
+        UIStack::Instance().Open<UIBattleTDMStatisticsWindow>(match.Model(), match.Gateway());
+    } else {
+        UIStack::Instance().Open<UIBattleStatisticsWindow>(match.Model(), match.Gateway());
+    }
 }
 
 void ShowMatchFinishedStatistics(const BattleMatchController& match, const BattleFinishedEventArgs& args) {
-    UIStack::Instance().OpenWindow(
-        match.HasTeams() ? UIWindowId::BattleFinishedTDMStatisticsWindow : UIWindowId::BattleFinishedStatisticsWindow,
-        std::make_shared<UIBattleFinishedStatisticsWindowModel>(match.Model(), match.Gateway(), args));
+    if (match.HasTeams()) {
+        UIStack::Instance().Open<UIBattleFinishedTDMStatisticsWindow>(match.Model(), match.Gateway(), args);
+    } else {
+        UIStack::Instance().Open<UIBattleFinishedStatisticsWindow>(match.Model(), match.Gateway(), args);
+    }
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -3,6 +3,7 @@
 
 #include <any>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "client/core/state_machine/game_system.h"
@@ -16,9 +17,36 @@ enum class GameStateType { Entry, Loading, Meta, Battle, Reset, Matchmaking, Tut
 
 using SystemList = std::vector<std::string_view>;
 
+// Systems named together, systems or other sets, in the order in which a state that lists them initialises them. A
+// folder names the set of its systems once; the game registers every set, and a state's list is made of sets and a few
+// names.
+template <class... Members>
+struct SystemSet {};
+
+template <class T>
+struct IsSystemSet : std::false_type {};
+template <class... Members>
+struct IsSystemSet<SystemSet<Members...>> : std::true_type {};
+
+// Calls `each` with a null pointer of each system of T, a system or a set, in order.
+template <class T, class Each>
+void ForEachSystem(Each&& each) {
+    if constexpr (IsSystemSet<T>::value) {
+        [&]<class... Members>(SystemSet<Members...>*) {
+            (ForEachSystem<Members>(each), ...);
+        }(static_cast<T*>(nullptr));
+    } else {
+        each(static_cast<T*>(nullptr));
+    }
+}
+
+// The names of the systems, and of the systems of the sets, in order.
 template <class... T>
 SystemList Systems() {
-    return {SystemName<T>()...};
+    SystemList names;
+    const auto add = [&names]<class System>(System*) { names.push_back(SystemName<System>()); };
+    (ForEachSystem<T>(add), ...);
+    return names;
 }
 
 // A state's member coroutines belong to one visit: the machine cancels them when it leaves the state.

@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -25,6 +27,21 @@ public:
         AddSystem(std::move(made), SystemName<T>());
         return system;
     }
+
+    // Makes each system of the sets that is not registered yet. One that is made with arguments is added by hand first.
+    template <class... Sets>
+    void AddSets() {
+        const auto add = [this]<class System>(System*) {
+            if (IsRegistered(SystemName<System>())) return;
+            if constexpr (std::is_default_constructible_v<System>) {
+                AddSystem<System>();
+            } else {
+                Fail(std::string(SystemName<System>()) + " is made with arguments: add it before its set.");
+            }
+        };
+        (ForEachSystem<Sets>(add), ...);
+    }
+    bool IsRegistered(std::string_view name) const { return availableGameSystems.contains(name); }
 
     // Runs to its end before it returns, also when it is called from the state that it leaves or from a state's Init.
     void ChangeState(GameStateType gameStateType, std::any payload = {});

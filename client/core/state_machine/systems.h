@@ -1,4 +1,4 @@
-// The names of all game systems, so that a state can list them and a header can point at one without including it.
+// The names of the game's systems, so that a header can point at one without including it.
 #pragma once
 
 namespace Tavrin::Ostra::Client {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "client/meta_client/model/weapon_model.h"
-#include "client/ui_lobby/guidance/helper_system.h"
+#include "client/ui_social/guidance/helper_system.h"
 
 namespace Tavrin::Ostra::Client {
 

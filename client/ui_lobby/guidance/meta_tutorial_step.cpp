@@ -1,7 +1,7 @@
 #include "client/ui_lobby/guidance/meta_tutorial_step.h"
 
 #include "client/core/logging/log_system.h"
-#include "client/ui_lobby/guidance/helper_system.h"
+#include "client/ui_social/guidance/helper_system.h"
 #include "engine/data/enum_names.h"
 #include "engine/reactive/timers.h"
 #include "engine/scene/stage.h"
@@ -41,7 +41,7 @@ void MetaTutorialShadableStep::OnActionButton() {
 std::function<void()> MetaTutorialShadableStep::FindAction() const {
     if (!definition.HelperType.empty()) {
         const auto type = ParseEnum<HelperSystem::UIHelperType>(definition.HelperType);
-        if (const auto helper = type ? HelperSystem::Instance().NewFromEnum(*type) : std::nullopt)
+        if (const auto helper = type ? HelperSystem::Instance().NewFromEnum(*type) : nullptr)
             return [helper] { helper->Execute(); };
         LogSystem::Instance().LogError("[MetaTutorialShadableStep] Unable to find helper " + definition.HelperType +
                                        ".");

@@ -36,9 +36,9 @@ void UIArsenalNotificatorModel::HideRentNotificator() const {
     metaTutorialSystem.HideRentNotificator();
 }
 
-std::optional<UIHelper> UIArsenalNotificatorModel::ActionHelper() const {
+std::shared_ptr<UIHelper> UIArsenalNotificatorModel::ActionHelper() const {
     const WeaponContentDataDocument* weapon = RentableWeapon();
-    if (!weapon) return std::nullopt;
+    if (!weapon) return nullptr;
     return HelperSystem::Instance().NewFromEnum(HelperSystem::ConvertWeaponTypeToHelperType(weapon->weaponType));
 }
 
@@ -75,6 +75,8 @@ void UIArsenalNotificator::Refresh() {
 void UIArsenalNotificator::Deinit() {
     if (!isInited) return;
     disposable.Clear();
+    // Until the next opening has decided, the banner stays away.
+    UISystem::ToggleGroup(actionGroup, false);
     isInited = false;
 }
 

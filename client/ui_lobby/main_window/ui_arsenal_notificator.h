@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "client/core/state_machine/game_system.h"
-#include "client/ui_lobby/guidance/helper_system.h"
+#include "client/ui_social/guidance/helper_system.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {
@@ -28,7 +28,7 @@ public:
     bool IsRentNotificationAllowed() const;
     void HideRentNotificator() const;
     // The way to the rentable weapon; none while there is none.
-    std::optional<UIHelper> ActionHelper() const;
+    std::shared_ptr<UIHelper> ActionHelper() const;
     // The feature highlighter's record that the arsenal has been shown to the player.
     bool IsArsenalFeatureSeen() const;
 

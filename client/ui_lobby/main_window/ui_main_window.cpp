@@ -2,6 +2,7 @@
 
 #include "client/core/logging/log_system.h"
 #include "client/core/ui_framework/ui_overlays.h"
+#include "client/core/ui_framework/ui_queue.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
@@ -15,6 +16,7 @@
 #include "client/ui_social/friends/ui_mail_window.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
+#include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_store/arsenal/ui_arsenal_window.h"
 #include "engine/reactive/loop.h"
 #include "engine/reactive/timers.h"
@@ -68,10 +70,31 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     BindWidget(chestWidget, std::make_shared<UIChestWidgetModel>(locator, model));
     BindWidget(boosterWidget, model.MetaModel, model.TimeSystem, locator);
     BindWidget(consumableCountIndicator, model);
-    BindWidget(customOfferWidget, std::make_shared<UICustomOfferWidgetModel>(locator));
+    auto offers = std::make_shared<UICustomOfferWidgetModel>(locator);
+    Task<> offersShown = customOfferWidget.Init(offers);
+    whileOpen += OnDispose([this] { customOfferWidget.Deinit(); });
     BindWidget(leagueProgressView).Refresh(model.MetaModel.League);
-    // The battle season's invitation and custom offers would take precedence; neither is shown by the lobby yet.
-    BindWidget(arsenalNotificator, std::make_shared<UIArsenalNotificatorModel>(locator), false).Refresh();
+    BindWidget(tasksWidget, model);
+    BindWidget(taskTooltip, locator);
+    RefreshTaskTooltip();
+    BindWidget(battleSeasonWidget, locator,
+               UIBattleSeasonWidgetRequests{.GetActiveBattleSeason = [&model] { return model.GetActiveBattleSeason(); },
+                                            .CheckForNotifications = &UIMainWindowModel::CheckForNotifications});
+    InitArsenalNotificator(std::move(offersShown), std::move(offers));
+}
+
+// Custom offers come before the rent banner, so the banner waits for their list.
+Task<> UIMainWindow::InitArsenalNotificator(Task<> offersShown, std::shared_ptr<UICustomOfferWidgetModel> offers) {
+    try {
+        co_await std::move(offersShown);
+    } catch (const std::exception&) {
+        // A failed load, or one that a newer load replaced: the count is what is known so far.
+    }
+    // The season's invitation and the custom offers come before the rent banner.
+    const bool restricted = (Model().UIQueue && Model().UIQueue->WasInQueue<UIBattleSeasonIncentiveWindowModel>()) ||
+                            offers->CustomOffersCount() > 0;
+    BindWidget(arsenalNotificator, std::make_shared<UIArsenalNotificatorModel>(Model().GameSystemLocator), restricted)
+        .Refresh();
 }
 
 void UIMainWindow::InitSocial(UIMainWindowModel& model) {
@@ -88,6 +111,17 @@ void UIMainWindow::InitSocial(UIMainWindowModel& model) {
         model.MetaModel.Friends.IncomingFriendsRequests.CountChanged.Subscribe([this] { RefreshNotifications(); });
     for (UILobbyNotificationBase* badge : notifications) BindWidget(*badge, model.GameSystemLocator);
     RefreshNotifications();
+}
+
+// A member coroutine of the window, so that a late list is not shown in a closed lobby.
+Task<> UIMainWindow::RefreshTaskTooltip() {
+    try {
+        const int level = Model().MetaModel.UserLevel.Get();
+        const auto tasks = co_await Model().GetTaskRawModels();
+        taskTooltip.Refresh(level, tasks);
+    } catch (const std::exception& error) {
+        LogSystem::Instance().LogWarning(error.what());
+    }
 }
 
 void UIMainWindow::RefreshNotifications() {

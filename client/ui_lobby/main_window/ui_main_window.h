@@ -8,6 +8,7 @@
 #include "client/ui_lobby/main_window/ui_booster_widget.h"
 #include "client/ui_lobby/main_window/ui_consumable_count_indicator.h"
 #include "client/ui_lobby/main_window/ui_main_window_model.h"
+#include "client/ui_lobby/main_window/ui_progress_widgets.h"
 #include "client/ui_shared/chests/ui_chest_widget.h"
 #include "client/ui_social/adverts/ui_advert_widget.h"
 #include "client/ui_social/friends/groups_view.h"
@@ -15,6 +16,7 @@
 #include "client/ui_social/guidance/ui_feature_highlighter.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_user_info_view.h"
+#include "client/ui_social/season/ui_battle_season_widget.h"
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 
@@ -30,16 +32,20 @@ private:
     void OnBack() override;
 
     void InitWidgets(UIMainWindowModel& model);
+    Task<> InitArsenalNotificator(Task<> offersShown, std::shared_ptr<UICustomOfferWidgetModel> offers);
     void HookButtons(UIMainWindowModel& model);
     void ShowDoll(UIMainWindowModel& model);
     void RefreshGroupButtons();
     void InitSocial(UIMainWindowModel& model);
     void RefreshNotifications();
+    Task<> RefreshTaskTooltip();
 
     UIFeatureHighlighter featureHighlighter{{&Attach<UIFeatureView>("chestWidget", FeatureType::FreeChest),
                                              &Attach<UIFeatureView>("advertWidget", FeatureType::Video),
                                              &Attach<UIFeatureView>("boosterFeature", FeatureType::Booster),
                                              &Attach<UIFeatureView>("arsenalFeature", FeatureType::Arsenal),
+                                             &Attach<UIFeatureView>("tasksFeature", FeatureType::Tasks),
+                                             &Attach<UIFeatureView>("battleSeasonFeature", FeatureType::BattleSeason),
                                              &Attach<UIFeatureView>("profileFeature", FeatureType::Profile),
                                              &Attach<UIFeatureView>("ratingFeature", FeatureType::Rating),
                                              &Attach<UIFeatureView>("friendsFeature", FeatureType::Friends),
@@ -61,6 +67,9 @@ private:
     std::vector<UILobbyNotificationBase*> notifications{&Attach<UILobbyMailNotification>("mailButton")};
     UICustomOfferWidget& customOfferWidget = Attach<UICustomOfferWidget>("customOfferWidget");
     UILeagueProgressView& leagueProgressView = Attach<UILeagueProgressView>("leagueProgressView");
+    UITasksWidget& tasksWidget = Attach<UITasksWidget>("tasksWidget");
+    UITaskTooltip& taskTooltip = Attach<UITaskTooltip>("taskTooltip");
+    UIBattleSeasonWidget& battleSeasonWidget = Attach<UIBattleSeasonWidget>("battleSeasonWidget");
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -17,6 +17,7 @@
 #include "client/meta_features/progression/marathon_system.h"
 #include "client/meta_features/progression/task_system.h"
 #include "client/meta_features/social/groups_system.h"
+#include "client/ui_social/progress/ui_tasks_window.h"
 #include "engine/async/waits.h"
 
 namespace Tavrin::Ostra::Client {
@@ -123,6 +124,11 @@ bool UIMainWindowModel::ContractHasNotification() const {
 Task<bool> UIMainWindowModel::TasksHasNotification() const {
     const auto tasks = co_await GameSystemLocator.GetSystem<TaskSystem>().GetTaskList();
     co_return TaskDataListExtentions::HasCompleted(tasks) || TaskDataListExtentions::HasUnseen(tasks);
+}
+
+Task<std::vector<std::shared_ptr<UITaskModel>>> UIMainWindowModel::GetTaskRawModels() const {
+    const auto tasksWindowModel = std::make_shared<UITasksWindowModel>(GameSystemLocator, false);
+    co_return co_await tasksWindowModel->GetRawTaskModels();
 }
 
 bool UIMainWindowModel::IsIndividualMarathonAvailable() const {

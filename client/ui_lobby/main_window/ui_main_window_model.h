@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_window_model.h"
@@ -13,6 +14,7 @@ namespace Tavrin::Ostra::Client {
 
 class LobbyDollActionReceiverView;
 class UIQueue;
+class UITaskModel;
 
 class UIMainWindowModel final : public UIWindowModelAsync {
 public:
@@ -48,6 +50,8 @@ public:
 
     bool ContractHasNotification() const;
     Task<bool> TasksHasNotification() const;
+    // The tasks as the tasks window would list them, without opening it.
+    Task<std::vector<std::shared_ptr<UITaskModel>>> GetTaskRawModels() const;
     bool IsIndividualMarathonAvailable() const;
     std::int64_t MarathonStartTime() const;
     bool IsMarathonActive() const;

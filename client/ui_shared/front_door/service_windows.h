@@ -1,4 +1,5 @@
-// The three windows that block the client while it cannot go on: maintenance, no connection, and too old a version.
+// The windows that block the client while it cannot go on: maintenance, no connection, a battle's lost link, and too
+// old a version.
 #pragma once
 
 #include <string>
@@ -35,6 +36,16 @@ class UIConnectionFailedWindow final : public UIWindow<UIConnectionFailedWindowM
 public:
     static constexpr UIWindowId Id = UIWindowId::ConnectionFailedWindow;
     static constexpr std::string_view Layout = "windows/connection_failed";
+
+private:
+    void OnBack() override {}
+};
+
+// The online battle waits behind it for the room to take the player back; only the battle closes it.
+class UIBattleEnternetError final : public UIWindow<UIWindowModelBase> {
+public:
+    static constexpr UIWindowId Id = UIWindowId::BattleEnternetError;
+    static constexpr std::string_view Layout = "windows/battle_connection_lost";
 
 private:
     void OnBack() override {}

@@ -217,7 +217,7 @@ void UIArsenalModifyWindow::OnWindowOpen(UIArsenalModifyWindowModel& model) {
     whileOpen += skinsView.PurchaseRequested.Subscribe(
         [this](const std::shared_ptr<UIWeaponSkinModel>& skin) { OnPurchaseRequested(skin); });
     model.SetSelectedSkinModel(model.GetSelectedSkinModel());
-    model.LoadActiveSeason();
+    LoadActiveSeason();
     // A weapon with no skin but its standard one has nothing to choose between, so it has no skins tab.
     Find("skinsTab").SetActive(skinsView.Tiles().size() > 1);
     ShowTab(Tab::Upgrade);
@@ -256,7 +256,7 @@ Task<> UIArsenalModifyWindow::OnPurchaseRequested(std::shared_ptr<UIWeaponSkinMo
             skinsView.Refresh();
             break;
         case WeaponSkinState::BattlePass:
-            // The season's store is not part of the game yet; its tiles offer no purchase.
+            if (model.CanOpenBattleSeasonStore()) OpenSeasonStore(Id);
             break;
         default:
             if (const auto* item =
@@ -265,6 +265,11 @@ Task<> UIArsenalModifyWindow::OnPurchaseRequested(std::shared_ptr<UIWeaponSkinMo
             }
             break;
     }
+}
+
+Task<> UIArsenalModifyWindow::LoadActiveSeason() {
+    co_await Model().LoadActiveSeason();
+    skinsView.Refresh();
 }
 
 Task<> UIArsenalModifyWindow::ApplyWeaponSkin(std::shared_ptr<UIWeaponSkinModel> skin) {

@@ -103,6 +103,8 @@ private:
     void OnSelectedWeaponSkinChanged();
     void OnWeaponModelChanged();
     Task<> OnPurchaseRequested(std::shared_ptr<UIWeaponSkinModel> skin);
+    // The season's skins lead to its store once the season is known.
+    Task<> LoadActiveSeason();
     Task<> ApplyWeaponSkin(std::shared_ptr<UIWeaponSkinModel> skin);
     Task<> BackButtonReactionHandler();
 

@@ -14,6 +14,7 @@
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_window.h"
 #include "engine/data/enum_names.h"
+#include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -162,6 +163,7 @@ void UIArsenalStoreWindow::OnSelectedWeaponChanged(const std::shared_ptr<UIWeapo
     titleView.Init(selected, model.TimeSystem);
     weaponParametersView.Deinit();
     weaponParametersView.Init(firstGrade, secondGrade);
+    RefreshCompareCaption(*selected);
     ClearRotator();
     rotatorControl = model.CreateRotator(*selected);
     RefreshRarityColor(*selected);
@@ -172,6 +174,17 @@ void UIArsenalStoreWindow::RefreshRarityColor(const UIWeaponModel& weapon) const
     fader.ToggleOn(UIFaderController::RarityIndex);
     // Half strength, so that the texts over it stay readable.
     fader.SetRarityColor(QualityColor(weapon.contentPart.qualityType).WithAlpha(0.5F));
+}
+
+// The figures are the selection's, set against the focus weapon's: the caption names that weapon.
+void UIArsenalStoreWindow::RefreshCompareCaption(const UIWeaponModel& selected) {
+    const UIWeaponModel& focus = *Model().UIWeaponModelFocus;
+    if (focus == selected) {
+        compareCaption.SetText(Localize("item_compare_self"));
+        return;
+    }
+    const std::string_view key = focus.IsBought() ? "item_compare_own" : "item_compare_other";
+    compareCaption.SetText(Format(Localize(key), Localize(focus.contentPart.weaponNameKey)));
 }
 
 void UIArsenalStoreWindow::ClearRotator() {

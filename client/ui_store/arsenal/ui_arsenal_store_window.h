@@ -80,6 +80,7 @@ private:
     void OnCategorySelected(WeaponType type);
     void OnSelectedWeaponChanged(const std::shared_ptr<UIWeaponModel>& selected);
     void RefreshRarityColor(const UIWeaponModel& weapon) const;
+    void RefreshCompareCaption(const UIWeaponModel& selected);
     void ClearRotator();
     void OnHintPressed();
 
@@ -90,6 +91,7 @@ private:
     UIArsenalStoreWeaponsView& weaponsView = Attach<UIArsenalStoreWeaponsView>("weaponsView");
     LobbyDollActionSenderView& senderView = Attach<LobbyDollActionSenderView>("senderView");
     ui::Text& categoryText = Find<ui::Text>("categoryText");
+    ui::Text& compareCaption = Find<ui::Text>("compareCaption");
     ui::Element& hintGroup = Find("hintGroup");
     std::shared_ptr<RotatorControl> rotatorControl;
     DisposableGroup whileListed;

@@ -16,6 +16,7 @@
 #include "client/meta_features/social/groups_system.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
+#include "client/ui_store/widgets/store_ui_utils.h"
 #include "engine/async/waits.h"
 #include "engine/data/enum_names.h"
 
@@ -108,6 +109,9 @@ void UIWeaponSlotView::Deinit() {
 void UIArsenalConsumableView::Init(std::shared_ptr<ConsumableModel> model) {
     consumableModel = std::move(model);
     disposable += consumableModel->Amount.Stream().Subscribe([this](int amount) { UpdateAmount(amount); });
+    disposable += buyButton.Clicked.Subscribe([this] { Clicked.Emit(consumableModel); });
+    // The lobby's low-stock mark belongs to the lobby; the loadout shows the count alone.
+    Find("notificationImage").SetActive(false);
     UpdateAmount(consumableModel->Amount.Get());
 }
 
@@ -125,9 +129,7 @@ void UIArsenalWindow::OnWindowOpen(UIArsenalWindowModel& model) {
             [] { UIStack::Instance().Open<UISettingsWindow>(true, UISettingsCategoryType::Graphics); });
     BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
     BindWidget(battleButton);
-    BindWidget(medkitView, model.GetConsumable(ConsumableType::Medkit));
-    BindWidget(armorView, model.GetConsumable(ConsumableType::Armor));
-    BindWidget(grenadeView, model.GetConsumable(ConsumableType::Grenade));
+    InitConsumables(model);
     // The vignette rather than the full fader: the overlays are drawn over the figure too.
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::VignetteIndex);
     UISystem::Instance().ToggleDoll(true);
@@ -138,6 +140,24 @@ void UIArsenalWindow::OnWindowOpen(UIArsenalWindowModel& model) {
     RefreshGroupButtons();
     InitWeaponSlots(model);
     PelmoSystem::Instance().SendEvent(PelmoEvent::Arsenal);
+}
+
+void UIArsenalWindow::InitConsumables(UIArsenalWindowModel& model) {
+    const std::pair<UIArsenalConsumableView*, PelmoEvent> views[] = {
+        {&medkitView, PelmoEvent::MedkitTaken},
+        {&armorView, PelmoEvent::ArmorTaken},
+        {&grenadeView, PelmoEvent::GrenadeTaken},
+    };
+    for (const auto& [view, event] : views) {
+        whileOpen += view->Clicked.Subscribe([&model, event](const std::shared_ptr<ConsumableModel>& consumable) {
+            PelmoSystem::Instance().SendEvent(event);
+            SimpleUIUtils::ConfirmPurchaseConsumable(consumable->Content().consumableType, model, Id,
+                                                     model.GameSystemLocator);
+        });
+    }
+    BindWidget(medkitView, model.GetConsumable(ConsumableType::Medkit));
+    BindWidget(armorView, model.GetConsumable(ConsumableType::Armor));
+    BindWidget(grenadeView, model.GetConsumable(ConsumableType::Grenade));
 }
 
 void UIArsenalWindow::InitWeaponSlots(UIArsenalWindowModel& model) {

@@ -73,7 +73,7 @@ private:
     DisposableGroup disposable;
 };
 
-// The count of one consumable, an infinity sign above 99.
+// The count of one consumable, an infinity sign above 99; its button sells more.
 class UIArsenalConsumableView final : public ui::View {
 public:
     static constexpr int MaxAmount = 99;
@@ -81,10 +81,14 @@ public:
     void Init(std::shared_ptr<ConsumableModel> model);
     void Deinit() { disposable.Clear(); }
 
+    // The buy button was pressed.
+    Subject<std::shared_ptr<ConsumableModel>> Clicked;
+
 private:
     void UpdateAmount(int amount);
 
     ui::Element& infinityImage = Find("infinityImage");
+    ui::Button& buyButton = Find<ui::Button>("buyButton");
     ui::Text& amountText = Find<ui::Text>("amountText");
     std::shared_ptr<ConsumableModel> consumableModel;
     DisposableGroup disposable;
@@ -104,6 +108,7 @@ private:
     // A group member who is ready waits for the battle here.
     bool IsBusy() const override;
     void RefreshGroupButtons();
+    void InitConsumables(UIArsenalWindowModel& model);
     void InitWeaponSlots(UIArsenalWindowModel& model);
 
     UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");

@@ -43,7 +43,11 @@ public:
 private:
     void OnWindowOpen(UIUpgradeWeaponWindowModel& model) override;
     void OnWindowClose() override;
-    void OnBack() override { UIStack::Instance().BackTo(UIWindowId::ArsenalModifyWindow); }
+    // Without a modify window to return to, back leads to the lobby.
+    void OnBack() override {
+        UIStack& stack = UIStack::Instance();
+        if (!stack.BackTo(UIWindowId::ArsenalModifyWindow) && !stack.BackTo(UIWindowId::MainWindow)) CloseWindow();
+    }
     void RefreshWeaponParamsView();
     Task<> UpgradeButtonHandler();
 

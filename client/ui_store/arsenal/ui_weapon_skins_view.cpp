@@ -15,6 +15,10 @@ WeaponSkinState UIWeaponSkinModel::GetState() const {
     return windowModel.GetWeaponSkinState(*this);
 }
 
+bool UIWeaponSkinModel::CanOpenBattleSeasonStore() const {
+    return windowModel.CanOpenBattleSeasonStore();
+}
+
 void UIWeaponSkinView::Init(std::shared_ptr<UIWeaponSkinModel> skin) {
     model = std::move(skin);
     disposable += actionButton.Clicked.Subscribe([this] { ActionRequested.Emit(model); });
@@ -32,8 +36,8 @@ void UIWeaponSkinView::RenderState(WeaponSkinState state) {
     currentFrame.SetActive(state == Current);
     const bool forSale = state == CanBuy || state == BattlePass || state == CantBuy;
     purchaseButton.SetActive(forSale);
-    // The season's store, where such a skin is had, is not in the game yet: the tile only says where it comes from.
-    purchaseButton.SetInteractable(state != BattlePass);
+    // A season's skin is had in the season's store, which only a running season opens.
+    purchaseButton.SetInteractable(state != BattlePass || model->CanOpenBattleSeasonStore());
     if (forSale) priceText.SetColor(state == CantBuy ? UISystem::InsufficientTextColor : UISystem::ActiveTextColor);
     const char* stateKey = state == Current ? "item_worn" : state == Available ? "item_owned" : "";
     stateText.SetText(*stateKey ? Localize(stateKey) : std::string());

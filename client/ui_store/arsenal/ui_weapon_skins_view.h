@@ -26,6 +26,8 @@ public:
     const StoreItemContentDataDocument& StoreItem;
 
     WeaponSkinState GetState() const;
+    // Whether a season runs whose store gives the season's skins.
+    bool CanOpenBattleSeasonStore() const;
     bool operator==(const UIWeaponSkinModel& other) const { return ContentItem._id == other.ContentItem._id; }
 
 private:

@@ -90,6 +90,32 @@ TEST_F(StateMachine, MistakesFailWithTheirNames) {
     EXPECT_THROW(EventsSystem::Instance(), std::runtime_error);
 }
 
+// A set registers each of its systems once, also one that a nested set names again, and keeps one made by hand.
+TEST(SystemSets, ListInOrderAndRegisterWhatIsNotYetRegistered) {
+    struct Dial : Traced<'d'> {
+        explicit Dial(int tuned) : tuned(tuned) {}
+        int tuned;
+    };
+    using Kitchen = SystemSet<Clock, Shop>;
+    using House = SystemSet<Radio, Kitchen, Dial, SystemSet<Shop>>;
+    EXPECT_THAT(Systems<House>(), ElementsAre("Radio", "Clock", "Shop", "Dial", "Shop"));
+    EXPECT_THAT((Systems<Shop, Kitchen>()), ElementsAre("Shop", "Clock", "Shop"));
+
+    GameStateMachine machine;
+    const Shop& shop = machine.AddSystem<Shop>();
+    EXPECT_THAT([&] { machine.AddSets<House>(); },
+                ThrowsMessage<std::runtime_error>("Dial is made with arguments: add it before its set."));
+    machine.AddSystem<Dial>(7);
+    machine.AddSets<House>();
+    machine.AddState(std::make_unique<TracedState>(GameStateType::Meta, Systems<House>()));
+    trace.clear();
+    machine.ChangeState(GameStateType::Meta);
+    EXPECT_EQ(trace, "+r +c +s +d +Meta ");
+    EXPECT_EQ(&machine.GetSystem<Shop>(), &shop);
+    EXPECT_EQ(machine.GetSystem<Dial>().tuned, 7);
+    machine.Terminate();
+}
+
 TEST_F(StateMachine, BusDeliversANestedPublishToEveryoneAndForgetsObserversWhenItEnds) {
     EventsSystem bus;
     bus.Init(machine);

@@ -48,6 +48,9 @@ TEST_F(Rewards, BarStopsForTheNewLevelAndAnAdvertDoublesTheReward) {
     finger.Tap("takeButton");
     WaitForWindow(UIWindowId::AdvertPopupWindow);
     finger.Tap("actionButton");
+    // The new level opens the tasks, whose report comes after a battle.
+    WaitForWindow(UIWindowId::TasksWindow);
+    finger.Tap("nextButton");
     WaitForWindow(UIWindowId::MainWindow);
     EXPECT_EQ(User().UserExperience.Get(), 2 * earned);
 }
@@ -56,6 +59,8 @@ TEST_F(Rewards, LeavingEarlyStillAnnouncesTheLevel) {
     ReturnFromVictory(*this, 10);
     finger.Tap("closeButton");
     WaitForWindow(UIWindowId::LevelUpWindow);
+    finger.Back();
+    WaitForWindow(UIWindowId::TasksWindow);
     finger.Back();
     WaitForWindow(UIWindowId::MainWindow);
     StepFor(5s);

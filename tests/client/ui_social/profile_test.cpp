@@ -8,7 +8,7 @@
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/records/meta_api.h"
-#include "client/ui_lobby/guidance/helper_system.h"
+#include "client/ui_social/guidance/helper_system.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_profile_panels.h"

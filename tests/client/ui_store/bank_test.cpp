@@ -5,6 +5,7 @@
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/records/meta_api.h"
+#include "client/meta_client/time_system.h"
 #include "client/meta_features/arsenal/consumable_system.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
@@ -165,6 +166,91 @@ TEST_F(Bank, AdvertGoldCountsItsUsesAndWaitsBetweenThem) {
     EXPECT_FALSE(again.ActionButton().IsInteractable());
     EXPECT_EQ(ShownText("stateLine"), "1 / 5");
     EXPECT_THAT(again.ActionButton().Label().GetText(), testing::MatchesRegex("9m [0-9]+s"));
+}
+
+TEST_F(Bank, AChestPaidForWhoseOpeningFailedIsOpenedBeforeAnotherIsSold) {
+    StartInLobby();
+    SetMoney(300, 1500);
+    User().Money.Set(MoneyType::Gold, 300);
+    UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Chest, UIWindowId::MainWindow);
+    WaitForWindow(UIWindowId::BankWindow);
+    WaitUntilIdle();
+
+    constexpr std::string_view ChestItem = "5d026c9d32d9271a8c076f0f";
+    server.Disturb(MetaApiOpenChest, {.Status = 500});
+    finger.Tap(CardOf(ChestItem).ActionButton());
+    WaitUntilIdle();
+    StepFor(500ms);
+    EXPECT_FALSE(IsOpen(UIWindowId::RewardWindow));
+    EXPECT_EQ(Stored(MoneyType::Gold), 50);
+    ASSERT_EQ(server.Stored().model.chests.size(), 1U) << "paid for and kept";
+    EXPECT_EQ(CardOf(ChestItem).Root().Find<ui::Text>("stateLine").GetText(), "Paid for, not yet opened");
+
+    // The next press opens the chest that was paid for, and charges nothing.
+    finger.Tap(CardOf(ChestItem).ActionButton());
+    WaitForWindow(UIWindowId::RewardWindow);
+    EXPECT_EQ(Stored(MoneyType::Gold), 50);
+    EXPECT_THAT(server.Stored().model.chests, testing::IsEmpty());
+}
+
+TEST_F(Bank, BackLeadsToTheLobbyWhenTheWindowToReturnToIsNotThere) {
+    StartInLobby();
+    // Opened for a window that was never shown: back has nowhere else to go.
+    UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Silver, UIWindowId::ArsenalModifyWindow);
+    WaitForWindow(UIWindowId::BankWindow);
+    WaitUntilIdle();
+    finger.Tap("backButton");
+    WaitForWindow(UIWindowId::MainWindow);
+    EXPECT_FALSE(IsOpen(UIWindowId::BankWindow));
+
+    UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::ArsenalModifyWindow);
+    WaitForWindow(UIWindowId::BattleSeasonStoreWindow);
+    WaitUntilIdleAnywhere();
+    finger.Back();
+    WaitForWindow(UIWindowId::MainWindow);
+    EXPECT_FALSE(IsOpen(UIWindowId::BattleSeasonStoreWindow));
+}
+
+TEST_F(Bank, AnOfferThatCannotBePaidLeavesTheRotatorForTheBankWhoseBackLeadsToTheLobby) {
+    StartInLobby();
+    server.Edit([](LocalServer::Account& account) { account.model.level = 5; });
+    User().UserLevel.Set(5);
+    SetMoney(0, 0);
+    User().Money.Set(MoneyType::Gold, 0);
+    UIStack::Instance().Open<UICustomOfferRotatorWindow>("offer_medic");
+    WaitForWindow(UIWindowId::CustomOfferRotatorWindow);
+    WaitUntilIdleAnywhere();
+    finger.Tap("itemsView/actionButton");
+    WaitForWindow(UIWindowId::BankWindow);
+    EXPECT_FALSE(IsOpen(UIWindowId::CustomOfferRotatorWindow));
+    EXPECT_EQ(server.RequestCount(MetaApiTakeCustomOfferReward), 0);
+
+    WaitUntilIdle();
+    finger.Tap("backButton");
+    WaitForWindow(UIWindowId::MainWindow);
+    StepFor(500ms);
+    EXPECT_FALSE(IsOpen(UIWindowId::CustomOfferRotatorWindow));
+    EXPECT_FALSE(IsOpen(UIWindowId::BankWindow));
+}
+
+TEST_F(Bank, OffersWhoseTimeRunsOutTogetherReloadTheRotatorOnce) {
+    StartInLobby();
+    server.Edit([](LocalServer::Account& account) { account.model.level = 5; });
+    User().UserLevel.Set(5);
+    UIStack::Instance().Open<UICustomOfferRotatorWindow>("");
+    WaitForWindow(UIWindowId::CustomOfferRotatorWindow);
+    WaitUntilIdleAnywhere();
+    const int lists = server.RequestCount(MetaApiGetCustomOfferList);
+
+    // Both offers of the period end at one moment; each tick that sees it would reload the list it walks.
+    server.Clock.Advance(std::chrono::hours(24 * 3) + std::chrono::minutes(1));
+    System<TimeSystem>().SyncTime(server.Clock.Now());
+    Step(2);
+    WaitUntilIdleAnywhere();
+    StepFor(500ms);
+    EXPECT_EQ(server.RequestCount(MetaApiGetCustomOfferList), lists + 1);
+    EXPECT_TRUE(IsOpen(UIWindowId::CustomOfferRotatorWindow));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Bank, OpeningAndClosingEachWindowFiftyTimesLeavesNothingBehind) {

@@ -128,7 +128,7 @@ private:
         double slowest = 0;
         std::string slowestName;
         for (int round = 0; round < 3; ++round) {
-            for (const WindowOpening& opening : WindowOpenings()) {
+            for (const WindowOpening& opening : WindowOpenings(Machine())) {
                 const double took = MillisOf([&] {
                     opening.Open();
                     WaitFor(opening.Name, [&] {

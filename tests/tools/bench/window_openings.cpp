@@ -6,6 +6,7 @@
 #include "client/core/content/store_content.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/meta_features/arsenal/weapon_system.h"
 #include "client/ui_social/friends/ui_friends_window.h"
 #include "client/ui_social/friends/ui_groups_management_window.h"
 #include "client/ui_social/friends/ui_groups_window.h"
@@ -15,7 +16,12 @@
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_social/progress/ui_tasks_window.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
+#include "client/ui_store/arsenal/ui_arsenal_modify_window.h"
+#include "client/ui_store/arsenal/ui_arsenal_store_window.h"
+#include "client/ui_store/arsenal/ui_arsenal_window.h"
+#include "client/ui_store/arsenal/ui_upgrade_weapon_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/bank/ui_offer_windows.h"
@@ -24,7 +30,27 @@
 
 namespace Tavrin::Ostra::Client {
 
-std::vector<WindowOpening> WindowOpenings() {
+namespace {
+
+// The loadout, the store at the kind of the equipped main weapon, and that weapon's modify and upgrade windows.
+void AddArsenalOpenings(IGameSystemLocator& locator, std::vector<WindowOpening>& openings) {
+    const auto equipped = locator.GetSystem<WeaponSystem>().GetEquippedWeapons();
+    Expect(!equipped.empty(), "A player always has a weapon in hand.");
+    const auto weapon = std::make_shared<UIWeaponModel>(equipped.front(), equipped.front()->Content());
+    openings.push_back(
+        {"ArsenalWindow", UIWindowId::ArsenalWindow, [] { UIStack::Instance().Open<UIArsenalWindow>(); }});
+    openings.push_back({"ArsenalStoreWindow", UIWindowId::ArsenalStoreWindow, [weapon] {
+                            UIStack::Instance().Open<UIArsenalStoreWindow>(weapon->contentPart.weaponType, false);
+                        }});
+    openings.push_back({"ArsenalModifyWindow", UIWindowId::ArsenalModifyWindow,
+                        [weapon] { UIStack::Instance().Open<UIArsenalModifyWindow>(weapon, weapon); }});
+    openings.push_back({"UpgradeWeaponWindow", UIWindowId::UpgradeWeaponWindow,
+                        [weapon] { UIStack::Instance().Open<UIUpgradeWeaponWindow>(weapon); }});
+}
+
+}  // namespace
+
+std::vector<WindowOpening> WindowOpenings(IGameSystemLocator& locator) {
     std::vector<WindowOpening> openings;
     for (const StoreItemCategory tab : GetContent<MetaSettingsContentDataCollection>().BankAllowedCategories()) {
         openings.push_back({"BankWindow_" + std::string(EnumName(tab)), UIWindowId::BankWindow,
@@ -77,6 +103,11 @@ std::vector<WindowOpening> WindowOpenings() {
     openings.push_back({"GroupsManagementWindow", UIWindowId::GroupsManagementWindow,
                         [] { UIStack::Instance().Open<UIGroupsManagementWindow>(); }});
     openings.push_back({"MailWindow", UIWindowId::MailWindow, [] { UIStack::Instance().Open<UIMailWindow>(); }});
+    for (const bool afterBattle : {false, true}) {
+        openings.push_back({afterBattle ? "TasksWindow_AfterBattle" : "TasksWindow", UIWindowId::TasksWindow,
+                            [afterBattle] { UIStack::Instance().Open<UITasksWindow>(afterBattle); }, true});
+    }
+    AddArsenalOpenings(locator, openings);
     return openings;
 }
 

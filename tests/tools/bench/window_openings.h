@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_window_id.h"
 
 namespace Tavrin::Ostra::Client {
@@ -18,6 +19,6 @@ struct WindowOpening {
 };
 
 // Add a window here to have its opening counted in window_open_ms_max.
-std::vector<WindowOpening> WindowOpenings();
+std::vector<WindowOpening> WindowOpenings(IGameSystemLocator& locator);
 
 }  // namespace Tavrin::Ostra::Client

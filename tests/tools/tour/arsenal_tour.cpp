@@ -4,6 +4,7 @@
 #include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "client/ui_store/arsenal/ui_arsenal_modify_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
+#include "client/ui_store/arsenal/ui_arsenal_window.h"
 #include "client/ui_store/arsenal/ui_upgrade_weapon_window.h"
 #include "tests/tools/tour/tour.h"
 
@@ -20,6 +21,15 @@ void SettleWindow(Tour& tour) {
 
 TEST_P(Tour, Arsenal) {
     StartInLobby();
+    // Before custom offers open, the rent banner has the lobby's corner; once they are on offer, it gives way.
+    server.Edit([](LocalServer::Account& account) { account.model.level = 4; });
+    System<MetaModel>().UserLevel.Set(4);
+    System<FeatureHighlighterSystem>().ToggleFeatureLight(FeatureType::Arsenal, false);
+    UIStack::Instance().Open<UIArsenalWindow>();
+    UIStack::Instance().BackTo(UIWindowId::MainWindow);
+    StepFor(500ms);
+    Photograph("MainWindowRentBanner");
+
     server.Edit([](LocalServer::Account& account) {
         account.model.level = 9;
         account.model.money[MoneyType::Silver] = 40000;
@@ -29,10 +39,10 @@ TEST_P(Tour, Arsenal) {
     user.UserLevel.Set(9);
     user.Money.Set(MoneyType::Silver, 40000);
     user.Money.Set(MoneyType::Gold, 30);
-    System<FeatureHighlighterSystem>().ToggleFeatureLight(FeatureType::Arsenal, false);
+    UIStack::Instance().Open<UIArsenalWindow>();
     UIStack::Instance().BackTo(UIWindowId::MainWindow);
     StepFor(500ms);
-    Photograph("MainWindowRentBanner");
+    Photograph("MainWindowOffersBeforeBanner");
 
     finger.Tap("arsenalButton");
     WaitForWindow(UIWindowId::ArsenalWindow);
@@ -46,6 +56,12 @@ TEST_P(Tour, Arsenal) {
     finger.Drag("senderView", {-160, 40});
     SettleWindow(*this);
     Photograph("ArsenalStoreTurned");
+    // Another weapon of the kind, set against the one in hand.
+    const auto& store =
+        dynamic_cast<UIArsenalStoreWindow&>(*UISystem::Instance().TryGetInstance(UIWindowId::ArsenalStoreWindow));
+    finger.Tap(store.Cards().back()->Root().Find("weaponButton"));
+    SettleWindow(*this);
+    Photograph("ArsenalStoreCompared");
 
     UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::MG, true);
     SettleWindow(*this);
@@ -67,6 +83,20 @@ TEST_P(Tour, Arsenal) {
     finger.Tap("skinsTab");
     SettleWindow(*this);
     Photograph("ArsenalModifySkins");
+    // A season's skin leads to the season's store.
+    auto& modify =
+        dynamic_cast<UIArsenalModifyWindow&>(*UISystem::Instance().TryGetInstance(UIWindowId::ArsenalModifyWindow));
+    for (UIWeaponSkinView* tile : modify.SkinTiles()) {
+        if (tile->Model()->ContentItem.useBattlePass) {
+            finger.Tap(tile->Root().Find("purchaseButton"));
+            break;
+        }
+    }
+    WaitForWindow(UIWindowId::BattleSeasonStoreWindow);
+    SettleWindow(*this);
+    Photograph("SeasonStoreFromASkin");
+    finger.Tap("backButton");
+    WaitForWindow(UIWindowId::ArsenalModifyWindow);
 
     const auto knife = System<MetaModel>().ArsenalModel.GetWeapon("5d5ec1d50d00ac3a9085582a");
     const auto knifeModel = std::make_shared<UIWeaponModel>(knife, knife->Content());

@@ -1,3 +1,4 @@
+// The friends, invite, groups and mail windows and the lobby's group panel, on the three screens in both languages.
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/social/groups_system.h"
 #include "tests/tools/tour/tour.h"
@@ -42,9 +43,12 @@ void Unstage(GameTest& game) {
     group.Users.Clear();
 }
 
+// Every screen in both languages: the names and the questions are the longest in Russian.
+struct FriendsTour : Tour {};
+
 }  // namespace
 
-TEST_P(Tour, Friends) {
+TEST_P(FriendsTour, Friends) {
     StartInLobby();
     ReachLevel(1);
     Stage(*this);
@@ -96,5 +100,14 @@ TEST_P(Tour, Friends) {
     WaitForWindow(UIWindowId::GroupsWindow);
     Photograph("GroupsWindow_empty");
 }
+
+INSTANTIATE_TEST_SUITE_P(, FriendsTour,
+                         testing::Values(TourScreen{"main", "", 1280, 720, "en_US"},
+                                         TourScreen{"main_ru", "1280x720_ru", 1280, 720, "ru_RU"},
+                                         TourScreen{"tablet", "1024x768", 1024, 768, "en_US"},
+                                         TourScreen{"tablet_ru", "1024x768_ru", 1024, 768, "ru_RU"},
+                                         TourScreen{"wide", "2560x1080", 2560, 1080, "en_US"},
+                                         TourScreen{"wide_ru", "2560x1080_ru", 2560, 1080, "ru_RU"}),
+                         [](const auto& screen) { return screen.param.Name; });
 
 }  // namespace Tavrin::Ostra::Client

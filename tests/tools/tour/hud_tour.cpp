@@ -13,6 +13,7 @@
 #include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/meta_package.h"
+#include "client/ui_shared/front_door/service_windows.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/stage.h"
 #include "tests/support/staged_battle.h"

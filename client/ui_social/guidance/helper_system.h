@@ -3,7 +3,7 @@
 
 #include <functional>
 #include <map>
-#include <optional>
+#include <memory>
 #include <utility>
 
 #include "client/core/content/content_enums.h"
@@ -11,13 +11,30 @@
 
 namespace Tavrin::Ostra::Client {
 
+class UIWindowModelBase;
+
+// Takes the player to the place of an activity. Execute does nothing while the helper cannot act.
 class UIHelper {
 public:
-    explicit UIHelper(std::function<void()> action) : action(std::move(action)) {}
+    virtual ~UIHelper() = default;
 
-    void Execute() const { action(); }
+    void Execute() {
+        if (CanExecute()) ExecuteInternal();
+    }
+    virtual bool CanExecute() const { return true; }
+
+protected:
+    virtual void ExecuteInternal() = 0;
+};
+
+// A helper that can always act: it opens its place.
+class UIHelperAction final : public UIHelper {
+public:
+    explicit UIHelperAction(std::function<void()> action) : action(std::move(action)) {}
 
 private:
+    void ExecuteInternal() override { action(); }
+
     std::function<void()> action;
 };
 
@@ -49,6 +66,10 @@ public:
         ArsenalStorePistol
     };
 
+    // The window whose row or step holds the helper; a helper that runs requests may keep it busy meanwhile.
+    using Context = std::shared_ptr<UIWindowModelBase>;
+    // Makes a helper of one type.
+    using Factory = std::function<std::shared_ptr<UIHelper>(IGameSystemLocator&, const Context&)>;
     // The places of windows that live in the folders above this one, by the type of their helper.
     using Place = std::function<void(IGameSystemLocator&)>;
     explicit HelperSystem(std::map<UIHelperType, Place> places = {}) : places(std::move(places)) {}
@@ -56,13 +77,14 @@ public:
     void Init(IGameSystemLocator& locator) override;
     void Deinit() override { ClearInstance(); }
 
-    // Nothing for a place that the game has no window for.
-    std::optional<UIHelper> NewFromEnum(UIHelperType helperType) const;
+    // Null for a place that the game has no window for.
+    std::shared_ptr<UIHelper> NewFromEnum(UIHelperType helperType, const Context& contextWindowModel = nullptr) const;
     static UIHelperType ConvertWeaponTypeToHelperType(WeaponType weaponType);
 
 private:
     std::map<UIHelperType, Place> places;
-    std::map<UIHelperType, std::function<void()>> factoryByEnum;
+    std::map<UIHelperType, Factory> factoryByEnum;
+    IGameSystemLocator* gameSystemLocator = nullptr;
 };
 
 }  // namespace Tavrin::Ostra::Client

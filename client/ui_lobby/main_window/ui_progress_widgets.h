@@ -1,0 +1,56 @@
+// The lobby's ways into tasks, the contract and the marathons: their buttons with badges, and the tooltip that names
+// the task a new player should do next.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "client/core/state_machine/game_system.h"
+#include "client/core/ui_framework/ui_widget.h"
+#include "engine/ui/widgets.h"
+
+namespace Tavrin::Ostra::Client {
+
+class UIMainWindowModel;
+class UITaskModel;
+
+// The tasks button; its badge shows while a task is finished or not yet seen.
+class UITasksWidget final : public UIWidget<> {
+public:
+    void Init(UIMainWindowModel& model);
+    void Deinit();
+
+private:
+    Task<> CheckNotifications();
+
+    ui::Button& actionButton = Find<ui::Button>("actionButton");
+    ui::Element& notificationImage = Find("notificationImage");
+    UIMainWindowModel* mainWindowModel = nullptr;
+};
+
+// Names the leading task of the player's level, until the friends open.
+class UITaskTooltip final : public UIWidget<> {
+public:
+    void Init(IGameSystemLocator& locator);
+    void Deinit();
+    void Refresh(int currentLevel, const std::vector<std::shared_ptr<UITaskModel>>& tasks);
+    static std::shared_ptr<UITaskModel> GetLevelTask(int level,
+                                                     const std::vector<std::shared_ptr<UITaskModel>>& userTasks);
+    void HideTooltip();
+    void ShowTooltip();
+
+private:
+    void RefreshTaskRoutine(const std::shared_ptr<UITaskModel>& task);
+    bool IsMetaTutorialActive() const;
+    void OnAction();
+    void OpenTasksWindow() const;
+
+    ui::Text& taskDescriptionText = Find<ui::Text>("taskDescriptionText");
+    ui::Element& completedImage = Find("completedImage");
+    ui::Element& actionGroup = Root();
+    ui::Button& actionButton = Find<ui::Button>("actionButton");
+    std::shared_ptr<UITaskModel> currentUserTask;
+    IGameSystemLocator* gameSystemLocator = nullptr;
+};
+
+}  // namespace Tavrin::Ostra::Client
