@@ -14,7 +14,6 @@
 #include "client/core/state_machine/game_constants.h"
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_pool_system.h"
-#include "client/ui_lobby/guidance/arsenal_helpers.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/progress/ui_tasks_view.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
@@ -130,7 +129,7 @@ void GameEntryPoint::AddSystems() {
         mainScene.AddChild("Music").Add<AudioSource>(Sound{.Clip = "sounds/lobby_music", .IsMusic = true}));
     machine.AddSystem<MeshBakerSystem>(mainScene.Add<SkinsMeshBaker>());
     machine.AddSystem<UIPoolSystem>(uiPoolSource);
-    machine.AddSystem<HelperSystem>(ArsenalHelpers());
+    machine.AddSystem<HelperSystem>();
     SetSeasonStoreRoute([](UIWindowId caller) { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(caller); });
     machine.AddSystem<RecoverySystem>(machine);
     machine.AddSystem<MetaTutorialSystem>(

@@ -38,7 +38,7 @@ public:
     explicit MetaTutorialShadableStep(MetaTutorialStepTemplate definition);
 
     // Fills the widgets as the lobby stands now.
-    void Init(IGameSystemLocator& locator) const;
+    void Init(IGameSystemLocator& locator);
 
     // Ends at the first tap that finds something to do.
     Task<> ExecutePayload() const { return tapped.GetTask(); }
@@ -52,6 +52,7 @@ private:
     ui::Button& actionButton = Find<ui::Button>("tutorialButton");
     CompletionSource<> tapped;
     std::vector<MetaTutorialComplexWidget*> complexWidgets;
+    IGameSystemLocator* gameSystemLocator = nullptr;
 };
 
 }  // namespace Tavrin::Ostra::Client
