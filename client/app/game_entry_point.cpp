@@ -135,9 +135,9 @@ void GameEntryPoint::AddSystems() {
     machine.AddSystem<MetaTutorialSystem>(
         uiRoot, std::vector<MetaTutorialStepTemplate>{
                     {.Level = 0, .Layout = "meta_tutorial/first_battle", .HelperType = "BattleSearch"},
-                    {.Level = 1, .Layout = "meta_tutorial/friends", .ActionTargetId = "friends"},
+                    {.Level = 1, .Layout = "meta_tutorial/tasks", .ActionTargetId = "tasks"},
                     {.Level = 2, .Layout = "meta_tutorial/league", .ActionTargetId = "league"},
-                    {.Level = 3, .Layout = "meta_tutorial/booster", .ActionTargetId = "booster"}});
+                    {.Level = 3, .Layout = "meta_tutorial/friends", .ActionTargetId = "friends"}});
     machine.AddSets<GameSystems>();
 
     auto& backend = Loop::Service<sdk::LocalBackend>();

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "client/core/content/content_system.h"
 #include "client/core/content/settings_content.h"
 #include "client/core/persistence/persistence_system.h"
@@ -6,8 +8,11 @@
 #include "client/meta_client/battle_payloads.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_shared/front_door/loading_screen.h"
+#include "client/ui_social/progress/ui_tasks_view.h"
+#include "client/ui_social/progress/ui_tasks_window.h"
 #include "engine/device/device.h"
 #include "engine/reactive/loop.h"
+#include "engine/scene/node.h"
 #include "tests/support/game_test.h"
 #include "tests/support/rivals.h"
 
@@ -58,9 +63,9 @@ TEST_F(GuidanceJourney, EachLevelShowsItsStepOnceAndItsFeatureStaysMarkedUntilUs
         std::string FeatureKey;
         UIWindowId Window;
     };
-    for (const Stop& stop : {Stop{1, "friendsFeature", "Friends", UIWindowId::FriendsWindow},
+    for (const Stop& stop : {Stop{1, "tasksFeature", "Tasks", UIWindowId::TasksWindow},
                              {2, "ratingFeature", "Rating", UIWindowId::LeagueWindow},
-                             {3, "boosterFeature", "Booster", UIWindowId::BankWindow}}) {
+                             {3, "friendsFeature", "Friends", UIWindowId::FriendsWindow}}) {
         SCOPED_TRACE(stop.Feature);
         const std::string record = "meta_tutorial_step_" + std::to_string(stop.Level);
         System<PersistenceSystem>().RemoveData(record);
@@ -87,7 +92,7 @@ TEST_F(GuidanceJourney, EachLevelShowsItsStepOnceAndItsFeatureStaysMarkedUntilUs
         EXPECT_FALSE(isMarked(stop.Feature));
     }
 
-    // The mail opened with the friends and was never used: it is still new, until it is.
+    // The mail opened with the tasks and was never used: it is still new, until it is.
     EXPECT_TRUE(isMarked("mailFeature"));
     StepFor(400ms);
     finger.Tap("mailButton");
@@ -95,6 +100,72 @@ TEST_F(GuidanceJourney, EachLevelShowsItsStepOnceAndItsFeatureStaysMarkedUntilUs
     finger.Back();
     WaitForWindow(UIWindowId::MainWindow);
     EXPECT_FALSE(isMarked("mailFeature"));
+}
+
+// Each task's go button leads to its activity, and back from there is never a dead end.
+TEST_F(GuidanceJourney, EveryTasksButtonLeadsToItsActivityAndBack) {
+    StartInLobby();
+    ReachLevel(3);
+    std::vector<std::string> opened;
+    Loop::Service<Device>().Browser = [&](const std::string& address) { opened.push_back(address); };
+    const auto openTasks = [this] {
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        WaitForWindow(UIWindowId::MainWindow);
+        StepFor(400ms);
+        finger.Tap("tasksWidget/actionButton");
+        WaitForWindow(UIWindowId::TasksWindow);
+        WaitFor("the list", [] { return !Testing::TryFindShown("spinner"); });
+        Step(2);
+    };
+    openTasks();
+    std::vector<std::string> tasks;
+    for (const UITaskView* row : Testing::FindShown("tasksView").GetNode().Get<UITasksView>()->Rows()) {
+        const std::string& helper = row->Model()->TaskData().Content().helper;
+        // A battle and the battle tutorial leave the lobby; their own journeys follow them.
+        if (helper.empty() || helper == "BattleSearch" || helper == "Tutorial") continue;
+        tasks.push_back(row->Model()->TaskData().ServerData().contentId);
+    }
+    ASSERT_FALSE(tasks.empty());
+
+    int led = 0;
+    for (const std::string& task : tasks) {
+        SCOPED_TRACE(task);
+        openTasks();
+        const UITaskView* row = nullptr;
+        for (const UITaskView* candidate : Testing::FindShown("tasksView").GetNode().Get<UITasksView>()->Rows()) {
+            if (candidate->Model()->TaskData().ServerData().contentId == task) row = candidate;
+        }
+        ASSERT_TRUE(row);
+        ui::Element& button = row->Root().Find("helperButton");
+        if (!button.IsShown()) continue;
+        const std::size_t pages = opened.size();
+        // A row below the fold comes up as the finger pushes the list.
+        for (int push = 0;; ++push) {
+            try {
+                finger.Tap(button);
+                break;
+            } catch (const std::exception&) {
+                if (push == 8) throw;
+            }
+            finger.Drag("tasksView", {0, 160});
+            StepFor(600ms);
+        }
+        WaitFor("the activity", [&] { return TopWindow() != UIWindowId::TasksWindow || opened.size() > pages; }, 10s);
+        StepFor(500ms);
+        ++led;
+        // A community page opens over the tasks, and the free chest is in the lobby itself.
+        if (opened.size() > pages || TopWindow() == UIWindowId::MainWindow) continue;
+        // Back leads somewhere at each press, and in a few to the tasks or the lobby.
+        for (int press = 0;
+             press < 3 && TopWindow() != UIWindowId::TasksWindow && TopWindow() != UIWindowId::MainWindow; ++press) {
+            const std::optional<UIWindowId> from = TopWindow();
+            finger.Back();
+            WaitFor("the way back", [&] { return TopWindow() && TopWindow() != from; });
+            StepFor(300ms);
+        }
+        EXPECT_THAT(TopWindow(), testing::AnyOf(UIWindowId::TasksWindow, UIWindowId::MainWindow));
+    }
+    EXPECT_EQ(led, std::ssize(tasks));
 }
 
 TEST_F(GuidanceJourney, AfterEnoughBattlesOnAWinningRunTheLobbyAsksForARatingAndLeadsToTheStore) {

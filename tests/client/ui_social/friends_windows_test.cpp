@@ -25,7 +25,7 @@ class FriendsWindows : public GameTest {
 protected:
     FriendsWindows() {
         StartInLobby();
-        ReachLevel(1);
+        ReachLevel(3);
     }
 
     MetaModel& Model() const { return System<MetaModel>(); }
