@@ -19,4 +19,8 @@ Simulation& PhysicsWorld::GetSimulation() {
     return *simulation;
 }
 
+int PhysicsWorld::AwakeBodies() const {
+    return simulation ? simulation->AwakeBodies() : 0;
+}
+
 }  // namespace engine

@@ -21,6 +21,7 @@ public:
 
     // Made when the first body needs it.
     Simulation& GetSimulation();
+    int AwakeBodies() const;
     std::uint64_t NextSerial() { return serials++; }
 
 private:

@@ -14,6 +14,9 @@ constexpr float FixedStep = 1.0F / 60;
 constexpr int MaxStepsPerFrame = 4;
 constexpr float WorldReach = 1000;
 constexpr int MaxObjects = 2048;
+// How long a body must lie still before it sleeps. Bullet's two seconds kept a fallen body awake for most of the four
+// that it lies before its player comes back.
+constexpr float SleepAfter = 0.5F;
 // Bodies carry this bit in place of their layer's, and scenery answers to it alone.
 constexpr LayerMask BodyGroup = LayerMask{1} << 31;
 
@@ -128,6 +131,7 @@ Simulation::Simulation(ColliderIndex& index) : index(index), bullet(std::make_un
     bullet->World.setGravity(ToBullet(-Axis::Up * Gravity));
     bullet->World.setForceUpdateAllAabbs(false);
     bullet->World.getSolverInfo().m_numIterations = 6;
+    gDeactivationTime = SleepAfter;
 }
 
 Simulation::~Simulation() = default;
@@ -166,6 +170,11 @@ void Simulation::Step(float seconds) {
     for (const auto& body : bodies) {
         if (body->Object->isActive()) body->WritePose();
     }
+}
+
+int Simulation::AwakeBodies() const {
+    return static_cast<int>(
+        std::ranges::count_if(bodies, [](const auto& body) { return body->Object && body->Object->isActive(); }));
 }
 
 void Simulation::Launch() {

@@ -20,6 +20,8 @@ public:
     void Remove(const RigidBody& body);
     void Push(const RigidBody& body, Vec3 impulse, Vec3 angularImpulse);
     void Step(float seconds);
+    // Those that Bullet moves, as against those that lie still and asleep.
+    int AwakeBodies() const;
 
 private:
     struct Bullet;

@@ -2,6 +2,7 @@
 
 #include "engine/math/random.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/trigger_sensor.h"
 #include "engine/scene/stage.h"
@@ -251,6 +252,33 @@ TEST_F(PhysicsTest, AJointedChainFallsInOnePiece) {
         if (link != links.front()) EXPECT_NEAR(glm::length(link->GetNode().LocalPosition()), 0.4, 0.03);
     }
     EXPECT_GT(At(*links.back()).x, 1);
+}
+
+TEST_F(PhysicsTest, JointedBodiesThatComeToRestFallAsleep) {
+    Floor();
+    Block({1, 0, -1}, {1.5, 2, 1});
+    std::vector<RigidBody*> links;
+    for (int i = 0; i < 6; ++i) {
+        Node& bone = (links.empty() ? Scene() : links.back()->GetNode()).AddChild("Bone");
+        bone.SetLayer(Layers::Ragdoll);
+        bone.SetLocalPosition({0, links.empty() ? 1.0F : 0.3F, 0});
+        auto& collider = bone.AddChild("Part").Add<Collider>(Shape::Capsule(0.08, 0.3, {0, 0.15, 0}));
+        auto& body = bone.Add<RigidBody>(collider, 2.0F);
+        if (!links.empty()) bone.Add<Joint>(*links.back(), 45.0F, 20.0F);
+        links.push_back(&body);
+    }
+    links[3]->AddImpulse({25, 0, 4});
+    auto& world = Loop::Service<PhysicsWorld>();
+    Step(2);
+    EXPECT_EQ(world.AwakeBodies(), 6);
+    std::vector<Vec3> resting;
+    int frames = 0;
+    // A body lies only some seconds before its player comes back: one that is still must sleep soon after it stops.
+    for (; frames < 45 * 2 && world.AwakeBodies() > 0; ++frames) Step();
+    EXPECT_EQ(world.AwakeBodies(), 0) << "after " << frames << " frames";
+    for (const RigidBody* link : links) resting.push_back(At(*link));
+    StepFor(1s);
+    for (std::size_t i = 0; i < links.size(); ++i) EXPECT_EQ(At(*links[i]), resting[i]);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/persistent_connection_system.h"
 #include "client/meta_client/records/meta_api.h"
+#include "client/meta_features/progression/battle_season_system.h"
+#include "client/meta_features/store/custom_offer_system.h"
 #include "engine/scene/resources.h"
 #include "tests/fuzz/deceived_game.h"
 #include "tests/fuzz/server_script.h"
@@ -122,30 +124,37 @@ class MetaRepliesTarget final : public LobbyTarget {
         for (const auto& [path, reply] : replies) {
             const auto call = calls.find(path);
             game.Replace(call == calls.end() ? MetaApiOpenDailyChest : path, reply.Dump());
-            (call == calls.end() ? calls.at(MetaApiOpenDailyChest) : call->second)(game.System<MetaSystem>());
+            (call == calls.end() ? calls.at(MetaApiOpenDailyChest) : call->second)(game);
             game.Step();
         }
         return true;
     }
 
     // One call for each kind of reply; any other path counts as the commonest kind.
-    const std::map<std::string, void (*)(MetaSystem&)> calls{
-        {MetaApiOpenDailyChest, [](MetaSystem& meta) { meta.OpenDailyChest(); }},
-        {MetaApiPurchaseItem, [](MetaSystem& meta) { meta.PurchaseItem({}); }},
-        {MetaApiCheckHardPurchase, [](MetaSystem& meta) { meta.CheckHardPurchase(); }},
-        {MetaApiTakeMarathonReward, [](MetaSystem& meta) { meta.TakeMarathonReward({}, 0); }},
-        {MetaApiBattleResult, [](MetaSystem& meta) { meta.GetBattleResult(); }},
-        {MetaApiAfterBattleSync, [](MetaSystem& meta) { meta.AfterBattleSync(); }},
-        {MetaApiGetActiveMarathons, [](MetaSystem& meta) { meta.GetActiveMarathons(); }},
-        {MetaApiCheckLevelUp, [](MetaSystem& meta) { meta.CheckLevelUp(); }},
-        {MetaApiSetServerTimer, [](MetaSystem& meta) { meta.SetServerTimer({}); }},
-        {MetaApiBind, [](MetaSystem& meta) { meta.Bind({}, AuthType::Google); }},
-        {MetaApiUnbind, [](MetaSystem& meta) { meta.Unbind(AuthType::Google); }},
-        {MetaApiUpgradeWeapon, [](MetaSystem& meta) { meta.UpgradeWeapon({}); }},
-        {MetaApiSetCurrentBag, [](MetaSystem& meta) { meta.SetCurrentBag(0); }},
-        {MetaApiSetWeaponSlot, [](MetaSystem& meta) { meta.SetWeaponSlot(0, 0, {}); }},
-        {MetaApiNickname, [](MetaSystem& meta) { meta.ChangeNickname({}); }},
-        {MetaApiRegisterRateUsEvent, [](MetaSystem& meta) { meta.RegisterRateUsEvent(); }}};
+    const std::map<std::string, void (*)(DeceivedGame&)> calls{
+        {MetaApiOpenDailyChest, [](DeceivedGame& game) { game.System<MetaSystem>().OpenDailyChest(); }},
+        {MetaApiPurchaseItem, [](DeceivedGame& game) { game.System<MetaSystem>().PurchaseItem({}); }},
+        {MetaApiCheckHardPurchase, [](DeceivedGame& game) { game.System<MetaSystem>().CheckHardPurchase(); }},
+        {MetaApiTakeMarathonReward, [](DeceivedGame& game) { game.System<MetaSystem>().TakeMarathonReward({}, 0); }},
+        {MetaApiBattleResult, [](DeceivedGame& game) { game.System<MetaSystem>().GetBattleResult(); }},
+        {MetaApiAfterBattleSync, [](DeceivedGame& game) { game.System<MetaSystem>().AfterBattleSync(); }},
+        {MetaApiGetActiveMarathons, [](DeceivedGame& game) { game.System<MetaSystem>().GetActiveMarathons(); }},
+        {MetaApiCheckLevelUp, [](DeceivedGame& game) { game.System<MetaSystem>().CheckLevelUp(); }},
+        {MetaApiSetServerTimer, [](DeceivedGame& game) { game.System<MetaSystem>().SetServerTimer({}); }},
+        {MetaApiBind, [](DeceivedGame& game) { game.System<MetaSystem>().Bind({}, AuthType::Google); }},
+        {MetaApiUnbind, [](DeceivedGame& game) { game.System<MetaSystem>().Unbind(AuthType::Google); }},
+        {MetaApiUpgradeWeapon, [](DeceivedGame& game) { game.System<MetaSystem>().UpgradeWeapon({}); }},
+        {MetaApiSetCurrentBag, [](DeceivedGame& game) { game.System<MetaSystem>().SetCurrentBag(0); }},
+        {MetaApiSetWeaponSlot, [](DeceivedGame& game) { game.System<MetaSystem>().SetWeaponSlot(0, 0, {}); }},
+        {MetaApiNickname, [](DeceivedGame& game) { game.System<MetaSystem>().ChangeNickname({}); }},
+        {MetaApiRegisterRateUsEvent, [](DeceivedGame& game) { game.System<MetaSystem>().RegisterRateUsEvent(); }},
+        // What the bank, the offers and the season's store read, through the systems that make their models.
+        {MetaApiGetCustomOfferList, [](DeceivedGame& game) { game.System<CustomOfferSystem>().GetCustomOfferList(); }},
+        {MetaApiTakeCustomOfferReward,
+         [](DeceivedGame& game) { game.System<MetaSystem>().TakeCustomOfferReward("offer_medic"); }},
+        {MetaApiOpenChest, [](DeceivedGame& game) { game.System<MetaSystem>().OpenChest({}); }},
+        {MetaApiCheckDelayedBooster, [](DeceivedGame& game) { game.System<MetaSystem>().CheckDelayedBooster(); }},
+        {MetaApiGetSeasonList, [](DeceivedGame& game) { game.System<BattleSeasonSystem>().GetActiveSeason(); }}};
 };
 
 // Events for the friends' and groups' listeners. An input that is no list of events is one raw frame.

@@ -255,6 +255,19 @@ TEST_F(LoginJourney, AFailureOfLoadingIsReportedToTheServer) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("is not a version")));
 }
 
+// What a game writes to its store as it ends must not bring the data folder back once the folder is removed.
+TEST(GameTestTeardown, LeavesNoDataFolderBehind) {
+    std::filesystem::path folder;
+    {
+        struct Game final : GameTest {
+            void TestBody() override {}
+        } game;
+        folder = game.dataFolder.Path;
+        game.StartInLobby();
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}
+
 }  // namespace
 
 }  // namespace Tavrin::Ostra::Client

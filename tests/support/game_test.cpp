@@ -31,7 +31,14 @@ GameTest::GameTest() {
                      ToJson(GameConstants{.MasterPort = server.Port(), .OutsideReportSecret = server.OutsideSecret()}));
 }
 
-GameTest::~GameTest() = default;
+GameTest::~GameTest() {
+    game.reset();
+    // The store belongs to the loop, which outlives the data folder: it writes what it holds now and forgets the
+    // folder, or its last save would make the folder again after the folder was removed.
+    auto& store = Loop::Service<KeyValueStore>();
+    store.Save();
+    store.Open({});
+}
 
 void GameTest::Launch() {
     game = std::make_unique<GameEntryPoint>(dataFolder.Path);

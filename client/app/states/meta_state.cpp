@@ -109,6 +109,10 @@ Task<> MetaState::Run(Visit visit) {
     co_await Attempt(FetchOutcome(visit));
     co_await Attempt(OpenMainWindow(visit));
     LoadingScreen::SayFinished();
+    // Once, after the lobby's first frame is drawn: the bench times a start by it.
+    disposables += EveryFrame(Phase::Overlay).Subscribe([said = false]() mutable {
+        if (!std::exchange(said, true)) Log(LogType::Log, "The lobby is shown.");
+    });
     co_await Attempt(ShowPopups(visit));
 
     co_await Delay(500ms);

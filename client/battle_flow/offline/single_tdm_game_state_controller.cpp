@@ -20,7 +20,6 @@ namespace Tavrin::Ostra::Client {
 namespace {
 
 constexpr int SelfId = 0;
-constexpr int BotCount = 9;
 constexpr int NoUserIndex = -1;
 constexpr int StartCountdown = 5;
 

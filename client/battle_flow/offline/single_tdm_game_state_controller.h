@@ -25,6 +25,9 @@ public:
     void Init(BattleProxySystemSingle& battleProxySystem, MetaGetSelfBattleModelResponse loadout);
     void Deinit();
 
+    // The bots of the battles that start from now on; the bench raises it to weigh a crowded battle.
+    static inline int BotCount = 9;
+
 private:
     void Enter(RoomState state);
     Task<> StateOpen();

@@ -13,6 +13,7 @@
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/meta_features/progression/battle_season_system.h"
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
+#include "client/ui_social/season/ui_battle_season_window_model.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {
@@ -38,11 +39,11 @@ UIBattleSeasonStoreWindowModel::UIBattleSeasonStoreWindowModel(IGameSystemLocato
       battleSeasonSystem(locator.GetSystem<BattleSeasonSystem>()),
       battleStoreSystem(locator.GetSystem<BattleStoreSystem>()) {}
 
-Task<std::optional<UIBattleSeasonStoreModel>> UIBattleSeasonStoreWindowModel::GetActiveStoreSeason() {
+Task<UIBattleSeasonStoreLoad> UIBattleSeasonStoreWindowModel::GetActiveStoreSeason() {
     const auto busy = Busy();
-    std::optional<BattleSeasonModel> active = co_await battleSeasonSystem.GetActiveSeason();
-    if (!active) co_return std::nullopt;
-    co_return GetBattleStoreActiveSeason(std::move(*active));
+    ActiveSeasonFetch active = co_await FetchActiveSeason(&battleSeasonSystem);
+    if (!active.Season) co_return UIBattleSeasonStoreLoad{std::nullopt, std::move(active.ErrorKey)};
+    co_return UIBattleSeasonStoreLoad{GetBattleStoreActiveSeason(std::move(*active.Season)), ""};
 }
 
 UIBattleSeasonStoreModel UIBattleSeasonStoreWindowModel::GetBattleStoreActiveSeason(BattleSeasonModel season) const {
@@ -86,11 +87,17 @@ void UIBattleSeasonStoreWindow::OnWindowOpen(UIBattleSeasonStoreWindowModel& mod
 
 Task<> UIBattleSeasonStoreWindow::InternalInit() {
     const int load = ++loads;
-    std::optional<UIBattleSeasonStoreModel> store = co_await Model().GetActiveStoreSeason();
+    UIBattleSeasonStoreLoad loaded = co_await Model().GetActiveStoreSeason();
     if (load != loads) co_return;
-    Find("emptyView").SetActive(!store);
     Find("hintView").SetActive(false);
-    if (!store) co_return;
+    if (!loaded.Store) {
+        // Without a season there is nothing to sell: say why and go back.
+        UISystem::Instance().ShowNotification(Localize(loaded.ErrorKey), true);
+        OnBack();
+        co_return;
+    }
+    const std::optional<UIBattleSeasonStoreModel> store = std::move(loaded.Store);
+    Find("emptyView").SetActive(store->ItemModels.empty());
 
     season = store->Season;
     const bool complete = UIBattleSeasonStoreWindowModel::IsMaxStageReached(*season);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "client/core/ui_framework/ui_window.h"
@@ -17,13 +18,18 @@ struct UIBattleSeasonStoreModel {
     std::vector<UIBattleSeasonStoreItemModel> ItemModels;  // By their sorting order.
 };
 
+struct UIBattleSeasonStoreLoad {
+    std::optional<UIBattleSeasonStoreModel> Store;
+    std::string ErrorKey;
+};
+
 class UIBattleSeasonStoreWindowModel final : public UIWindowModelAsync {
 public:
     // `sourceWindow` is where the back button returns to.
     UIBattleSeasonStoreWindowModel(IGameSystemLocator& locator, UIWindowId sourceWindow);
 
-    // None while no season runs.
-    Task<std::optional<UIBattleSeasonStoreModel>> GetActiveStoreSeason();
+    // None while no season runs, or when the season list cannot be had; the error key then says which.
+    Task<UIBattleSeasonStoreLoad> GetActiveStoreSeason();
     UIBattleSeasonStoreModel GetBattleStoreActiveSeason(BattleSeasonModel season) const;
     static bool IsMaxStageReached(const BattleSeasonModel& season);
     static int GetBattleSeasonMoney(const BattleSeasonModel& season);

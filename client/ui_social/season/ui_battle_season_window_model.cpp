@@ -26,22 +26,27 @@ UIBattleSeasonModel UIBattleSeasonWindowModel::TupleSeasonConvert(const BattleSe
     return model;
 }
 
-Task<UIBattleSeasonLoad> UIBattleSeasonWindowModel::GetActiveSeason() {
-    const auto busy = Busy();
+Task<ActiveSeasonFetch> FetchActiveSeason(BattleSeasonSystem* battleSeasonSystem) {
     std::vector<BattleSeasonModel> seasons;
     try {
-        seasons = co_await battleSeasonSystem.GetSeasonList();
+        seasons = co_await battleSeasonSystem->GetSeasonList();
     } catch (const TaskCancelled&) {
         throw;
     } catch (const std::exception& error) {
         LogSystem::Instance().LogError(error.what());
-        co_return UIBattleSeasonLoad{std::nullopt, "error_server_unavailable"};
+        co_return ActiveSeasonFetch{std::nullopt, "error_server_unavailable"};
     }
-    for (const BattleSeasonModel& season : seasons) {
-        if (battleSeasonSystem.IsSeasonActive(season.SeasonId))
-            co_return UIBattleSeasonLoad{TupleSeasonConvert(season), ""};
+    for (BattleSeasonModel& season : seasons) {
+        if (battleSeasonSystem->IsSeasonActive(season.SeasonId)) co_return ActiveSeasonFetch{std::move(season), ""};
     }
-    co_return UIBattleSeasonLoad{std::nullopt, "window_season_over"};
+    co_return ActiveSeasonFetch{std::nullopt, "window_season_over"};
+}
+
+Task<UIBattleSeasonLoad> UIBattleSeasonWindowModel::GetActiveSeason() {
+    const auto busy = Busy();
+    ActiveSeasonFetch fetched = co_await FetchActiveSeason(&battleSeasonSystem);
+    if (!fetched.Season) co_return UIBattleSeasonLoad{std::nullopt, std::move(fetched.ErrorKey)};
+    co_return UIBattleSeasonLoad{TupleSeasonConvert(*fetched.Season), ""};
 }
 
 const BattlePassPosition& UIBattleSeasonWindowModel::GetFirstNotTaken(const UIBattleSeasonModel& model) {

@@ -31,6 +31,15 @@ struct UIBattleSeasonModel {
     std::vector<UIBattleSeasonTuple> PositionTuples;
 };
 
+// The season that runs now, or the key of the text that says why there is none: no season runs, or the list could
+// not be had.
+struct ActiveSeasonFetch {
+    std::optional<BattleSeasonModel> Season;
+    std::string ErrorKey;
+};
+// The system lives as long as the application.
+Task<ActiveSeasonFetch> FetchActiveSeason(BattleSeasonSystem* battleSeasonSystem);
+
 // What a load of the season came to: the season, or the key of the text that says why there is none.
 struct UIBattleSeasonLoad {
     std::optional<UIBattleSeasonModel> Season;

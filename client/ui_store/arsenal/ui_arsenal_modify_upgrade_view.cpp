@@ -103,7 +103,7 @@ void UIArsenalModifyUpgradeView::HandleDelayedUpgrade(std::int64_t currentTime) 
     if (left < 1) {
         if (model.HasNexGrade()) {
             upgradePriceScript.Init(model.GameSystemLocator, grades.second->prices, UIWindowId::ArsenalModifyWindow,
-                                    GetCustomLabel(grades.second->prices, true));
+                                    GetCustomLabel(grades.second->prices, false));
             upgradeInited = true;
         } else {
             button.SetInteractable(false);
@@ -116,12 +116,11 @@ void UIArsenalModifyUpgradeView::HandleDelayedUpgrade(std::int64_t currentTime) 
     const std::int64_t upgradeTime = reached < allGrades.size() ? allGrades[reached].upgradeTime : 0;
     const Prices reduced =
         GetReductedPrice(grades.second->speedUpPrices, currentTime, instance->UpgradeTimer.Get(), upgradeTime);
-    upgradePriceScript.Init(model.GameSystemLocator, reduced, UIWindowId::ArsenalModifyWindow,
-                            Localize("item_speed_up") + "  " + GetCustomLabel(reduced, false));
+    upgradePriceScript.Init(model.GameSystemLocator, reduced, UIWindowId::ArsenalModifyWindow);
     upgradeInited = true;
     speedUpElements.SetActive(true);
     upgradeElements.SetActive(false);
-    speedUpMoney.SetText(GetCustomLabel(reduced, false));
+    speedUpMoney.SetText(GetCustomLabel(reduced, true));
 }
 
 void UIArsenalModifyUpgradeView::UpdateApplyButton(bool canApply) {

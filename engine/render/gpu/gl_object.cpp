@@ -58,6 +58,10 @@ void GlObject::OnContextCreated() {
     openContext = ++contextsMade;
 }
 
+bool GlObject::IsCurrent() const {
+    return context != 0 && context == openContext;
+}
+
 bool GlObject::HasContext() {
     return openContext != 0;
 }

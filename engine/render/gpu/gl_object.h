@@ -16,6 +16,8 @@ public:
     bool Create();
     void Release();
     unsigned Name() const { return name; }
+    // Made in the window that is open now.
+    bool IsCurrent() const;
 
     // The window reports the life of its context.
     static void OnContextCreated();

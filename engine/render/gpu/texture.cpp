@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/base/fault.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
@@ -22,9 +23,46 @@ GLint MinifyingFilter(Texture::Filter filter) {
     return filter == Texture::Filter::Linear ? GL_LINEAR : GL_NEAREST;
 }
 
+// The next smaller level: each pixel is the mean of the two by two above it. An odd last row or column is left out, as
+// the sizes of the levels leave it out.
+void Halve(std::vector<Pixel>& level, int& width, int& height) {
+    const int halfWidth = std::max(width / 2, 1);
+    const int halfHeight = std::max(height / 2, 1);
+    std::vector<Pixel> half(static_cast<std::size_t>(halfWidth) * static_cast<std::size_t>(halfHeight));
+    const auto at = [&](int x, int y) {
+        return level[static_cast<std::size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1)];
+    };
+    for (int y = 0; y < halfHeight; ++y) {
+        for (int x = 0; x < halfWidth; ++x) {
+            const Pixel corners[] = {at(2 * x, 2 * y), at(2 * x + 1, 2 * y), at(2 * x, 2 * y + 1),
+                                     at(2 * x + 1, 2 * y + 1)};
+            const auto mean = [&](std::uint8_t Pixel::* channel) {
+                int sum = 2;
+                for (const Pixel& corner : corners) sum += corner.*channel;
+                return static_cast<std::uint8_t>(sum / 4);
+            };
+            half[static_cast<std::size_t>(y) * halfWidth + x] = {mean(&Pixel::R), mean(&Pixel::G), mean(&Pixel::B),
+                                                                 mean(&Pixel::A)};
+        }
+    }
+    level = std::move(half);
+    width = halfWidth;
+    height = halfHeight;
+}
+
 }  // namespace
 
-Texture::Texture(Image image, Filter filter) : image(std::move(image)), filter(filter) {}
+Texture::Texture(Image image, Filter filter)
+    : width(image.Width()), height(image.Height()), image(std::move(image)), filter(filter) {}
+
+Texture::Texture(int width, int height, Filter filter)
+    : width(width), height(height), keepsCopy(false), filter(filter) {
+    Expect(filter != Filter::Mipmaps, "A texture without a copy of its pixels can't have mipmaps.");
+}
+
+bool Texture::IsLost() const {
+    return !keepsCopy && uploaded && GlObject::HasContext() && !object.IsCurrent();
+}
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     for (const char* extension : {".png", ".svg"}) {
@@ -36,40 +74,95 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
 }
 
 void Texture::Paste(const Image& source, int x, int y) {
+    if (!keepsCopy) {
+        Expect(x >= 0 && y >= 0 && x + source.Width() <= width && y + source.Height() <= height,
+               "The piece does not fit in the texture.");
+        pending.push_back({source, x, y});
+        return;
+    }
     image.Paste(source, x, y);
-    firstStaleRow = firstStaleRow < endStaleRow ? std::min(firstStaleRow, y) : y;
-    endStaleRow = std::max(endStaleRow, y + source.Height());
+    // Past this many pieces, one upload of the rows that hold them all costs less than a call for each.
+    constexpr std::size_t MostPieces = 256;
+    if (stale.size() < MostPieces) {
+        stale.push_back({x, y, source.Width(), source.Height()});
+        return;
+    }
+    int first = y;
+    int end = y + source.Height();
+    for (const Area& area : stale) {
+        first = std::min(first, area.Y);
+        end = std::max(end, area.Y + area.Height);
+    }
+    stale = {{0, first, Width(), end - first}};
 }
 
 void Texture::Bind() const {
     const bool fresh = object.Create();
     glBindTexture(GL_TEXTURE_2D, object.Name());
     if (fresh) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(filter));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        Upload(0, Height());
-    } else if (firstStaleRow < endStaleRow) {
-        Upload(firstStaleRow, endStaleRow);
+        UploadAllLevels();
+    } else if (!keepsCopy) {
+        // Below.
+    } else if (!stale.empty()) {
+        if (filter == Filter::Mipmaps) {
+            UploadAllLevels();
+        } else {
+            for (const Area& area : stale) Upload(area);
+        }
     }
+    stale.clear();
+    std::vector<Pixel> premultiplied;
+    for (const Piece& piece : pending) {
+        const Area area{0, 0, piece.Pixels.Width(), piece.Pixels.Height()};
+        Premultiply(piece.Pixels, area, premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, piece.X, piece.Y, area.Width, area.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        premultiplied.data());
+    }
+    pending.clear();
+    uploaded = true;
     if (filter == Filter::Mipmaps) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, static_cast<float>(masterLimit));
 }
 
-void Texture::Upload(int firstRow, int endRow) const {
-    const std::ptrdiff_t width = Width();
-    // In bands, so that a large texture never has a third copy.
-    constexpr int BandHeight = 64;
-    std::vector<Pixel> band;
-    for (int top = firstRow; top < endRow; top += BandHeight) {
-        const int height = std::min(BandHeight, endRow - top);
-        band.assign(image.Data() + top * width, image.Data() + (top + height) * width);
-        std::ranges::transform(band, band.begin(), Premultiplied);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, Width(), height, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+void Texture::Premultiply(const Image& source, Area area, std::vector<Pixel>& into) const {
+    into.resize(static_cast<std::size_t>(area.Width) * static_cast<std::size_t>(area.Height));
+    for (int row = 0; row < area.Height; ++row) {
+        const Pixel* const from = source.Data() + static_cast<std::ptrdiff_t>(area.Y + row) * source.Width() + area.X;
+        std::transform(from, from + area.Width, into.begin() + static_cast<std::ptrdiff_t>(row) * area.Width,
+                       Premultiplied);
     }
-    if (filter == Filter::Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    firstStaleRow = endStaleRow = 0;
+}
+
+void Texture::Upload(const Area& area) const {
+    std::vector<Pixel> piece;
+    Premultiply(image, area, piece);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.X, area.Y, area.Width, area.Height, GL_RGBA, GL_UNSIGNED_BYTE, piece.data());
+}
+
+void Texture::UploadAllLevels() const {
+    if (filter != Filter::Mipmaps) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (!keepsCopy) return;
+        // In bands, so that a large texture never has a third copy.
+        constexpr int BandHeight = 64;
+        for (int top = 0; top < Height(); top += BandHeight) {
+            Upload({0, top, Width(), std::min(BandHeight, Height() - top)});
+        }
+        return;
+    }
+    std::vector<Pixel> level(image.Data(), image.Data() + static_cast<std::ptrdiff_t>(Width()) * Height());
+    std::ranges::transform(level, level.begin(), Premultiplied);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    // Made on this side: the library's own mipmaps cost a software renderer more than the picture's first drawing.
+    int width = Width();
+    int height = Height();
+    for (int index = 1; width > 1 || height > 1; ++index) {
+        Halve(level, width, height);
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
 }
 
 void Texture::SetMasterLimit(int levels) {

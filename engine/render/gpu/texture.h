@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/render/gpu/gl_object.h"
 #include "engine/render/gpu/image.h"
@@ -16,13 +17,17 @@ public:
     enum class Filter { Nearest, Linear, Mipmaps };
 
     explicit Texture(Image image, Filter filter = Filter::Linear);
+    // Begins blank and keeps no copy of its pixels: what is pasted waits only until it is uploaded. Such a texture is
+    // lost with the window that it was uploaded in, and its owner must paste it all again.
+    Texture(int width, int height, Filter filter = Filter::Linear);
 
     // For Resources: a ".png", or else an ".svg" at its own size; null when there is neither.
     static std::shared_ptr<Texture> Load(std::string_view path);
 
-    int Width() const { return image.Width(); }
-    int Height() const { return image.Height(); }
-    const Image& Pixels() const { return image; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    // For one that keeps no copy: true once what was uploaded is gone with its window.
+    bool IsLost() const;
 
     // Overwrites a region whose top left corner is (x, y).
     void Paste(const Image& source, int x, int y);
@@ -33,13 +38,32 @@ public:
     static int MasterLimit();
 
 private:
-    void Upload(int firstRow, int endRow) const;
+    struct Area {
+        int X, Y, Width, Height;
+    };
 
+    void Upload(const Area& area) const;
+    // The whole image, and below it the smaller levels, which are made here from the premultiplied pixels.
+    void UploadAllLevels() const;
+
+    struct Piece {
+        Image Pixels;
+        int X, Y;
+    };
+
+    void Premultiply(const Image& source, Area area, std::vector<Pixel>& into) const;
+
+    int width;
+    int height;
     Image image;
+    bool keepsCopy = true;
     Filter filter;
     mutable GlObject object{GlObject::Kind::Texture};
-    mutable int firstStaleRow = 0;
-    mutable int endStaleRow = 0;
+    mutable bool uploaded = false;
+    // What was pasted since the last upload: an atlas sends only the pieces that it has just drawn.
+    mutable std::vector<Area> stale;
+    // The same, for a texture that keeps no copy.
+    mutable std::vector<Piece> pending;
 };
 
 }  // namespace engine

@@ -53,7 +53,8 @@ engine::Image DrawCorner(CornerKind kind, int radius, int width) {
 
 }  // namespace
 
-Atlas::Atlas(FontSet& fonts) : fonts(fonts), texture(engine::Image(Side, Side)) {
+// The pieces are kept by the graphics library alone: a copy here would double the atlas's memory.
+Atlas::Atlas(FontSet& fonts) : fonts(fonts), texture(Side, Side) {
     Clear();
 }
 

@@ -34,8 +34,9 @@ public:
     // A drawing goes into the atlas; a picture keeps a texture of its own.
     Region Sprite(const std::string& path, Vec2 pixelSize);
 
-    // Once something has not fitted, what was drawn is incomplete: Clear and draw it all again.
-    bool HasOverflowed() const { return overflowed; }
+    // Once something has not fitted, or the window that held the pieces has closed, what was drawn is incomplete:
+    // Clear and draw it all again.
+    bool HasOverflowed() const { return overflowed || texture.IsLost(); }
     void Clear();
     // Lets go of the pictures that have not been asked for lately.
     void Age();

@@ -3,6 +3,7 @@
 
 #include "client/core/content/content_system.h"
 #include "client/core/content/progression_content.h"
+#include "client/core/ui_framework/ui_queue.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
@@ -262,10 +263,15 @@ TEST_F(Season, ASeasonThatRunsOutWhileTheLobbyIsOpenClosesItsWayIn) {
     EXPECT_FALSE(FindShown("battleSeasonWidget/actionButton").IsInteractable());
     EXPECT_EQ(TryFindShown("battleSeasonWidget/notificationImage"), nullptr);
 
-    // Opened all the same, it finds no season.
+    // Opened all the same, it and the season's store find no season, and say so.
     OpenSeason();
     WaitForWindow(UIWindowId::MainWindow);
     EXPECT_FALSE(IsOpen(UIWindowId::BattleSeasonWindow));
+    EXPECT_EQ(ShownText("messageText"), "The season is over");
+    UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow);
+    WaitForWindow(UIWindowId::BattleSeasonStoreWindow);
+    WaitForWindow(UIWindowId::MainWindow);
+    EXPECT_FALSE(IsOpen(UIWindowId::BattleSeasonStoreWindow));
 }
 
 TEST_F(Season, TheTimeLeftIsCountedInWholeSecondsRoundedUp) {
@@ -274,6 +280,31 @@ TEST_F(Season, TheTimeLeftIsCountedInWholeSecondsRoundedUp) {
     Advance(std::chrono::milliseconds(SeasonEnd() - server.Clock.Now() - 1500));
     Step(3);
     EXPECT_THAT(ShownText("timeView/seasonTimer"), testing::HasSubstr("2s"));
+}
+
+TEST_F(Season, TheInvitationQueuesTheSeasonWindowOnlyOnItsAction) {
+    StartInSeason();
+    for (const std::string_view press : {"closeButton", "back", "actionButton"}) {
+        const auto queue = std::make_shared<UIQueue>();
+        queue->Add<UIBattleSeasonIncentiveWindow>(
+            std::make_shared<UIBattleSeasonIncentiveWindowModel>(Machine(), queue));
+        bool done = false;
+        const Subscription finished = queue->Finished.Subscribe([&done] { done = true; });
+        queue->Execute();
+        WaitForWindow(UIWindowId::BattleSeasonIncentiveWindow);
+        if (press == "back") {
+            finger.Back();
+        } else {
+            finger.Tap(press);
+        }
+        if (press == "actionButton") {
+            WaitForWindow(UIWindowId::BattleSeasonWindow);
+            EXPECT_FALSE(done) << "the queue waits for the season window";
+        } else {
+            WaitFor("the queue to end", [&done] { return done; });
+            EXPECT_FALSE(IsOpen(UIWindowId::BattleSeasonWindow)) << press;
+        }
+    }
 }
 
 TEST_F(Season, OpeningAndClosingLeavesNothingBehind) {

@@ -7,6 +7,8 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/records/meta_api.h"
 #include "client/meta_client/time_system.h"
+#include "client/meta_features/arsenal/consumable_system.h"
+#include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "client/ui_store/arsenal/ui_arsenal_modify_upgrade_view.h"
 #include "client/ui_store/arsenal/ui_arsenal_modify_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
@@ -189,6 +191,44 @@ TEST_F(Arsenal, TheWornSkinComesFirstAndASeasonSkinNamesItsSeason) {
     EXPECT_THAT(order, testing::ElementsAre("skin_hornet_standard", "5d4af322fae9b74ba810dfae", "skin_hornet_frost",
                                             "skin_hornet_ember"));
     EXPECT_EQ(tiles.back()->Root().Find<ui::Text>("priceText").GetText(), "Battle pass");
+}
+
+TEST_F(Arsenal, TheRentBannerGivesWayToCustomOffersAndTheLoadoutSellsConsumables) {
+    StartInLobby();
+    System<FeatureHighlighterSystem>().ToggleFeatureLight(FeatureType::Arsenal, false);
+    const auto banner = [] { return TryFindShown("arsenalNotificator/actionGroup") != nullptr; };
+    const auto lobbyAt = [this](int level) {
+        server.Edit([level](LocalServer::Account& account) { account.model.level = level; });
+        User().UserLevel.Set(level);
+        UIStack::Instance().Open<UIArsenalWindow>();
+        WaitForWindow(UIWindowId::ArsenalWindow);
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        WaitForWindow(UIWindowId::MainWindow);
+        WaitUntilIdle();
+    };
+    // Before custom offers open, a rentable weapon is offered; once there are offers, they have the corner alone.
+    lobbyAt(4);
+    EXPECT_FALSE(TryFindShown("customOfferWidget/container"));
+    EXPECT_TRUE(banner());
+    lobbyAt(5);
+    EXPECT_TRUE(TryFindShown("customOfferWidget/container"));
+    EXPECT_FALSE(banner());
+
+    // The loadout's grenade counter buys grenades once the purchase is confirmed.
+    finger.Tap("arsenalButton");
+    WaitForWindow(UIWindowId::ArsenalWindow);
+    const int grenades = System<ConsumableSystem>().GetConsumable(ConsumableType::Grenade)->Amount.Get();
+    finger.Tap("grenadeView/buyButton");
+    WaitForWindow(UIWindowId::ConfirmPurchaseWindow);
+    finger.Back();
+    WaitForWindow(UIWindowId::ArsenalWindow);
+    EXPECT_EQ(System<ConsumableSystem>().GetConsumable(ConsumableType::Grenade)->Amount.Get(), grenades);
+    finger.Tap("grenadeView/buyButton");
+    WaitForWindow(UIWindowId::ConfirmPurchaseWindow);
+    finger.Tap("priceButton");
+    WaitForWindow(UIWindowId::ArsenalWindow);
+    WaitUntilIdle();
+    EXPECT_GT(System<ConsumableSystem>().GetConsumable(ConsumableType::Grenade)->Amount.Get(), grenades);
 }
 
 TEST_F(Arsenal, OpeningAndClosingFiftyTimesLeavesNothingBehind) {

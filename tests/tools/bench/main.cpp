@@ -1,19 +1,32 @@
-// Plays a seeded ten-player battle through the real client and prints one `name value` line for each figure.
+// Plays a seeded ten-player battle through the real client, then one of forty, and prints one `name value` line for
+// each figure. The local server runs in a process of its own.
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <numeric>
+#include <optional>
 
 #include "client/app/states/room_battle_state.h"
 #include "client/app/ui_windows_source.h"
+#include "client/battle_flow/offline/single_tdm_game_state_controller.h"
+#include "client/core/state_machine/game_constants.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/ui_social/season/ui_battle_season_window.h"
+#include "client/ui_store/arsenal/ui_arsenal_store_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "engine/app/window.h"
+#include "engine/data/json.h"
+#include "engine/device/key_value_store.h"
+#include "engine/reactive/loop.h"
 #include "engine/render/gpu/screen.h"
 #include "tests/support/engine/finger.h"
 #include "tests/support/offline_battle.h"
+#include "tests/tools/bench/server_host.h"
 #include "tests/tools/bench/window_openings.h"
 
 namespace Tavrin::Ostra::Client {
@@ -40,10 +53,19 @@ double Percentile(std::vector<double> samples, std::size_t percent) {
 
 void Report(std::string_view name, double value) {
     fmt::print("{} {:.{}f}\n", name, value, value < 10 ? 3 : 0);
+    std::fflush(stdout);
 }
+
+constexpr int CrowdedBattleBots = 39;
 
 class Bench final : public GameTest {
 public:
+    Bench() {
+        WritePrivateFile(
+            dataFolder.Path / "settings.json",
+            ToJson(GameConstants{.MasterPort = host.Port(), .OutsideReportSecret = server.OutsideSecret()}));
+    }
+
     void TestBody() override {
         OpenWindow();
         StartInLobby();
@@ -53,10 +75,12 @@ public:
         MeasureIdleLobby();
         MeasureLobbyDrawing();
 
-        // The local server runs in this process, and is counted too.
+        // After a battle and after every window has been opened; the server is not in this process.
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         Report("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+
+        FightCrowded();
     }
 
 private:
@@ -85,8 +109,23 @@ private:
         // The teams need some seconds to meet.
         StepFor(8s);
         MeasureDrawing(30 * FramesPerSecond);
-        MeasureLogic(60 * FramesPerSecond);
+        MeasureLogic(60 * FramesPerSecond, "");
         WaitFor("the end of the battle", std::not_fn(fighting), 10min);
+    }
+
+    // The same battle with forty players, whose logic alone is weighed.
+    void FightCrowded() {
+        SingleTDMGameStateController::BotCount = CrowdedBattleBots;
+        WaitForLobby();
+        RequestBattle();
+        WaitFor("the crowded battle", [this] {
+            const RoomBattle* const current = CurrentBattle(*this);
+            return current && current->Model->Room.State.Get() == RoomState::Battle;
+        });
+        const Autopilot autopilot(*CurrentBattle(*this));
+        StepFor(8s);
+        MeasureLogic(60 * FramesPerSecond, "_40");
+        SingleTDMGameStateController::BotCount = 9;
     }
 
     void MeasureDrawing(int frames) {
@@ -114,16 +153,16 @@ private:
         return times;
     }
 
-    void MeasureLogic(int frames) {
+    void MeasureLogic(int frames, std::string_view players) {
         const std::vector<double> times = TimeFrames(frames);
-        Report("logic_ms_mean", Mean(times));
-        Report("logic_ms_p99", Percentile(times, 99));
+        Report(fmt::format("logic_ms_mean{}", players), Mean(times));
+        if (players.empty()) Report("logic_ms_p99", Percentile(times, 99));
     }
 
     // From the press to the first frame drawn with the window's whole content, the slowest of all windows.
     void MeasureWindowOpening() {
         // Far enough on that every tab and offer is there.
-        server.Edit([](LocalServer::Account& account) { account.model.level = 5; });
+        host.SetLevel(5);
         System<MetaModel>().UserLevel.Set(5);
         double slowest = 0;
         std::string slowestName;
@@ -148,24 +187,60 @@ private:
         fmt::print(stderr, "The slowest window to open: {}\n", slowestName);
     }
 
-    // The lobby with its figure, and the bank over it: the slower of the two.
+    // Units a second.
+    static constexpr float TrackSpeed = 1200;
+
+    // The lobby with its figure, the bank over it, the arsenal's store with its weapon turning under a finger, and the
+    // season's track gliding: the slowest of the four.
     void MeasureLobbyDrawing() {
-        const auto fps = [this](int frames) {
+        const auto fps = [this](int frames, const std::function<void(int)>& step) {
             std::vector<double> times;
             for (int frame = 0; frame < frames; ++frame) {
-                times.push_back(MillisOf([this] {
-                    Step();
+                times.push_back(MillisOf([&] {
+                    step(frame);
                     DrawFrame();
                 }));
             }
             return 1000 / Mean(times);
         };
+        const auto still = [this](int /*frame*/) { Step(); };
         WaitForLobby();
-        const double lobby = fps(10 * FramesPerSecond);
+        const double lobby = fps(10 * FramesPerSecond, still);
         UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Gold, UIWindowId::MainWindow);
         WaitForWindow(UIWindowId::BankWindow);
-        const double bank = fps(10 * FramesPerSecond);
-        Report("lobby_render_fps", std::min(lobby, bank));
+        const double bank = fps(10 * FramesPerSecond, still);
+        UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::SMG, false);
+        WaitForWindow(UIWindowId::ArsenalStoreWindow);
+        finger.Press("senderView");
+        // Back and forth, a second each way.
+        const double turning =
+            fps(10 * FramesPerSecond, [this](int frame) { finger.MoveBy({frame / FramesPerSecond % 2 ? -4 : 4, 0}); });
+        finger.Lift();
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        ui::ScrollView& track = OpenSeasonTrack();
+        // The season's track glides from end to end all the while.
+        float direction = 1;
+        const double gliding = fps(10 * FramesPerSecond, [this, &track, &direction](int /*frame*/) {
+            if (track.Position() >= track.Range()) direction = -1;
+            if (track.Position() <= 0) direction = 1;
+            track.SetVelocity(direction * TrackSpeed);
+            Step();
+        });
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        fmt::print(stderr,
+                   "lobby {:.0f} fps, bank {:.0f} fps, turning a weapon {:.0f} fps, the season's track {:.0f} fps\n",
+                   lobby, bank, turning, gliding);
+        Report("lobby_render_fps", std::min({lobby, bank, turning, gliding}));
+    }
+
+    ui::ScrollView& OpenSeasonTrack() {
+        UIStack::Instance().Open<UIBattleSeasonWindow>();
+        WaitForWindow(UIWindowId::BattleSeasonWindow);
+        WaitFor("the season's track", [] { return Testing::TryFindShown("spinner") == nullptr; });
+        StepFor(300ms);
+        const auto& season = dynamic_cast<const UIBattleSeasonWindow&>(
+            *UISystem::Instance().TryGetInstance(UIWindowId::BattleSeasonWindow));
+        return season.SeasonView().ScrollRect();
     }
 
     // The battle and its reward have opened many windows; the rest are made here, and lie hidden like those.
@@ -184,12 +259,46 @@ private:
         StepFor(2s);
         Report("idle_lobby_logic_ms", Mean(TimeFrames(20 * FramesPerSecond)));
     }
+
+    ServerHost host{server};
+};
+
+// For `bench returning-player FOLDER PORT`: a player who has been through the tutorial, on the server at that port.
+// The game's stored files are left in the folder, which then serves as the game's own data folder.
+class ReturningPlayer final : public GameTest {
+public:
+    ReturningPlayer(std::filesystem::path folder, std::uint16_t port) : folder(std::move(folder)) {
+        server.Stop();
+        WritePrivateFile(dataFolder.Path / "settings.json", ToJson(GameConstants{.MasterPort = port}));
+    }
+
+    void TestBody() override {
+        StartInLobby();
+        Quit();
+        std::filesystem::create_directories(folder);
+        for (const char* file : {"settings.json", "store.json", "store.json.last"}) {
+            std::filesystem::copy_file(dataFolder.Path / file, folder / file,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+    }
+
+private:
+    std::filesystem::path folder;
 };
 
 }  // namespace
 
 }  // namespace Tavrin::Ostra::Client
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc == 2 && std::string_view(argv[1]) == "server") return Tavrin::Ostra::Client::RunServerHost();
+    if (argc == 4 && std::string_view(argv[1]) == "returning-player") {
+        Tavrin::Ostra::Client::ReturningPlayer(argv[2], static_cast<std::uint16_t>(std::stoi(argv[3]))).TestBody();
+        return 0;
+    }
     Tavrin::Ostra::Client::Bench().TestBody();
+    // The machine is shared, so each run says how busy it was.
+    double load = 0;
+    getloadavg(&load, 1);
+    Tavrin::Ostra::Client::Report("load_average", load);
 }

@@ -17,7 +17,9 @@
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
+#include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
+#include "client/ui_social/season/ui_battle_season_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_modify_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_window.h"
@@ -72,6 +74,16 @@ std::vector<WindowOpening> WindowOpenings(IGameSystemLocator& locator) {
                         }});
     openings.push_back({"CustomOfferRotatorWindow", UIWindowId::CustomOfferRotatorWindow,
                         [] { UIStack::Instance().Open<UICustomOfferRotatorWindow>(""); }, true});
+    openings.push_back({"BattleSeasonWindow", UIWindowId::BattleSeasonWindow,
+                        [] { UIStack::Instance().Open<UIBattleSeasonWindow>(); }, true});
+    // With the season that the season window has just loaded, as its upgrade button opens it.
+    openings.push_back({"BattleSeasonBuyWindow", UIWindowId::BattleSeasonBuyWindow, [] {
+                            const auto& season = dynamic_cast<const UIBattleSeasonWindow&>(
+                                *UISystem::Instance().TryGetInstance(UIWindowId::BattleSeasonWindow));
+                            UIStack::Instance().Open<UIBattleSeasonBuyWindow>(season.ActiveSeason().value());
+                        }});
+    openings.push_back({"BattleSeasonIncentiveWindow", UIWindowId::BattleSeasonIncentiveWindow,
+                        [] { UISystem::Instance().Open<UIBattleSeasonIncentiveWindow>(std::shared_ptr<UIQueue>()); }});
     openings.push_back({"BattleSeasonStoreWindow", UIWindowId::BattleSeasonStoreWindow,
                         [] { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow); }, true});
     for (const UIProfileCategoryType tab :

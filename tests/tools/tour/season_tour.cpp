@@ -3,6 +3,7 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/time_system.h"
 #include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_social/season/ui_battle_season_window.h"
 #include "tests/tools/tour/tour.h"
@@ -55,6 +56,15 @@ TEST_P(SeasonTour, Season) {
 
     OpenSeason();
     Photograph("BattleSeasonWindow_start");
+    {
+        // As while a reward is being taken.
+        const auto model = UIStack::Instance().Open<UIBattleSeasonWindow>();
+        WaitForWindow(UIWindowId::BattleSeasonWindow);
+        WaitUntilIdle();
+        const auto busy = model->Busy();
+        Step(2);
+        Photograph("BattleSeasonWindow_busy");
+    }
     SetSeason(700, "pass_premium", {0, 1, 2});
     OpenSeason();
     Photograph("BattleSeasonWindow_premium");
@@ -74,6 +84,15 @@ TEST_P(SeasonTour, Season) {
 
     UISystem::Instance().Open<UIBattleSeasonIncentiveWindow>(std::shared_ptr<UIQueue>());
     Photograph(UIWindowId::BattleSeasonIncentiveWindow);
+    finger.Back();
+
+    // The season has run out: the window says so over the lobby.
+    server.Clock.Advance(std::chrono::days(60));
+    System<TimeSystem>().SyncTime(server.Clock.Now());
+    UIStack::Instance().Open<UIBattleSeasonWindow>();
+    WaitForWindow(UIWindowId::BattleSeasonWindow);
+    WaitForWindow(UIWindowId::MainWindow);
+    Photograph("MainWindow_seasonOver");
 }
 
 INSTANTIATE_TEST_SUITE_P(, SeasonTour,
