@@ -121,12 +121,10 @@ TEST_F(FriendsJourney, StrangersBefriendEachOtherFightAsAGroupAndPartAgain) {
     };
     int annPassed = -1;
     int bobPassed = -1;
-    Until("the lobby after the rewards", [&] {
+    // A frame of the lobby passes between two of them, so they are passed until the group is seen back in the lobby.
+    Until("the group back in the lobby, unready", [&] {
         if (const std::string command = pass(a, annPassed); !command.empty()) ann->Do(command);
         if (const std::string command = pass(b, bobPassed); !command.empty()) bob->Do(command);
-        return Shows(a, UIWindowId::MainWindow) && Shows(b, UIWindowId::MainWindow);
-    });
-    Until("the group back in the lobby, unready", [&] {
         return Shows(a, UIWindowId::MainWindow) && Shows(b, UIWindowId::MainWindow) && a.GroupSize == 2 &&
                b.GroupSize == 2 && a.ReadyMembers + b.ReadyMembers == 0 && b.Sees("readyButton");
     });
