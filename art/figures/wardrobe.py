@@ -49,11 +49,17 @@ ITEMS = {item.key: item for item in (
           "#4a86c8 #343840 #f0f2f4"),
     _item("helmets", "cap", headwear.cap, "#c2a877 #8f7a54 #5c4a36", "#74825a #545f42 #f0e2c4",
           "#474c55 #33363c #ffaf00"),
+    _item("helmets", "hood", headwear.combat, "#3c4049 #5c636f #36e0ff", "#443c43 #6a5c62 #ff4436",
+          "#3a433e #5c6a5e #a6ff3c"),
     _item("backpacks", "patrol", backpacks.patrol, *_PACKS),
     _item("backpacks", "radio", backpacks.radio, "#6f7c54 #a8926a #8dff6a", "#c2a877 #7a6448 #ffaf00",
           "#565d68 #737b86 #48d0ff"),
     _item("backpacks", "medic", backpacks.medic, "#e8e6dc #7d8b80 #2faf68", "#77845a #545f42 #f2f0e4",
           "#c8503a #4c494e #f2f0e4"),
+    _item("backpacks", "sled", backpacks.patrol, "#dbe2e8 #6f7e8e #e8542f", "#8fb8d8 #56687c #ffffff",
+          "#ea7a32 #5a6068 #f5f2e8"),
+    _item("backpacks", "raid", backpacks.radio, "#434852 #69717f #36e0ff", "#49434a #74656b #ff4436",
+          "#424c47 #667568 #a6ff3c"),
 )}
 
 

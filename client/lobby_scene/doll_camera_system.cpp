@@ -18,8 +18,9 @@ void DollCameraSystem::AdjustCamera(CameraAdjustmentType type) const {
     static const std::map<CameraAdjustmentType, Framing> Framings{
         {Original, {{0, 0, 1, 1}, {0, 1.33F, -2.435F}}},
         {Profile, {{0.5F, 0, 0.5F, 0.92F}, {0, 0.91F, -4}}},
-        {Customization, {{0, 0, 0.8F, 1}, {0.75F, 1, -4.34F}}},
-        {CustomizationEdit, {{0, 0, 1, 1}, {0, 1, -4.34F}}}};
+        // The customization windows keep their lists on the left half and the figure on the right.
+        {Customization, {{0.5F, 0, 0.5F, 1}, {0, 1, -4}}},
+        {CustomizationEdit, {{0.5F, 0, 0.5F, 1}, {0, 1.05F, -3.6F}}}};
     const auto framing = Framings.find(type);
     if (framing == Framings.end()) {
         for (const char* missing : {"view", "position"}) {

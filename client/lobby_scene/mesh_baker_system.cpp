@@ -23,12 +23,18 @@ MeshPair LoadPart(const CustomizationItemModel& model, int colorIndex) {
 
 void MeshBakerSystem::UpdateDollBake(const std::vector<std::string>& activeItems,
                                      const OrderedMap<std::string, int>& colorIndices) {
+    // A window closed after the lobby's scene has gone has no figure left to dress.
+    if (!meshBakerDataProvider) return;
     std::vector<MeshPair> parts;
+    OrderedMap<std::string, int> worn;
     for (const std::string& id : activeItems) {
         const auto* const item = GetContent<CustomizationItemContentDataCollection>().TryGetValue(id);
-        if (item)
-            parts.push_back(LoadPart(item->thirdPersonModel, colorIndices.contains(id) ? colorIndices.at(id) : 0));
+        if (!item) continue;
+        const int color = colorIndices.ValueOr(id, 0);
+        parts.push_back(LoadPart(item->thirdPersonModel, color));
+        worn[id] = color;
     }
+    bakedItems = std::move(worn);
     RemoveBakedInstance();
     bakedInstance = skinsMeshBaker.Bake(*meshBakerDataProvider, parts);
     bakedInstance->SetLayer(LobbyLayers::LobbyChar);

@@ -20,12 +20,16 @@ public:
     // Replaces the outfit. An item without a colour, or with one that it does not have, wears its first.
     void UpdateDollBake(const std::vector<std::string>& activeItems, const OrderedMap<std::string, int>& colorIndices);
 
+    // What the figure wears now, each part with the colour it was given.
+    const OrderedMap<std::string, int>& BakedItems() const { return bakedItems; }
+
 private:
     void RemoveBakedInstance();
 
     SkinsMeshBaker& skinsMeshBaker;
     Handle<MeshBakerDataProvider> meshBakerDataProvider;
     Handle<Node> bakedInstance;
+    OrderedMap<std::string, int> bakedItems;
 };
 
 }  // namespace Tavrin::Ostra::Client

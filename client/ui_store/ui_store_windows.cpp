@@ -8,6 +8,8 @@
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/bank/ui_offer_windows.h"
 #include "client/ui_store/bank/ui_purchase_windows.h"
+#include "client/ui_store/customization/ui_customization_edit_window.h"
+#include "client/ui_store/customization/ui_customization_window.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -19,6 +21,10 @@ std::vector<UIWindowTemplate> UIStoreWindows() {
         Window::Of<UIArsenalStoreWindow>(),
         Window::Of<UIArsenalModifyWindow>(),
         Window::Of<UIUpgradeWeaponWindow>(),
+
+        // Customization
+        Window::Of<UICustomizationWindow>(),
+        Window::Of<UICustomizationEditWindow>(),
 
         // Bank and offers
         Window::Of<UIBankWindow>(),

@@ -131,6 +131,14 @@ void RequireWearable(const UserCall& call, const std::vector<std::string>& items
             "A soldier needs an outfit and a head");
 }
 
+// A helmet or a pack is dyed with the outfit that it hangs on, so a colour bought for the outfit is theirs too.
+bool WearsOwnedColor(const UserCall& call, const std::string& itemId, int colorIndex) {
+    if (OwnsColor(call, itemId, colorIndex)) return true;
+    const auto* carriers = call.Content.Get<CustomizationItemContentDataCollection>().GetTotalDependencies(itemId);
+    return carriers && std::ranges::any_of(
+                           *carriers, [&](const std::string& carrier) { return OwnsColor(call, carrier, colorIndex); });
+}
+
 MetaUniversalResponse UpdateOutfit(const UserCall& call, const MetaUpdateCustomizationActiveItemsRequest& request) {
     RequireWearable(call, request.activeItems);
     MetaModelResponse::Customization& wardrobe = call.Model.customization;
@@ -138,7 +146,7 @@ MetaUniversalResponse UpdateOutfit(const UserCall& call, const MetaUpdateCustomi
     for (const auto& [id, color] : request.colorindices) {
         // The client also sends the colours of items that were only tried on.
         if (!Contains(wardrobe.availableitems, id)) continue;
-        Require(OwnsColor(call, id, color), "A colour is not owned");
+        Require(WearsOwnedColor(call, id, color), "A colour is not owned");
         wardrobe.colorindices[id] = color;
     }
     MetaUniversalResponse reply;

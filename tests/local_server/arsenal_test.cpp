@@ -97,15 +97,23 @@ TEST_F(Arsenal, OnlyOwnedSkinsItemsAndColoursAreWorn) {
     Ok("set_weapon_skin", skin);
 
     const std::string dress = "update_customization_active_items";
-    const std::string capped =
-        "{'activeItems':['5cb9cf28180b06286ce9c260','head_dark','helmet_cap'],'colorindices':{'helmet_cap':1}}";
-    EXPECT_EQ(Refused(dress, capped), 409);
-    EXPECT_EQ(Refused("soft_purchase", "{'storeItemId':'store_helmet_cap_1'}"), 409);
+    // The cap belongs to another outfit, owned or not.
+    Edit([](Account& account) { account.model.money[MoneyType::Silver] = 5000; });
     Ok("soft_purchase", "{'storeItemId':'store_helmet_cap'}");
-    EXPECT_EQ(Refused(dress, capped), 409);
-    Ok("soft_purchase", "{'storeItemId':'store_helmet_cap_1'}");
-    Ok(dress, capped);
-    EXPECT_EQ(Ok("get_self_user_battle_model")["colorindices"]["helmet_cap"], 1);
+    EXPECT_EQ(Refused(dress, "{'activeItems':['5cb9cf28180b06286ce9c260','head_dark','helmet_cap']}"), 409);
+
+    // The helmet wears the outfit's colours: one bought for the outfit is the helmet's too.
+    const std::string dyed =
+        "{'activeItems':['5cb9cf28180b06286ce9c260','head_dark','5cc059dc93b1f20afc3d3f4b'],"
+        "'colorindices':{'5cb9cf28180b06286ce9c260':1,'5cc059dc93b1f20afc3d3f4b':1}}";
+    EXPECT_EQ(Refused(dress, dyed), 409);
+    Ok("soft_purchase", "{'storeItemId':'store_outfit_recruit_1'}");
+    Ok(dress, dyed);
+    EXPECT_EQ(Ok("get_self_user_battle_model")["colorindices"]["5cc059dc93b1f20afc3d3f4b"], 1);
+    EXPECT_EQ(Refused(dress,
+                      "{'activeItems':['5cb9cf28180b06286ce9c260','head_dark','5cc059dc93b1f20afc3d3f4b'],"
+                      "'colorindices':{'5cc059dc93b1f20afc3d3f4b':2}}"),
+              409);
 }
 
 }  // namespace

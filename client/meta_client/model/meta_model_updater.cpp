@@ -58,11 +58,11 @@ void ApplyAccounts(SocialAccountModel& model, const std::string& facebook, const
     model.Google.Set(google);
 }
 
-void ApplyOutfitColors(CustomizationModel& model, const std::vector<User::OutfitColor>& colors) {
+std::vector<CustomizationModel::OutfitColorModel> ConvertOutfitColors(const std::vector<User::OutfitColor>& colors) {
     std::vector<CustomizationModel::OutfitColorModel> converted;
     converted.reserve(colors.size());
     for (const User::OutfitColor& color : colors) converted.push_back({color.contentId, color.colorIndex});
-    model.UpdateAvailableOutfitColors(std::move(converted));
+    return converted;
 }
 
 // In one step, so that whoever shows the list rebuilds it once.
@@ -152,17 +152,16 @@ void FillFriends(FriendsModel& model, const User& user) {
 }
 
 void FillCustomization(CustomizationModel& model, const User::Customization& customization) {
-    model.UpdateActiveItems(customization.activeitems);
-    model.UpdateAvailableItems(customization.availableitems);
-    model.UpdateColorIndices(customization.colorindices);
-    ApplyOutfitColors(model, customization.availableOutfitColors);
+    model.Apply({customization.activeitems, customization.availableitems, customization.colorindices,
+                 ConvertOutfitColors(customization.availableOutfitColors)});
 }
 
 void UpdateCustomization(CustomizationModel& model, const UserUpdate& update) {
-    if (update.customizationActiveItems) model.UpdateActiveItems(*update.customizationActiveItems);
-    if (update.customizationAvailableItems) model.UpdateAvailableItems(*update.customizationAvailableItems);
-    if (update.availableOutfitColors) ApplyOutfitColors(model, *update.availableOutfitColors);
-    if (update.colorindices) model.UpdateColorIndices(*update.colorindices);
+    CustomizationModel::Replacement replacement{update.customizationActiveItems, update.customizationAvailableItems,
+                                                update.colorindices, std::nullopt};
+    if (update.availableOutfitColors)
+        replacement.AvailableOutfitColors = ConvertOutfitColors(*update.availableOutfitColors);
+    model.Apply(std::move(replacement));
 }
 
 void UpdateWeapons(ArsenalModel& arsenal, const UserUpdate& update) {

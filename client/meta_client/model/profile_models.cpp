@@ -4,24 +4,18 @@
 
 namespace Tavrin::Ostra::Client {
 
-void CustomizationModel::UpdateActiveItems(std::vector<std::string> items) {
-    ActiveItems = std::move(items);
-    StateChanged.Emit();
-}
-
-void CustomizationModel::UpdateAvailableItems(std::vector<std::string> items) {
-    AvailableItems = std::move(items);
-    StateChanged.Emit();
-}
-
-void CustomizationModel::UpdateColorIndices(OrderedMap<std::string, int> indices) {
-    ItemColorIndices = std::move(indices);
-    StateChanged.Emit();
-}
-
-void CustomizationModel::UpdateAvailableOutfitColors(std::vector<OutfitColorModel> colors) {
-    AvailableOutfitColors = std::move(colors);
-    StateChanged.Emit();
+void CustomizationModel::Apply(Replacement replacement) {
+    bool changed = false;
+    const auto replace = [&changed](auto& target, auto& source) {
+        if (!source) return;
+        target = std::move(*source);
+        changed = true;
+    };
+    replace(ActiveItems, replacement.ActiveItems);
+    replace(AvailableItems, replacement.AvailableItems);
+    replace(ItemColorIndices, replacement.ItemColorIndices);
+    replace(AvailableOutfitColors, replacement.AvailableOutfitColors);
+    if (changed) StateChanged.Emit();
 }
 
 void CustomizationModel::Deinit() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,16 +24,22 @@ struct CustomizationModel {
         bool operator==(const OutfitColorModel&) const = default;
     };
 
+    // What one reply of the server brings; a part it leaves out stays as it is.
+    struct Replacement {
+        std::optional<std::vector<std::string>> ActiveItems;
+        std::optional<std::vector<std::string>> AvailableItems;
+        std::optional<OrderedMap<std::string, int>> ItemColorIndices;
+        std::optional<std::vector<OutfitColorModel>> AvailableOutfitColors;
+    };
+
+    // Raised once for each reply that changed anything, when the whole reply is in.
     Subject<> StateChanged;
     std::vector<std::string> ActiveItems;
     std::vector<std::string> AvailableItems;
     OrderedMap<std::string, int> ItemColorIndices;
     std::vector<OutfitColorModel> AvailableOutfitColors;
 
-    void UpdateActiveItems(std::vector<std::string> items);
-    void UpdateAvailableItems(std::vector<std::string> items);
-    void UpdateColorIndices(OrderedMap<std::string, int> indices);
-    void UpdateAvailableOutfitColors(std::vector<OutfitColorModel> colors);
+    void Apply(Replacement replacement);
     void Deinit();
 };
 

@@ -3,6 +3,7 @@
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/time_system.h"
+#include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "client/ui_social/season/ui_battle_season_window.h"
 
 namespace Tavrin::Ostra::Client {
@@ -25,7 +26,9 @@ Task<> UIBattleSeasonWidget::Load(UIBattleSeasonWidgetRequests requests) {
     const std::optional<BattleSeasonModel> season = co_await requests.GetActiveBattleSeason();
     if (!season) co_return;
     actionButton.SetInteractable(true);
-    notificationImage.SetActive(requests.CheckForNotifications(*season));
+    // A season that the player's level has not opened yet holds nothing to take.
+    const bool usable = locator->GetSystem<FeatureHighlighterSystem>().CheckUsability(FeatureType::BattleSeason);
+    notificationImage.SetActive(usable && requests.CheckForNotifications(*season));
 
     // A season may run out while the lobby is open: from then on the button leads nowhere.
     const BattleSeasonContentDataDocument& content = season->Content();

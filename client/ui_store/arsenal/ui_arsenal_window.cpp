@@ -16,6 +16,7 @@
 #include "client/meta_features/social/groups_system.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
+#include "client/ui_store/customization/ui_customization_window.h"
 #include "client/ui_store/widgets/store_ui_utils.h"
 #include "engine/async/waits.h"
 #include "engine/data/enum_names.h"
@@ -127,6 +128,9 @@ void UIArsenalWindow::OnWindowOpen(UIArsenalWindowModel& model) {
     }
     OnClick("settingsButton",
             [] { UIStack::Instance().Open<UISettingsWindow>(true, UISettingsCategoryType::Graphics); });
+    OnClick("customizationButton", [&model] {
+        UIStack::Instance().Open<UICustomizationWindow>(UICustomizationTab::Outfit, model.LobbyDollActionReceiverView);
+    });
     BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
     BindWidget(battleButton);
     InitConsumables(model);

@@ -249,6 +249,26 @@ TEST_F(Season, AShortPassPriceLeadsToTheBankAndBackToThePasses) {
     WaitForWindow(UIWindowId::BattleSeasonBuyWindow);
 }
 
+TEST_F(Season, TheLobbysButtonCarriesABadgeWhileARewardWaitsOnceTheSeasonIsOpen) {
+    StartInLobby();
+    ui::Element& lobby = UISystem::Instance().TryGetInstance(UIWindowId::MainWindow)->Root();
+    WaitFor("the season's button", [&lobby] { return lobby.Find("battleSeasonWidget/timerText").IsActive(); });
+    EXPECT_FALSE(lobby.Find("battleSeasonWidget/notificationImage").IsActive()) << "not open at this level";
+
+    server.Edit([](LocalServer::Account& account) { account.model.level = SeasonLevel; });
+    System<MetaModel>().UserLevel.Set(SeasonLevel);
+    OpenSeason();
+    UIStack::Instance().BackTo(UIWindowId::MainWindow);
+    WaitFor("the badge", [] { return TryFindShown("battleSeasonWidget/notificationImage") != nullptr; });
+    EditSeason([](ServerSeason& season) { season.passes.front().rewards = {0}; });
+    UIStack::Instance().Open<UIBattleSeasonWindow>();
+    WaitForWindow(UIWindowId::BattleSeasonWindow);
+    UIStack::Instance().BackTo(UIWindowId::MainWindow);
+    WaitForWindow(UIWindowId::MainWindow);
+    StepFor(1s);
+    EXPECT_EQ(TryFindShown("battleSeasonWidget/notificationImage"), nullptr) << "the first reward is taken";
+}
+
 TEST_F(Season, ASeasonThatRunsOutWhileTheLobbyIsOpenClosesItsWayIn) {
     StartInSeason();
     UIStack::Instance().BackTo(UIWindowId::MainWindow);

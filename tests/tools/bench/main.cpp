@@ -19,6 +19,8 @@
 #include "client/ui_social/season/ui_battle_season_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
+#include "client/ui_store/customization/ui_customization_edit_window.h"
+#include "client/ui_store/customization/ui_customization_window.h"
 #include "engine/app/window.h"
 #include "engine/data/json.h"
 #include "engine/device/key_value_store.h"
@@ -187,6 +189,33 @@ private:
         fmt::print(stderr, "The slowest window to open: {}\n", slowestName);
     }
 
+    // From the lift of a finger on a colour of the outfit to the frame that shows the figure in it, the slowest.
+    void MeasureDollRebake() {
+        UIStack::Instance().Open<UICustomizationWindow>(UICustomizationTab::Outfit,
+                                                        UISystem::Instance().LobbyDollReceiver());
+        WaitForWindow(UIWindowId::CustomizationWindow);
+        finger.Tap("editButton");
+        WaitForWindow(UIWindowId::CustomizationEditWindow);
+        const auto& edit = dynamic_cast<const UICustomizationEditWindow&>(
+            *UISystem::Instance().TryGetInstance(UIWindowId::CustomizationEditWindow));
+        double slowest = 0;
+        for (int round = 0; round < 20; ++round) {
+            for (std::size_t index = 0; index < edit.Panel().ColorsView().Swatches().size(); ++index) {
+                finger.Press(edit.Panel().ColorsView().Swatches().at(index)->Root().Find("actionButton"));
+                slowest = std::max(slowest, MillisOf([this] {
+                                       finger.Lift();
+                                       DrawFrame();
+                                   }));
+            }
+        }
+        Report("doll_rebake_ms_max", slowest);
+        finger.Back();
+        WaitForWindow(UIWindowId::CustomizationWindow);
+        finger.Back();
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        WaitForLobby();
+    }
+
     // Units a second.
     static constexpr float TrackSpeed = 1200;
 
@@ -252,6 +281,7 @@ private:
         WaitForLobby();
         // Before the windows below are made, so that a first opening counts the making of its window.
         MeasureWindowOpening();
+        MeasureDollRebake();
         UISystem& windows = UISystem::Instance();
         for (const UIWindowTemplate& window : UIWindows()) {
             if (!windows.TryGetInstance(window.Id)) windows.CreateInstance(window.Id);

@@ -28,6 +28,8 @@
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/bank/ui_offer_windows.h"
 #include "client/ui_store/bank/ui_purchase_windows.h"
+#include "client/ui_store/customization/ui_customization_edit_window.h"
+#include "client/ui_store/customization/ui_customization_window.h"
 #include "engine/data/enum_names.h"
 
 namespace Tavrin::Ostra::Client {
@@ -115,6 +117,17 @@ std::vector<WindowOpening> WindowOpenings(IGameSystemLocator& locator) {
     openings.push_back({"GroupsManagementWindow", UIWindowId::GroupsManagementWindow,
                         [] { UIStack::Instance().Open<UIGroupsManagementWindow>(); }});
     openings.push_back({"MailWindow", UIWindowId::MailWindow, [] { UIStack::Instance().Open<UIMailWindow>(); }});
+    openings.push_back({"CustomizationWindow", UIWindowId::CustomizationWindow, [] {
+                            UIStack::Instance().Open<UICustomizationWindow>(UICustomizationTab::Outfit,
+                                                                            UISystem::Instance().LobbyDollReceiver());
+                        }});
+    openings.push_back({"CustomizationEditWindow", UIWindowId::CustomizationEditWindow, [] {
+                            const auto outfits =
+                                UICustomizationModelBase::GetItemsForCategory(CustomizationType::Outfit);
+                            UISystem::Instance().Open<UICustomizationEditWindow>(
+                                UISystem::Instance().LobbyDollReceiver(), std::make_shared<UICustomizationStash>(),
+                                false, outfits.front());
+                        }});
     for (const bool afterBattle : {false, true}) {
         openings.push_back({afterBattle ? "TasksWindow_AfterBattle" : "TasksWindow", UIWindowId::TasksWindow,
                             [afterBattle] { UIStack::Instance().Open<UITasksWindow>(afterBattle); }, true});
