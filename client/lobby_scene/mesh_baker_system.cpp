@@ -25,17 +25,20 @@ void MeshBakerSystem::UpdateDollBake(const std::vector<std::string>& activeItems
                                      const OrderedMap<std::string, int>& colorIndices) {
     // A window closed after the lobby's scene has gone has no figure left to dress.
     if (!meshBakerDataProvider) return;
-    std::vector<MeshPair> parts;
     OrderedMap<std::string, int> worn;
     for (const std::string& id : activeItems) {
-        const auto* const item = GetContent<CustomizationItemContentDataCollection>().TryGetValue(id);
-        if (!item) continue;
-        const int color = colorIndices.ValueOr(id, 0);
-        parts.push_back(LoadPart(item->thirdPersonModel, color));
-        worn[id] = color;
+        if (GetContent<CustomizationItemContentDataCollection>().ContainsKey(id))
+            worn[id] = colorIndices.ValueOr(id, 0);
     }
-    bakedItems = std::move(worn);
+    // The windows ask again for what is on already, at every change of what they show.
+    if (bakedInstance && worn == bakedItems) return;
+    std::vector<MeshPair> parts;
+    for (const auto& [id, color] : worn) {
+        parts.push_back(
+            LoadPart(GetContent<CustomizationItemContentDataCollection>().GetValue(id).thirdPersonModel, color));
+    }
     RemoveBakedInstance();
+    bakedItems = std::move(worn);
     bakedInstance = skinsMeshBaker.Bake(*meshBakerDataProvider, parts);
     bakedInstance->SetLayer(LobbyLayers::LobbyChar);
 }
@@ -43,6 +46,7 @@ void MeshBakerSystem::UpdateDollBake(const std::vector<std::string>& activeItems
 void MeshBakerSystem::RemoveBakedInstance() {
     if (bakedInstance) bakedInstance->Destroy();
     bakedInstance = nullptr;
+    bakedItems.clear();
 }
 
 }  // namespace Tavrin::Ostra::Client

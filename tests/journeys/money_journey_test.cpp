@@ -284,6 +284,42 @@ TEST_F(MoneyJourney, AfterARealBattleTheRewardOffersABoosterForTheBattlesToCome)
     WaitForLobby();
 }
 
+TEST_F(MoneyJourney, AfterEnoughBattlesWithoutABoosterTheLobbyOffersWhatTheyMissed) {
+    StartInLobby();
+    SetLevel(3);
+    // The rewards of every battle but the last are held back; after five of them the lobby offers them with a booster.
+    const auto fight = [this] {
+        RoomBattle& battle = StartOfflineBattle(*this);
+        const Autopilot pilot(battle);
+        WaitFor("the end of the battle", [&] { return battle.Model->Room.HasBattleFinished.Get(); }, 310s);
+        battle.Gateway->Quit(false);
+    };
+    for (int fought = 0; fought < 5; ++fought) {
+        fight();
+        WaitForWindow(UIWindowId::BattleRewardWindow, 60s);
+        WaitUntilIdle();
+        finger.Tap("takeButton");
+        WaitForLobby();
+    }
+    fight();
+    WaitForWindow(UIWindowId::OfferWindow, 60s);
+    WaitUntilIdle();
+    const auto missed = server.Stored().missedBonus;
+    EXPECT_EQ(missed.battles, 5);
+    EXPECT_EQ(ShownText("experienceAmount"), std::to_string(missed.experience));
+    EXPECT_EQ(ShownText("silverAmount"), std::to_string(missed.silver));
+
+    const int silver = Stored(MoneyType::Silver);
+    finger.Tap("actionButton");
+    StepFor(500ms);
+    finger.Tap("test_pay");
+    TakeReward();
+    // At least what was missed: the reward of the battle just fought may come on top of it.
+    EXPECT_GE(Stored(MoneyType::Silver), silver + missed.silver);
+    EXPECT_EQ(server.Stored().missedBonus.battles, 0);
+    EXPECT_TRUE(server.Stored().model.simpleBooster.has_value());
+}
+
 TEST_F(MoneyJourney, APurchaseInterruptedByTheGameEndingIsThereAfterARestart) {
     StartInLobby();
     UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Silver, UIWindowId::MainWindow);

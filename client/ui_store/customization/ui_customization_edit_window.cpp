@@ -150,11 +150,11 @@ void UICustomizationEditPanelDrawer::OnActionRequested(const UICustomizationColo
     if (!outfit) return;
     const std::string outfitId = outfit->_id;
     const bool preview = !(windowModel->IsOwned(outfitId) && color.IsAvailable());
-    const int index = color.Index();
-    stash.UpdateColorIndex(outfitId, index, preview);
-    if (const auto* dependents = Wardrobe().GetTotalDependents(outfitId)) {
-        for (const std::string& dependent : std::vector(*dependents)) stash.UpdateColorIndex(dependent, index, preview);
-    }
+    // The outfit and all that hangs on it, in one change, so that the figure is dressed once for the tap.
+    std::vector<std::string> dyed{outfitId};
+    if (const auto* dependents = Wardrobe().GetTotalDependents(outfitId))
+        std::ranges::copy(*dependents, std::back_inserter(dyed));
+    stash.UpdateColorIndices(dyed, color.Index(), preview);
 }
 
 Task<> UICustomizationEditPanelDrawer::OnPurchaseRequested(UICustomizationColorModel color) {

@@ -34,7 +34,6 @@ void UICustomizationSkinsPanelDrawer::OpenPanel() {
 void UICustomizationSkinsPanelDrawer::ClosePanel() {
     UICustomizationPanelDrawer::ClosePanel();
     skinsView.Deinit();
-    // The list's own subscription goes with its cards; the panel keeps its handler.
 }
 
 void UICustomizationSkinsPanelDrawer::Refresh() {

@@ -85,6 +85,17 @@ void UICustomizationStash::UpdateHair() {
 }
 
 void UICustomizationStash::UpdateColorIndex(const std::string& itemId, int colorIndex, bool fakeChange) {
+    SetColorIndex(itemId, colorIndex, fakeChange);
+    StashChanged.Emit();
+}
+
+void UICustomizationStash::UpdateColorIndices(const std::vector<std::string>& itemIds, int colorIndex,
+                                              bool fakeChange) {
+    for (const std::string& itemId : itemIds) SetColorIndex(itemId, colorIndex, fakeChange);
+    StashChanged.Emit();
+}
+
+void UICustomizationStash::SetColorIndex(const std::string& itemId, int colorIndex, bool fakeChange) {
     if (fakeChange) {
         // Only the first preview covers the real choice; a second one covers the first preview.
         if (!fakeColors.contains(itemId)) {
@@ -97,7 +108,6 @@ void UICustomizationStash::UpdateColorIndex(const std::string& itemId, int color
         coveredColors.erase(itemId);
     }
     colorIndices[itemId] = colorIndex;
-    StashChanged.Emit();
 }
 
 void UICustomizationStash::ClearColorFakes() {

@@ -33,6 +33,8 @@ public:
     void RemoveItem(CustomizationType type);
     // A preview (`fakeChange`) covers the choice it replaces until ClearColorFakes gives it back.
     void UpdateColorIndex(const std::string& itemId, int colorIndex, bool fakeChange);
+    // The same for several items, told once: an outfit is dyed with all that hangs on it in one change.
+    void UpdateColorIndices(const std::vector<std::string>& itemIds, int colorIndex, bool fakeChange);
     void ClearColorFakes();
 
     const std::vector<std::string>& FlushItems() const { return items; }
@@ -46,6 +48,7 @@ private:
     void RemoveItemsOfType(CustomizationType type);
     // No hair under a helmet; otherwise the first that the head can wear.
     void UpdateHair();
+    void SetColorIndex(const std::string& itemId, int colorIndex, bool fakeChange);
 
     std::vector<std::string> items;
     OrderedMap<std::string, int> colorIndices;

@@ -71,6 +71,13 @@ TEST_F(Stash, APreviewedColourGivesBackTheChoiceItCoveredAndOnlyThat) {
     stash.ClearColorFakes();
     EXPECT_EQ(stash.FlushColorIndices(), (OrderedMap<std::string, int>{{Recruit, 1}, {LightHead, 0}}));
 
+    // An outfit and what hangs on it are dyed in one change, and given back together.
+    changes = 0;
+    stash.UpdateColorIndices({Recruit, CombatHelmet}, 2, true);
+    EXPECT_EQ(changes, 1);
+    stash.ClearColorFakes();
+    EXPECT_EQ(stash.FlushColorIndices(), (OrderedMap<std::string, int>{{Recruit, 1}, {LightHead, 0}}));
+
     // A real choice after a preview is kept.
     stash.UpdateColorIndex(Recruit, 2, true);
     stash.UpdateColorIndex(Recruit, 2, false);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <optional>
 
@@ -168,6 +169,7 @@ private:
         System<MetaModel>().UserLevel.Set(5);
         double slowest = 0;
         std::string slowestName;
+        std::map<std::string, double> slowestOfEach;
         for (int round = 0; round < 3; ++round) {
             for (const WindowOpening& opening : WindowOpenings(Machine())) {
                 const double took = MillisOf([&] {
@@ -180,6 +182,7 @@ private:
                     DrawFrame();
                 });
                 if (took > slowest) std::tie(slowest, slowestName) = std::pair(took, opening.Name);
+                slowestOfEach[opening.Name] = std::max(slowestOfEach[opening.Name], took);
                 UISystem::Instance().CloseWindow(opening.Window);
                 UIStack::Instance().BackTo(UIWindowId::MainWindow);
                 StepFor(200ms);
@@ -187,6 +190,7 @@ private:
         }
         Report("window_open_ms_max", slowest);
         fmt::print(stderr, "The slowest window to open: {}\n", slowestName);
+        for (const auto& [name, took] : slowestOfEach) fmt::print(stderr, "  {} {:.1f} ms\n", name, took);
     }
 
     // From the lift of a finger on a colour of the outfit to the frame that shows the figure in it, the slowest.
@@ -199,16 +203,20 @@ private:
         const auto& edit = dynamic_cast<const UICustomizationEditWindow&>(
             *UISystem::Instance().TryGetInstance(UIWindowId::CustomizationEditWindow));
         double slowest = 0;
+        double slowestLogic = 0;
         for (int round = 0; round < 20; ++round) {
             for (std::size_t index = 0; index < edit.Panel().ColorsView().Swatches().size(); ++index) {
                 finger.Press(edit.Panel().ColorsView().Swatches().at(index)->Root().Find("actionButton"));
-                slowest = std::max(slowest, MillisOf([this] {
-                                       finger.Lift();
+                double logic = 0;
+                slowest = std::max(slowest, MillisOf([&] {
+                                       logic = MillisOf([this] { finger.Lift(); });
                                        DrawFrame();
                                    }));
+                slowestLogic = std::max(slowestLogic, logic);
             }
         }
         Report("doll_rebake_ms_max", slowest);
+        fmt::print(stderr, "  of which the tap's frame without drawing: {:.1f} ms\n", slowestLogic);
         finger.Back();
         WaitForWindow(UIWindowId::CustomizationWindow);
         finger.Back();
