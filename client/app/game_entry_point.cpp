@@ -15,6 +15,8 @@
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_pool_system.h"
 #include "client/ui_social/profile/ui_league_window.h"
+#include "client/ui_social/progress/ui_contract_window.h"
+#include "client/ui_social/progress/ui_marathon_window.h"
 #include "client/ui_social/progress/ui_tasks_view.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
 #include "client/ui_store/arsenal/arsenal_routes.h"
@@ -110,9 +112,11 @@ void GameEntryPoint::AddSystems() {
     auto& uiNotification = ui::Template("overlays/notification").Create<UINotification>(&uiRoot);
     const UIPoolSource uiPoolSource{.anchor = ui::Template("overlays/pool_anchor").Create(&uiRoot),
                                     .taskView = PoolItem<UITaskView>("widgets/task_row"),
+                                    .uiMarathonBonusView = PoolItem<UIMarathonBonusView>("widgets/marathon_card"),
                                     .uiLeagueRatingItemView = PoolItem<UILeagueFameItemView>("widgets/league_row"),
                                     .uiLeagueStageView = PoolItem<UILeagueStageView>("widgets/league_stage"),
-                                    .uiLeagueFameItemView = PoolItem<UILeagueFameItemView>("widgets/league_row")};
+                                    .uiLeagueFameItemView = PoolItem<UILeagueFameItemView>("widgets/league_row"),
+                                    .uiContractRewardView = PoolItem<UIContractRewardView>("widgets/contract_day")};
 
     // The systems that are made with arguments; every other system is made by the states' sets.
     GameStateMachine& machine = gameStateMachine;

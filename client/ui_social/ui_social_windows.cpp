@@ -12,6 +12,9 @@
 #include "client/ui_social/profile/ui_levelup_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_social/progress/ui_contract_window.h"
+#include "client/ui_social/progress/ui_individual_marathon_window.h"
+#include "client/ui_social/progress/ui_marathon_window.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
 #include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
@@ -43,6 +46,9 @@ std::vector<UIWindowTemplate> UISocialWindows() {
 
         // Tasks, the contract and the marathons
         Window::Of<UITasksWindow>(),
+        Window::Of<UIContractWindow>(),
+        Window::Of<UIIndividualMarathonWindow>(),
+        Window::Of<UIMarathonWindow>(),
 
         // Guidance
         Window::Of<UIRateUsWindow>(),

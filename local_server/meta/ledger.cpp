@@ -100,8 +100,7 @@ bool Ledger::Give(const std::string& productKey, int amount) {
             GiveBooster(link);
             return true;
         case StoreProductType::Contract:
-            GiveContract(link);
-            return true;
+            return GiveContract(link);
         case StoreProductType::BattlePass:
             return GivePass(link);
         case StoreProductType::BattlePassUpgrade:
@@ -186,8 +185,15 @@ void Ledger::GiveBooster(const std::string& id) {
     Universal.update.simpleBooster = Universal.reward.simpleBooster = Direct.simpleBooster = booster;
 }
 
-void Ledger::GiveContract(const std::string& id) {
+// A second contract would end the running one and lose the days that it still owes.
+bool Ledger::GiveContract(const std::string& id) {
+    const auto& running = call.Model.currentContract;
+    if (running) {
+        const auto* terms = call.Content.Get<ContractContentDataCollection>().TryGetValue(running->contentId);
+        if (terms && std::ssize(running->indices) - 1 < terms->daysDuration) return false;
+    }
     Direct.contract = call.Model.currentContract = {NewId(), id, call.Now, {}};
+    return true;
 }
 
 bool Ledger::GivePass(const std::string& id) {

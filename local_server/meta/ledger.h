@@ -33,11 +33,11 @@ private:
     bool GiveCustomization(const std::string& id);
     bool GiveColor(const std::string& itemId, int colorIndex);
     bool GivePass(const std::string& id);
+    bool GiveContract(const std::string& id);
 
     void GiveConsumable(const std::string& id, int amount);
     void GiveChest(const std::string& id);
     void GiveBooster(const std::string& id);
-    void GiveContract(const std::string& id);
     void GiveSeasonStage(const std::string& seasonId);
     void ChangeBalance(MoneyType type, int amount);
 

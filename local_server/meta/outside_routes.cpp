@@ -49,6 +49,7 @@ MetaResponseBase ReportPurchase(const Call& call, const sdk::PurchaseReport& rep
         Require(stage != OfferStage::Taken, "The offer is bought already");
         stage = OfferStage::Paid;
     } else {
+        Require(!SellsContract(call, item) || !HasRunningContract(buyer), "A contract is running already");
         buyer.User.paidBankItems.push_back(item._id);
     }
     return {};

@@ -46,6 +46,28 @@ OfferStage& StageOf(const UserCall& call, const CustomOfferContentDataDocument& 
     return stage.In(PeriodStart(call.Now, call.Content.Rules().customOfferPeriod));
 }
 
+bool SellsContract(const Call& call, const BankItemContentDataDocument& item) {
+    const auto& products = call.Content.Get<StoreProductContentDataCollection>();
+    return std::ranges::any_of(item.products, [&products](const auto& entry) {
+        const auto* product = products.GetParameterByType(entry.first);
+        return product && product->type == StoreProductType::Contract;
+    });
+}
+
+bool HasRunningContract(const UserCall& call) {
+    const auto& bankItems = call.Content.Get<BankItemContentDataCollection>();
+    const auto paid = [&](const std::string& id) {
+        const auto* item = bankItems.TryGetValue(id);
+        return item && SellsContract(call, *item);
+    };
+    if (std::ranges::any_of(call.User.paidBankItems, paid)) return true;
+    const auto& contract = call.Model.currentContract;
+    if (!contract) return false;
+    const auto* terms = call.Content.Get<ContractContentDataCollection>().TryGetValue(contract->contentId);
+    // The first reward is one more than the days.
+    return terms && std::ssize(contract->indices) - 1 < terms->daysDuration;
+}
+
 void TakeDay(const UserCall& call, const DailyRun& run, int day, AdvertState advert) {
     const std::int64_t today = (call.Now - run.Start) / DayMs;
     Require(day >= 0 && day < run.Days, "There is no such day", Status::BadRequest);

@@ -21,6 +21,10 @@ const std::vector<BattlePassItem>& DefaultStages(const Call& call, const BattleS
 
 OfferStage& StageOf(const UserCall& call, const CustomOfferContentDataDocument& offer);
 
+// A contract runs until its last reward is taken; one that is paid for and not yet handed over runs too.
+bool HasRunningContract(const UserCall& call);
+bool SellsContract(const Call& call, const BankItemContentDataDocument& item);
+
 // A run of daily rewards. Today's is free; a missed one costs an advert.
 struct DailyRun {
     std::int64_t Start;

@@ -49,7 +49,8 @@ void DeceivedGame::Replace(const std::string& path, std::string reply) {
 bool DeceivedGame::Start(std::string_view storedFile) {
     std::ofstream(dataFolder.Path / "store.json", std::ios::binary) << storedFile;
     Launch();
-    return StepUntil([this] { return IsInLobby() && !IsOpen(UIWindowId::LoadingWindow); }, 3s);
+    // Loading fills the pools of list rows, one row a frame.
+    return StepUntil([this] { return IsInLobby() && !IsOpen(UIWindowId::LoadingWindow); }, 6s);
 }
 
 void DeceivedGame::Push(std::vector<std::string> frames) {

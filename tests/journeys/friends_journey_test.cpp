@@ -110,10 +110,15 @@ TEST_F(FriendsJourney, StrangersBefriendEachOtherFightAsAGroupAndPartAgain) {
     ann->Do("tap closeButton");
     bob->Do("tap closeButton");
     // A level up, the tasks' report and the league's come before the lobby, each passed once by its own button.
+    // The daily gifts keep the player until today's is taken.
     const auto pass = [](const PlayerReport& who, int& passed) -> std::string {
         if (who.TopWindow == passed) return "";
+        const bool giftTaken = passed == static_cast<int>(UIWindowId::RewardWindow);
         passed = who.TopWindow;
         if (Shows(who, UIWindowId::LevelUpWindow)) return "tap takeButton";
+        if (Shows(who, UIWindowId::IndividualMarathonWindow))
+            return giftTaken ? "tap closeButton" : "tap buttonView/actionButton";
+        if (Shows(who, UIWindowId::RewardWindow)) return "tap closeButton";
         if (Shows(who, UIWindowId::TasksWindow) || Shows(who, UIWindowId::LeagueWindow)) return "tap nextButton";
         if (Shows(who, UIWindowId::LeagueProgressWindow)) return "tap backButton";
         passed = -1;

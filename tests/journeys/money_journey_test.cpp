@@ -248,7 +248,7 @@ TEST_F(MoneyJourney, MissedRewardsAreOfferedInTheLobby) {
     StepFor(500ms);
     finger.Tap("test_pay");
     TakeReward();
-    WaitForWindow(UIWindowId::MainWindow);
+    WaitForLobby();
     EXPECT_EQ(Stored(MoneyType::Silver), silver + 700);
     EXPECT_EQ(server.Stored().missedBonus.battles, 0);
 }

@@ -54,9 +54,16 @@ struct SeasonJourney : GameTest {
         Quit();
         Launch();
         bool invited = false;
+        int framesOnTop = 0;
         WaitFor("the lobby's popups", [&] {
             invited = invited || IsOpen(UIWindowId::BattleSeasonIncentiveWindow);
-            return invited || (State() == GameStateType::Meta && TopWindow() == UIWindowId::MainWindow);
+            // The daily gifts and the marathon come first; a frame passes between two popups.
+            const auto top = TopWindow();
+            if (!invited && (top == UIWindowId::IndividualMarathonWindow || top == UIWindowId::MarathonWindow))
+                PassPopup();
+            const bool inLobby = State() == GameStateType::Meta && top == UIWindowId::MainWindow;
+            framesOnTop = inLobby ? framesOnTop + 1 : 0;
+            return invited || framesOnTop > 3;
         });
         return invited;
     }

@@ -1,5 +1,7 @@
 #include "tests/local_server/server_test.h"
 
+#include "sdk/local/outside_records.h"
+
 namespace Tavrin::Ostra::LocalServer {
 
 namespace {
@@ -104,6 +106,32 @@ TEST_F(Progression, TodaysRewardIsFreeAMissedOneTakesAnAdvertAndTomorrowsIsRefus
     WatchAdvert("'vi':'m1','at':'Marathon','ml':'marathon_supply_run','mi':1");
     EXPECT_EQ(Ok("check_advert_reward", "{'viewId':'m1'}")["marathonRewardAdditionalInfo"],
               Literal("{'marathonCID':'marathon_supply_run','rewardIndex':1}"));
+}
+
+TEST_F(Progression, AContractIsSoldAgainOnlyOnceTheRunningOneHasPaidOut) {
+    const auto refusedPayment = [this](const std::string& receipt) {
+        sdk::PurchaseReport report{receipt, "ostra.contract_month",
+                                   Text("{'userId':$0,'bankItemId':'bank_contract_month'}", me.UserId)};
+        report.signature = sdk::Signature(server.OutsideSecret(), report);
+        return Post(sdk::PurchaseReportPath, ToJson(report)).Status;
+    };
+    PayFor("contract_week", "first");
+    // Paid for and not yet handed over, it runs already.
+    EXPECT_EQ(refusedPayment("early"), 409);
+    Ok("check_hard_purchase");
+    Ok("take_contract_reward", "{'index':-1}");
+    const auto running = server.Stored(me.Index).model.currentContract.value();
+    EXPECT_EQ(refusedPayment("second"), 409);
+    EXPECT_EQ(Refused("check_hard_purchase"), 402);
+    EXPECT_EQ(server.Stored(me.Index).model.currentContract->startTime, running.startTime);
+
+    // Every day taken, the contract is over and another may be bought.
+    for (int day = 0; day < 7; ++day) {
+        Ok("take_contract_reward", Text("{'index':$0}", day));
+        server.Clock.Advance(24h);
+    }
+    PayFor("contract_month", "third");
+    EXPECT_EQ(Ok("check_hard_purchase")["contract"]["contentId"], "contract_month");
 }
 
 TEST_F(Progression, TheGiftForComingBackIsGivenOnceAndNotOnTheFirstDay) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "client/app/game_entry_point.h"
+#include "client/core/logging/log_system.h"
 #include "client/core/persistence/persistence_system.h"
 #include "client/core/state_machine/game_constants.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -94,10 +95,22 @@ void GameTest::WaitForLobby() {
         "the main window",
         [&] {
             framesOnTop = TopWindow() == UIWindowId::MainWindow ? framesOnTop + 1 : 0;
-            if (framesOnTop == 0) finger.Back();
+            if (framesOnTop == 0) PassPopup();
             return framesOnTop > 3;
         },
         60s);
+}
+
+void GameTest::PassPopup() {
+    // The daily gifts keep a player who has not taken today's: they are put by, as their back button would.
+    if (TopWindow() != UIWindowId::IndividualMarathonWindow || Testing::TryFindShown("backButton"))
+        return finger.Back();
+    // What the lobby's opening throws is logged, as when a button leads there.
+    try {
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+    } catch (const std::exception&) {
+        LogSystem::Instance().LogError(std::current_exception());
+    }
 }
 
 void GameTest::RequestBattle() {

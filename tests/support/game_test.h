@@ -39,6 +39,8 @@ public:
     void ReachLevel(int level);
     // The same in the client alone, for a player whose account is changed by another.
     void ShowLevel(int level);
+    // Closes the window on top as a player would, and puts the daily gifts by without taking today's.
+    void PassPopup();
     // From the lobby to a battle against bots, as the battle button does it; returns as soon as the state has changed.
     void RequestBattle();
 

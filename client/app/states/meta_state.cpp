@@ -4,6 +4,7 @@
 #include "client/battle_net/connection/game_hub.h"
 #include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
+#include "client/core/content/progression_content.h"
 #include "client/core/content/settings_content.h"
 #include "client/core/events/events_system.h"
 #include "client/core/localization/localization_system.h"
@@ -48,6 +49,8 @@
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_social/progress/ui_individual_marathon_window.h"
+#include "client/ui_social/progress/ui_marathon_window.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
 #include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_store/bank/ui_custom_offers.h"
@@ -245,6 +248,8 @@ Task<> MetaState::OpenMainWindow(Visit visit) {
 Task<> MetaState::ShowPopups(Visit visit) {
     HandleLeague(*visit);
     HandleTasks(*visit);
+    CheckIndividualMarathon(*visit);
+    CheckMarathon(*visit);
     CheckBattleSeasonIncentive(*visit);
     CheckCustomOffers(*visit);
     if (visit->FollowsFinishedBattle() && UIRateUsWindowModel::ShouldAsk(*gameStateMachine)) {
@@ -283,6 +288,29 @@ void MetaState::HandleLeague(const LobbyVisit& visit) {
     if (!visit.FollowsFinishedBattle() || !System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Rating))
         return;
     visit.Queue->Add<UILeagueWindow>(std::make_shared<UILeagueWindowModel>(*gameStateMachine, true));
+}
+
+// The daily gifts and the marathon are each shown once, when they first open to the player.
+void MetaState::CheckIndividualMarathon(const LobbyVisit& visit) {
+    auto& features = System<FeatureHighlighterSystem>();
+    const int days = GetContent<IndividualMarathonContentDataCollection>().GetMarathonDaysCount();
+    if (std::ssize(System<MetaModel>().IndividualMarathonModel.TakenRewardIndices) >= days ||
+        !features.CheckUsability(FeatureType::IndividualMarathon) ||
+        !features.CheckNew(FeatureType::IndividualMarathon))
+        return;
+    visit.Queue->Add<UIIndividualMarathonWindow>(std::make_shared<UIIndividualMarathonWindowModel>(*gameStateMachine));
+    features.ToggleFeatureLight(FeatureType::IndividualMarathon, false);
+}
+
+// Only a marathon that runs is shown; the feature stays new until there is one.
+void MetaState::CheckMarathon(const LobbyVisit& visit) {
+    auto& features = System<FeatureHighlighterSystem>();
+    const auto& marathons = System<MarathonSystem>();
+    if (!marathons.IsMarathonActive() || !marathons.IsMarathonLive() ||
+        !features.CheckUsability(FeatureType::Marathon) || !features.CheckNew(FeatureType::Marathon))
+        return;
+    visit.Queue->Add<UIMarathonWindow>(std::make_shared<UIMarathonWindowModel>(*gameStateMachine));
+    features.ToggleFeatureLight(FeatureType::Marathon, false);
 }
 
 void MetaState::HandleTasks(const LobbyVisit& visit) {

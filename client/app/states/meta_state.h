@@ -43,6 +43,8 @@ private:
     Task<> HandleRatingRewards(Visit visit);
     void HandleLeague(const LobbyVisit& visit);
     void HandleTasks(const LobbyVisit& visit);
+    void CheckIndividualMarathon(const LobbyVisit& visit);
+    void CheckMarathon(const LobbyVisit& visit);
     void OnBattleRequested();
     void JumpToSinglePlayer();
 

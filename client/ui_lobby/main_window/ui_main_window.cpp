@@ -77,6 +77,10 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     BindWidget(tasksWidget, model);
     BindWidget(taskTooltip, locator);
     RefreshTaskTooltip();
+    // After the features' refresh: a marathon or gifts that are over give up their place.
+    BindWidget(uiMarathonView, model);
+    BindWidget(uiIndividualMarathonView, model);
+    BindWidget(uiContractView, model);
     BindWidget(battleSeasonWidget, locator,
                UIBattleSeasonWidgetRequests{.GetActiveBattleSeason = [&model] { return model.GetActiveBattleSeason(); },
                                             .CheckForNotifications = &UIMainWindowModel::CheckForNotifications});

@@ -40,20 +40,16 @@ private:
     void RefreshNotifications();
     Task<> RefreshTaskTooltip();
 
-    UIFeatureHighlighter featureHighlighter{{&Attach<UIFeatureView>("chestWidget", FeatureType::FreeChest),
-                                             &Attach<UIFeatureView>("advertWidget", FeatureType::Video),
-                                             &Attach<UIFeatureView>("boosterFeature", FeatureType::Booster),
-                                             &Attach<UIFeatureView>("arsenalFeature", FeatureType::Arsenal),
-                                             &Attach<UIFeatureView>("tasksFeature", FeatureType::Tasks),
-                                             &Attach<UIFeatureView>("battleSeasonFeature", FeatureType::BattleSeason),
-                                             &Attach<UIFeatureView>("profileFeature", FeatureType::Profile),
-                                             &Attach<UIFeatureView>("ratingFeature", FeatureType::Rating),
-                                             &Attach<UIFeatureView>("friendsFeature", FeatureType::Friends),
-                                             &Attach<UIFeatureView>("mailFeature", FeatureType::Mail)}};
-    // What the steps of the lobby tutorial press.
-    MetaTutorialActionTarget& friendsTarget = Attach<MetaTutorialActionTarget>("friendsButton", "friends");
-    MetaTutorialActionTarget& leagueTarget = Attach<MetaTutorialActionTarget>("leagueButton", "league");
-    MetaTutorialActionTarget& tasksTarget = Attach<MetaTutorialActionTarget>("tasksWidget/actionButton", "tasks");
+    UIFeatureHighlighter featureHighlighter{
+        {&Attach<UIFeatureView>("chestWidget", FeatureType::FreeChest),
+         &Attach<UIFeatureView>("advertWidget", FeatureType::Video),
+         &Attach<UIFeatureView>("boosterFeature", FeatureType::Booster),
+         &Attach<UIFeatureView>("arsenalFeature", FeatureType::Arsenal),
+         &Attach<UIFeatureView>("tasksFeature", FeatureType::Tasks),
+         &Attach<UIFeatureView>("contractFeature", FeatureType::Contract),
+         &Attach<UIFeatureView>("individualMarathonFeature", FeatureType::IndividualMarathon),
+         &Attach<UIFeatureView>("marathonFeature", FeatureType::Marathon),
+         &Attach<UIFeatureView>("battleSeasonFeature", FeatureType::BattleSeason)}};
     UIFeatureView& battleFeatureView = Attach<UIFeatureView>("battleFeature", FeatureType::Battle);
     LobbyDollActionSenderView& senderView = Attach<LobbyDollActionSenderView>("senderView");
     UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");
@@ -69,6 +65,9 @@ private:
     UILeagueProgressView& leagueProgressView = Attach<UILeagueProgressView>("leagueProgressView");
     UITasksWidget& tasksWidget = Attach<UITasksWidget>("tasksWidget");
     UITaskTooltip& taskTooltip = Attach<UITaskTooltip>("taskTooltip");
+    UIIndividualContractView& uiContractView = Attach<UIIndividualContractView>("contractFeature");
+    UIIndividualMarathonView& uiIndividualMarathonView = Attach<UIIndividualMarathonView>("individualMarathonFeature");
+    UIMarathonView& uiMarathonView = Attach<UIMarathonView>("marathonFeature");
     UIBattleSeasonWidget& battleSeasonWidget = Attach<UIBattleSeasonWidget>("battleSeasonWidget");
 };
 

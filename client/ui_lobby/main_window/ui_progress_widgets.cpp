@@ -8,6 +8,9 @@
 #include "client/ui_lobby/guidance/meta_tutorial_system.h"
 #include "client/ui_lobby/main_window/ui_main_window_model.h"
 #include "client/ui_social/guidance/helper_system.h"
+#include "client/ui_social/progress/ui_contract_window.h"
+#include "client/ui_social/progress/ui_individual_marathon_window.h"
+#include "client/ui_social/progress/ui_marathon_window.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
 
 namespace Tavrin::Ostra::Client {
@@ -99,6 +102,26 @@ void UITaskTooltip::OnAction() {
 
 void UITaskTooltip::OpenTasksWindow() const {
     UIStack::Instance().Open<UITasksWindow>(false);
+}
+
+// The contract, the daily gifts and the marathon
+
+void UIIndividualContractView::Init(UIMainWindowModel& model) {
+    disposable += actionButton.Clicked.Subscribe([] { UIStack::Instance().Open<UIContractWindow>(); });
+    notificationImage.SetActive(model.ContractHasNotification());
+}
+
+void UIIndividualMarathonView::Init(UIMainWindowModel& model) {
+    disposable +=
+        individualMarathonButton.Clicked.Subscribe([] { UIStack::Instance().Open<UIIndividualMarathonWindow>(); });
+    Root().SetActive(model.IsIndividualMarathonAvailable());
+}
+
+void UIMarathonView::Init(UIMainWindowModel& model) {
+    disposable += actionButton.Clicked.Subscribe([] { UIStack::Instance().Open<UIMarathonWindow>(); });
+    const bool active = model.IsMarathonActive();
+    Root().SetActive(active);
+    notificationImage.SetActive(active && model.IsMarathonLive() && model.IsMarathonRewardable());
 }
 
 }  // namespace Tavrin::Ostra::Client

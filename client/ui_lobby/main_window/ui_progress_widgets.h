@@ -53,4 +53,33 @@ private:
     IGameSystemLocator* gameSystemLocator = nullptr;
 };
 
+// The contract button; its badge shows while a day of the contract waits to be taken.
+class UIIndividualContractView final : public UIWidget<> {
+public:
+    void Init(UIMainWindowModel& model);
+
+private:
+    ui::Button& actionButton = Find<ui::Button>("actionButton");
+    ui::Element& notificationImage = Find("notificationImage");
+};
+
+// The daily gifts' button, shown while the gifts last.
+class UIIndividualMarathonView final : public UIWidget<> {
+public:
+    void Init(UIMainWindowModel& model);
+
+private:
+    ui::Button& individualMarathonButton = Find<ui::Button>("actionButton");
+};
+
+// The marathon's button, shown while a marathon exists; its badge while today's reward waits.
+class UIMarathonView final : public UIWidget<> {
+public:
+    void Init(UIMainWindowModel& model);
+
+private:
+    ui::Button& actionButton = Find<ui::Button>("actionButton");
+    ui::Element& notificationImage = Find("notificationImage");
+};
+
 }  // namespace Tavrin::Ostra::Client

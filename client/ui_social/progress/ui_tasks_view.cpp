@@ -41,7 +41,7 @@ void UITaskView::Redraw() {
     UpdateBackground();
     ResourceSystem::Instance().SetPictureAsync(icon, model->IconResourceId());
     infoTitle.SetKey(model->TitleCode());
-    progressTitle.SetText(Localize(model->Progress()));
+    progressTitle.SetText(model->Progress());
     rewardTitle.SetKey(model->RewardCode());
     helperButton.Label().SetKey(model->HelperButtonCode());
     progress.SetFill(model->ProgressNormalized());

@@ -67,7 +67,9 @@ bool Texture::IsLost() const {
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     for (const char* extension : {".png", ".svg"}) {
         if (const auto file = FindAsset(std::string(path) + extension)) {
-            return std::make_shared<Texture>(Image::Load(*file), Filter::Mipmaps);
+            auto texture = std::make_shared<Texture>(Image::Load(*file), Filter::Mipmaps);
+            texture->file = *file;
+            return texture;
         }
     }
     return nullptr;
@@ -79,6 +81,11 @@ void Texture::Paste(const Image& source, int x, int y) {
                "The piece does not fit in the texture.");
         pending.push_back({source, x, y});
         return;
+    }
+    if (!file.empty()) {
+        // From now on it is a picture of its own.
+        if (image.Width() != width) image = Image::Load(file);
+        file.clear();
     }
     image.Paste(source, x, y);
     // Past this many pieces, one upload of the rows that hold them all costs less than a call for each.
@@ -99,6 +106,7 @@ void Texture::Paste(const Image& source, int x, int y) {
 void Texture::Bind() const {
     const bool fresh = object.Create();
     glBindTexture(GL_TEXTURE_2D, object.Name());
+    if (fresh && !file.empty() && image.Width() != width) image = Image::Load(file);
     if (fresh) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(filter));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR);
@@ -124,6 +132,7 @@ void Texture::Bind() const {
     }
     pending.clear();
     uploaded = true;
+    if (!file.empty()) image = Image();
     if (filter == Filter::Mipmaps) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, static_cast<float>(masterLimit));
 }
 

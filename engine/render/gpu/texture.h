@@ -55,7 +55,9 @@ private:
 
     int width;
     int height;
-    Image image;
+    mutable Image image;
+    // A picture from a file lets go of its pixels once they are uploaded, and reads them again for a new window.
+    std::filesystem::path file;
     bool keepsCopy = true;
     Filter filter;
     mutable GlObject object{GlObject::Kind::Texture};

@@ -51,7 +51,7 @@ TEST_F(Rewards, BarStopsForTheNewLevelAndAnAdvertDoublesTheReward) {
     // The new level opens the tasks, whose report comes after a battle.
     WaitForWindow(UIWindowId::TasksWindow);
     finger.Tap("nextButton");
-    WaitForWindow(UIWindowId::MainWindow);
+    WaitForLobby();
     EXPECT_EQ(User().UserExperience.Get(), 2 * earned);
 }
 
@@ -62,7 +62,7 @@ TEST_F(Rewards, LeavingEarlyStillAnnouncesTheLevel) {
     finger.Back();
     WaitForWindow(UIWindowId::TasksWindow);
     finger.Back();
-    WaitForWindow(UIWindowId::MainWindow);
+    WaitForLobby();
     StepFor(5s);
     EXPECT_EQ(TopWindow(), UIWindowId::MainWindow);
 }

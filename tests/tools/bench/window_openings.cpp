@@ -16,6 +16,9 @@
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
+#include "client/ui_social/progress/ui_contract_window.h"
+#include "client/ui_social/progress/ui_individual_marathon_window.h"
+#include "client/ui_social/progress/ui_marathon_window.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
 #include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
@@ -132,6 +135,12 @@ std::vector<WindowOpening> WindowOpenings(IGameSystemLocator& locator) {
         openings.push_back({afterBattle ? "TasksWindow_AfterBattle" : "TasksWindow", UIWindowId::TasksWindow,
                             [afterBattle] { UIStack::Instance().Open<UITasksWindow>(afterBattle); }, true});
     }
+    openings.push_back(
+        {"ContractWindow", UIWindowId::ContractWindow, [] { UIStack::Instance().Open<UIContractWindow>(); }});
+    openings.push_back({"IndividualMarathonWindow", UIWindowId::IndividualMarathonWindow,
+                        [] { UIStack::Instance().Open<UIIndividualMarathonWindow>(); }});
+    openings.push_back(
+        {"MarathonWindow", UIWindowId::MarathonWindow, [] { UIStack::Instance().Open<UIMarathonWindow>(); }});
     AddArsenalOpenings(locator, openings);
     return openings;
 }

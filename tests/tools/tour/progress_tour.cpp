@@ -1,10 +1,17 @@
 #include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/battle_payloads.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/time_system.h"
 #include "client/meta_features/progression/attributes_system.h"
+#include "client/meta_features/progression/individual_marathon_system.h"
 #include "client/ui_shared/front_door/loading_screen.h"
+#include "client/ui_social/progress/ui_contract_window.h"
+#include "client/ui_social/progress/ui_individual_marathon_window.h"
+#include "client/ui_social/progress/ui_marathon_window.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
 #include "local_server/accounts/account.h"
+#include "sdk/local/local_backend.h"
 #include "tests/tools/tour/tour.h"
 
 namespace Tavrin::Ostra::Client {
@@ -23,6 +30,13 @@ void ReenterAtLevel(GameTest& game, int level) {
 void WaitForList(GameTest& game) {
     game.WaitFor("the list", [] { return !Testing::TryFindShown("spinner"); });
     game.StepFor(300ms);
+}
+
+void CloseReward(GameTest& game) {
+    game.WaitForWindow(UIWindowId::RewardWindow);
+    game.finger.Tap("closeButton");
+    game.WaitFor("the reward to close", [] { return !GameTest::IsOpen(UIWindowId::RewardWindow); });
+    WaitForList(game);
 }
 
 }  // namespace
@@ -54,6 +68,57 @@ TEST_P(Tour, Tasks) {
     WaitForList(*this);
     Photograph("TasksWindowEmpty");
     TakeErrors();
+}
+
+// A contract bought, a day of it missed and one to come; the daily gifts and the marathon on a later day.
+TEST_P(Tour, ContractAndMarathons) {
+    Loop::Service<sdk::LocalBackend>().ScriptedOutcome = sdk::Outcome::Succeeded;
+    StartInLobby();
+    ReenterAtLevel(*this, 6);
+    Photograph("MainWindowWithEvents");
+
+    UIStack::Instance().Open<UIContractWindow>();
+    WaitForWindow(UIWindowId::ContractWindow);
+    WaitForList(*this);
+    Photograph("ContractStore");
+    finger.Tap(Testing::FindShown("contractsView").GetNode().Get<UIContractsView>()->Views().front()->ActionButton());
+    CloseReward(*this);
+    Photograph("ContractToday");
+    finger.Back();
+    server.Clock.Advance(2 * 24h);
+    System<TimeSystem>().SyncTime(server.Clock.Now());
+    UIStack::Instance().Open<UIContractWindow>();
+    WaitForWindow(UIWindowId::ContractWindow);
+    WaitForList(*this);
+    finger.Tap("actionButton");
+    CloseReward(*this);
+    Photograph("ContractMissedDay");
+    const auto& days = *Testing::FindShown("contractRewardsView").GetNode().Get<UIContractRewardsView>();
+    finger.Tap(days.Views().at(4)->ActionButton());
+    StepFor(300ms);
+    Photograph("ContractFutureDay");
+    finger.Back();
+    WaitForWindow(UIWindowId::MainWindow);
+
+    Await(System<IndividualMarathonSystem>().TakeRewardDirectly(2));
+    UIStack::Instance().Open<UIIndividualMarathonWindow>();
+    WaitForWindow(UIWindowId::IndividualMarathonWindow);
+    WaitForList(*this);
+    Photograph(UIWindowId::IndividualMarathonWindow);
+    finger.Back();
+    WaitForWindow(UIWindowId::MainWindow);
+
+    UIStack::Instance().Open<UIMarathonWindow>();
+    WaitForWindow(UIWindowId::MarathonWindow);
+    WaitForList(*this);
+    Photograph(UIWindowId::MarathonWindow);
+    finger.Tap("takeButton");
+    CloseReward(*this);
+    WaitForWindow(UIWindowId::MainWindow);
+    UIStack::Instance().Open<UIMarathonWindow>();
+    WaitForWindow(UIWindowId::MarathonWindow);
+    WaitForList(*this);
+    Photograph("MarathonTaken");
 }
 
 }  // namespace Tavrin::Ostra::Client
