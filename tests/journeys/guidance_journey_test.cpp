@@ -22,7 +22,7 @@ namespace {
 
 class GuidanceJourney : public GameTest {
 protected:
-    // Closes the lobby's popups one by one until the window shows or the main window stays on top.
+    // Puts the lobby's popups by one by one until the window shows or the main window stays on top.
     bool Meets(UIWindowId window) {
         int framesOnTop = 0;
         bool met = false;
@@ -31,7 +31,7 @@ protected:
             [&] {
                 met = TopWindow() == window;
                 framesOnTop = TopWindow() == UIWindowId::MainWindow ? framesOnTop + 1 : 0;
-                if (!met && framesOnTop == 0) finger.Back();
+                if (!met && framesOnTop == 0) PassPopup();
                 return met || framesOnTop > 3;
             },
             60s);

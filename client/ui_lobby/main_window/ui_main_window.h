@@ -49,7 +49,15 @@ private:
          &Attach<UIFeatureView>("contractFeature", FeatureType::Contract),
          &Attach<UIFeatureView>("individualMarathonFeature", FeatureType::IndividualMarathon),
          &Attach<UIFeatureView>("marathonFeature", FeatureType::Marathon),
-         &Attach<UIFeatureView>("battleSeasonFeature", FeatureType::BattleSeason)}};
+         &Attach<UIFeatureView>("battleSeasonFeature", FeatureType::BattleSeason),
+         &Attach<UIFeatureView>("profileFeature", FeatureType::Profile),
+         &Attach<UIFeatureView>("ratingFeature", FeatureType::Rating),
+         &Attach<UIFeatureView>("friendsFeature", FeatureType::Friends),
+         &Attach<UIFeatureView>("mailFeature", FeatureType::Mail)}};
+    // What the steps of the lobby tutorial press.
+    MetaTutorialActionTarget& friendsTarget = Attach<MetaTutorialActionTarget>("friendsButton", "friends");
+    MetaTutorialActionTarget& leagueTarget = Attach<MetaTutorialActionTarget>("leagueButton", "league");
+    MetaTutorialActionTarget& tasksTarget = Attach<MetaTutorialActionTarget>("tasksWidget/actionButton", "tasks");
     UIFeatureView& battleFeatureView = Attach<UIFeatureView>("battleFeature", FeatureType::Battle);
     LobbyDollActionSenderView& senderView = Attach<LobbyDollActionSenderView>("senderView");
     UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");
