@@ -141,7 +141,10 @@ void GameEntryPoint::AddSystems() {
                     {.Level = 0, .Layout = "meta_tutorial/first_battle", .HelperType = "BattleSearch"},
                     {.Level = 1, .Layout = "meta_tutorial/tasks", .ActionTargetId = "tasks"},
                     {.Level = 2, .Layout = "meta_tutorial/league", .ActionTargetId = "league"},
-                    {.Level = 3, .Layout = "meta_tutorial/friends", .ActionTargetId = "friends"}});
+                    {.Level = 3, .Layout = "meta_tutorial/friends", .ActionTargetId = "friends"},
+                    {.Level = 4, .Layout = "meta_tutorial/season", .ActionTargetId = "season"},
+                    {.Level = 5, .Layout = "meta_tutorial/offer", .ActionTargetId = "offer"},
+                    {.Level = 6, .Layout = "meta_tutorial/contract", .ActionTargetId = "contract"}});
     machine.AddSets<GameSystems>();
 
     auto& backend = Loop::Service<sdk::LocalBackend>();

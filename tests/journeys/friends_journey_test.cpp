@@ -109,7 +109,8 @@ TEST_F(FriendsJourney, StrangersBefriendEachOtherFightAsAGroupAndPartAgain) {
     EXPECT_FALSE(server.Stored(b.Index).history.at(0).isVictory);
     ann->Do("tap closeButton");
     bob->Do("tap closeButton");
-    // A level up, the tasks' report and the league's come before the lobby, each passed once by its own button.
+    // A level up, the tasks' report, the league's and the marathon come before the lobby, each passed once by its own
+    // button.
     // The daily gifts keep the player until today's is taken.
     const auto pass = [](const PlayerReport& who, int& passed) -> std::string {
         if (who.TopWindow == passed) return "";
@@ -120,7 +121,8 @@ TEST_F(FriendsJourney, StrangersBefriendEachOtherFightAsAGroupAndPartAgain) {
             return giftTaken ? "tap closeButton" : "tap buttonView/actionButton";
         if (Shows(who, UIWindowId::RewardWindow)) return "tap closeButton";
         if (Shows(who, UIWindowId::TasksWindow) || Shows(who, UIWindowId::LeagueWindow)) return "tap nextButton";
-        if (Shows(who, UIWindowId::LeagueProgressWindow)) return "tap backButton";
+        if (Shows(who, UIWindowId::LeagueProgressWindow) || Shows(who, UIWindowId::MarathonWindow))
+            return "tap backButton";
         passed = -1;
         return "";
     };

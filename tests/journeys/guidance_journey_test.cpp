@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "client/core/content/content_system.h"
 #include "client/core/content/settings_content.h"
 #include "client/core/persistence/persistence_system.h"
@@ -7,6 +9,7 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/battle_payloads.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/ui_lobby/guidance/meta_tutorial_system.h"
 #include "client/ui_shared/front_door/loading_screen.h"
 #include "client/ui_social/progress/ui_tasks_view.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
@@ -59,21 +62,26 @@ TEST_F(GuidanceJourney, EachLevelShowsItsStepOnceAndItsFeatureStaysMarkedUntilUs
 
     struct Stop {
         int Level;
-        std::string Feature;
+        std::vector<std::string> Features;
         std::string FeatureKey;
         UIWindowId Window;
     };
-    for (const Stop& stop : {Stop{1, "tasksFeature", "Tasks", UIWindowId::TasksWindow},
-                             {2, "ratingFeature", "Rating", UIWindowId::LeagueWindow},
-                             {3, "friendsFeature", "Friends", UIWindowId::FriendsWindow}}) {
-        SCOPED_TRACE(stop.Feature);
+    for (const Stop& stop : {Stop{1, {"tasksFeature"}, "Tasks", UIWindowId::TasksWindow},
+                             {2, {"ratingFeature"}, "Rating", UIWindowId::LeagueWindow},
+                             {3, {"friendsFeature", "groupsFeature"}, "Friends", UIWindowId::FriendsWindow},
+                             {4, {"battleSeasonFeature"}, "BattleSeason", UIWindowId::BattleSeasonWindow},
+                             {5, {"customOfferWidget"}, "CustomOffer", UIWindowId::CustomOfferRotatorWindow},
+                             {6, {"contractFeature"}, "Contract", UIWindowId::ContractWindow}}) {
+        SCOPED_TRACE(stop.FeatureKey);
         const std::string record = "meta_tutorial_step_" + std::to_string(stop.Level);
         System<PersistenceSystem>().RemoveData(record);
         server.Edit([&stop](LocalServer::Account& account) { account.model.level = stop.Level; });
         System<RecoverySystem>().Reset();
         WaitForLobby();
         WaitFor("the step", stepShown);
-        EXPECT_TRUE(isMarked(stop.Feature));
+        // What the step points at has come: the offers' card waits for their list.
+        WaitFor("the feature", [&stop] { return TryFindShown(stop.Features.front()) != nullptr; });
+        for (const std::string& feature : stop.Features) EXPECT_TRUE(isMarked(feature));
         StepFor(500ms);
         finger.Tap("tutorialButton");
         WaitForWindow(stop.Window);
@@ -82,24 +90,53 @@ TEST_F(GuidanceJourney, EachLevelShowsItsStepOnceAndItsFeatureStaysMarkedUntilUs
         EXPECT_TRUE(System<PersistenceSystem>().HasValue(stop.FeatureKey));
         UIStack::Instance().BackTo(UIWindowId::MainWindow);
         WaitForWindow(UIWindowId::MainWindow);
-        EXPECT_FALSE(isMarked(stop.Feature));
+        for (const std::string& feature : stop.Features) EXPECT_FALSE(isMarked(feature));
 
         // Once: the next visit of the lobby has no step.
         System<RecoverySystem>().Reset();
         WaitForLobby();
         StepFor(2s);
         EXPECT_FALSE(stepShown());
-        EXPECT_FALSE(isMarked(stop.Feature));
+        for (const std::string& feature : stop.Features) EXPECT_FALSE(isMarked(feature));
     }
 
-    // The mail opened with the tasks and was never used: it is still new, until it is.
-    EXPECT_TRUE(isMarked("mailFeature"));
-    StepFor(400ms);
-    finger.Tap("mailButton");
-    WaitForWindow(UIWindowId::MailWindow);
-    finger.Back();
-    WaitForWindow(UIWindowId::MainWindow);
-    EXPECT_FALSE(isMarked("mailFeature"));
+    // The mail opened with the tasks and the bank from the start, and neither was used: each is still new, until it is.
+    for (const auto& [feature, button, window] :
+         {std::tuple{"mailFeature", "mailButton", UIWindowId::MailWindow},
+          std::tuple{"bankFeature", "goldView/bankButton", UIWindowId::BankWindow}}) {
+        SCOPED_TRACE(feature);
+        EXPECT_TRUE(isMarked(feature));
+        StepFor(400ms);
+        finger.Tap(button);
+        WaitForWindow(window);
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        WaitForWindow(UIWindowId::MainWindow);
+        EXPECT_FALSE(isMarked(feature));
+    }
+}
+
+// The tooltip of the leading task keeps clear of a step that shows, and comes at every level that has a leading task
+// once the step is done.
+TEST_F(GuidanceJourney, TheLeadingTaskIsNamedWheneverNoStepIsShowing) {
+    using Testing::TryFindShown;
+    StartInLobby();
+    WaitFor("the tooltip", [] { return TryFindShown("taskTooltip") != nullptr; });
+    const auto& leadingTasks = GetContent<MetaSettingsContentDataCollection>().LeadingTasks();
+    for (int level = 1; level < std::ssize(leadingTasks); ++level) {
+        SCOPED_TRACE(level);
+        System<PersistenceSystem>().RemoveData(MetaTutorialSystem::RecordPrefix + std::to_string(level));
+        server.Edit([level](LocalServer::Account& account) { account.model.level = level; });
+        System<RecoverySystem>().Reset();
+        WaitForLobby();
+        WaitFor("the step", [] { return TryFindShown("tutorialButton") != nullptr; });
+        EXPECT_FALSE(TryFindShown("taskTooltip"));
+        StepFor(500ms);
+        finger.Tap("tutorialButton");
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        WaitForWindow(UIWindowId::MainWindow);
+        WaitFor("the tooltip", [] { return TryFindShown("taskTooltip") != nullptr; });
+        EXPECT_FALSE(TryFindShown("taskTooltip")->Find<ui::Text>("taskDescriptionText").GetText().empty());
+    }
 }
 
 // Each task's go button leads to its activity, and back from there is never a dead end.

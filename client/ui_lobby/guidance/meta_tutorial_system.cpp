@@ -22,11 +22,18 @@ Task<> MetaTutorialSystem::ExecuteAsync() {
     });
     co_await step->ExecutePayload();
     record.Save(true);
+    StepDone.Emit();
 }
 
+// A level without a step of its own has nothing to wait for.
 bool MetaTutorialSystem::IsMetaTutorialActive() const {
-    return !GetMetaTutorialLevelRecord(UserLevel()).Validate() &&
-           UserLevel() < std::ssize(GetContent<MetaSettingsContentDataCollection>().LeadingTasks());
+    const int level = UserLevel();
+    return HasStep(level) && !GetMetaTutorialLevelRecord(level).Validate() &&
+           level < std::ssize(GetContent<MetaSettingsContentDataCollection>().LeadingTasks());
+}
+
+bool MetaTutorialSystem::HasStep(int level) const {
+    return std::ranges::find(templates, level, &MetaTutorialStepTemplate::Level) != templates.end();
 }
 
 LocalRecord<bool> MetaTutorialSystem::GetMetaTutorialLevelRecord(int level) const {

@@ -53,11 +53,20 @@ private:
          &Attach<UIFeatureView>("profileFeature", FeatureType::Profile),
          &Attach<UIFeatureView>("ratingFeature", FeatureType::Rating),
          &Attach<UIFeatureView>("friendsFeature", FeatureType::Friends),
-         &Attach<UIFeatureView>("mailFeature", FeatureType::Mail)}};
+         &Attach<UIFeatureView>("mailFeature", FeatureType::Mail),
+         &Attach<UIFeatureView>("bankFeature", FeatureType::Bank),
+         &Attach<UIFeatureView>("customOfferWidget", FeatureType::CustomOffer),
+         // A group is made of friends.
+         &Attach<UIFeatureView>("groupsFeature", FeatureType::Friends)}};
     // What the steps of the lobby tutorial press.
     MetaTutorialActionTarget& friendsTarget = Attach<MetaTutorialActionTarget>("friendsButton", "friends");
     MetaTutorialActionTarget& leagueTarget = Attach<MetaTutorialActionTarget>("leagueButton", "league");
     MetaTutorialActionTarget& tasksTarget = Attach<MetaTutorialActionTarget>("tasksWidget/actionButton", "tasks");
+    MetaTutorialActionTarget& seasonTarget =
+        Attach<MetaTutorialActionTarget>("battleSeasonWidget/actionButton", "season");
+    MetaTutorialActionTarget& offerTarget = Attach<MetaTutorialActionTarget>("customOfferWidget/actionButton", "offer");
+    MetaTutorialActionTarget& contractTarget =
+        Attach<MetaTutorialActionTarget>("contractFeature/actionButton", "contract");
     UIFeatureView& battleFeatureView = Attach<UIFeatureView>("battleFeature", FeatureType::Battle);
     LobbyDollActionSenderView& senderView = Attach<LobbyDollActionSenderView>("senderView");
     UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");
