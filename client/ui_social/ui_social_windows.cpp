@@ -6,6 +6,7 @@
 #include "client/ui_social/friends/ui_groups_window.h"
 #include "client/ui_social/friends/ui_invite_friend_window.h"
 #include "client/ui_social/friends/ui_mail_window.h"
+#include "client/ui_social/guidance/ui_rate_us_window.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
@@ -48,6 +49,9 @@ std::vector<UIWindowTemplate> UISocialWindows() {
         Window::Of<UIContractWindow>(),
         Window::Of<UIIndividualMarathonWindow>(),
         Window::Of<UIMarathonWindow>(),
+
+        // Guidance
+        Window::Of<UIRateUsWindow>(),
 
         // Battle season
         Window::Of<UIBattleSeasonWindow>(),

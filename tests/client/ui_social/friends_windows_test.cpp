@@ -23,7 +23,10 @@ using Testing::TryFindShown;
 // The lobby, with friends and a group as the push channel would have brought them.
 class FriendsWindows : public GameTest {
 protected:
-    FriendsWindows() { StartInLobby(); }
+    FriendsWindows() {
+        StartInLobby();
+        ReachLevel(3);
+    }
 
     MetaModel& Model() const { return System<MetaModel>(); }
     int Self() const { return Model().Index; }

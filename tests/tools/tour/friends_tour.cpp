@@ -50,6 +50,7 @@ struct FriendsTour : Tour {};
 
 TEST_P(FriendsTour, Friends) {
     StartInLobby();
+    ReachLevel(3);
     Stage(*this);
     Step(2);
     Photograph("MainWindow_group");
