@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <tuple>
 
 #include "client/core/ui_framework/ui_queue.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -15,8 +14,7 @@
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "engine/async/task.h"
-#include "engine/reactive/signal.h"
-#include "engine/scene/node.h"
+#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -128,11 +126,8 @@ TEST_F(WindowKit, OpeningAndClosingAWindowFiftyTimesLeavesNodesSubscriptionsAndT
         WaitForWindow(UIWindowId::RewardWindow);
         finger.Back();
         Step(3);
-        return std::tuple(Node::LiveNodes(), Signal::LiveSubscriptions(), LiveTasks());
     };
-    const auto afterFirst = openAndClose();
-    for (int time = 1; time < 50; ++time) openAndClose();
-    EXPECT_EQ(openAndClose(), afterFirst);
+    ExpectRoundsLeaveNothingBehind(openAndClose);
 }
 
 }  // namespace
