@@ -3,6 +3,7 @@
 #include "engine/app/window.h"
 #include "engine/render/gpu/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/draw/atlas.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/touch/desk_controls.h"
 #include "engine/ui/type/font_set.h"
@@ -316,6 +317,55 @@ TEST_F(UiTest, DrawsADialogInAFewCalls) {
     EXPECT_TRUE(amber.R > 230 && amber.G > 150 && amber.B < 80);
     EXPECT_LE(Screen::Counts().DrawCalls, 6);
     EXPECT_THAT(ClippedTexts(), ElementsAre());
+}
+
+// A picture drawn at a quarter of its size keeps only the levels that the graphics library samples then: drawn once
+// larger it takes them back, and drawn small again it looks as it did with every level there.
+TEST_F(UiTest, APictureDrawnSmallLooksTheSameWithoutItsLargestLevels) {
+    Window window({.Offscreen = true});
+    Element& root = Show(R"(<window style="screen">
+        <image id="picture" anchor="top-left" sprite="pictures/weapons/hornet_card" width="120" height="72"/>
+      </window>)");
+    auto& picture = root.Find<Image>("picture");
+    const auto shown = [&] {
+        Step();
+        const engine::Image screen = window.Screenshot();
+        std::vector<Pixel> pixels;
+        for (int y = 0; y < 72; ++y) {
+            for (int x = 0; x < 120; ++x) pixels.push_back(screen.At(x, screen.Height() - 1 - y));
+        }
+        return pixels;
+    };
+    const std::vector<Pixel> fitted = shown();
+    EXPECT_GT(std::ranges::count_if(fitted, [](Pixel pixel) { return pixel.R + pixel.G + pixel.B > 60; }), 2000);
+
+    picture.SetSize({480, 288});
+    shown();
+    picture.SetSize({120, 72});
+    const std::vector<Pixel> whole = shown();
+    const auto near = [](Pixel one, Pixel other) {
+        return std::abs(one.R - other.R) <= 1 && std::abs(one.G - other.G) <= 1 && std::abs(one.B - other.B) <= 1;
+    };
+    EXPECT_TRUE(std::ranges::equal(fitted, whole, near));
+}
+
+TEST_F(UiTest, APicturesFirstDrawingSettlesItsLevelsAndOnlyALargerOneChangesThem) {
+    FontSet fonts;
+    Atlas atlas(fonts);
+    const std::string path = "pictures/weapons/hornet_card";
+    const auto size = [&] { return atlas.Sprite(path, Vec2(120, 72)).Size; };
+    EXPECT_EQ(size(), Vec2(480, 288));
+    EXPECT_TRUE(atlas.FitPicture(path, 4.5F));
+    EXPECT_EQ(size(), Vec2(120, 72));
+    EXPECT_FALSE(atlas.FitPicture(path, 4));
+    // Smaller than all drawings before, it keeps what those need.
+    EXPECT_FALSE(atlas.FitPicture(path, 16));
+    // In texels of what it has now: under two of the file's to a pixel.
+    EXPECT_TRUE(atlas.FitPicture(path, 0.4F));
+    EXPECT_EQ(size(), Vec2(480, 288));
+    // A slice, or anything drawn from its texels, keeps every level.
+    EXPECT_FALSE(atlas.FitPicture(path, 0));
+    EXPECT_FALSE(atlas.FitPicture("icons/close", 4));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ constexpr float PenSteps = 3;
 // Above this a third of a pixel no longer shows.
 constexpr float LargestFineText = 32;
 constexpr int PictureLifetime = 600;
+constexpr int MostLevelsLeftOut = 8;
 constexpr Pixel Opaque{255, 255, 255, 255};
 
 int RoundUp(int value, int step) {
@@ -125,9 +126,24 @@ Atlas::SpriteFile& Atlas::Open(const std::string& path) {
     if (const auto drawing = FindAsset(path + ".svg")) {
         file.Drawing = *drawing;
     } else {
-        Guarded([&] { file.Picture = Resources::Load<Texture>(path); });
+        // The atlas is what keeps pictures, each fitted to the sizes at which it is drawn.
+        Guarded([&] { file.Picture = Texture::Load(path); });
     }
     return file;
+}
+
+bool Atlas::FitPicture(const std::string& path, float texelsPerPixel) {
+    const auto found = sprites.find(path);
+    if (found == sprites.end() || !found->second.Picture) return false;
+    SpriteFile& file = found->second;
+    Texture& picture = *file.Picture;
+    // In whole halvings of the file: the level that the graphics library picks for this drawing is always kept.
+    const float ofFile = texelsPerPixel * static_cast<float>(1 << picture.LeftOutLevels());
+    const int levels = ofFile >= 2 ? std::min(TruncateToInt(std::log2(ofFile)), MostLevelsLeftOut) : 0;
+    const bool changes = file.Fitted ? levels < picture.LeftOutLevels() : levels != picture.LeftOutLevels();
+    file.Fitted = true;
+    if (changes) picture.LeaveOutLevels(levels);
+    return changes;
 }
 
 Region Atlas::Sprite(const std::string& path, Vec2 pixelSize) {

@@ -33,6 +33,10 @@ public:
     const Region& Corner(CornerKind kind, int radius, int width);
     // A drawing goes into the atlas; a picture keeps a texture of its own.
     Region Sprite(const std::string& path, Vec2 pixelSize);
+    // For a picture that is about to be drawn at `texelsPerPixel` texels of its texture to a pixel (0 for one that must
+    // keep every texel): the first drawing, and any larger than all before it, settle how many of its largest mipmap
+    // levels it leaves out. True when that changed its size, so that a region asked for before is stale.
+    bool FitPicture(const std::string& path, float texelsPerPixel);
 
     // Once something has not fitted, or the window that held the pieces has closed, what was drawn is incomplete:
     // Clear and draw it all again.
@@ -45,7 +49,8 @@ private:
     struct SpriteFile {
         std::filesystem::path Drawing;
         std::unordered_map<int, Region> BySize;
-        std::shared_ptr<const Texture> Picture;
+        std::shared_ptr<Texture> Picture;
+        bool Fitted = false;
         int Idle = 0;
     };
 
