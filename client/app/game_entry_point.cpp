@@ -10,10 +10,10 @@
 #include "client/app/states/single_battle_state.h"
 #include "client/app/states/state_systems.h"
 #include "client/app/states/tutorial_state.h"
-#include "client/app/ui_windows_source.h"
 #include "client/core/state_machine/game_constants.h"
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_pool_system.h"
+#include "client/core/ui_framework/ui_window.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/progress/ui_contract_window.h"
 #include "client/ui_social/progress/ui_marathon_window.h"
@@ -122,7 +122,7 @@ void GameEntryPoint::AddSystems() {
     GameStateMachine& machine = gameStateMachine;
     machine.AddSystem<LogSystem>(bufferLogger);
     auto& metaSystem = machine.AddSystem<MetaSystem>();
-    machine.AddSystem<UISystem>(UIWindows(), uiRoot, uiFaderController, uiTooltip, uiNotification);
+    machine.AddSystem<UISystem>(RegisteredWindows(), uiRoot, uiFaderController, uiTooltip, uiNotification);
     machine.AddSystem<AppStateSystem>(appStateListener);
     machine.AddSystem<PoolSystem>(mainScene.AddChild("Pools"));
     machine.AddSystem<AuthSystem>([](IGameSystemLocator& locator) {

@@ -23,6 +23,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIMainWindow);
+
 void UIMainWindow::OnWindowOpen(UIMainWindowModel& model) {
     // The lobby waits for this, so it is said also when the opening fails.
     const Subscription opened = OnDispose([&model] { model.TriggerFullInitialization(); });

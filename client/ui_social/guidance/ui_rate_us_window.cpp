@@ -17,6 +17,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIRateUsWindow);
+
 UIRateUsWindowModel::UIRateUsWindowModel(IGameSystemLocator& locator)
     : gameSystemLocator(locator),
       karvoSystem(locator.GetSystem<KarvoSystem>()),

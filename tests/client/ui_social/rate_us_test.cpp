@@ -13,9 +13,8 @@
 #include "engine/data/json_value.h"
 #include "engine/device/device.h"
 #include "engine/reactive/loop.h"
-#include "engine/reactive/signal.h"
-#include "engine/scene/node.h"
 #include "engine/ui/widgets/text_field.h"
+#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -173,14 +172,10 @@ TEST_F(RateUs, OpeningAndClosingFiftyTimesLeavesNothingBehind) {
         finger.Back();
         WaitForWindow(UIWindowId::MainWindow);
     };
-    const auto measure = [] { return std::tuple(Node::LiveNodes(), Signal::LiveSubscriptions(), LiveTasks()); };
     visit();
     StepFor(1s);
-    const auto before = measure();
     const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
-    for (int time = 0; time < 50; ++time) visit();
-    StepFor(1s);
-    EXPECT_EQ(measure(), before);
+    ExpectRoundsLeaveNothingBehind(visit, {.Settle = [this] { StepFor(1s); }});
     EXPECT_LT(__sanitizer_get_current_allocated_bytes(), bytes + 512 * 1024);
 }
 
