@@ -37,6 +37,7 @@ public:
 
 private:
     bool HasStep(int level) const;
+    static Task<bool> WaitForTarget(const MetaTutorialStepTemplate& definition);
     int UserLevel() const;
 
     Node& anchor;
