@@ -21,7 +21,8 @@ Task<> MetaTutorialSystem::ExecuteAsync() {
     LocalRecord<bool> record = GetMetaTutorialLevelRecord(UserLevel());
     const auto definition = std::ranges::find(templates, UserLevel(), &MetaTutorialStepTemplate::Level);
     if (definition == templates.end() || record.Validate()) co_return;
-    if (!co_await WaitForTarget(*definition)) co_return;
+    const bool pressesTarget = definition->HelperType.empty() && !definition->ActionTargetId.empty();
+    if (pressesTarget && !co_await WaitForTarget(definition->ActionTargetId)) co_return;
 
     const Handle<MetaTutorialShadableStep> step =
         ui::Template(definition->Layout).Create<MetaTutorialShadableStep>(&anchor, *definition);
@@ -42,9 +43,7 @@ bool MetaTutorialSystem::IsMetaTutorialActive() const {
 }
 
 // A step with nothing to press would hold the lobby for good (every offer bought, say): it comes on a later visit.
-Task<bool> MetaTutorialSystem::WaitForTarget(const MetaTutorialStepTemplate& definition) {
-    if (!definition.HelperType.empty() || definition.ActionTargetId.empty()) co_return true;
-    const std::string id = definition.ActionTargetId;
+Task<bool> MetaTutorialSystem::WaitForTarget(std::string id) {
     Task<> shown = WaitUntil([id] { return MetaTutorialActionTarget::FindShown(id) != nullptr; });
     Task<> late = Delay(TargetWait);
     // Also when the lobby goes first: the waits would go on by themselves.
