@@ -18,9 +18,10 @@ struct Part {
     std::chrono::seconds Length;
 };
 
-const std::map<std::string, Part> Parts{
-    {"battles", {SoakBattles, 180s}}, {"monkey", {SoakMonkey, 240s}}, {"kills", {SoakKills, 180s}},
-    {"windows", {SoakWindows, 180s}}};
+const std::map<std::string, Part> Parts{{"battles", {SoakBattles, 180s}},
+                                        {"monkey", {SoakMonkey, 240s}},
+                                        {"kills", {SoakKills, 180s}},
+                                        {"windows", {SoakWindows, 180s}}};
 
 std::string partName;
 unsigned roundSeed = 0;

@@ -38,11 +38,12 @@ namespace {
 constexpr int Storms = 8;
 constexpr int FramesBetweenPictures = 1500;
 
-// What a player who wants to get to the lobby would press, best first.
-constexpr std::array WaysOut{"guestButton", "reloadButton", "uiTutorialSkip",    "tutorialButton",
-                             "test_cancel", "test_close",   "positiveButton",    "leaveButton",
-                             "takeButton",  "closeButton",  "cancelButton",      "backButton",
-                             "menuButton",  "okayButton",   "clickThroughButton"};
+// What a player who wants to get to the lobby would press, best first. The daily gifts hold the player until today's
+// is taken by their action button.
+constexpr std::array WaysOut{"guestButton", "reloadButton", "uiTutorialSkip",     "tutorialButton",
+                             "test_cancel", "test_close",   "positiveButton",     "leaveButton",
+                             "takeButton",  "closeButton",  "cancelButton",       "backButton",
+                             "menuButton",  "okayButton",   "clickThroughButton", "actionButton"};
 
 // The windows whose control is in another window, which their back leads to, and the windows on the way there.
 using Path = std::vector<std::string_view>;
@@ -85,15 +86,15 @@ public:
         MakeRichVeteran();
         const std::size_t count = WindowOpenings(Machine()).size();
         for (std::size_t visit = 0; visit < 2 * count; ++visit) Visit(visit % count);
-        std::vector<std::string_view> unseen;
+        std::vector<std::string> unseen;
         for (const UIWindowTemplate& window : UIWindows()) {
-            if (!seen.contains(window.Id)) unseen.push_back(EnumName(window.Id));
+            if (!seen.contains(window.Id)) unseen.emplace_back(EnumName(window.Id));
         }
-        return fmt::format("{} actions in {:.0f} s of play; {} of {} openings reached, {} of {} windows seen (not {}); "
-                           "{} levels compared, the last {}; changed by the monkey: {}; not opened: {}",
-                           monkey.Actions, Time::Now(), reached.size(), count, seen.size(), UIWindows().size(),
-                           fmt::join(unseen, ", "), compared, Level::Now().Text(), fmt::join(changed, ", "),
-                           fmt::join(skipped, ", "));
+        return fmt::format(
+            "{} actions in {:.0f} s of play; {} of {} openings reached, {} of {} windows seen (not {}); "
+            "{} levels compared, the last {}; changed by the monkey: {}; not opened: {}",
+            monkey.Actions, Time::Now(), reached.size(), count, seen.size(), UIWindows().size(),
+            fmt::join(unseen, ", "), compared, Level::Now().Text(), fmt::join(changed, ", "), fmt::join(skipped, ", "));
     }
 
 private:
