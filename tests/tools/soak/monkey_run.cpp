@@ -7,7 +7,6 @@
 
 #include "client/app/states/matchmaking_state.h"
 #include "client/app/states/tutorial_state.h"
-#include "client/app/ui_windows_source.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
 #include "client/core/state_machine/recovery_system.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -87,13 +86,13 @@ public:
         const std::size_t count = WindowOpenings(Machine()).size();
         for (std::size_t visit = 0; visit < 2 * count; ++visit) Visit(visit % count);
         std::vector<std::string> unseen;
-        for (const UIWindowTemplate& window : UIWindows()) {
+        for (const UIWindowTemplate& window : RegisteredWindows()) {
             if (!seen.contains(window.Id)) unseen.emplace_back(EnumName(window.Id));
         }
         return fmt::format(
             "{} actions in {:.0f} s of play; {} of {} openings reached, {} of {} windows seen (not {}); "
             "{} levels compared, the last {}; changed by the monkey: {}; not opened: {}",
-            monkey.Actions, Time::Now(), reached.size(), count, seen.size(), UIWindows().size(),
+            monkey.Actions, Time::Now(), reached.size(), count, seen.size(), RegisteredWindows().size(),
             fmt::join(unseen, ", "), compared, Level::Now().Text(), fmt::join(changed, ", "), fmt::join(skipped, ", "));
     }
 
@@ -159,7 +158,7 @@ private:
 
     static std::vector<UIWindowId> MadeWindows() {
         std::vector<UIWindowId> made;
-        for (const UIWindowTemplate& window : UIWindows()) {
+        for (const UIWindowTemplate& window : RegisteredWindows()) {
             if (UISystem::Instance().TryGetInstance(window.Id)) made.push_back(window.Id);
         }
         return made;
@@ -262,7 +261,7 @@ private:
     void PlayFrame() {
         monkey.Act();
         loop.Step(FrameTime);
-        for (const UIWindowTemplate& window : UIWindows()) {
+        for (const UIWindowTemplate& window : RegisteredWindows()) {
             if (IsOpen(window.Id)) seen.insert(window.Id);
         }
         if (Time::Frame() % FramesBetweenPictures == 0) OpenWindow().Screenshot();

@@ -1,6 +1,5 @@
 #include "tests/tools/soak/soak.h"
 
-#include "client/app/ui_windows_source.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/core/ui_framework/ui_window.h"
 #include "engine/device/key_value_store.h"
@@ -41,7 +40,7 @@ std::optional<std::string> LevelBook::Differs(std::string_view after) {
     // A change that is written a moment after it is made waits on a timer of its own; it leaves nothing behind.
     Loop::Service<KeyValueStore>().Save();
     made.clear();
-    for (const UIWindowTemplate& window : UIWindows()) {
+    for (const UIWindowTemplate& window : RegisteredWindows()) {
         if (UISystem::Instance().TryGetInstance(window.Id)) made.push_back(window.Id);
     }
     Last = Level::Now();
