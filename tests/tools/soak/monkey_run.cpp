@@ -86,14 +86,14 @@ public:
         const std::size_t count = WindowOpenings(Machine()).size();
         for (std::size_t visit = 0; visit < 2 * count; ++visit) Visit(visit % count);
         std::vector<std::string> unseen;
-        for (const UIWindowTemplate& window : RegisteredWindows()) {
+        for (const UIWindowTemplate& window : windows) {
             if (!seen.contains(window.Id)) unseen.emplace_back(EnumName(window.Id));
         }
         return fmt::format(
             "{} actions in {:.0f} s of play; {} of {} openings reached, {} of {} windows seen (not {}); "
             "{} levels compared, the last {}; changed by the monkey: {}; not opened: {}",
-            monkey.Actions, Time::Now(), reached.size(), count, seen.size(), RegisteredWindows().size(),
-            fmt::join(unseen, ", "), compared, Level::Now().Text(), fmt::join(changed, ", "), fmt::join(skipped, ", "));
+            monkey.Actions, Time::Now(), reached.size(), count, seen.size(), windows.size(), fmt::join(unseen, ", "),
+            compared, Level::Now().Text(), fmt::join(changed, ", "), fmt::join(skipped, ", "));
     }
 
 private:
@@ -170,7 +170,9 @@ private:
         const WindowOpening opening = std::move(openings.at(index));
         const auto parents = Parents.find(opening.Name);
         for (const std::string_view parent : parents == Parents.end() ? Path{} : parents->second) {
-            if (!Open(*std::ranges::find(openings, parent, &WindowOpening::Name))) return false;
+            const auto found = std::ranges::find(openings, parent, &WindowOpening::Name);
+            Expect(found != openings.end(), fmt::format("The bench opens no {} any more.", parent));
+            if (!Open(*found)) return false;
             WaitFor("the content", [] { return Testing::TryFindShown("spinner") == nullptr; });
         }
         if (!Open(opening)) return false;
@@ -261,7 +263,7 @@ private:
     void PlayFrame() {
         monkey.Act();
         loop.Step(FrameTime);
-        for (const UIWindowTemplate& window : RegisteredWindows()) {
+        for (const UIWindowTemplate& window : windows) {
             if (IsOpen(window.Id)) seen.insert(window.Id);
         }
         if (Time::Frame() % FramesBetweenPictures == 0) OpenWindow().Screenshot();
@@ -398,6 +400,7 @@ private:
     Monkey monkey{Dice};
     std::optional<RoomGuest> guest;
     Subscription sniping;
+    const std::vector<UIWindowTemplate> windows = RegisteredWindows();
     std::set<UIWindowId> seen;
     std::set<std::string> reached;
     std::set<std::string> skipped;

@@ -33,30 +33,17 @@ std::string Level::Text() const {
 }
 
 void LevelBook::Check(std::string_view after) {
-    if (const auto complaint = Differs(after)) Fail(*complaint);
-}
-
-std::optional<std::string> LevelBook::Differs(std::string_view after) {
     // A change that is written a moment after it is made waits on a timer of its own; it leaves nothing behind.
     Loop::Service<KeyValueStore>().Save();
-    made.clear();
+    std::vector<UIWindowId> made;
     for (const UIWindowTemplate& window : RegisteredWindows()) {
         if (UISystem::Instance().TryGetInstance(window.Id)) made.push_back(window.Id);
     }
     Last = Level::Now();
     Expect(PooledNodes() < MostPooledNodes, "The pools keep growing.");
-    const auto [found, isNew] = levels.try_emplace(made, Last, after);
-    if (isNew) return std::nullopt;
-    ++Compared;
-    const auto& [before, first] = found->second;
-    if (Last == before) return std::nullopt;
-    return fmt::format("After {} there are {}, not {} as after {} with the same windows made.", after, Last.Text(),
-                       before.Text(), first);
-}
-
-void LevelBook::Relevel() {
-    ++Relevelled;
-    levels.at(made).first = Last;
+    const auto& [before, first] = levels.try_emplace(made, Last, after).first->second;
+    Expect(Last == before, fmt::format("After {} there are {}, not {} as after {} with the same windows made.", after,
+                                       Last.Text(), before.Text(), first));
 }
 
 SoakGame::SoakGame(unsigned seed) : Dice(seed) {

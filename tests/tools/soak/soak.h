@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -51,17 +50,10 @@ class LevelBook {
 public:
     // Throws, saying after what, if the level differs from the one this set of windows had before.
     void Check(std::string_view after);
-    // The same, but gives the complaint.
-    std::optional<std::string> Differs(std::string_view after);
-    // What there is now becomes the level of this set of windows.
-    void Relevel();
 
-    int Compared = 0;
-    int Relevelled = 0;
     Level Last;
 
 private:
-    std::vector<UIWindowId> made;
     // And after what each was first seen.
     std::map<std::vector<UIWindowId>, std::pair<Level, std::string>> levels;
 };
