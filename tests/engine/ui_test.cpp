@@ -324,29 +324,32 @@ TEST_F(UiTest, DrawsADialogInAFewCalls) {
 TEST_F(UiTest, APictureDrawnSmallLooksTheSameWithoutItsLargestLevels) {
     Window window({.Offscreen = true});
     Element& root = Show(R"(<window style="screen">
-        <image id="picture" anchor="top-left" sprite="pictures/weapons/hornet_card" width="120" height="72"/>
+        <image id="picture" sprite="pictures/weapons/hornet_card" width="120" height="72"/>
       </window>)");
     auto& picture = root.Find<Image>("picture");
     const auto shown = [&] {
         Step();
-        const engine::Image screen = window.Screenshot();
-        std::vector<Pixel> pixels;
-        for (int y = 0; y < 72; ++y) {
-            for (int x = 0; x < 120; ++x) pixels.push_back(screen.At(x, screen.Height() - 1 - y));
-        }
-        return pixels;
+        return window.Screenshot();
     };
-    const std::vector<Pixel> fitted = shown();
-    EXPECT_GT(std::ranges::count_if(fitted, [](Pixel pixel) { return pixel.R + pixel.G + pixel.B > 60; }), 2000);
-
+    const auto differing = [](const engine::Image& one, const engine::Image& other) {
+        int count = 0;
+        for (int y = 0; y < one.Height(); ++y) {
+            for (int x = 0; x < one.Width(); ++x) {
+                const Pixel a = one.At(x, y);
+                const Pixel b = other.At(x, y);
+                count += std::abs(a.R - b.R) > 1 || std::abs(a.G - b.G) > 1 || std::abs(a.B - b.B) > 1;
+            }
+        }
+        return count;
+    };
+    const engine::Image fitted = shown();
     picture.SetSize({480, 288});
     shown();
     picture.SetSize({120, 72});
-    const std::vector<Pixel> whole = shown();
-    const auto near = [](Pixel one, Pixel other) {
-        return std::abs(one.R - other.R) <= 1 && std::abs(one.G - other.G) <= 1 && std::abs(one.B - other.B) <= 1;
-    };
-    EXPECT_TRUE(std::ranges::equal(fitted, whole, near));
+    const engine::Image whole = shown();
+    picture.SetActive(false);
+    EXPECT_GT(differing(fitted, shown()), 1000);
+    EXPECT_EQ(differing(fitted, whole), 0);
 }
 
 TEST_F(UiTest, APicturesFirstDrawingSettlesItsLevelsAndOnlyALargerOneChangesThem) {
