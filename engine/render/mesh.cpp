@@ -87,8 +87,7 @@ const std::vector<Mesh::Face>& Mesh::Faces() const {
         const float area = glm::length(across);
         const glm::vec3 normal = area > 0 ? across / area : glm::vec3(0);
         const glm::vec3 center = (a + b + c) / 3.F;
-        const float radius =
-            std::max({glm::distance(center, a), glm::distance(center, b), glm::distance(center, c)});
+        const float radius = std::max({glm::distance(center, a), glm::distance(center, b), glm::distance(center, c)});
         faces.push_back({normal, glm::dot(normal, a), center, radius});
     }
     return faces;

@@ -29,8 +29,8 @@ MeshData Square() {
 }
 
 // A box two metres wide, each side cut into 8 by 8 squares (768 triangles) and painted in its own colour, facing out.
-constexpr std::array<Pixel, 6> SideColors{
-    Pixel{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}, {0, 255, 255, 255}, {255, 0, 255, 255}};
+constexpr std::array<Pixel, 6> SideColors{Pixel{255, 0, 0, 255}, {0, 255, 0, 255},   {0, 0, 255, 255},
+                                          {255, 255, 0, 255},    {0, 255, 255, 255}, {255, 0, 255, 255}};
 
 MeshData CutBox() {
     constexpr int Cuts = 8;
@@ -44,8 +44,8 @@ MeshData CutBox() {
         for (int row = 0; row <= Cuts; ++row) {
             for (int column = 0; column <= Cuts; ++column) {
                 const Vec2 at = Vec2(column, row) / static_cast<float>(Cuts) * 2.F - 1.F;
-                box.Vertices.push_back({.Position = out + across * at.x + along * at.y, .Normal = out,
-                                        .Color = SideColors.at(side)});
+                box.Vertices.push_back(
+                    {.Position = out + across * at.x + along * at.y, .Normal = out, .Color = SideColors.at(side)});
             }
         }
         for (std::uint32_t row = 0; row < Cuts; ++row) {
