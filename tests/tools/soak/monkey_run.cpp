@@ -202,6 +202,8 @@ private:
             const auto found = std::ranges::find(openings, parent, &WindowOpening::Name);
             Expect(found != openings.end(), fmt::format("The bench opens no {} any more.", parent));
             if (!Open(*found)) return false;
+            // The child may be opened with what its parent has loaded, so the parent's request must be under way.
+            StepFor(500ms);
             WaitFor("the content", [] { return Testing::TryFindShown("spinner") == nullptr; });
         }
         if (!Open(opening)) return false;
