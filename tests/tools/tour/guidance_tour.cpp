@@ -31,26 +31,34 @@ TEST_P(Tour, RateUs) {
 
 namespace Tavrin::Ostra::Client {
 
-// The lobby's tutorial: the step of each level that opens something, and the lobby with its new features marked.
+// The lobby's tutorial: at each level that opens something, the lobby with what is new marked, then the level's step.
 TEST_P(Tour, LobbyTutorialSteps) {
     StartInLobby();
     Photograph("LobbyFeaturesLocked");
-    for (const int level : {0, 1, 2, 3}) {
+    for (int level = 0; level <= 6; ++level) {
         const std::string record = MetaTutorialSystem::RecordPrefix + std::to_string(level);
-        System<PersistenceSystem>().RemoveData(record);
         server.Edit([level](LocalServer::Account& account) { account.model.level = level; });
+        if (level > 0) {
+            System<RecoverySystem>().Reset();
+            WaitForLobby();
+            StepFor(1500ms);
+            Photograph("LobbyNewFeaturesAtLevel" + std::to_string(level));
+        }
+        System<PersistenceSystem>().RemoveData(record);
         System<RecoverySystem>().Reset();
         WaitForLobby();
         WaitFor("the step", [] { return Testing::TryFindShown("tutorialButton") != nullptr; });
-        StepFor(800ms);
+        StepFor(1500ms);
         Photograph("LobbyTutorialStep" + std::to_string(level));
-        if (level == 0) continue;  // Its button starts a battle.
+        if (level == 0) {
+            // Its button starts a battle.
+            System<PersistenceSystem>().SetData(record, true);
+            continue;
+        }
         finger.Tap("tutorialButton");
         StepFor(300ms);
         UIStack::Instance().BackTo(UIWindowId::MainWindow);
         WaitForWindow(UIWindowId::MainWindow);
-        StepFor(500ms);
-        Photograph("LobbyNewFeaturesAtLevel" + std::to_string(level));
     }
 }
 
