@@ -205,6 +205,7 @@ TEST_F(FriendsWindows, OpeningAndClosingFiftyTimesLeavesNothingBehind) {
     const auto measure = [] { return std::tuple(Node::LiveNodes(), Signal::LiveSubscriptions(), LiveTasks()); };
     visit();
     StepFor(1s);
+    WaitForPictures();
     const auto before = measure();
     const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
     for (int time = 0; time < 50; ++time) visit();
