@@ -10,11 +10,10 @@
 #include "client/app/states/single_battle_state.h"
 #include "client/app/states/state_systems.h"
 #include "client/app/states/tutorial_state.h"
-#include "client/app/ui_windows_source.h"
 #include "client/core/state_machine/game_constants.h"
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_pool_system.h"
-#include "client/ui_lobby/guidance/arsenal_helpers.h"
+#include "client/core/ui_framework/ui_window.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/progress/ui_contract_window.h"
 #include "client/ui_social/progress/ui_marathon_window.h"
@@ -123,7 +122,7 @@ void GameEntryPoint::AddSystems() {
     GameStateMachine& machine = gameStateMachine;
     machine.AddSystem<LogSystem>(bufferLogger);
     auto& metaSystem = machine.AddSystem<MetaSystem>();
-    machine.AddSystem<UISystem>(UIWindows(), uiRoot, uiFaderController, uiTooltip, uiNotification);
+    machine.AddSystem<UISystem>(RegisteredWindows(), uiRoot, uiFaderController, uiTooltip, uiNotification);
     machine.AddSystem<AppStateSystem>(appStateListener);
     machine.AddSystem<PoolSystem>(mainScene.AddChild("Pools"));
     machine.AddSystem<AuthSystem>([](IGameSystemLocator& locator) {
@@ -134,12 +133,18 @@ void GameEntryPoint::AddSystems() {
         mainScene.AddChild("Music").Add<AudioSource>(Sound{.Clip = "sounds/lobby_music", .IsMusic = true}));
     machine.AddSystem<MeshBakerSystem>(mainScene.Add<SkinsMeshBaker>());
     machine.AddSystem<UIPoolSystem>(uiPoolSource);
-    machine.AddSystem<HelperSystem>(ArsenalHelpers());
+    machine.AddSystem<HelperSystem>();
     SetSeasonStoreRoute([](UIWindowId caller) { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(caller); });
     machine.AddSystem<RecoverySystem>(machine);
     machine.AddSystem<MetaTutorialSystem>(
         uiRoot, std::vector<MetaTutorialStepTemplate>{
-                    {.Level = 0, .Layout = "meta_tutorial/first_battle", .HelperType = "BattleSearch"}});
+                    {.Level = 0, .Layout = "meta_tutorial/first_battle", .HelperType = "BattleSearch"},
+                    {.Level = 1, .Layout = "meta_tutorial/tasks", .ActionTargetId = "tasks"},
+                    {.Level = 2, .Layout = "meta_tutorial/league", .ActionTargetId = "league"},
+                    {.Level = 3, .Layout = "meta_tutorial/friends", .ActionTargetId = "friends"},
+                    {.Level = 4, .Layout = "meta_tutorial/season", .ActionTargetId = "season"},
+                    {.Level = 5, .Layout = "meta_tutorial/offer", .ActionTargetId = "offer"},
+                    {.Level = 6, .Layout = "meta_tutorial/contract", .ActionTargetId = "contract"}});
     machine.AddSets<GameSystems>();
 
     auto& backend = Loop::Service<sdk::LocalBackend>();

@@ -64,6 +64,12 @@ void CountStatistics(const UserCall& call, const BattleReport& report) {
         AddCapped(statistics.events[event.type], event.count);
         CountTowardTasks(call, event.type, event.count);
     }
+    // A battle left early breaks the run as a defeat does.
+    if (report.hasBattleFinished && report.isVictory) {
+        AddCapped(statistics.consecutiveVictories, 1);
+    } else {
+        statistics.consecutiveVictories = 0;
+    }
     if (!report.hasBattleFinished) return;
 
     AddCapped(report.isVictory ? statistics.victories : statistics.defeats, 1);

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "client/meta_client/records/account_records.h"
+#include "engine/data/text.h"
 #include "local_server/accounts/secrets.h"
 #include "local_server/meta/holdings.h"
 #include "local_server/meta/ledger.h"
@@ -119,6 +120,8 @@ MetaResponseBase ClientLog(const Call& call, const MetaClientLogRequest& request
 }
 
 MetaResponseBase SendProblemDescription(const Call& call, const MetaSendProblemDescriptionRequest& request) {
+    Require(Utf8Length(request.problemDescription) <= MetaSendProblemDescriptionRequest::MaxLength,
+            "The description is too long", Status::BadRequest);
     call.Accounts.AddReport("problem", request.problemDescription);
     return {};
 }

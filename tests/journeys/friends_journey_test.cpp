@@ -58,6 +58,11 @@ TEST_F(FriendsJourney, StrangersBefriendEachOtherFightAsAGroupAndPartAgain) {
     bob->Do(Watched);
     Until("both lobbies", [&] { return a.IsInLobby && b.IsInLobby && Shows(a, UIWindowId::MainWindow); });
     EXPECT_FALSE(b.Sees("mailButton/notificationImage"));
+    // Friends open at the fourth level.
+    for (const int index : {a.Index, b.Index})
+        server.Edit([](LocalServer::Account& account) { account.model.level = 3; }, index);
+    ann->Do("level 3");
+    bob->Do("level 3");
 
     AnnTaps("friendsButton", UIWindowId::FriendsWindow);
     AnnTaps("inviteButton", UIWindowId::InviteFriendWindow);
@@ -104,24 +109,29 @@ TEST_F(FriendsJourney, StrangersBefriendEachOtherFightAsAGroupAndPartAgain) {
     EXPECT_FALSE(server.Stored(b.Index).history.at(0).isVictory);
     ann->Do("tap closeButton");
     bob->Do("tap closeButton");
-    // A first battle may bring a level up, whose window comes before the lobby.
-    Until("the windows after the rewards", [&] {
-        return (Shows(a, UIWindowId::LevelUpWindow) || Shows(a, UIWindowId::MainWindow)) &&
-               (Shows(b, UIWindowId::LevelUpWindow) || Shows(b, UIWindowId::MainWindow));
-    });
-    const bool annLevelledUp = Shows(a, UIWindowId::LevelUpWindow);
-    const bool bobLevelledUp = Shows(b, UIWindowId::LevelUpWindow);
-    if (annLevelledUp) ann->Do("tap takeButton");
-    if (bobLevelledUp) bob->Do("tap takeButton");
-    // The second level opens the tasks, whose report comes after a battle.
-    if (annLevelledUp) ann->Do("tap nextButton");
-    if (bobLevelledUp) bob->Do("tap nextButton");
-    // So do the daily gifts, which keep the player until today's is taken.
-    for (const char* step : {"tap buttonView/actionButton", "tap closeButton"}) {
-        if (annLevelledUp) ann->Do(step);
-        if (bobLevelledUp) bob->Do(step);
-    }
+    // A level up, the tasks' report, the league's and the marathon come before the lobby, each passed once by its own
+    // button.
+    // The daily gifts keep the player until today's is taken.
+    const auto pass = [](const PlayerReport& who, int& passed) -> std::string {
+        if (who.TopWindow == passed) return "";
+        const bool giftTaken = passed == static_cast<int>(UIWindowId::RewardWindow);
+        passed = who.TopWindow;
+        if (Shows(who, UIWindowId::LevelUpWindow)) return "tap takeButton";
+        if (Shows(who, UIWindowId::IndividualMarathonWindow))
+            return giftTaken ? "tap closeButton" : "tap buttonView/actionButton";
+        if (Shows(who, UIWindowId::RewardWindow)) return "tap closeButton";
+        if (Shows(who, UIWindowId::TasksWindow) || Shows(who, UIWindowId::LeagueWindow)) return "tap nextButton";
+        if (Shows(who, UIWindowId::LeagueProgressWindow) || Shows(who, UIWindowId::MarathonWindow))
+            return "tap backButton";
+        passed = -1;
+        return "";
+    };
+    int annPassed = -1;
+    int bobPassed = -1;
+    // A frame of the lobby passes between two of them, so they are passed until the group is seen back in the lobby.
     Until("the group back in the lobby, unready", [&] {
+        if (const std::string command = pass(a, annPassed); !command.empty()) ann->Do(command);
+        if (const std::string command = pass(b, bobPassed); !command.empty()) bob->Do(command);
         return Shows(a, UIWindowId::MainWindow) && Shows(b, UIWindowId::MainWindow) && a.GroupSize == 2 &&
                b.GroupSize == 2 && a.ReadyMembers + b.ReadyMembers == 0 && b.Sees("readyButton");
     });

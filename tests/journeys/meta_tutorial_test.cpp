@@ -1,5 +1,8 @@
+#include "client/core/content/content_system.h"
+#include "client/core/content/settings_content.h"
 #include "client/core/persistence/persistence_system.h"
 #include "client/core/state_machine/recovery_system.h"
+#include "client/meta_client/model/meta_model.h"
 #include "client/ui_lobby/guidance/meta_tutorial_system.h"
 #include "client/ui_social/guidance/helper_system.h"
 #include "engine/device/device.h"
@@ -55,6 +58,28 @@ TEST_F(MetaTutorialJourney, AStepPressesItsTargetAndStaysUntilThereIsOne) {
     Testing::FindShown("settingsButton").GetNode().Add<MetaTutorialActionTarget>("settings");
     finger.Tap("tutorialButton");
     EXPECT_TRUE(step.IsDone() && IsOpen(UIWindowId::SettingsWindow));
+}
+
+// What a step points at is kept clear only while the step is due: a level without a step, or past the leading tasks,
+// leaves the lobby as it is.
+TEST_F(MetaTutorialJourney, OnlyAStepThatIsDueCountsAsTheTutorialBeingActive) {
+    StartInLobby();
+    MetaTutorialSystem tutorial(Stage::Persistent(), {{.Level = 0, .Layout = "meta_tutorial/first_battle"},
+                                                      {.Level = 3, .Layout = "meta_tutorial/friends"}});
+    tutorial.Init(Machine());
+    ASSERT_EQ(std::ssize(GetContent<MetaSettingsContentDataCollection>().LeadingTasks()), 3);
+    struct Case {
+        int Level;
+        bool Done;
+        bool Active;
+    };
+    for (const Case& test : {Case{0, false, true}, {0, true, false}, {1, false, false}, {3, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "level " << test.Level << (test.Done ? ", done" : ""));
+        const std::string record = MetaTutorialSystem::RecordPrefix + std::to_string(test.Level);
+        test.Done ? System<PersistenceSystem>().SetData(record, true) : System<PersistenceSystem>().RemoveData(record);
+        System<MetaModel>().UserLevel.Set(test.Level);
+        EXPECT_EQ(tutorial.IsMetaTutorialActive(), test.Active);
+    }
 }
 
 TEST_F(MetaTutorialJourney, AHelperCountsTheVisitOfACommunityPageAndThenOpensIt) {

@@ -12,6 +12,7 @@
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "tests/support/game_test.h"
 #include "tests/support/offline_battle.h"
+#include "tests/support/real_content.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {
@@ -70,6 +71,22 @@ struct MoneyJourney : GameTest {
     void SetLevel(int level) {
         server.Edit([level](LocalServer::Account& account) { account.model.level = level; });
         System<MetaModel>().UserLevel.Set(level);
+    }
+    // The level that so much experience makes.
+    static int LevelOf(int experience) {
+        int reached = 0;
+        for (const auto& level : *RealCatalog().Lists().levels) {
+            if (level.exp <= experience) reached = std::max(reached, level.level);
+        }
+        return reached;
+    }
+    // What the levels after `from` up to `to` pay of one product.
+    static int LevelRewards(int from, int to, const std::string& product) {
+        int sum = 0;
+        for (const auto& level : *RealCatalog().Lists().levels) {
+            if (level.level > from && level.level <= to) sum += level.products.ValueOr(product, 0);
+        }
+        return sum;
     }
     // The client's idea of the server's time follows the server's clock.
     void Advance(std::chrono::milliseconds time) {
@@ -309,15 +326,22 @@ TEST_F(MoneyJourney, AfterEnoughBattlesWithoutABoosterTheLobbyOffersWhatTheyMiss
     EXPECT_EQ(ShownText("experienceAmount"), std::to_string(missed.experience));
     EXPECT_EQ(ShownText("silverAmount"), std::to_string(missed.silver));
 
-    const int silver = Stored(MoneyType::Silver);
+    const LocalServer::Account before = server.Stored();
     finger.Tap("actionButton");
     StepFor(500ms);
     finger.Tap("test_pay");
     TakeReward();
-    // At least what was missed: the reward of the battle just fought may come on top of it.
-    EXPECT_GE(Stored(MoneyType::Silver), silver + missed.silver);
-    EXPECT_EQ(server.Stored().missedBonus.battles, 0);
-    EXPECT_TRUE(server.Stored().model.simpleBooster.has_value());
+    WaitFor("every level reached to be paid",
+            [this] { return server.Stored().model.level == LevelOf(server.Stored().model.experience); });
+    // The missed experience often carries the player over a level or two, and each level reached pays its own
+    // reward, so the silver grows by what was missed and by the rewards of the levels it reached; nothing more.
+    const LocalServer::Account after = server.Stored();
+    EXPECT_EQ(after.model.experience, before.model.experience + missed.experience);
+    EXPECT_EQ(after.model.money.ValueOr(MoneyType::Silver, 0),
+              before.model.money.ValueOr(MoneyType::Silver, 0) + missed.silver +
+                  LevelRewards(before.model.level, after.model.level, "silver"));
+    EXPECT_EQ(after.missedBonus.battles, 0);
+    EXPECT_TRUE(after.model.simpleBooster.has_value());
 }
 
 TEST_F(MoneyJourney, APurchaseInterruptedByTheGameEndingIsThereAfterARestart) {

@@ -71,6 +71,12 @@ TEST_F(NewPlayer, LearnsFightsIsRewardedAndFindsEverythingKeptAfterARestart) {
     TapWhenShown("closeButton");
     WaitForLobby();
     EXPECT_GT(Silver(), silverAtFirst);
+    // The level reached opens the tasks or the league, and the lobby's tutorial leads there once.
+    ASSERT_THAT(User().UserLevel.Get(), testing::AnyOf(1, 2));
+    TapWhenShown("tutorialButton");
+    WaitForWindow(User().UserLevel.Get() == 1 ? UIWindowId::TasksWindow : UIWindowId::LeagueWindow);
+    finger.Back();
+    WaitForWindow(UIWindowId::MainWindow);
 
     const auto beforeChest = Possessions();
     TapWhenShown("chestWidget/actionButton");

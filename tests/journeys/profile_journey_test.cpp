@@ -120,7 +120,10 @@ TEST_F(ProfileJourney, AccountHistoryLeagueAndRatingPrize) {
     finger.Back();
     WaitForWindow(UIWindowId::MainWindow);
 
-    // The league, from the lobby's button and from its progress view, with each of its tabs.
+    // The league, from the lobby's button and from its progress view, with each of its tabs; it opens at the third
+    // level.
+    ReachLevel(2);
+    StepFor(400ms);
     finger.Tap("leagueButton");
     WaitForWindow(UIWindowId::LeagueWindow);
     WaitUntilIdle();

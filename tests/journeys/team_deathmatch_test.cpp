@@ -6,6 +6,7 @@
 #include "client/battle_model/gateway/battle_proxy_system.h"
 #include "engine/math/random.h"
 #include "engine/reactive/timers.h"
+#include "tests/support/engine/live_objects.h"
 #include "tests/support/offline_battle.h"
 
 namespace Tavrin::Ostra::Client {
@@ -195,12 +196,10 @@ TEST_F(TeamDeathmatch, NeitherLivesNorBattlesLeaveAnythingBehind) {
         WaitForLobby();
         StepFor(10s);
         EXPECT_TRUE(self.expired() && bot.expired());
-        return std::tuple(Node::LiveNodes(), Signal::LiveSubscriptions(), LiveTasks());
     };
 
     StartInLobby();
-    const auto afterFirst = playAndLeave();
-    EXPECT_EQ(playAndLeave(), afterFirst);
+    ExpectRoundsLeaveNothingBehind(playAndLeave, {.What = "a battle", .Times = 1});
 }
 
 }  // namespace

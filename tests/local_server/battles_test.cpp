@@ -23,9 +23,9 @@ TEST_F(Battles, AreCreditedWhenReportedAndHandedOutOnce) {
     EXPECT_EQ(result["experience"], Experience);
     EXPECT_EQ(result["money"]["Silver"], Silver);
     EXPECT_EQ(Literal("[$0,$1,$2]", result["grenades"], result["medkits"], result["armor"]), Literal("[8,9,4]"));
-    EXPECT_EQ(
-        result["statistics"],
-        Literal("{'kills':10,'deaths':4,'victories':1,'defeats':0,'events':{'BattleEvent_Kill':10},'rating':2.5}"));
+    EXPECT_EQ(result["statistics"],
+              Literal("{'kills':10,'deaths':4,'victories':1,'defeats':0,'events':{'BattleEvent_Kill':10},'rating':2.5,"
+                      "'consecutiveVictories':1}"));
     EXPECT_EQ(Refused("get_battle_result"), 409);
     EXPECT_EQ(Ok("after_battle_sync")["money"]["Silver"], 1500 + Silver + 500);
     EXPECT_EQ(Ok("get_history")["history"][0]["isVictory"], true);
@@ -45,6 +45,20 @@ TEST_F(Battles, LeavingEarnsNothingAndAReportCannotAddSupplies) {
             std::string("{'battleResults':[{'battleMode':'mode_team','battleLocation':'location_desert',") + lie +
             "}]}";
         EXPECT_EQ(Refused("set_single_battle_result", report), 400) << lie;
+    }
+}
+
+TEST_F(Battles, CountTheRunOfVictoriesThatADefeatOrALeftBattleEnds) {
+    const auto run = [&] { return Ok("get_model")["statistics"]["consecutiveVictories"]; };
+    EXPECT_EQ(run(), 0);
+    for (const auto& [victory, finished, expected] : {std::tuple{true, true, 1},
+                                                      {true, true, 2},
+                                                      {false, true, 0},
+                                                      {true, true, 1},
+                                                      {true, false, 0},
+                                                      {false, false, 0}}) {
+        Fight(victory, finished);
+        EXPECT_EQ(run(), expected) << victory << finished;
     }
 }
 

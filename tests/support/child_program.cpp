@@ -54,7 +54,13 @@ ChildProgram::ChildProgram(std::vector<std::string> command) : name(command.at(0
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, ends[1], STDIN_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
-    const int failure = posix_spawn(&process, arguments[0], &files, nullptr, arguments.data(), environ);
+    std::vector<std::string> settings = {"TMPDIR=" + temporary.Path.string()};
+    for (char** setting = environ; *setting != nullptr; ++setting) {
+        if (!std::string_view(*setting).starts_with("TMPDIR=")) settings.emplace_back(*setting);
+    }
+    std::vector<char*> environment(settings.size() + 1);
+    std::ranges::transform(settings, environment.begin(), [](std::string& setting) { return setting.data(); });
+    const int failure = posix_spawn(&process, arguments[0], &files, nullptr, arguments.data(), environment.data());
     posix_spawn_file_actions_destroy(&files);
     Expect(failure == 0, "Can't start " + command[0]);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/engine/temporary_folder.h"
+
 namespace Tavrin::Ostra::Client {
 
 // One end of a stream of lines, which never waits.
@@ -26,7 +28,8 @@ private:
     bool isClosed = false;
 };
 
-// The program's input is the other end of the channel, and it is expected to end when that closes.
+// The program's input is the other end of the channel, and it is expected to end when that closes. Its temporary
+// folders are made in one of this side's, which goes when this does, so that a program killed midway leaves none.
 class ChildProgram {
 public:
     // The name of a program beside this one, and its arguments.
@@ -35,6 +38,8 @@ public:
     ~ChildProgram();
 
     void Write(const std::string& line) const { channel->Write(line); }
+    // Where the program makes its temporary files.
+    const std::filesystem::path& TemporaryPath() const { return temporary.Path; }
     // Throws once the program has died.
     std::vector<std::string> Read();
     // Closes the channel and waits. True if the program ended cleanly.
@@ -42,6 +47,7 @@ public:
 
 private:
     std::string name;
+    engine::TemporaryFolder temporary;
     std::optional<LineChannel> channel;
     pid_t process = 0;
 };

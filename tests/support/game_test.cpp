@@ -9,6 +9,8 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/core/ui_framework/ui_window.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/ui_lobby/guidance/meta_tutorial_system.h"
 #include "engine/app/window.h"
 #include "engine/data/json.h"
 #include "engine/device/device.h"
@@ -62,9 +64,25 @@ void GameTest::StartAsNewPlayer() {
 void GameTest::StartInLobby() {
     Launch();
     System<PersistenceSystem>().SetData("InLobbyFirstTime", true);
-    System<PersistenceSystem>().SetData("meta_tutorial_step_0", true);
+    // The lobby tutorial's steps are the tutorial journey's own.
+    constexpr int LevelsWithSteps = 64;
+    for (int level = 0; level < LevelsWithSteps; ++level)
+        System<PersistenceSystem>().SetData(MetaTutorialSystem::RecordPrefix + std::to_string(level), true);
     LogInAsGuest();
     WaitForLobby();
+}
+
+void GameTest::ReachLevel(int level) {
+    const int index = System<MetaModel>().Index;
+    server.Edit([level](LocalServer::Account& account) { account.model.level = level; }, index);
+    ShowLevel(level);
+}
+
+void GameTest::ShowLevel(int level) {
+    System<MetaModel>().UserLevel.Set(level);
+    if (TopWindow() != UIWindowId::MainWindow) return;
+    UIStack::Instance().BackTo(UIWindowId::MainWindow);
+    WaitForWindow(UIWindowId::MainWindow);
 }
 
 void GameTest::WaitForLobby() {

@@ -34,6 +34,11 @@ public:
     // The same for a player who has been through the tutorial: to the lobby's main window, with its popups closed.
     void StartInLobby();
     void WaitForLobby();
+    // As if the player had levelled up, on the server and in the client; a main window that is open is opened again,
+    // so that the features of that level show.
+    void ReachLevel(int level);
+    // The same in the client alone, for a player whose account is changed by another.
+    void ShowLevel(int level);
     // Closes the window on top as a player would, and puts the daily gifts by without taking today's.
     void PassPopup();
     // From the lobby to a battle against bots, as the battle button does it; returns as soon as the state has changed.

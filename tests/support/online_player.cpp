@@ -87,6 +87,7 @@ void OnlinePlayer::Do(const std::string& command) {
     if (Touch(verb, rest)) return;
     std::istringstream(rest) >> number;
 
+    if (verb == "level") return game.ShowLevel(number);
     if (verb == "befriend") return game.System<FriendsSystem>().SendFriendRequest(number);
     if (verb == "approve")
         return game.System<FriendsSystem>().ApproveFriendRequest(number, game.System<MetaModel>().Index);

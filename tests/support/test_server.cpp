@@ -60,6 +60,11 @@ int TestServer::RequestCount(const std::string& path) {
     return requestCounts[path];
 }
 
+std::string TestServer::LastBody(const std::string& path) {
+    const std::scoped_lock lock(mutex);
+    return lastBodies[path];
+}
+
 void TestServer::SetMaintenance(bool maintenance) const {
     Running().Meta().Announce([&](LocalServer::Announcement& announced) { announced.Maintenance = maintenance; });
 }
@@ -86,6 +91,7 @@ LocalServer::Account TestServer::Stored(int userIndex) const {
 LocalServer::HttpReply TestServer::Intercept(const LocalServer::HttpRequest& request, LocalServer::MetaService& meta) {
     const std::scoped_lock lock(mutex);
     ++requestCounts[request.Path];
+    lastBodies[request.Path] = request.Body;
     const auto found = faults.find(faults.contains(request.Path) ? request.Path : AnyPath);
     if (found == faults.end() || found->second.Times <= 0) return meta.Answer(request);
 

@@ -49,6 +49,8 @@ public:
     // No request is answered while the lock is held; meanwhile, step the loop without settling it and leave this alone.
     std::unique_lock<std::mutex> HoldReplies() { return std::unique_lock(mutex); }
     int RequestCount(const std::string& path);
+    // The body of the latest request to that path; empty before the first.
+    std::string LastBody(const std::string& path);
     void SetMaintenance(bool maintenance) const;
     void RequireClientVersion(const std::string& version) const;
 
@@ -71,6 +73,7 @@ private:
     std::mutex mutex;
     std::map<std::string, ServerFault> faults;
     std::map<std::string, int> requestCounts;
+    std::map<std::string, std::string> lastBodies;
     std::unique_ptr<LocalServer::Server> server;
 };
 

@@ -45,6 +45,7 @@
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
 #include "client/ui_shared/front_door/loading_screen.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
+#include "client/ui_social/guidance/ui_rate_us_window.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
@@ -251,6 +252,9 @@ Task<> MetaState::ShowPopups(Visit visit) {
     CheckMarathon(*visit);
     CheckBattleSeasonIncentive(*visit);
     CheckCustomOffers(*visit);
+    if (visit->FollowsFinishedBattle() && UIRateUsWindowModel::ShouldAsk(*gameStateMachine)) {
+        visit->Queue->Add<UIRateUsWindow>(std::make_shared<UIRateUsWindowModel>(*gameStateMachine));
+    }
     if (visit->Battle && visit->Battle->IsInternetError) {
         visit->Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
             Localize("item_error"), Localize("loading_internet_error"), [] {}, nullptr, nullptr, "item_yes"));

@@ -6,6 +6,11 @@
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {
+
+OSTRA_WINDOW(UIBattleLoadingWindow);
+OSTRA_WINDOW(UIBattleStart);
+OSTRA_WINDOW(UIBattleMenuWindow);
+
 namespace {
 
 // The bar fills in two seconds, however the loading goes.

@@ -10,6 +10,12 @@
 #include "engine/ui/interface.h"
 
 namespace Tavrin::Ostra::Client {
+
+OSTRA_WINDOW(UIBattleStatisticsWindow);
+OSTRA_WINDOW(UIBattleTDMStatisticsWindow);
+OSTRA_WINDOW(UIBattleFinishedStatisticsWindow);
+OSTRA_WINDOW(UIBattleFinishedTDMStatisticsWindow);
+
 namespace {
 
 bool IsAddable(const PlayerModelBase& player, const PlayerSelfModel& self) {

@@ -21,9 +21,7 @@ void UIPoolSystem::Deinit() {
 }
 
 Task<> UIPoolSystem::Preload() {
-    for (const Stock& stock : stocks) {
-        if (stock.Pool.HasTemplate()) co_await stock.Pool.Preload(stock.Count, 1);
-    }
+    for (const Stock& stock : stocks) co_await stock.Pool.Preload(stock.Count, 1);
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -62,7 +62,7 @@ public:
     void Init(IGameSystemLocator& /*locator*/) override { SetInstance(); }
     void Deinit() override;
 
-    // One item a frame, pool after pool; a pool without a template is passed over.
+    // One item a frame, pool after pool; a pool without a template fails the loading.
     Task<> Preload();
 
     UIPool<UITaskView> UITaskViewPool;

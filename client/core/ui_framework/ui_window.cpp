@@ -14,6 +14,11 @@ namespace Tavrin::Ostra::Client {
 
 namespace {
 
+std::vector<UIWindowTemplate>& Registered() {
+    static std::vector<UIWindowTemplate> windows;
+    return windows;
+}
+
 UIWindowPriority LayerOf(const ui::Canvas& canvas, UIWindowId id) {
     for (const UIWindowPriority layer : EnumValues<UIWindowPriority>()) {
         if (ToLower(EnumName(layer)) == canvas.LayerName()) return layer;
@@ -103,6 +108,16 @@ UIWindowModelBase& UIWindowBase::BaseModel() const {
 
 void UIWindowSpinner::OnUpdate() {
     spinnerImage.SetRotation(Repeat(spinnerImage.Rotation() + Speed * Time::Delta(), 360));
+}
+
+UIWindowRegistration::UIWindowRegistration(UIWindowTemplate window) {
+    Registered().push_back(std::move(window));
+}
+
+std::vector<UIWindowTemplate> RegisteredWindows() {
+    std::vector<UIWindowTemplate> windows = Registered();
+    std::ranges::sort(windows, {}, &UIWindowTemplate::Id);
+    return windows;
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_widget.h"
@@ -156,4 +157,20 @@ struct UIWindowTemplate {
     }
 };
 
+// Every window of the program, in the order of their ids (whatever the order in which their objects were linked). Two
+// windows of one id are refused when the UISystem starts.
+std::vector<UIWindowTemplate> RegisteredWindows();
+
+// Made by OSTRA_WINDOW before `main`.
+struct UIWindowRegistration {
+    explicit UIWindowRegistration(UIWindowTemplate window);
+};
+
 }  // namespace Tavrin::Ostra::Client
+
+// Registers a window: one line in the view's own .cpp, inside the namespace, `OSTRA_WINDOW(UIBankWindow);`. The
+// client's libraries are linked whole, so a registered window is always in the program.
+#define OSTRA_WINDOW(View)                                                              \
+    const ::Tavrin::Ostra::Client::UIWindowRegistration ostraWindowRegistration##View { \
+        ::Tavrin::Ostra::Client::UIWindowTemplate::Of<View>()                           \
+    }

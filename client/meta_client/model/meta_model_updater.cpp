@@ -41,6 +41,7 @@ void ApplyStatistics(StatisticsModel& model, const User::Statistics& statistics)
     model.Deaths.Set(statistics.deaths);
     model.Victories.Set(statistics.victories);
     model.Defeats.Set(statistics.defeats);
+    model.ConsecutiveVictories.Set(statistics.consecutiveVictories);
     model.Rating.Set(statistics.rating);
     model.Events.Clear();
     for (const auto& [name, count] : statistics.events) model.Events.Set(name, count);

@@ -48,6 +48,7 @@ struct StatisticsModel {
     ObservableValue<int> Deaths;
     ObservableValue<int> Victories;
     ObservableValue<int> Defeats;
+    ObservableValue<int> ConsecutiveVictories;
     ObservableMap<std::string, int> Events;
     ObservableValue<float> Rating;
 

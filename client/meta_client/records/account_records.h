@@ -1,6 +1,7 @@
 // Requests and replies for finding the servers, logging in, binding accounts and reporting problems.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -136,6 +137,7 @@ struct MetaGetAttributeResponse : MetaResponseBase {
 };
 
 struct MetaSendProblemDescriptionRequest {
+    static constexpr std::size_t MaxLength = 2000;  // Characters; the server refuses a longer description.
     std::string problemDescription;
     RECORD_FIELDS(problemDescription)
 };

@@ -84,7 +84,8 @@ struct MetaModelResponse : MetaResponseBase {
         int defeats = 0;
         OrderedMap<std::string, int> events;
         float rating = 0;
-        RECORD_FIELDS(kills, deaths, victories, defeats, events, rating)
+        int consecutiveVictories = 0;  // The finished victories since the last battle that was not one.
+        RECORD_FIELDS(kills, deaths, victories, defeats, events, rating, consecutiveVictories)
     };
     struct Rent {
         std::string weaponContentId;

@@ -8,6 +8,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIBattleModeWindow);
+
 UIBattleModeWindowModel::UIBattleModeWindowModel(IGameSystemLocator& locator)
     : metaModel(locator.GetSystem<MetaModel>()) {}
 

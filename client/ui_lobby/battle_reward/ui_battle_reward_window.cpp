@@ -6,6 +6,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIBattleRewardWindow);
+
 void UIBattleRewardWindow::OnWindowOpen(UIBattleRewardWindowModel& model) {
     OnClick("takeButton", [this] { Take(); });
     OnClick("closeButton", [this] { Leave(); });

@@ -12,6 +12,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIBattleSearchWindow);
+
 UIBattleSearchWindowModel::UIBattleSearchWindowModel(IGameSystemLocator& locator,
                                                      std::function<void()> cancelSearchingCallback)
     : MetaModel(locator.GetSystem<Client::MetaModel>()),

@@ -2,6 +2,7 @@
 
 #include "client/core/logging/log_system.h"
 #include "client/ui_social/guidance/helper_system.h"
+#include "client/ui_social/progress/ui_tasks_window.h"
 #include "engine/data/enum_names.h"
 #include "engine/reactive/timers.h"
 #include "engine/scene/stage.h"
@@ -16,8 +17,19 @@ constexpr auto ShaderAwaitTime = 250ms;
 
 MetaTutorialShadableStep::MetaTutorialShadableStep(MetaTutorialStepTemplate definition)
     : definition(std::move(definition)) {
+    if (Root().TryFind("userCurrencyWidget"))
+        complexWidgets.push_back(&Attach<MetaTutorialUserCurrencyWidget>("userCurrencyWidget"));
+    if (Root().TryFind("userInfoWidget"))
+        complexWidgets.push_back(&Attach<MetaTutorialUserInfoWidget>("userInfoWidget"));
+    if (Root().TryFind("userTaskWidget"))
+        complexWidgets.push_back(&Attach<MetaTutorialUserTaskWidget>("userTaskWidget", this->definition.Level));
     whileAlive += Timer(ShaderAwaitTime).Subscribe([this] { actionButton.Play("breathe"); });
     whileAlive += actionButton.Clicked.Subscribe([this] { OnActionButton(); });
+}
+
+void MetaTutorialShadableStep::Init(IGameSystemLocator& locator) {
+    gameSystemLocator = &locator;
+    for (MetaTutorialComplexWidget* widget : complexWidgets) widget->Refresh(locator);
 }
 
 // The step is marked done first, since the action may well leave the lobby.
@@ -31,7 +43,9 @@ void MetaTutorialShadableStep::OnActionButton() {
 std::function<void()> MetaTutorialShadableStep::FindAction() const {
     if (!definition.HelperType.empty()) {
         const auto type = ParseEnum<HelperSystem::UIHelperType>(definition.HelperType);
-        if (const auto helper = type ? HelperSystem::Instance().NewFromEnum(*type) : nullptr)
+        // The helpers of the tutorial act as a task's would, from a tasks window that is not open.
+        const auto context = std::make_shared<UITasksWindowModel>(*gameSystemLocator, false);
+        if (const auto helper = type ? HelperSystem::Instance().NewFromEnum(*type, context) : nullptr)
             return [helper] { helper->Execute(); };
         LogSystem::Instance().LogError("[MetaTutorialShadableStep] Unable to find helper " + definition.HelperType +
                                        ".");

@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "client/core/prelude.h"
+#include "client/ui_social/guidance/meta_tutorial_widgets.h"
 #include "engine/async/task.h"
 #include "engine/ui/widgets.h"
 
@@ -31,7 +33,12 @@ public:
 
 class MetaTutorialShadableStep final : public ui::View {
 public:
+    // The layout may hold a "userCurrencyWidget", a "userInfoWidget" and a "userTaskWidget", which shows the
+    // leading task of the step's level.
     explicit MetaTutorialShadableStep(MetaTutorialStepTemplate definition);
+
+    // Fills the widgets as the lobby stands now.
+    void Init(IGameSystemLocator& locator);
 
     // Ends at the first tap that finds something to do.
     Task<> ExecutePayload() const { return tapped.GetTask(); }
@@ -44,6 +51,8 @@ private:
     MetaTutorialStepTemplate definition;
     ui::Button& actionButton = Find<ui::Button>("tutorialButton");
     CompletionSource<> tapped;
+    std::vector<MetaTutorialComplexWidget*> complexWidgets;
+    IGameSystemLocator* gameSystemLocator = nullptr;
 };
 
 }  // namespace Tavrin::Ostra::Client

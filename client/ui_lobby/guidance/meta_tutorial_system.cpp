@@ -16,16 +16,24 @@ Task<> MetaTutorialSystem::ExecuteAsync() {
 
     const Handle<MetaTutorialShadableStep> step =
         ui::Template(definition->Layout).Create<MetaTutorialShadableStep>(&anchor, *definition);
+    step->Init(*gameSystemLocator);
     const Subscription unload = OnDispose([step] {
         if (step) step->Root().Remove();
     });
     co_await step->ExecutePayload();
     record.Save(true);
+    StepDone.Emit();
 }
 
+// A level without a step of its own has nothing to wait for.
 bool MetaTutorialSystem::IsMetaTutorialActive() const {
-    return !GetMetaTutorialLevelRecord(UserLevel()).Validate() &&
-           UserLevel() < std::ssize(GetContent<MetaSettingsContentDataCollection>().LeadingTasks());
+    const int level = UserLevel();
+    return HasStep(level) && !GetMetaTutorialLevelRecord(level).Validate() &&
+           level < std::ssize(GetContent<MetaSettingsContentDataCollection>().LeadingTasks());
+}
+
+bool MetaTutorialSystem::HasStep(int level) const {
+    return std::ranges::find(templates, level, &MetaTutorialStepTemplate::Level) != templates.end();
 }
 
 LocalRecord<bool> MetaTutorialSystem::GetMetaTutorialLevelRecord(int level) const {

@@ -24,6 +24,7 @@ public:
 
     // Runs the step of the user's level, if there is one that is not done.
     Task<> ExecuteAsync();
+    // A step of the user's level is showing, or waits for the lobby to be free: what it points at stays clear.
     bool IsMetaTutorialActive() const;
     LocalRecord<bool> GetMetaTutorialLevelRecord(int level) const;
 
@@ -31,7 +32,11 @@ public:
     bool IsRentNotificationAllowed() const;
     void HideRentNotificator();
 
+    // Said when a step has been done, with its record saved.
+    Subject<> StepDone;
+
 private:
+    bool HasStep(int level) const;
     int UserLevel() const;
 
     Node& anchor;

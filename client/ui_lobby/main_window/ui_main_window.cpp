@@ -23,6 +23,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIMainWindow);
+
 void UIMainWindow::OnWindowOpen(UIMainWindowModel& model) {
     // The lobby waits for this, so it is said also when the opening fails.
     const Subscription opened = OnDispose([&model] { model.TriggerFullInitialization(); });
@@ -41,6 +43,8 @@ void UIMainWindow::OnWindowOpen(UIMainWindowModel& model) {
 }
 
 void UIMainWindow::HookButtons(UIMainWindowModel& model) {
+    // A tap marks its feature as seen before its window opens and closes this one.
+    BindWidget(featureHighlighter, model.GameSystemLocator).Refresh();
     OnClick("battleButton", [] { RequestBattle(BattleModeType::SoloDM); });
     OnClick("customBattleButton", [] { UIStack::Instance().Open<UIBattleModeWindow>(); });
     OnClick("settingsButton",
@@ -61,7 +65,6 @@ void UIMainWindow::HookButtons(UIMainWindowModel& model) {
 
 void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     IGameSystemLocator& locator = model.GameSystemLocator;
-    BindWidget(featureHighlighter, locator).Refresh();
     UIFeatureHighlighter::RefreshView(model.FeatureHighlighterSystem, battleFeatureView);
     BindWidget(headerWidget, locator, model.MetaModel, UIWindowId::MainWindow);
     BindWidget(userInfoView, locator, /*printID=*/true);

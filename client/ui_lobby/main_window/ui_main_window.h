@@ -3,6 +3,7 @@
 
 #include "client/core/ui_framework/ui_window.h"
 #include "client/lobby_scene/lobby_doll_input.h"
+#include "client/ui_lobby/guidance/meta_tutorial_step.h"
 #include "client/ui_lobby/main_window/ui_arsenal_notificator.h"
 #include "client/ui_lobby/main_window/ui_booster_widget.h"
 #include "client/ui_lobby/main_window/ui_consumable_count_indicator.h"
@@ -48,7 +49,24 @@ private:
          &Attach<UIFeatureView>("contractFeature", FeatureType::Contract),
          &Attach<UIFeatureView>("individualMarathonFeature", FeatureType::IndividualMarathon),
          &Attach<UIFeatureView>("marathonFeature", FeatureType::Marathon),
-         &Attach<UIFeatureView>("battleSeasonFeature", FeatureType::BattleSeason)}};
+         &Attach<UIFeatureView>("battleSeasonFeature", FeatureType::BattleSeason),
+         &Attach<UIFeatureView>("profileFeature", FeatureType::Profile),
+         &Attach<UIFeatureView>("ratingFeature", FeatureType::Rating),
+         &Attach<UIFeatureView>("friendsFeature", FeatureType::Friends),
+         &Attach<UIFeatureView>("mailFeature", FeatureType::Mail),
+         &Attach<UIFeatureView>("bankFeature", FeatureType::Bank),
+         &Attach<UIFeatureView>("customOfferWidget", FeatureType::CustomOffer),
+         // A group is made of friends.
+         &Attach<UIFeatureView>("groupsFeature", FeatureType::Friends)}};
+    // What the steps of the lobby tutorial press.
+    MetaTutorialActionTarget& friendsTarget = Attach<MetaTutorialActionTarget>("friendsButton", "friends");
+    MetaTutorialActionTarget& leagueTarget = Attach<MetaTutorialActionTarget>("leagueButton", "league");
+    MetaTutorialActionTarget& tasksTarget = Attach<MetaTutorialActionTarget>("tasksWidget/actionButton", "tasks");
+    MetaTutorialActionTarget& seasonTarget =
+        Attach<MetaTutorialActionTarget>("battleSeasonWidget/actionButton", "season");
+    MetaTutorialActionTarget& offerTarget = Attach<MetaTutorialActionTarget>("customOfferWidget/actionButton", "offer");
+    MetaTutorialActionTarget& contractTarget =
+        Attach<MetaTutorialActionTarget>("contractFeature/actionButton", "contract");
     UIFeatureView& battleFeatureView = Attach<UIFeatureView>("battleFeature", FeatureType::Battle);
     LobbyDollActionSenderView& senderView = Attach<LobbyDollActionSenderView>("senderView");
     UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");

@@ -40,6 +40,10 @@ Task<> UITasksWidget::CheckNotifications() {
 void UITaskTooltip::Init(IGameSystemLocator& locator) {
     gameSystemLocator = &locator;
     disposable += actionButton.Clicked.Subscribe([this] { OnAction(); });
+    // The lobby stays open under a step, so the task comes out when the step is done.
+    disposable += locator.GetSystem<MetaTutorialSystem>().StepDone.Subscribe([this] {
+        if (currentUserTask) UISystem::ToggleGroup(actionGroup, !IsMetaTutorialActive());
+    });
 }
 
 void UITaskTooltip::Deinit() {

@@ -28,7 +28,7 @@ private:
     UIMainWindowModel* mainWindowModel = nullptr;
 };
 
-// Names the leading task of the player's level, until the friends open.
+// Names the leading task of the player's level, until the friends open; it keeps clear of a step of the lobby tutorial.
 class UITaskTooltip final : public UIWidget<> {
 public:
     void Init(IGameSystemLocator& locator);

@@ -8,6 +8,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIChooseAccountWindow);
+
 void UIChooseAccountWindowModel::ChooseTargetAccount() const {
     if (chosenCallback) chosenCallback(TargetUser.userId, BindedUser.userId);
 }

@@ -14,6 +14,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UINicknameWindow);
+
 namespace {
 
 constexpr std::size_t MinLength = 3;

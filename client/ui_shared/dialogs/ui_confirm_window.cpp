@@ -2,6 +2,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIConfirmWindow);
+
 void UIConfirmWindowModel::Deinit() {
     Resolve(false);
     UIWindowModelAsync::Deinit();

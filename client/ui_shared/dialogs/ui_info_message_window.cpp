@@ -4,6 +4,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIInfoMessageWindow);
+
 UIInfoMessageWindowModel::UIInfoMessageWindowModel(std::string headerText, std::string bodyText, Action positive,
                                                    Action negative, Action defaultAction, std::string buttonText)
     : HeaderText(std::move(headerText)),

@@ -5,6 +5,11 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIMaintenanceWindow);
+OSTRA_WINDOW(UIUpgradeRequiredWindow);
+OSTRA_WINDOW(UIConnectionFailedWindow);
+OSTRA_WINDOW(UIBattleEnternetError);
+
 UIMaintenanceWindowModel::UIMaintenanceWindowModel(IGameSystemLocator& locator)
     : recoverySystem(locator.GetSystem<RecoverySystem>()) {}
 

@@ -11,6 +11,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIEntryPointWindow);
+
 namespace {
 
 // Index for index with the model's HostNames.

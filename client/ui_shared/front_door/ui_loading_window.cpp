@@ -14,6 +14,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UILoadingWindow);
+
 namespace {
 
 constexpr float BarStep = 0.05F;

@@ -11,6 +11,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UILoginWindow);
+
 namespace {
 
 constexpr std::array Documents{"https://ostra.example/legal/licence", "https://ostra.example/legal/privacy",

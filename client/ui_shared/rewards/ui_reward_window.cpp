@@ -7,6 +7,9 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIRewardWindow);
+OSTRA_WINDOW(UIChestRewardWindow);
+
 namespace {
 
 template <class Models>

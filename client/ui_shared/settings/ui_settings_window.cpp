@@ -8,6 +8,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UISettingsWindow);
+
 namespace {
 
 class UISettingsCategoryDrawer final : public UITextualCategoryDrawer<UISettingsCategoryType> {

@@ -48,24 +48,24 @@ void UISettingsWindowModel::OpenPolicy() {
     OpenUrl(Addresses().PolicyUrl());
 }
 
-void UISettingsWindowModel::OpenFacebookCommunity() {
-    CommonSocialHandler(AttributesSystem::FacebookTaskType, Addresses().FacebookCommunityUrl());
+Task<> UISettingsWindowModel::OpenFacebookCommunity() {
+    return CommonSocialHandler(AttributesSystem::FacebookTaskType, Addresses().FacebookCommunityUrl());
 }
 
-void UISettingsWindowModel::OpenTwitterCommunity() {
-    CommonSocialHandler(AttributesSystem::TwitterTaskType, Addresses().TwitterCommunityUrl());
+Task<> UISettingsWindowModel::OpenTwitterCommunity() {
+    return CommonSocialHandler(AttributesSystem::TwitterTaskType, Addresses().TwitterCommunityUrl());
 }
 
-void UISettingsWindowModel::OpenVkCommunity() {
-    CommonSocialHandler(AttributesSystem::VkTaskType, Addresses().VkCommunityUrl());
+Task<> UISettingsWindowModel::OpenVkCommunity() {
+    return CommonSocialHandler(AttributesSystem::VkTaskType, Addresses().VkCommunityUrl());
 }
 
-void UISettingsWindowModel::OpenInstagramCommunity() {
-    CommonSocialHandler(AttributesSystem::InstagramTaskType, Addresses().InstagramCommunityUrl());
+Task<> UISettingsWindowModel::OpenInstagramCommunity() {
+    return CommonSocialHandler(AttributesSystem::InstagramTaskType, Addresses().InstagramCommunityUrl());
 }
 
-void UISettingsWindowModel::OpenYoutubeCommunity() {
-    CommonSocialHandler(AttributesSystem::TubeTaskType, Addresses().YoutubeCommunityUrl());
+Task<> UISettingsWindowModel::OpenYoutubeCommunity() {
+    return CommonSocialHandler(AttributesSystem::TubeTaskType, Addresses().YoutubeCommunityUrl());
 }
 
 // The task comes first, since the browser may put the game in the background.

@@ -19,11 +19,11 @@ public:
     void OpenKarvo() const;
     static void OpenFaq();
     static void OpenPolicy();
-    void OpenFacebookCommunity();
-    void OpenTwitterCommunity();
-    void OpenVkCommunity();
-    void OpenInstagramCommunity();
-    void OpenYoutubeCommunity();
+    Task<> OpenFacebookCommunity();
+    Task<> OpenTwitterCommunity();
+    Task<> OpenVkCommunity();
+    Task<> OpenInstagramCommunity();
+    Task<> OpenYoutubeCommunity();
 
     IGameSystemLocator& GameSystemLocator;
     const bool IsLobby;

@@ -5,6 +5,9 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIAdvertPopupWindow);
+OSTRA_WINDOW(UIAdvertRewardWindow);
+
 UIAdvertPopupWindowModel::UIAdvertPopupWindowModel(IGameSystemLocator& locator, AdvertType advertType,
                                                    Callback rewardRecievedCallback)
     : advertSystem(locator.GetSystem<AdvertSystem>()),

@@ -15,6 +15,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIFriendsWindow);
+
 UIFriendsWindowModel::UIFriendsWindowModel(IGameSystemLocator& locator)
     : GameSystemLocator(locator),
       MetaModel(locator.GetSystem<Client::MetaModel>()),

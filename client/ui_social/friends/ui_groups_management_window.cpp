@@ -9,6 +9,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIGroupsManagementWindow);
+
 UIGroupsManagementWindowModel::UIGroupsManagementWindowModel(IGameSystemLocator& locator)
     : GameSystemLocator(locator),
       MetaModel(locator.GetSystem<Client::MetaModel>()),

@@ -10,6 +10,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIGroupsWindow);
+
 UIGroupsWindowModel::UIGroupsWindowModel(IGameSystemLocator& locator, UIWindowId executorWindowId)
     : GameSystemLocator(locator),
       ExecutorWindowId(executorWindowId),

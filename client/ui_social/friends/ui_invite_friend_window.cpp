@@ -11,6 +11,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIInviteFriendWindow);
+
 std::optional<int> ParseUserIndex(std::string_view text) {
     int value = 0;
     const char* const end = text.data() + text.size();

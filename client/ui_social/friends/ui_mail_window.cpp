@@ -11,6 +11,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIMailWindow);
+
 UIMailWindowModel::UIMailWindowModel(IGameSystemLocator& locator)
     : GameSystemLocator(locator),
       MetaModel(locator.GetSystem<Client::MetaModel>()),

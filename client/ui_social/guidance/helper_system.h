@@ -27,17 +27,6 @@ protected:
     virtual void ExecuteInternal() = 0;
 };
 
-// A helper that can always act: it opens its place.
-class UIHelperAction final : public UIHelper {
-public:
-    explicit UIHelperAction(std::function<void()> action) : action(std::move(action)) {}
-
-private:
-    void ExecuteInternal() override { action(); }
-
-    std::function<void()> action;
-};
-
 class HelperSystem final : public IGameSystem, public ActiveInstance<HelperSystem> {
 public:
     enum class UIHelperType {
@@ -70,19 +59,15 @@ public:
     using Context = std::shared_ptr<UIWindowModelBase>;
     // Makes a helper of one type.
     using Factory = std::function<std::shared_ptr<UIHelper>(IGameSystemLocator&, const Context&)>;
-    // The places of windows that live in the folders above this one, by the type of their helper.
-    using Place = std::function<void(IGameSystemLocator&)>;
-    explicit HelperSystem(std::map<UIHelperType, Place> places = {}) : places(std::move(places)) {}
 
     void Init(IGameSystemLocator& locator) override;
     void Deinit() override { ClearInstance(); }
 
-    // Null for a place that the game has no window for.
+    // A new helper at every call; null only while the system is not running.
     std::shared_ptr<UIHelper> NewFromEnum(UIHelperType helperType, const Context& contextWindowModel = nullptr) const;
     static UIHelperType ConvertWeaponTypeToHelperType(WeaponType weaponType);
 
 private:
-    std::map<UIHelperType, Place> places;
     std::map<UIHelperType, Factory> factoryByEnum;
     IGameSystemLocator* gameSystemLocator = nullptr;
 };

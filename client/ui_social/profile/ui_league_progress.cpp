@@ -15,6 +15,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UILeagueProgressWindow);
+
 namespace {
 
 float Progress(int points, int floor, int limit) {

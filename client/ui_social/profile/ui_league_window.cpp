@@ -23,6 +23,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UILeagueWindow);
+
 // The model
 
 UILeagueWindowModel::UILeagueWindowModel(IGameSystemLocator& locator, bool afterBattle)

@@ -12,6 +12,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UILevelupWindow);
+
 UILevelupWindowModel::UILevelupWindowModel(IGameSystemLocator& locator, const UserReward& userReward, int levelIndex)
     : LevelContent(GetContent<LevelContentDataCollection>().GetLevelByIndex(levelIndex)) {
     AddHealthReward(levelIndex);

@@ -11,6 +11,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIProfileWindow);
+
 namespace {
 
 class UIProfileCategoryDrawer final : public UITextualCategoryDrawer<UIProfileCategoryType> {

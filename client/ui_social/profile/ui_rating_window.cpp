@@ -22,6 +22,9 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIRatingWindow);
+OSTRA_WINDOW(UIRatingRewardWindow);
+
 namespace {
 
 constexpr int RewardedPlaces = 6;

@@ -21,6 +21,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIContractWindow);
+
 namespace {
 
 constexpr float FadedAlpha = 0.3F;

@@ -19,6 +19,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIIndividualMarathonWindow);
+
 namespace {
 
 constexpr float FadedAlpha = 0.3F;

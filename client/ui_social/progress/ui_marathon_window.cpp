@@ -23,6 +23,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIMarathonWindow);
+
 // The window's model
 
 UIMarathonWindowModel::UIMarathonWindowModel(IGameSystemLocator& locator)

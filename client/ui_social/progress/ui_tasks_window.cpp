@@ -20,6 +20,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UITasksWindow);
+
 // A task
 
 UITaskModel::UITaskModel(Client::TaskData taskData, std::shared_ptr<UITasksWindowModel> parentWindowModel,

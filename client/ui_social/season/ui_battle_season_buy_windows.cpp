@@ -13,6 +13,9 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIBattleSeasonBuyWindow);
+OSTRA_WINDOW(UIBattleSeasonIncentiveWindow);
+
 UIBattleSeasonBuyWindowModel::UIBattleSeasonBuyWindowModel(IGameSystemLocator& locator,
                                                            Client::UIBattleSeasonModel uiBattleSeasonModel)
     : GameSystemLocator(locator),

@@ -16,6 +16,9 @@
 #include "client/ui_social/season/ui_battle_season_window_model.h"
 
 namespace Tavrin::Ostra::Client {
+
+OSTRA_WINDOW(UIBattleSeasonStoreWindow);
+
 namespace {
 
 // The name of what a product key gives: a currency, a consumable or an outfit item.

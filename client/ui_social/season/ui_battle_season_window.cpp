@@ -12,6 +12,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIBattleSeasonWindow);
+
 void UIBattleSeasonWindow::OnWindowOpen(UIBattleSeasonWindowModel& model) {
     OnClick("settingsButton",
             [] { UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/true, UISettingsCategoryType::Graphics); });

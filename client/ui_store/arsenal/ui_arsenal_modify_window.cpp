@@ -24,6 +24,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIArsenalModifyWindow);
+
 UIArsenalModifyWindowModel::UIArsenalModifyWindowModel(IGameSystemLocator& locator,
                                                        std::shared_ptr<Client::UIWeaponModel> uiWeaponModelFocus,
                                                        std::shared_ptr<Client::UIWeaponModel> uiWeaponModel)

@@ -18,6 +18,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIArsenalStoreWindow);
+
 namespace {
 
 Color QualityColor(QualityType quality) {

@@ -23,6 +23,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIArsenalWindow);
+
 UIArsenalWindowModel::UIArsenalWindowModel(IGameSystemLocator& locator)
     : GameSystemLocator(locator),
       MetaModel(locator.GetSystem<Client::MetaModel>()),

@@ -17,6 +17,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIUpgradeWeaponWindow);
+
 UIUpgradeWeaponWindowModel::UIUpgradeWeaponWindowModel(IGameSystemLocator& locator,
                                                        std::shared_ptr<Client::UIWeaponModel> uiWeaponModel)
     : GameSystemLocator(locator),

@@ -11,6 +11,9 @@
 #include "engine/ui/widgets/scroll_view.h"
 
 namespace Tavrin::Ostra::Client {
+
+OSTRA_WINDOW(UIBankWindow);
+
 namespace {
 
 constexpr float EdgeShare = 0.01F;

@@ -14,6 +14,9 @@
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {
+
+OSTRA_WINDOW(UICustomOfferRotatorWindow);
+
 namespace {
 
 constexpr Duration RotationPeriod = 3000ms;

@@ -11,6 +11,10 @@
 #include "client/ui_shared/rewards/ui_reward_window.h"
 
 namespace Tavrin::Ostra::Client {
+
+OSTRA_WINDOW(UIOfferWindow);
+OSTRA_WINDOW(UIOfferPopupWindow);
+
 namespace {
 
 int AmountOf(const MetaCheckDelayedBoosterResponse& reply, const std::string& key) {

@@ -9,6 +9,9 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UIConfirmPurchaseWindow);
+OSTRA_WINDOW(UICurrencyWindow);
+
 void UIConfirmPurchaseWindow::OnWindowOpen(UIConfirmPurchaseWindowModel& model) {
     priceButton.Root().SetActive(model.PurchaseAction != nullptr);
     BindWidget(priceButton, model.GameSystemLocator, model.PricesToPay, model.CallerWindow);

@@ -14,6 +14,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UICustomizationEditWindow);
+
 namespace {
 
 const CustomizationItemContentDataCollection& Wardrobe() {

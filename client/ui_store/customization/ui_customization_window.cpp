@@ -15,6 +15,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_WINDOW(UICustomizationWindow);
+
 void UICustomizationCategoryDrawer::UpdateLocalization() {
     categoryName.SetText(Localize(fmt::format("window_customization_category_{}", EnumName(CategoryData()))));
 }

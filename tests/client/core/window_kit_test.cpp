@@ -1,19 +1,20 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
-#include <tuple>
 
 #include "client/core/ui_framework/ui_queue.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/core/ui_framework/ui_window.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_shared/account/ui_nickname_window.h"
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "engine/async/task.h"
-#include "engine/reactive/signal.h"
-#include "engine/scene/node.h"
+#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -34,6 +35,23 @@ struct WindowKit : GameTest {
 
     int backs = 0;
 };
+
+// Each window registers itself in its own file; the program holds every one, once, in the order of the ids, and makes
+// each by its id.
+TEST_F(WindowKit, HoldsEveryRegisteredWindowOnceInTheOrderOfTheirIds) {
+    std::vector<UIWindowId> ids;
+    for (const UIWindowTemplate& window : RegisteredWindows()) ids.push_back(window.Id);
+    EXPECT_TRUE(std::ranges::is_sorted(ids));
+    EXPECT_EQ(std::ranges::adjacent_find(ids), ids.end());
+    // One of each folder that holds windows: ui_lobby, ui_store, ui_social, ui_shared and battle_hud.
+    EXPECT_THAT(ids, testing::IsSupersetOf({UIWindowId::MainWindow, UIWindowId::BankWindow, UIWindowId::FriendsWindow,
+                                            UIWindowId::ConfirmWindow, UIWindowId::BattleMenuWindow}));
+    UISystem& windows = UISystem::Instance();
+    for (const UIWindowId id : ids) {
+        UIWindowBase* made = windows.TryGetInstance(id);
+        EXPECT_EQ((made ? *made : windows.CreateInstance(id)).WindowId(), id);
+    }
+}
 
 TEST_F(WindowKit, OpensTheViewsWindowWithAModelMadeFromTheArguments) {
     // This model takes the systems first.
@@ -108,11 +126,8 @@ TEST_F(WindowKit, OpeningAndClosingAWindowFiftyTimesLeavesNodesSubscriptionsAndT
         WaitForWindow(UIWindowId::RewardWindow);
         finger.Back();
         Step(3);
-        return std::tuple(Node::LiveNodes(), Signal::LiveSubscriptions(), LiveTasks());
     };
-    const auto afterFirst = openAndClose();
-    for (int time = 1; time < 50; ++time) openAndClose();
-    EXPECT_EQ(openAndClose(), afterFirst);
+    ExpectRoundsLeaveNothingBehind(openAndClose);
 }
 
 }  // namespace

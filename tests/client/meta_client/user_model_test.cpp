@@ -24,7 +24,8 @@ constexpr char WholeUser[] = R"({"_id":"u","nickname":"Ann","index":7,"singlePla
     "customization":{"activeitems":["a"],"availableitems":["a","b"],"colorindices":{"a":1},
         "availableOutfitColors":[{"contentId":"a","colorIndex":1}]},
     "individualMarathon":{"startTime":6,"indices":[0]},
-    "statistics":{"kills":1,"deaths":2,"victories":2,"defeats":1,"events":{"old":1},"rating":30.5},
+    "statistics":{"kills":1,"deaths":2,"victories":2,"defeats":1,"events":{"old":1},"rating":30.5,
+        "consecutiveVictories":3},
     "rent":[{"weaponContentId":"rifle","currentWeaponContentId":"gun","rentIndex":1,"rentTime":9}],
     "league":{"contentId":"l","stageIndex":1,"points":20},"facebook":"f","google":"g","rated":true,
     "retentionWiseRewarded":true,"serverTimers":{"t":11},"serverCounters":{"t":2},
@@ -59,6 +60,7 @@ TEST_F(UserModelTest, TheWholeUserIsReadByItsKeys) {
     EXPECT_EQ(model.ArsenalModel.GetWeapon("gun")->GetCurrentGrade(49), 1);
     EXPECT_EQ(model.ArsenalModel.GetWeapon("gun")->GetCurrentGrade(50), 2);
     EXPECT_EQ(model.ServerTimersModel.GetTimer("t")->Counter, 2);
+    EXPECT_EQ(model.StatisticsModel.ConsecutiveVictories.Get(), 3);
     EXPECT_EQ(model.DailyChestModel.GetState(7'199'999), DailyChestModel::DailyChestState::Watchable);
     EXPECT_EQ(model.DailyChestModel.GetNextHourTime(), 7'200'000);
     EXPECT_TRUE(model.IsEnoughMoney({{MoneyType::Gold, -100}}));

@@ -8,8 +8,8 @@
 #include "client/ui_social/friends/ui_groups_window.h"
 #include "client/ui_social/friends/ui_invite_friend_window.h"
 #include "client/ui_social/friends/ui_mail_window.h"
-#include "engine/scene/node.h"
 #include "engine/ui/widgets/text.h"
+#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -23,7 +23,10 @@ using Testing::TryFindShown;
 // The lobby, with friends and a group as the push channel would have brought them.
 class FriendsWindows : public GameTest {
 protected:
-    FriendsWindows() { StartInLobby(); }
+    FriendsWindows() {
+        StartInLobby();
+        ReachLevel(3);
+    }
 
     MetaModel& Model() const { return System<MetaModel>(); }
     int Self() const { return Model().Index; }
@@ -202,15 +205,11 @@ TEST_F(FriendsWindows, OpeningAndClosingFiftyTimesLeavesNothingBehind) {
         finger.Back();
         WaitForWindow(UIWindowId::MainWindow);
     };
-    const auto measure = [] { return std::tuple(Node::LiveNodes(), Signal::LiveSubscriptions(), LiveTasks()); };
     visit();
     StepFor(1s);
     WaitForPictures();
-    const auto before = measure();
     const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
-    for (int time = 0; time < 50; ++time) visit();
-    StepFor(1s);
-    EXPECT_EQ(measure(), before);
+    ExpectRoundsLeaveNothingBehind(visit, {.Settle = [this] { StepFor(1s); }});
     EXPECT_LT(__sanitizer_get_current_allocated_bytes(), bytes + 512 * 1024);
 }
 

@@ -15,8 +15,8 @@
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
 #include "engine/data/enum_names.h"
-#include "engine/reactive/signal.h"
 #include "engine/scene/node.h"
+#include "tests/support/engine/live_objects.h"
 #include "tests/support/rivals.h"
 
 namespace Tavrin::Ostra::Client {
@@ -168,14 +168,7 @@ TEST_F(Profile, OpeningAndClosingEachWindowLeavesNothingBehind) {
         {[] { UISystem::Instance().Open<UIRatingRewardWindow>(*UIRatingWindowModel::GetUserReward(0)); },
          UIWindowId::RatingRewardWindow}};
     for (const auto& [open, window] : windows) {
-        cycle(open, window);
-        const std::size_t nodes = Node::LiveNodes();
-        const std::size_t subscriptions = Signal::LiveSubscriptions();
-        const std::size_t tasks = LiveTasks();
-        for (int opening = 0; opening < 50; ++opening) cycle(open, window);
-        EXPECT_EQ(Node::LiveNodes(), nodes) << EnumName(window);
-        EXPECT_EQ(Signal::LiveSubscriptions(), subscriptions) << EnumName(window);
-        EXPECT_EQ(LiveTasks(), tasks) << EnumName(window);
+        ExpectRoundsLeaveNothingBehind([&] { cycle(open, window); }, {.What = std::string(EnumName(window))});
     }
 }
 

@@ -16,9 +16,8 @@
 #include "client/ui_social/progress/ui_contract_window.h"
 #include "client/ui_social/progress/ui_individual_marathon_window.h"
 #include "client/ui_social/progress/ui_marathon_window.h"
-#include "engine/reactive/signal.h"
-#include "engine/scene/node.h"
 #include "sdk/local/local_backend.h"
+#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -258,11 +257,8 @@ TEST_F(ProgressWindows, OpeningAndClosingFiftyTimesLeavesNodesSubscriptionsAndTa
             WaitForWindow(UIWindowId::MainWindow);
         }
         StepFor(100ms);
-        return std::tuple(Node::LiveNodes(), Signal::LiveSubscriptions(), LiveTasks());
     };
-    const auto afterFirst = openAndClose();
-    for (int time = 1; time < 50; ++time) openAndClose();
-    EXPECT_EQ(openAndClose(), afterFirst);
+    ExpectRoundsLeaveNothingBehind(openAndClose);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_social/season/ui_battle_season_window.h"
 #include "engine/data/enum_names.h"
-#include "engine/scene/node.h"
+#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -345,14 +345,7 @@ TEST_F(Season, OpeningAndClosingLeavesNothingBehind) {
         {[] { UISystem::Instance().Open<UIBattleSeasonIncentiveWindow>(std::shared_ptr<UIQueue>()); },
          UIWindowId::BattleSeasonIncentiveWindow}};
     for (const auto& [open, window] : windows) {
-        cycle(open, window);
-        const std::size_t nodes = Node::LiveNodes();
-        const std::size_t subscriptions = Signal::LiveSubscriptions();
-        const std::size_t tasks = LiveTasks();
-        for (int opening = 0; opening < 50; ++opening) cycle(open, window);
-        EXPECT_EQ(Node::LiveNodes(), nodes) << EnumName(window);
-        EXPECT_EQ(Signal::LiveSubscriptions(), subscriptions) << EnumName(window);
-        EXPECT_EQ(LiveTasks(), tasks) << EnumName(window);
+        ExpectRoundsLeaveNothingBehind([&] { cycle(open, window); }, {.What = std::string(EnumName(window))});
     }
 }
 

@@ -8,8 +8,7 @@
 #include "client/meta_features/progression/attributes_system.h"
 #include "client/ui_lobby/main_window/ui_progress_widgets.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
-#include "engine/reactive/signal.h"
-#include "engine/scene/node.h"
+#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 #include "tests/support/real_content.h"
 
@@ -215,11 +214,8 @@ TEST_F(Tasks, OpeningAndClosingFiftyTimesLeavesNodesSubscriptionsAndTasksAsTheyW
         finger.Back();
         WaitForWindow(UIWindowId::MainWindow);
         StepFor(100ms);
-        return std::tuple(Node::LiveNodes(), Signal::LiveSubscriptions(), LiveTasks());
     };
-    const auto afterFirst = openAndClose();
-    for (int time = 1; time < 50; ++time) openAndClose();
-    EXPECT_EQ(openAndClose(), afterFirst);
+    ExpectRoundsLeaveNothingBehind(openAndClose);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_window.h"
 #include "client/ui_store/arsenal/ui_upgrade_weapon_window.h"
+#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -247,11 +248,7 @@ TEST_F(Arsenal, OpeningAndClosingFiftyTimesLeavesNothingBehind) {
         WaitForWindow(UIWindowId::MainWindow);
         StepFor(100ms);
     };
-    openAll();
-    const auto counts = [] { return std::tuple(Node::LiveNodes(), Signal::LiveSubscriptions(), LiveTasks()); };
-    const auto before = counts();
-    for (int round = 0; round < 50; ++round) openAll();
-    EXPECT_EQ(counts(), before);
+    ExpectRoundsLeaveNothingBehind(openAll);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include "client/ui_store/bank/ui_offer_windows.h"
 #include "client/ui_store/bank/ui_purchase_windows.h"
 #include "engine/data/enum_names.h"
-#include "engine/scene/node.h"
+#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -276,14 +276,7 @@ TEST_F(Bank, OpeningAndClosingEachWindowFiftyTimesLeavesNothingBehind) {
         {[] { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow); },
          UIWindowId::BattleSeasonStoreWindow}};
     for (const auto& [open, window] : windows) {
-        cycle(open, window);
-        const std::size_t nodes = Node::LiveNodes();
-        const std::size_t subscriptions = Signal::LiveSubscriptions();
-        const std::size_t tasks = LiveTasks();
-        for (int opening = 0; opening < 50; ++opening) cycle(open, window);
-        EXPECT_EQ(Node::LiveNodes(), nodes) << EnumName(window);
-        EXPECT_EQ(Signal::LiveSubscriptions(), subscriptions) << EnumName(window);
-        EXPECT_EQ(LiveTasks(), tasks) << EnumName(window);
+        ExpectRoundsLeaveNothingBehind([&] { cycle(open, window); }, {.What = std::string(EnumName(window))});
     }
 }
 

@@ -12,9 +12,7 @@
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/customization/ui_customization_edit_window.h"
 #include "client/ui_store/customization/ui_customization_window.h"
-#include "engine/async/task.h"
-#include "engine/reactive/signal.h"
-#include "engine/scene/node.h"
+#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 #include "tests/support/real_content.h"
 
@@ -316,11 +314,8 @@ TEST_F(Customization, OpeningBothWindowsFiftyTimesLeavesNothingBehind) {
         finger.Back();
         WaitForWindow(UIWindowId::ArsenalWindow);
         Step(3);
-        return std::tuple(Node::LiveNodes(), Signal::LiveSubscriptions(), LiveTasks());
     };
-    const auto afterFirst = openAndClose();
-    for (int time = 1; time < 50; ++time) openAndClose();
-    EXPECT_EQ(openAndClose(), afterFirst);
+    ExpectRoundsLeaveNothingBehind(openAndClose);
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 #include <optional>
 
 #include "client/app/states/room_battle_state.h"
-#include "client/app/ui_windows_source.h"
 #include "client/battle_flow/offline/single_tdm_game_state_controller.h"
 #include "client/core/state_machine/game_constants.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/core/ui_framework/ui_window.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_social/season/ui_battle_season_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
@@ -328,7 +328,7 @@ private:
         MeasureWindowOpening();
         MeasureDollRebake();
         UISystem& windows = UISystem::Instance();
-        for (const UIWindowTemplate& window : UIWindows()) {
+        for (const UIWindowTemplate& window : RegisteredWindows()) {
             if (!windows.TryGetInstance(window.Id)) windows.CreateInstance(window.Id);
         }
         StepFor(2s);

@@ -12,6 +12,7 @@
 #include "client/ui_social/friends/ui_groups_window.h"
 #include "client/ui_social/friends/ui_invite_friend_window.h"
 #include "client/ui_social/friends/ui_mail_window.h"
+#include "client/ui_social/guidance/ui_rate_us_window.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/profile/ui_profile_window.h"
@@ -141,6 +142,7 @@ std::vector<WindowOpening> WindowOpenings(IGameSystemLocator& locator) {
                         [] { UIStack::Instance().Open<UIIndividualMarathonWindow>(); }});
     openings.push_back(
         {"MarathonWindow", UIWindowId::MarathonWindow, [] { UIStack::Instance().Open<UIMarathonWindow>(); }});
+    openings.push_back({"RateUsWindow", UIWindowId::RateUsWindow, [] { UIStack::Instance().Open<UIRateUsWindow>(); }});
     AddArsenalOpenings(locator, openings);
     return openings;
 }

@@ -1,7 +1,6 @@
 // Twenty battles in one run of the game, left in every way there is; each must give back all that it took.
 #include <map>
 
-#include "client/app/ui_windows_source.h"
 #include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/core/state_machine/recovery_system.h"
 #include "client/core/ui_framework/ui_system.h"
@@ -127,7 +126,7 @@ private:
         // A change that is written a moment after it is made waits on a timer of its own; it leaves nothing behind.
         Loop::Service<KeyValueStore>().Save();
         std::vector<UIWindowId> made;
-        for (const UIWindowTemplate& window : UIWindows()) {
+        for (const UIWindowTemplate& window : RegisteredWindows()) {
             if (UISystem::Instance().TryGetInstance(window.Id)) made.push_back(window.Id);
         }
         const Level now;

@@ -95,14 +95,7 @@ TEST_P(SeasonTour, Season) {
     Photograph("MainWindow_seasonOver");
 }
 
-INSTANTIATE_TEST_SUITE_P(, SeasonTour,
-                         testing::Values(TourScreen{"main", "", 1280, 720, "en_US"},
-                                         TourScreen{"main_ru", "1280x720_ru", 1280, 720, "ru_RU"},
-                                         TourScreen{"tablet", "1024x768", 1024, 768, "en_US"},
-                                         TourScreen{"tablet_ru", "1024x768_ru", 1024, 768, "ru_RU"},
-                                         TourScreen{"wide", "2560x1080", 2560, 1080, "en_US"},
-                                         TourScreen{"wide_ru", "2560x1080_ru", 2560, 1080, "ru_RU"}),
-                         [](const auto& screen) { return screen.param.Name; });
+INSTANTIATE_TEST_SUITE_P(, SeasonTour, testing::ValuesIn(Tour::EveryScreenInBothLanguages()), Tour::ScreenName);
 
 }  // namespace
 }  // namespace Tavrin::Ostra::Client

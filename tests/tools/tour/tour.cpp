@@ -26,10 +26,18 @@ void Tour::Photograph(UIWindowId id) {
     Photograph(EnumName(id));
 }
 
-INSTANTIATE_TEST_SUITE_P(, Tour,
-                         testing::Values(TourScreen{"main", "", 1280, 720, "en_US"},
-                                         TourScreen{"phone", "2340x1080_ru", 2340, 1080, "ru_RU"},
-                                         TourScreen{"tablet", "1024x768", 1024, 768, "en_US"}),
-                         [](const auto& screen) { return screen.param.Name; });
+std::vector<TourScreen> Tour::Screens() {
+    return {{"main", "", 1280, 720, "en_US"},
+            {"phone", "2340x1080_ru", 2340, 1080, "ru_RU"},
+            {"tablet", "1024x768", 1024, 768, "en_US"}};
+}
+
+std::vector<TourScreen> Tour::EveryScreenInBothLanguages() {
+    return {{"main", "", 1280, 720, "en_US"},           {"main_ru", "1280x720_ru", 1280, 720, "ru_RU"},
+            {"tablet", "1024x768", 1024, 768, "en_US"}, {"tablet_ru", "1024x768_ru", 1024, 768, "ru_RU"},
+            {"wide", "2560x1080", 2560, 1080, "en_US"}, {"wide_ru", "2560x1080_ru", 2560, 1080, "ru_RU"}};
+}
+
+INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(Tour::Screens()), Tour::ScreenName);
 
 }  // namespace Tavrin::Ostra::Client

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "tests/support/game_test.h"
 
@@ -29,6 +30,13 @@ public:
     static bool IsMainScreen() { return GetParam().Folder.empty(); }
 
     static inline std::filesystem::path Folder;
+
+    // The screens of every stop, with one of them in Russian.
+    static std::vector<TourScreen> Screens();
+    // Each screen in both languages, for windows whose texts run longest in Russian:
+    // INSTANTIATE_TEST_SUITE_P(, MyTour, testing::ValuesIn(Tour::EveryScreenInBothLanguages()), Tour::ScreenName).
+    static std::vector<TourScreen> EveryScreenInBothLanguages();
+    static std::string ScreenName(const testing::TestParamInfo<TourScreen>& screen) { return screen.param.Name; }
 };
 
 }  // namespace Tavrin::Ostra::Client

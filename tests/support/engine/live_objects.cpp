@@ -1,0 +1,30 @@
+#include "tests/support/engine/live_objects.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/async/task.h"
+#include "engine/reactive/signal.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+LiveObjects LiveObjects::Now() {
+    return {Node::LiveNodes(), Signal::LiveSubscriptions(), LiveTasks()};
+}
+
+std::ostream& operator<<(std::ostream& out, const LiveObjects& live) {
+    return out << live.Nodes << " nodes, " << live.Subscriptions << " subscriptions, " << live.Tasks << " tasks";
+}
+
+void ExpectRoundsLeaveNothingBehind(const std::function<void()>& round, const Rounds& rounds) {
+    const auto play = [&] {
+        round();
+        if (rounds.Settle) rounds.Settle();
+        return LiveObjects::Now();
+    };
+    const LiveObjects first = play();
+    for (int time = 1; time < rounds.Times; ++time) round();
+    EXPECT_EQ(play(), first) << rounds.What << " after " << rounds.Times << " more rounds";
+}
+
+}  // namespace engine
