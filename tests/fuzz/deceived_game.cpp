@@ -46,6 +46,11 @@ void DeceivedGame::Replace(const std::string& path, std::string reply) {
     replies[path] = std::move(reply);
 }
 
+void DeceivedGame::Forget(const std::string& path) {
+    const std::scoped_lock lock(mutex);
+    replies.erase(path);
+}
+
 bool DeceivedGame::Start(std::string_view storedFile) {
     std::ofstream(dataFolder.Path / "store.json", std::ios::binary) << storedFile;
     Launch();

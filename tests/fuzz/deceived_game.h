@@ -22,6 +22,8 @@ public:
 
     // From now on the endpoint answers with this.
     void Replace(const std::string& path, std::string reply);
+    // And from now on the real server answers it again.
+    void Forget(const std::string& path);
     // False when the lobby is not reached.
     bool Start(std::string_view storedFile = VeteransFile());
     // Returns when the client has handled them, or has lost the channel over them.

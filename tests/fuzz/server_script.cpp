@@ -20,6 +20,7 @@ namespace {
 
 // A line is the player's number, what it says, and a body in which ' stands for ". A blank line ends a script.
 constexpr std::string_view SoundLines = R"(0 /api/get_model
+0 /api/get_content
 0 /api/get_server_time
 0 /api/get_active_marathons
 0 /api/get_task_list
@@ -199,7 +200,9 @@ private:
     void Post(std::size_t player, const ScriptStep& step) {
         const HttpReply reply = meta.Answer({step.say, tokens.at(player), step.body.Dump()});
         Insist(reply.Status < 500, "The server fails at " + step.say);
-        if (reply.Status == 200 && player == 0) heard.Replies.push_back({step.say, Json::Parse(reply.Body)});
+        // The content is fed to the client by a target of its own.
+        if (reply.Status == 200 && player == 0 && step.say != MetaApiContent)
+            heard.Replies.push_back({step.say, Json::Parse(reply.Body)});
     }
 
     void Emit(std::size_t player, const ScriptStep& step) {

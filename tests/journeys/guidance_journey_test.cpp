@@ -100,9 +100,11 @@ TEST_F(GuidanceJourney, EachLevelShowsItsStepOnceAndItsFeatureStaysMarkedUntilUs
         for (const std::string& feature : stop.Features) EXPECT_FALSE(isMarked(feature));
     }
 
-    // The mail opened with the tasks and the bank from the start, and neither was used: each is still new, until it is.
+    // The mail opened with the tasks, the boosters with the friends and the bank from the start, and none was used:
+    // each is still new, until it is.
     for (const auto& [feature, button, window] :
          {std::tuple{"mailFeature", "mailButton", UIWindowId::MailWindow},
+          std::tuple{"boosterFeature", "boosterWidget/button", UIWindowId::BankWindow},
           std::tuple{"bankFeature", "goldView/bankButton", UIWindowId::BankWindow}}) {
         SCOPED_TRACE(feature);
         EXPECT_TRUE(isMarked(feature));

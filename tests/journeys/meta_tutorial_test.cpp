@@ -42,22 +42,35 @@ TEST_F(MetaTutorialJourney, APopupOverTheLobbyOnlyPutsTheStepOff) {
     WaitFor("the step", [] { return Testing::TryFindShown("tutorialButton") != nullptr; });
 }
 
-TEST_F(MetaTutorialJourney, AStepPressesItsTargetAndStaysUntilThereIsOne) {
+// A step waits a little for what it points at; with nothing to press it comes on a later visit, so that it never holds
+// the lobby. A target that goes while the step shows leaves the step open until it is back.
+TEST_F(MetaTutorialJourney, AStepComesWithItsTargetAndStaysUntilTheTargetIsThere) {
     StartInLobby();
     StepFor(1s);
     System<PersistenceSystem>().RemoveData("meta_tutorial_step_0");
     MetaTutorialSystem tutorial(Stage::Persistent(),
                                 {{.Layout = "meta_tutorial/first_battle", .ActionTargetId = "settings"}});
     tutorial.Init(Machine());
-    const Task<> step = tutorial.ExecuteAsync();
-    StepFor(500ms);
+    const Task<> absent = tutorial.ExecuteAsync();
+    StepFor(4s);
+    EXPECT_TRUE(absent.IsDone());
+    EXPECT_FALSE(Testing::TryFindShown("tutorialButton"));
+    EXPECT_FALSE(System<PersistenceSystem>().HasValue("meta_tutorial_step_0"));
 
+    const Task<> step = tutorial.ExecuteAsync();
+    StepFor(1s);
+    ui::Element& settings = Testing::FindShown("settingsButton");
+    settings.GetNode().Add<MetaTutorialActionTarget>("settings");
+    StepFor(500ms);
+    ASSERT_TRUE(Testing::TryFindShown("tutorialButton"));
+    settings.SetActive(false);
     finger.Tap("tutorialButton");
     EXPECT_NE(GameLog().find("Unable to find action target settings."), std::string::npos);
     EXPECT_FALSE(step.IsDone());
-    Testing::FindShown("settingsButton").GetNode().Add<MetaTutorialActionTarget>("settings");
+    settings.SetActive(true);
     finger.Tap("tutorialButton");
     EXPECT_TRUE(step.IsDone() && IsOpen(UIWindowId::SettingsWindow));
+    EXPECT_TRUE(System<PersistenceSystem>().HasValue("meta_tutorial_step_0"));
 }
 
 // What a step points at is kept clear only while the step is due: a level without a step, or past the leading tasks,

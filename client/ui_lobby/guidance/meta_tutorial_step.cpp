@@ -50,16 +50,17 @@ std::function<void()> MetaTutorialShadableStep::FindAction() const {
         LogSystem::Instance().LogError("[MetaTutorialShadableStep] Unable to find helper " + definition.HelperType +
                                        ".");
     } else if (!definition.ActionTargetId.empty()) {
-        if (const auto target = FindTarget()) return [target] { target->Execute(); };
+        if (const auto target = MetaTutorialActionTarget::FindShown(definition.ActionTargetId))
+            return [target] { target->Execute(); };
         LogSystem::Instance().LogError("[MetaTutorialShadableStep] Unable to find action target " +
                                        definition.ActionTargetId + ".");
     }
     return nullptr;
 }
 
-Handle<MetaTutorialActionTarget> MetaTutorialShadableStep::FindTarget() const {
+Handle<MetaTutorialActionTarget> MetaTutorialActionTarget::FindShown(std::string_view id) {
     for (MetaTutorialActionTarget* target : Stage::Root().GetAllInChildren<MetaTutorialActionTarget>()) {
-        if (target->Id == definition.ActionTargetId && target->Root().IsShown()) return target;
+        if (target->Id == id && target->Root().IsShown()) return target;
     }
     return nullptr;
 }

@@ -29,6 +29,9 @@ public:
 
     ui::Button& TargetButton() const { return GetNode().Require<ui::Button>(); }
     void Execute() const { TargetButton().Clicked.Emit(); }
+
+    // The first target of that id that is on the screen now.
+    static Handle<MetaTutorialActionTarget> FindShown(std::string_view id);
 };
 
 class MetaTutorialShadableStep final : public ui::View {
@@ -45,7 +48,6 @@ public:
 
 private:
     std::function<void()> FindAction() const;
-    Handle<MetaTutorialActionTarget> FindTarget() const;
     void OnActionButton();
 
     MetaTutorialStepTemplate definition;

@@ -5,14 +5,24 @@
 #include "client/core/content/content_system.h"
 #include "client/core/content/settings_content.h"
 #include "client/meta_client/model/meta_model.h"
+#include "engine/async/waits.h"
 #include "engine/reactive/loop.h"
 
 namespace Tavrin::Ostra::Client {
+
+namespace {
+
+// Long enough for a control that waits for a list of the server, such as the offers' card.
+constexpr auto TargetWait = 3s;
+
+}  // namespace
 
 Task<> MetaTutorialSystem::ExecuteAsync() {
     LocalRecord<bool> record = GetMetaTutorialLevelRecord(UserLevel());
     const auto definition = std::ranges::find(templates, UserLevel(), &MetaTutorialStepTemplate::Level);
     if (definition == templates.end() || record.Validate()) co_return;
+    const bool pressesTarget = definition->HelperType.empty() && !definition->ActionTargetId.empty();
+    if (pressesTarget && !co_await WaitForTarget(definition->ActionTargetId)) co_return;
 
     const Handle<MetaTutorialShadableStep> step =
         ui::Template(definition->Layout).Create<MetaTutorialShadableStep>(&anchor, *definition);
@@ -30,6 +40,18 @@ bool MetaTutorialSystem::IsMetaTutorialActive() const {
     const int level = UserLevel();
     return HasStep(level) && !GetMetaTutorialLevelRecord(level).Validate() &&
            level < std::ssize(GetContent<MetaSettingsContentDataCollection>().LeadingTasks());
+}
+
+// A step with nothing to press would hold the lobby for good (every offer bought, say): it comes on a later visit.
+Task<bool> MetaTutorialSystem::WaitForTarget(std::string id) {
+    Task<> shown = WaitUntil([id] { return MetaTutorialActionTarget::FindShown(id) != nullptr; });
+    Task<> late = Delay(TargetWait);
+    // Also when the lobby goes first: the waits would go on by themselves.
+    const Subscription stop = OnDispose([shown, late] {
+        shown.Cancel();
+        late.Cancel();
+    });
+    co_return co_await Race({shown, late}) == 0;
 }
 
 bool MetaTutorialSystem::HasStep(int level) const {

@@ -37,6 +37,8 @@ public:
 
 private:
     bool HasStep(int level) const;
+    // Whether an action target of that id came on the screen in time.
+    static Task<bool> WaitForTarget(std::string id);
     int UserLevel() const;
 
     Node& anchor;

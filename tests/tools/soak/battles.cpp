@@ -1,12 +1,6 @@
 // Twenty battles in one run of the game, left in every way there is; each must give back all that it took.
-#include <map>
-
 #include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/core/state_machine/recovery_system.h"
-#include "client/core/ui_framework/ui_system.h"
-#include "client/core/ui_framework/ui_window.h"
-#include "engine/device/key_value_store.h"
-#include "engine/scene/stage.h"
 #include "tests/support/offline_battle.h"
 #include "tests/support/real_content.h"
 #include "tests/tools/soak/soak.h"
@@ -16,29 +10,6 @@ namespace Tavrin::Ostra::Client {
 namespace {
 
 constexpr int Battles = 20;
-constexpr std::size_t MostPooledNodes = 600;
-
-std::size_t CountUnder(const Node& node) {
-    std::size_t count = 0;
-    for (const Node* child : node.Children()) count += 1 + CountUnder(*child);
-    return count;
-}
-
-// The pools grow to what the fiercest moment needed.
-std::size_t PooledNodes() {
-    return CountUnder(Stage::Persistent().Require("Pools"));
-}
-
-struct Level {
-    std::size_t Nodes = Node::LiveNodes() - PooledNodes();
-    std::size_t Subscriptions = Signal::LiveSubscriptions();
-    std::size_t Tasks = LiveTasks();
-
-    bool operator==(const Level&) const = default;
-    std::string Text() const {
-        return fmt::format("{} nodes, {} subscriptions, {} tasks", Nodes, Subscriptions, Tasks);
-    }
-};
 
 class Campaign final : public SoakGame {
 public:
@@ -55,7 +26,7 @@ public:
             RestInLobby();
             CheckLevel(battle + 1);
         }
-        return fmt::format("{} battles, {}", Battles, Level().Text());
+        return fmt::format("{} battles, {}", Battles, levels.Last.Text());
     }
 
 private:
@@ -121,21 +92,9 @@ private:
         CheckLog();
     }
 
-    // A window is kept once it has been used, so each set of them has a level of its own.
-    void CheckLevel(int battle) {
-        // A change that is written a moment after it is made waits on a timer of its own; it leaves nothing behind.
-        Loop::Service<KeyValueStore>().Save();
-        std::vector<UIWindowId> made;
-        for (const UIWindowTemplate& window : RegisteredWindows()) {
-            if (UISystem::Instance().TryGetInstance(window.Id)) made.push_back(window.Id);
-        }
-        const Level now;
-        const Level& before = levels.try_emplace(made, now).first->second;
-        Expect(PooledNodes() < MostPooledNodes, "The pools keep growing.");
-        Expect(now == before, fmt::format("After battle {} there are {}, not {}.", battle, now.Text(), before.Text()));
-    }
+    void CheckLevel(int battle) { levels.Check(fmt::format("battle {}", battle)); }
 
-    std::map<std::vector<UIWindowId>, Level> levels;
+    LevelBook levels;
 };
 
 }  // namespace

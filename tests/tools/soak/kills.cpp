@@ -1,14 +1,19 @@
-// A client that buys and changes its settings without pause, and its server, each a process that is killed at random.
-// The seed fixes who is killed and after how long; where that finds the victim is up to the machine.
+// A client that buys, takes rewards and changes its settings without pause, and its server, each a process that is
+// killed at random. The seed fixes who is killed and after how long; where that finds the victim is up to the machine.
+// Every purchase and reward trades at fixed rates, so what the account holds is always worth the same, counted in
+// silver: a payment taken twice, a purchase or reward given twice, or one half of a trade lost, changes that worth.
 #include <unistd.h>
 
+#include <cstdio>
 #include <thread>
 
 #include "client/app/game_entry_point.h"
 #include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/state_machine/game_constants.h"
+#include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/arsenal/consumable_system.h"
+#include "client/meta_features/store/bank_soft_system.h"
 #include "engine/device/key_value_store.h"
 #include "tests/support/child_program.h"
 #include "tests/support/real_content.h"
@@ -20,24 +25,54 @@ namespace {
 
 constexpr int Kills = 20;
 constexpr int Fortune = 100'000'000;
-constexpr char Goods[] = "consumable_grenade";
+constexpr int GoldFortune = 1'000'000;
+constexpr int Adverts = 100'000;
+constexpr char Grenades[] = "consumable_grenade";
+constexpr char Medkits[] = "consumable_medkit";
+// Gold for silver at the bank, at the rate that the worth counts gold at.
+constexpr char SilverPack[] = "store_silver_1500";
+constexpr char Advert[] = "advert_lobby";
 constexpr char Database[] = "accounts.db";
 
-// What the silver and the grenades are worth together, which no purchase changes.
-int Worth(int silver, int grenades) {
-    const auto& pack =
-        *std::ranges::find(*RealCatalog().Lists().storeitems, "store_grenade", &StoreItemContentDataDocument::_id);
-    return silver - grenades * pack.prices.at(MoneyType::Silver) / pack.products.at("grenade");
+const StoreItemContentDataDocument& StoreItem(const std::string& id) {
+    return *std::ranges::find(*RealCatalog().Lists().storeitems, id, &StoreItemContentDataDocument::_id);
 }
 
-int& GrenadesOf(LocalServer::Account& account) {
+// In silver.
+int ValueOf(const char* storeItem, const char* product) {
+    const auto& item = StoreItem(storeItem);
+    return -item.prices.at(MoneyType::Silver) / item.products.at(product);
+}
+
+int GoldValue() {
+    const auto& pack = StoreItem(SilverPack);
+    return pack.products.at("silver") / -pack.prices.at(MoneyType::Gold);
+}
+
+int AdvertValue() {
+    const auto& advert =
+        *std::ranges::find(*RealCatalog().Lists().advertitems, Advert, &AdvertItemContentDataDocument::_id);
+    return advert.products.at("gold") * GoldValue() + advert.products.at("silver");
+}
+
+int& Held(LocalServer::Account& account, const char* goods) {
     auto& held = account.model.arsenal.consumables;
-    const auto found = std::ranges::find(held, Goods, &MetaModelResponse::Consumable::contentId);
-    Expect(found != held.end(), "The account has lost its grenades.");
+    const auto found = std::ranges::find(held, goods, &MetaModelResponse::Consumable::contentId);
+    Expect(found != held.end(), fmt::format("The account has lost its {}.", goods));
     return found->amount;
 }
 
-// Writes how many grenades it has after each purchase, and dies of anything that is not whole.
+// What the account holds, counted in silver, which no purchase or reward changes.
+long long Worth(LocalServer::Account& account) {
+    const auto& money = account.model.money;
+    return money.at(MoneyType::Silver) + 1LL * money.at(MoneyType::Gold) * GoldValue() +
+           1LL * Held(account, Grenades) * ValueOf("store_grenade", "grenade") +
+           1LL * Held(account, Medkits) * ValueOf("store_medkit", "medkit") +
+           1LL * account.unspentAdverts * AdvertValue();
+}
+
+// Buys grenades, medkits and silver in turn, and takes an advert's reward; after each, writes how many grenades and
+// medkits it has. Dies of anything that is not whole.
 class Shopper final : public LoopTest {
 public:
     explicit Shopper(const std::filesystem::path& folder) : game(folder) {}
@@ -45,11 +80,27 @@ public:
     void Shop() {
         const auto isInLobby = [this] { return game.StateMachine().CurrentStateType() == GameStateType::Meta; };
         Expect(StepUntil(isInLobby, 60s), "The client did not get into its account again.");
+        auto& consumables = System<ConsumableSystem>();
+        int turn = 0;
         for (LineChannel channel(STDIN_FILENO); !channel.IsClosed(); channel.Read()) {
             ChangeSettings();
-            Await(System<ConsumableSystem>().BuyConsumable(ConsumableType::Grenade));
-            channel.Write(
-                std::to_string(System<ConsumableSystem>().GetConsumable(ConsumableType::Grenade)->Amount.Get()));
+            switch (turn++ % 4) {
+                case 0:
+                    Await(consumables.BuyConsumable(ConsumableType::Grenade));
+                    break;
+                case 1:
+                    Await(consumables.BuyConsumable(ConsumableType::Medkit));
+                    break;
+                case 2:
+                    Await(System<BankSoftSystem>().PurchaseSoftItem(StoreItem(SilverPack)));
+                    break;
+                default:
+                    Await(System<MetaSystem>().GetAdvertReward(Advert));
+                    break;
+            }
+            Step();
+            channel.Write(fmt::format("{} {}", consumables.GetConsumable(ConsumableType::Grenade)->Amount.Get(),
+                                      consumables.GetConsumable(ConsumableType::Medkit)->Amount.Get()));
             for (const std::string& error : TakeErrors()) Fail("Logged: " + error);
         }
     }
@@ -96,7 +147,8 @@ public:
         }
         host.reset();
         CheckAccount();
-        return fmt::format("{} kills while {} grenades were bought", Kills, confirmed);
+        return fmt::format("{} kills in {} purchases and rewards, {} grenades and {} medkits bought", Kills, trades,
+                           confirmed.first, confirmed.second);
     }
 
 private:
@@ -116,9 +168,13 @@ private:
         Quit();
         Loop::Service<KeyValueStore>().Save();
         host.reset();
-        WithAccount([](LocalServer::Account& account) {
+        WithAccount([this](LocalServer::Account& account) {
             account.model.money[MoneyType::Silver] = Fortune;
-            GrenadesOf(account) = 0;
+            account.model.money[MoneyType::Gold] = GoldFortune;
+            Held(account, Grenades) = 0;
+            Held(account, Medkits) = 0;
+            account.unspentAdverts = Adverts;
+            worth = Worth(account);
         });
     }
 
@@ -132,15 +188,19 @@ private:
 
     void Listen() {
         for (const std::string& line : shopper->Read()) {
-            Expect(std::stoi(line) >= confirmed, "The client has fewer grenades than it had.");
-            confirmed = std::stoi(line);
+            std::pair<int, int> held;
+            Expect(std::sscanf(line.c_str(), "%d %d", &held.first, &held.second) == 2, "The client says: " + line);
+            Expect(held.first >= confirmed.first && held.second >= confirmed.second,
+                   "The client has fewer goods than it had.");
+            confirmed = held;
+            ++trades;
         }
     }
 
     void AwaitPurchase() {
         Listen();
         const auto end = std::chrono::steady_clock::now() + 60s;
-        for (const int before = confirmed; confirmed == before; Listen()) {
+        for (const int before = trades; trades == before; Listen()) {
             Expect(std::chrono::steady_clock::now() < end, "The client can buy nothing any more.");
             std::this_thread::sleep_for(1ms);
         }
@@ -148,16 +208,20 @@ private:
 
     void CheckAccount() const {
         WithAccount([this](LocalServer::Account& account) {
-            const int grenades = GrenadesOf(account);
-            Expect(grenades >= confirmed, "A purchase that the server had confirmed is lost.");
-            Expect(Worth(account.model.money.at(MoneyType::Silver), grenades) == Fortune,
-                   "The silver spent does not match the grenades bought.");
+            Expect(Held(account, Grenades) >= confirmed.first && Held(account, Medkits) >= confirmed.second,
+                   "A purchase that the server had confirmed is lost.");
+            Expect(Worth(account) == worth,
+                   fmt::format("The account is worth {} silver, not {}: something was paid for or given twice, or "
+                               "only in part.",
+                               Worth(account), worth));
         });
     }
 
     std::optional<ChildProgram> host;
     std::optional<ChildProgram> shopper;
-    int confirmed = 0;
+    std::pair<int, int> confirmed;
+    int trades = 0;
+    long long worth = 0;
 };
 
 }  // namespace

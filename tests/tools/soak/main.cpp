@@ -18,8 +18,10 @@ struct Part {
     std::chrono::seconds Length;
 };
 
-const std::map<std::string, Part> Parts{
-    {"battles", {SoakBattles, 180s}}, {"monkey", {SoakMonkey, 240s}}, {"kills", {SoakKills, 180s}}};
+const std::map<std::string, Part> Parts{{"battles", {SoakBattles, 180s}},
+                                        {"monkey", {SoakMonkey, 240s}},
+                                        {"kills", {SoakKills, 180s}},
+                                        {"windows", {SoakWindows, 180s}}};
 
 std::string partName;
 unsigned roundSeed = 0;
@@ -54,7 +56,7 @@ int Run(const std::vector<std::string>& words) {
         (words[0] == "server" ? RunServer : RunShopper)(words[1]);
         return 0;
     }
-    if (words.size() < 2 || !Parts.contains(words[0])) Fail("usage: soak battles|monkey|kills SEED [ROUNDS]");
+    if (words.size() < 2 || !Parts.contains(words[0])) Fail("usage: soak battles|monkey|kills|windows SEED [ROUNDS]");
     partName = words[0];
     roundSeed = std::stoul(words[1]);
     return Play(Parts.at(partName), words.size() > 2 ? std::optional(std::stoi(words[2])) : std::nullopt) ? 0 : 1;

@@ -1,5 +1,7 @@
 // From a first start, the monkey plays through spells of server trouble; after each, a sensible player must be able
-// to get from wherever it left the game to the lobby.
+// to get from wherever it left the game to the lobby. In the rounds of windows, a rich veteran's monkey is let loose in
+// every window of the lobby in turn, and the lobby must hold as much as it held before.
+#include <map>
 #include <set>
 #include <thread>
 
@@ -7,6 +9,9 @@
 #include "client/app/states/tutorial_state.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
 #include "client/core/state_machine/recovery_system.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/core/ui_framework/ui_window.h"
 #include "client/meta_client/meta_package.h"
 #include "client/meta_client/model/meta_model.h"
 #include "engine/app/window.h"
@@ -16,9 +21,13 @@
 #include "engine/physics/collider.h"
 #include "engine/reactive/timers.h"
 #include "engine/scene/stage.h"
+#include "local_server/meta/ledger.h"
+#include "local_server/meta/progress.h"
 #include "tests/support/battle_outcome.h"
 #include "tests/support/guest_battle.h"
 #include "tests/support/offline_battle.h"
+#include "tests/support/real_content.h"
+#include "tests/tools/bench/window_openings.h"
 #include "tests/tools/soak/monkey.h"
 
 namespace Tavrin::Ostra::Client {
@@ -28,11 +37,23 @@ namespace {
 constexpr int Storms = 8;
 constexpr int FramesBetweenPictures = 1500;
 
-// What a player who wants to get to the lobby would press, best first.
-constexpr std::array WaysOut{"guestButton", "reloadButton", "uiTutorialSkip",    "tutorialButton",
-                             "test_cancel", "test_close",   "positiveButton",    "leaveButton",
-                             "takeButton",  "closeButton",  "cancelButton",      "backButton",
-                             "menuButton",  "okayButton",   "clickThroughButton"};
+// What a player who wants to get to the lobby would press, best first. The daily gifts hold the player until today's
+// is taken by their action button.
+constexpr std::array WaysOut{"guestButton", "reloadButton", "uiTutorialSkip",     "tutorialButton",
+                             "test_cancel", "test_close",   "positiveButton",     "leaveButton",
+                             "takeButton",  "closeButton",  "cancelButton",       "backButton",
+                             "menuButton",  "okayButton",   "clickThroughButton", "actionButton"};
+
+// The windows whose control is in another window, which their back leads to, and the windows on the way there.
+using Path = std::vector<std::string_view>;
+const std::map<std::string_view, Path, std::less<>> Parents{
+    {"ArsenalModifyWindow", {"ArsenalWindow"}},
+    {"UpgradeWeaponWindow", {"ArsenalWindow", "ArsenalModifyWindow"}},
+    {"CustomizationWindow", {"ArsenalWindow"}},
+    {"CustomizationEditWindow", {"ArsenalWindow", "CustomizationWindow"}},
+    {"BattleSeasonBuyWindow", {"BattleSeasonWindow"}},
+    {"InviteFriendWindow", {"FriendsWindow"}},
+    {"GroupsManagementWindow", {"GroupsWindow"}}};
 
 std::optional<Vec2> PointOf(std::string_view id) {
     ui::Element* const element = Testing::TryFindShown(id);
@@ -58,7 +79,115 @@ public:
                            seen.size());
     }
 
+    std::string VisitWindows() {
+        OpenWindow();
+        StartInLobby();
+        MakeRichVeteran();
+        const std::size_t count = WindowOpenings(Machine()).size();
+        for (std::size_t visit = 0; visit < 2 * count; ++visit) Visit(visit % count);
+        std::vector<std::string> unseen;
+        for (const UIWindowTemplate& window : windows) {
+            if (!seen.contains(window.Id)) unseen.emplace_back(EnumName(window.Id));
+        }
+        return fmt::format(
+            "{} actions in {:.0f} s of play; {} of {} openings reached, {} of {} windows seen (not {}); "
+            "{} levels compared, the last {}; changed by the monkey: {}; not opened: {}",
+            monkey.Actions, Time::Now(), reached.size(), count, seen.size(), windows.size(), fmt::join(unseen, ", "),
+            compared, Level::Now().Text(), fmt::join(changed, ", "), fmt::join(skipped, ", "));
+    }
+
 private:
+    // Every feature open, money for everything, a chest to open, a season's rewards and adverts to take.
+    void MakeRichVeteran() {
+        server.Running().Meta().Transact([](const LocalServer::Call& call) {
+            const LocalServer::UserCall user(call, *call.Accounts.Newest());
+            const auto& last = call.Content.Lists().levels->back();
+            user.Model.level = last.level;
+            user.Model.experience = last.exp;
+            LocalServer::Ledger(user).Grant(
+                LocalServer::Products{{"gold", 50'000}, {"silver", 1'000'000}, {"chest_field", 2}});
+            for (const auto& season : *call.Content.Lists().battleseasons)
+                LocalServer::SeasonProgress(user, season).progress = 100'000;
+            user.User.unspentAdverts = 50;
+        });
+        System<RecoverySystem>().Reset();
+        WaitForLobby();
+    }
+
+    // Opens the window as its control would, lets the monkey loose in it and in whatever it leads to, then goes back to
+    // the lobby. Plain openings on a well server before and after give the level: a window keeps what it last loaded.
+    void Visit(std::size_t index) {
+        const std::string name = WindowOpenings(Machine()).at(index).Name;
+        if (!OpenPlainly(index)) return;
+        const Level before = Level::Now();
+        const std::vector<UIWindowId> madeBefore = MadeWindows();
+        OpenPlainly(index, /*andClose=*/false);
+        monkey.Shunned = "battleButton";
+        for (int spell = Dice.Roll(1, 3); spell > 0; --spell) PlaySpell();
+        monkey.Shunned.clear();
+        FindTheWayOut();
+        if (!OpenPlainly(index) || MadeWindows() != madeBefore) return;
+        const Level after = Level::Now();
+        ++compared;
+        if (after == before) return;
+        // What the monkey bought, took or loaded stays; what grows at every opening is a leak.
+        OpenPlainly(index);
+        const Level again = Level::Now();
+        OpenPlainly(index);
+        Expect(Level::Now() == again && again == after,
+               fmt::format("{} takes more at each opening: {}, then {}, then {}.", name, after.Text(), again.Text(),
+                           Level::Now().Text()));
+        changed.push_back(fmt::format("{} ({} to {})", name, before.Text(), after.Text()));
+    }
+
+    bool Open(const WindowOpening& opening) {
+        try {
+            opening.Open();
+        } catch (const std::exception& error) {
+            // What it is opened with came from a window that the monkey left unfinished.
+            skipped.insert(fmt::format("{} ({})", opening.Name, error.what()));
+            return false;
+        }
+        if (!StepUntil([&] { return IsOpen(opening.Window); }, 5s)) {
+            skipped.insert(opening.Name + " (did not open)");
+            return false;
+        }
+        reached.insert(opening.Name);
+        return true;
+    }
+
+    static std::vector<UIWindowId> MadeWindows() {
+        std::vector<UIWindowId> made;
+        for (const UIWindowTemplate& window : RegisteredWindows()) {
+            if (UISystem::Instance().TryGetInstance(window.Id)) made.push_back(window.Id);
+        }
+        return made;
+    }
+
+    // From the lobby, with the server well, through the windows that hold its control; false if it would not open.
+    bool OpenPlainly(std::size_t index, bool andClose = true) {
+        std::vector<WindowOpening> openings = WindowOpenings(Machine());
+        const WindowOpening opening = std::move(openings.at(index));
+        const auto parents = Parents.find(opening.Name);
+        for (const std::string_view parent : parents == Parents.end() ? Path{} : parents->second) {
+            const auto found = std::ranges::find(openings, parent, &WindowOpening::Name);
+            Expect(found != openings.end(), fmt::format("The bench opens no {} any more.", parent));
+            if (!Open(*found)) return false;
+            WaitFor("the content", [] { return Testing::TryFindShown("spinner") == nullptr; });
+        }
+        if (!Open(opening)) return false;
+        if (!andClose) return true;
+        WaitFor("the content", [] { return Testing::TryFindShown("spinner") == nullptr; });
+        StepFor(1s);
+        FindTheWayOut();
+        WaitFor("every task to end", [] { return LiveTasks() == 0; }, 60s);
+        loop.Settle();
+        CheckLog();
+        // A change that is written a moment after it is made waits on a timer of its own; it leaves nothing behind.
+        Loop::Service<KeyValueStore>().Save();
+        return true;
+    }
+
     void PlayStorm() {
         for (int spell = Dice.Roll(1, 12); spell > 0; --spell) PlaySpell();
         monkey.Shunned.clear();
@@ -134,7 +263,9 @@ private:
     void PlayFrame() {
         monkey.Act();
         loop.Step(FrameTime);
-        if (const auto top = TopWindow()) seen.insert(*top);
+        for (const UIWindowTemplate& window : windows) {
+            if (IsOpen(window.Id)) seen.insert(window.Id);
+        }
         if (Time::Frame() % FramesBetweenPictures == 0) OpenWindow().Screenshot();
     }
 
@@ -269,10 +400,19 @@ private:
     Monkey monkey{Dice};
     std::optional<RoomGuest> guest;
     Subscription sniping;
+    const std::vector<UIWindowTemplate> windows = RegisteredWindows();
     std::set<UIWindowId> seen;
+    std::set<std::string> reached;
+    std::set<std::string> skipped;
+    std::vector<std::string> changed;
+    int compared = 0;
 };
 
 }  // namespace
+
+std::string SoakWindows(unsigned seed) {
+    return MonkeyRun(seed).VisitWindows();
+}
 
 std::string SoakMonkey(unsigned seed) {
     // Searches and rooms keep real time, so that no seed fixes every frame of them; they get rounds of their own.

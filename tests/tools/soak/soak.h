@@ -3,9 +3,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "client/core/ui_framework/ui_window_id.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -27,6 +31,33 @@ private:
     std::mt19937 source;
 };
 
+// What the game holds alive: nodes (the pools' apart, which grow to what the fiercest moment needed), subscriptions
+// and tasks.
+struct Level {
+    static Level Now();
+
+    std::size_t Nodes = 0;
+    std::size_t Subscriptions = 0;
+    std::size_t Tasks = 0;
+
+    bool operator==(const Level&) const = default;
+    std::string Text() const;
+};
+
+// A window is kept once it has been used, so each set of made windows has a level of its own: the first time a set is
+// seen fixes it, and every later time must find it again.
+class LevelBook {
+public:
+    // Throws, saying after what, if the level differs from the one this set of windows had before.
+    void Check(std::string_view after);
+
+    Level Last;
+
+private:
+    // And after what each was first seen.
+    std::map<std::vector<UIWindowId>, std::pair<Level, std::string>> levels;
+};
+
 // A game of its own for one round.
 class SoakGame : public GameTest {
 public:
@@ -45,6 +76,7 @@ private:
 std::string SoakBattles(unsigned seed);
 std::string SoakMonkey(unsigned seed);
 std::string SoakKills(unsigned seed);
+std::string SoakWindows(unsigned seed);
 
 // The two processes that SoakKills starts and kills.
 void RunServer(const std::filesystem::path& folder);

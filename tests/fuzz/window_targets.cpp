@@ -1,0 +1,162 @@
+// What the lobby's windows read: the lists they ask the server for, the replies to what is pressed in them, and the
+// friends' and groups' events that come while they are open.
+#include "client/core/content/content_system.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/persistent_connection_system.h"
+#include "client/meta_client/records/meta_api.h"
+#include "client/meta_features/progression/battle_season_system.h"
+#include "client/meta_features/store/bank_hard_system.h"
+#include "client/meta_features/store/custom_offer_system.h"
+#include "sdk/local/outside_records.h"
+#include "tests/fuzz/deceived_game.h"
+#include "tests/fuzz/server_script.h"
+#include "tests/tools/bench/window_openings.h"
+
+namespace Tavrin::Ostra::Fuzz {
+
+namespace {
+
+constexpr int Presses = 6;
+
+// A list that a window asks for, the systems that load it for the window, and the windows that read it.
+struct Reading {
+    std::string Path;
+    void (*Load)(DeceivedGame&) = nullptr;
+    std::vector<std::string> Windows;
+};
+
+const std::vector<Reading>& Readings() {
+    static const std::vector<Reading> readings{
+        {sdk::StoreProductsPath,
+         [](DeceivedGame& game) {
+             game.System<BankHardSystem>().LoadBankItems(GetContent<BankItemContentDataCollection>().GetValues());
+         },
+         {"BankWindow_Premium", "BankWindow_Silver", "BankWindow_Chest", "CurrencyWindow"}},
+        {MetaApiGetCustomOfferList,
+         [](DeceivedGame& game) { game.System<CustomOfferSystem>().GetCustomOfferList(); },
+         {"CustomOfferRotatorWindow", "OfferWindow", "OfferPopupWindow"}},
+        {MetaApiGetSeasonList,
+         [](DeceivedGame& game) { game.System<BattleSeasonSystem>().GetActiveSeason(); },
+         {"BattleSeasonWindow", "BattleSeasonStoreWindow", "BattleSeasonIncentiveWindow"}},
+        {MetaApiGetLeagueRating, nullptr, {"LeagueWindow", "LeagueWindow_AfterBattle"}},
+        {MetaApiGetActiveRatings, nullptr, {"RatingWindow"}},
+        {MetaApiGetHistory, nullptr, {"ProfileWindow_History", "ProfileWindow_General"}},
+        {MetaApiGetTaskList, nullptr, {"TasksWindow", "TasksWindow_AfterBattle"}},
+        // The events of the push channel.
+        {"", nullptr, {"FriendsWindow", "MailWindow", "GroupsWindow", "GroupsManagementWindow"}}};
+    return readings;
+}
+
+// What is pressed in the windows above; their replies come with the lists.
+const std::vector<std::string> Pressed{
+    MetaApiSoftPurchase,          MetaApiPurchaseItem,       MetaApiOpenChest,
+    MetaApiTakeCustomOfferReward, MetaApiBattleSoftPurchase, MetaApiTakeSeasonReward,
+    MetaApiTakeTaskReward,        MetaApiCheckHardPurchase,  MetaApiCheckRatingReward};
+
+// None for a reply to a press; an event is read by the friends' windows.
+const Reading* ReadingOf(const std::string& name) {
+    if (!name.starts_with('/')) return &Readings().back();
+    const auto found = std::ranges::find(Readings(), name, &Reading::Path);
+    return found == Readings().end() ? nullptr : &*found;
+}
+
+class WindowRepliesTarget final : public Target {
+    // For each list, its real reply with the replies to what is pressed beside it; for the events, all that came.
+    std::vector<std::string> Seeds() override {
+        std::vector<Heard> replies;
+        std::vector<Heard> events;
+        for (const Script& script : SoundScripts()) {
+            const Transcript heard = Play(script);
+            replies.insert(replies.end(), heard.Replies.begin(), heard.Replies.end());
+            events.insert(events.end(), heard.Events.begin(), heard.Events.end());
+        }
+        const auto replyTo = [&](const std::string& path) {
+            const auto found = std::ranges::find(replies, path, &Heard::name);
+            return found == replies.end() ? std::optional<Heard>() : *found;
+        };
+        std::vector<Heard> pressed;
+        for (const std::string& path : Pressed) {
+            if (const auto reply = replyTo(path)) pressed.push_back(*reply);
+        }
+        std::vector<std::string> seeds;
+        for (const Reading& reading : Readings()) {
+            std::vector<Heard> seed = reading.Path.empty() ? events : pressed;
+            if (const auto reply = replyTo(reading.Path)) seed.insert(seed.begin(), *reply);
+            seeds.push_back(ToJson(seed));
+        }
+        return seeds;
+    }
+
+    bool Run(std::string_view input) override {
+        const auto heard = FromJson<std::vector<Heard>>(input);
+        DeceivedGame& game = Lobby();
+        std::vector<std::string> frames;
+        std::vector<std::string> windows;
+        for (const auto& [name, body] : heard) {
+            const Reading* reading = ReadingOf(name);
+            for (const std::string& window : reading ? reading->Windows : std::vector<std::string>()) {
+                if (std::ranges::find(windows, window) == windows.end()) windows.push_back(window);
+            }
+            if (!name.starts_with('/')) {
+                frames.push_back(SocketIOPacket{SocketIOPacket::Kind::Event, name, body.Dump()}.Encode());
+                continue;
+            }
+            game.Replace(name, body.Dump());
+            if (reading && reading->Load) reading->Load(game);
+        }
+        // Replies to presses alone are pressed for in one of the windows.
+        if (windows.empty()) {
+            const auto& reading = Readings().at(std::hash<std::string_view>()(input) % Readings().size());
+            windows.push_back(reading.Windows.front());
+        }
+        for (const std::string& window : windows) Visit(game, window, frames, input);
+        for (const auto& [name, body] : heard) {
+            if (name.starts_with('/')) game.Forget(name);
+        }
+        return true;
+    }
+
+    void Visit(DeceivedGame& game, const std::string& name, const std::vector<std::string>& frames,
+               std::string_view input) {
+        if (!game.IsInLobby()) return;
+        auto openings = WindowOpenings(game.Machine());
+        const auto opening = std::ranges::find(openings, name, &WindowOpening::Name);
+        Insist(opening != openings.end(), "No window opens as " + name);
+        // A window that its list leaves without what it opens with is not opened, as its control would not be pressed.
+        try {
+            opening->Open();
+        } catch (const std::exception&) {
+            return;
+        }
+        game.StepFor(1s);
+        if (!frames.empty()) {
+            game.System<PersistentConnectionSystem>().Connect();
+            game.Push(frames);
+        }
+        game.Wander(input, Presses);
+        UISystem::Instance().CloseLayer(UIWindowPriority::Popup);
+        UISystem::Instance().CloseLayer(UIWindowPriority::Modal);
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        game.StepFor(300ms);
+    }
+
+    // One lobby serves until it is left or has taken its share.
+    DeceivedGame& Lobby() {
+        constexpr int InputsPerLobby = 100;
+        if (!game || !game->IsInLobby() || ++inputs % InputsPerLobby == 0) {
+            game.emplace();
+            Insist(game->Start(), "The game does not start.");
+        }
+        return *game;
+    }
+
+    std::optional<DeceivedGame> game;
+    int inputs = 0;
+};
+
+const Registered<WindowRepliesTarget> windowReplies("window_replies");
+
+}  // namespace
+
+}  // namespace Tavrin::Ostra::Fuzz
