@@ -3,7 +3,6 @@
 #include "engine/app/window.h"
 #include "engine/render/gpu/screen.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/draw/atlas.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/touch/desk_controls.h"
 #include "engine/ui/type/font_set.h"
@@ -317,58 +316,6 @@ TEST_F(UiTest, DrawsADialogInAFewCalls) {
     EXPECT_TRUE(amber.R > 230 && amber.G > 150 && amber.B < 80);
     EXPECT_LE(Screen::Counts().DrawCalls, 6);
     EXPECT_THAT(ClippedTexts(), ElementsAre());
-}
-
-// A picture drawn at a quarter of its size keeps only the levels that the graphics library samples then: drawn once
-// larger it takes them back, and drawn small again it looks as it did with every level there.
-TEST_F(UiTest, APictureDrawnSmallLooksTheSameWithoutItsLargestLevels) {
-    Window window({.Offscreen = true});
-    Element& root = Show(R"(<window style="screen">
-        <image id="picture" sprite="pictures/weapons/hornet_card" width="120" height="72"/>
-      </window>)");
-    auto& picture = root.Find<Image>("picture");
-    const auto shown = [&] {
-        Step();
-        return window.Screenshot();
-    };
-    const auto differing = [](const engine::Image& one, const engine::Image& other) {
-        int count = 0;
-        for (int y = 0; y < one.Height(); ++y) {
-            for (int x = 0; x < one.Width(); ++x) {
-                const Pixel a = one.At(x, y);
-                const Pixel b = other.At(x, y);
-                count += std::abs(a.R - b.R) > 1 || std::abs(a.G - b.G) > 1 || std::abs(a.B - b.B) > 1;
-            }
-        }
-        return count;
-    };
-    const engine::Image fitted = shown();
-    picture.SetSize({480, 288});
-    shown();
-    picture.SetSize({120, 72});
-    const engine::Image whole = shown();
-    picture.SetActive(false);
-    EXPECT_GT(differing(fitted, shown()), 1000);
-    EXPECT_EQ(differing(fitted, whole), 0);
-}
-
-TEST_F(UiTest, APicturesFirstDrawingSettlesItsLevelsAndOnlyALargerOneChangesThem) {
-    FontSet fonts;
-    Atlas atlas(fonts);
-    const std::string path = "pictures/weapons/hornet_card";
-    const auto size = [&] { return atlas.Sprite(path, Vec2(120, 72)).Size; };
-    EXPECT_EQ(size(), Vec2(480, 288));
-    EXPECT_TRUE(atlas.FitPicture(path, 4.5F));
-    EXPECT_EQ(size(), Vec2(120, 72));
-    EXPECT_FALSE(atlas.FitPicture(path, 4));
-    // Smaller than all drawings before, it keeps what those need.
-    EXPECT_FALSE(atlas.FitPicture(path, 16));
-    // In texels of what it has now: under two of the file's to a pixel.
-    EXPECT_TRUE(atlas.FitPicture(path, 0.4F));
-    EXPECT_EQ(size(), Vec2(480, 288));
-    // A slice, or anything drawn from its texels, keeps every level.
-    EXPECT_FALSE(atlas.FitPicture(path, 0));
-    EXPECT_FALSE(atlas.FitPicture("icons/close", 4));
 }
 
 }  // namespace

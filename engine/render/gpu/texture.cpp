@@ -53,15 +53,10 @@ void Halve(std::vector<Pixel>& level, int& width, int& height) {
 }  // namespace
 
 Texture::Texture(Image image, Filter filter)
-    : width(image.Width()),
-      height(image.Height()),
-      fullWidth(width),
-      fullHeight(height),
-      image(std::move(image)),
-      filter(filter) {}
+    : width(image.Width()), height(image.Height()), image(std::move(image)), filter(filter) {}
 
 Texture::Texture(int width, int height, Filter filter)
-    : width(width), height(height), fullWidth(width), fullHeight(height), keepsCopy(false), filter(filter) {
+    : width(width), height(height), keepsCopy(false), filter(filter) {
     Expect(filter != Filter::Mipmaps, "A texture without a copy of its pixels can't have mipmaps.");
 }
 
@@ -80,22 +75,6 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     return nullptr;
 }
 
-void Texture::LeaveOutLevels(int levels) {
-    Expect(!file.empty() && filter == Filter::Mipmaps, "Only a picture from a file can leave out its largest levels.");
-    if (levels == leftOut) return;
-    leftOut = std::max(levels, 0);
-    width = fullWidth;
-    height = fullHeight;
-    for (int level = 0; level < leftOut; ++level) {
-        width = std::max(width / 2, 1);
-        height = std::max(height / 2, 1);
-    }
-    if (uploaded) {
-        object.Release();
-        uploaded = false;
-    }
-}
-
 void Texture::Paste(const Image& source, int x, int y) {
     if (!keepsCopy) {
         Expect(x >= 0 && y >= 0 && x + source.Width() <= width && y + source.Height() <= height,
@@ -104,7 +83,6 @@ void Texture::Paste(const Image& source, int x, int y) {
         return;
     }
     if (!file.empty()) {
-        Expect(leftOut == 0, "A picture that leaves out levels can't be painted on.");
         // From now on it is a picture of its own.
         if (image.Width() != width) image = Image::Load(file);
         file.clear();
@@ -128,7 +106,7 @@ void Texture::Paste(const Image& source, int x, int y) {
 void Texture::Bind() const {
     const bool fresh = object.Create();
     glBindTexture(GL_TEXTURE_2D, object.Name());
-    if (fresh && !file.empty() && image.Width() != fullWidth) image = Image::Load(file);
+    if (fresh && !file.empty() && image.Width() != width) image = Image::Load(file);
     if (fresh) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(filter));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR);
@@ -155,9 +133,7 @@ void Texture::Bind() const {
     pending.clear();
     uploaded = true;
     if (!file.empty()) image = Image();
-    if (filter == Filter::Mipmaps) {
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, static_cast<float>(std::max(masterLimit - leftOut, 0)));
-    }
+    if (filter == Filter::Mipmaps) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, static_cast<float>(masterLimit));
 }
 
 void Texture::Premultiply(const Image& source, Area area, std::vector<Pixel>& into) const {
@@ -186,13 +162,12 @@ void Texture::UploadAllLevels() const {
         }
         return;
     }
-    std::vector<Pixel> level(image.Data(), image.Data() + static_cast<std::ptrdiff_t>(fullWidth) * fullHeight);
+    std::vector<Pixel> level(image.Data(), image.Data() + static_cast<std::ptrdiff_t>(Width()) * Height());
     std::ranges::transform(level, level.begin(), Premultiplied);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
     // Made on this side: the library's own mipmaps cost a software renderer more than the picture's first drawing.
-    int width = fullWidth;
-    int height = fullHeight;
-    for (int skipped = 0; skipped < leftOut; ++skipped) Halve(level, width, height);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    int width = Width();
+    int height = Height();
     for (int index = 1; width > 1 || height > 1; ++index) {
         Halve(level, width, height);
         glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());

@@ -26,11 +26,6 @@ public:
 
     int Width() const { return width; }
     int Height() const { return height; }
-    // A picture from a file that is never drawn at more than half its size needs none of its largest levels: it
-    // leaves them out and takes the size of the first level that it keeps, whose pixels are the same as before. One
-    // that was uploaded already reads its file again.
-    void LeaveOutLevels(int levels);
-    int LeftOutLevels() const { return leftOut; }
     // For one that keeps no copy: true once what was uploaded is gone with its window.
     bool IsLost() const;
 
@@ -60,10 +55,6 @@ private:
 
     int width;
     int height;
-    // Of the picture in its file, which `leftOut` halvings make `width` and `height`.
-    int fullWidth;
-    int fullHeight;
-    int leftOut = 0;
     mutable Image image;
     // A picture from a file lets go of its pixels once they are uploaded, and reads them again for a new window.
     std::filesystem::path file;

@@ -148,14 +148,9 @@ void Painter::Rounded(const Region& corner, Rect area, const Shade& shade, bool 
 void Painter::Sprite(const std::string& path, Color tint, ImageFit fit, float slice, const Edges& padding) {
     const Vec2 box = state.Place.Size - glm::round(padding.Sum() * pixelsPerUnit);
     const Vec2 wanted = fit == ImageFit::Contain && box.y < box.x && box.x < 2 * box.y ? Vec2(box.y) : box;
-    Region region = atlas.Sprite(path, wanted);
+    // A sliced picture keeps its own size, which its border is measured in.
+    Region region = atlas.Sprite(path, wanted, slice > 0 ? Vec2(0) : box, fit != ImageFit::Contain);
     if (!region.Source || box.x <= 0 || box.y <= 0) return;
-    // A slice's borders are counted in the texels of the whole picture. Covering, the picture is cut to the box.
-    const Vec2 fitScales = box / region.Size;
-    const float texelsPerPixel = slice > 0 ? 0
-                                           : 1 / (fit == ImageFit::Cover ? std::max(fitScales.x, fitScales.y)
-                                                                         : std::min(fitScales.x, fitScales.y));
-    if (atlas.FitPicture(path, texelsPerPixel)) region = atlas.Sprite(path, wanted);
     if (slice > 0) return Sliced(region, slice, tint);
 
     const Vec2 scales = box / region.Size;
@@ -197,13 +192,7 @@ void Painter::Letters(const TextBlock& text, Vec2 corner, Color color) {
         if (letter.Sprite >= 0) {
             const Vec2 side(std::round(size * SpriteSide));
             const Vec2 at = glm::round(pen + Vec2(letter.Shape.Advance / 2, -SpriteLift) * size - side * 0.5F);
-            const std::string& name = text.Name(letter.Sprite);
-            Region region = atlas.Sprite(name, side);
-            if (region.Source && side.x > 0 && side.y > 0 &&
-                atlas.FitPicture(name, std::max(region.Size.x / side.x, region.Size.y / side.y))) {
-                region = atlas.Sprite(name, side);
-            }
-            Stamp(region, {at, at + side}, Color().WithAlpha(color.A));
+            Stamp(atlas.Sprite(text.Name(letter.Sprite), side), {at, at + side}, Color().WithAlpha(color.A));
             continue;
         }
         const Region& glyph = atlas.GlyphAt(letter.Shape, size, exact.x);
