@@ -21,6 +21,8 @@ Frustum::Frustum(const glm::mat4& viewProjection) {
     const glm::mat4 rows = glm::transpose(viewProjection);
     planes = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
               rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    // In metres, so that a ball's radius compares with them.
+    for (glm::vec4& plane : planes) plane /= std::max(glm::length(glm::vec3(plane)), 1e-12F);
 }
 
 bool Frustum::Touches(const Bounds& bounds) const {
@@ -28,6 +30,11 @@ bool Frustum::Touches(const Bounds& bounds) const {
         const glm::vec3 normal(plane);
         return glm::dot(normal, bounds.Center()) + plane.w + glm::dot(glm::abs(normal), bounds.Extents()) >= 0;
     });
+}
+
+bool Frustum::Touches(glm::vec3 center, float radius) const {
+    return std::ranges::all_of(
+        planes, [&](glm::vec4 plane) { return glm::dot(glm::vec3(plane), center) + plane.w >= -radius; });
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ public:
 
     // May be true for a box just outside a corner.
     bool Touches(const Bounds& bounds) const;
+    // The same for a ball.
+    bool Touches(glm::vec3 center, float radius) const;
 
 private:
     std::array<glm::vec4, 6> planes;

@@ -76,12 +76,48 @@ const Mesh& Mesh::Coarse(std::size_t level) const {
     return *copy;
 }
 
-void Mesh::Draw() const {
+const std::vector<Mesh::Face>& Mesh::Faces() const {
+    if (!faces.empty() || data.Indices.empty()) return faces;
+    faces.reserve(data.Indices.size() / 3);
+    for (std::size_t corner = 0; corner + 2 < data.Indices.size(); corner += 3) {
+        const glm::vec3 a = data.Vertices[data.Indices[corner]].Position;
+        const glm::vec3 b = data.Vertices[data.Indices[corner + 1]].Position;
+        const glm::vec3 c = data.Vertices[data.Indices[corner + 2]].Position;
+        const glm::vec3 across = glm::cross(b - a, c - a);
+        const float area = glm::length(across);
+        const glm::vec3 normal = area > 0 ? across / area : glm::vec3(0);
+        const glm::vec3 center = (a + b + c) / 3.F;
+        const float radius = std::max({glm::distance(center, a), glm::distance(center, b), glm::distance(center, c)});
+        faces.push_back({normal, glm::dot(normal, a), center, radius});
+    }
+    return faces;
+}
+
+void Mesh::Bind() const {
     const bool fresh = vertexArray.Create();
     glBindVertexArray(vertexArray.Name());
     if (fresh) Upload();
+}
+
+void Mesh::Draw() const {
+    Bind();
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(data.Indices.size()), GL_UNSIGNED_INT, nullptr);
     Screen::CountDrawCall(TriangleCount());
+}
+
+void Mesh::DrawTriangles(std::span<const std::uint32_t> triangles) const {
+    if (triangles.empty()) return;
+    someIndices.clear();
+    for (const std::uint32_t triangle : triangles) {
+        const auto first = data.Indices.begin() + static_cast<std::ptrdiff_t>(triangle) * 3;
+        someIndices.insert(someIndices.end(), first, first + 3);
+    }
+    Bind();
+    // A fresh store each time, so that the library never waits for the last frame to let go of the old one.
+    FillBuffer(someIndexBuffer, GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(someIndices)), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(someIndices.size()), GL_UNSIGNED_INT, nullptr);
+    Screen::CountDrawCall(static_cast<int>(triangles.size()));
 }
 
 void Mesh::Upload() const {

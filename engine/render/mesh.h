@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/bounds.h"
@@ -60,15 +61,30 @@ public:
     // A copy with smooth normals and fewer triangles: for the distance, and to be blown up into an outline.
     const Mesh& Coarse(std::size_t level) const;
 
+    // A triangle's plane, normal of unit length along (b - a) x (c - a), and a ball around its corners.
+    struct Face {
+        glm::vec3 Normal;
+        float Offset;
+        glm::vec3 Center;
+        float Radius;
+    };
+    const std::vector<Face>& Faces() const;
+
     void Draw() const;
+    // Draws these triangles alone, named by their place in the mesh's list.
+    void DrawTriangles(std::span<const std::uint32_t> triangles) const;
 
 private:
+    void Bind() const;
     void Upload() const;
 
     MeshData data;
     Bounds bounds;
     std::vector<float> boneReach;
     mutable std::array<std::unique_ptr<Mesh>, CoarseCells.size()> coarse;
+    mutable std::vector<Face> faces;
+    mutable std::vector<std::uint32_t> someIndices;
+    mutable GlObject someIndexBuffer{GlObject::Kind::Buffer};
     mutable GlObject vertexArray{GlObject::Kind::VertexArray};
     mutable GlObject vertexBuffer{GlObject::Kind::Buffer};
     mutable GlObject indexBuffer{GlObject::Kind::Buffer};

@@ -51,6 +51,23 @@ std::size_t Coarseness(const Camera& camera, float distance) {
     return std::ranges::count_if(Mesh::CoarseCells, [unnoticed](float cell) { return cell < unnoticed; });
 }
 
+// Which side of a triangle the eye must be on for the library to take it for a front face: +1 for the side of
+// (b - a) x (c - a), -1 when a mirroring transform or projection turns that around; 0 when it cannot be told.
+float FrontSense(const Mat4& toClip, Vec3 eye, Vec3 ahead, Vec3 right, Vec3 up) {
+    const std::array corners{eye + ahead, eye + ahead + right, eye + ahead + up};
+    std::array<Vec2, 3> shown{};
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const Vec4 clip = toClip * Vec4(corners[index], 1);
+        if (clip.w <= 0) return 0;
+        shown[index] = Vec2(clip) / clip.w;
+    }
+    const Vec2 ab = shown[1] - shown[0];
+    const Vec2 ac = shown[2] - shown[0];
+    const float turn = ab.x * ac.y - ab.y * ac.x;
+    const float side = glm::dot(glm::cross(corners[1] - corners[0], corners[2] - corners[0]), eye - corners[0]);
+    return turn * side >= 0 ? 1.F : -1.F;
+}
+
 void SetViewport(ViewRect pixels) {
     const glm::ivec4 box(pixels.X, pixels.Y, pixels.Width, pixels.Height);
     glViewport(box.x, box.y, box.z, box.w);
@@ -165,10 +182,48 @@ void SceneRenderer::DrawMesh(const Visible& item, const View& view) {
     // A level's own meshes stay as they are: their baked light lies in the fine triangles.
     const Mesh& mesh = *renderer.Mesh;
     const std::size_t coarseness = material.Shading == Shading::Lit ? Coarseness(view.Camera, item.Distance) : 0;
-    (coarseness == 0 ? mesh : mesh.Coarse(coarseness - 1)).Draw();
+    const Mesh& shown = coarseness == 0 ? mesh : mesh.Coarse(coarseness - 1);
+    if (material.IsOpaque() && boneRows.empty()) {
+        DrawFacing(shown, renderer.GetNode().WorldMatrix(), view);
+    } else {
+        shown.Draw();
+    }
     if (material.GetColor(Material::Slot::Outline).A > 0) {
         DrawOutline(renderer, mesh.Coarse(std::min(coarseness, Mesh::CoarseCells.size() - 1)), view);
     }
+}
+
+// Solid meshes are drawn with back faces culled, and the library drops what lies outside the view, but only after
+// it has moved each vertex on the one thread that does so. A level's chunk spans much of the view and half of its
+// triangles face away, so they are left out here first: the same pixels come out.
+void SceneRenderer::DrawFacing(const Mesh& mesh, const Mat4& model, const View& view) {
+    // Small meshes cost more to sort than to draw.
+    constexpr int FewTriangles = 256;
+    // A triangle seen this nearly edge on is left to the library, which may still find it turned to the eye.
+    constexpr float EdgeOn = 1e-3F;
+    if (mesh.TriangleCount() < FewTriangles || glm::determinant(glm::mat3(model)) == 0) return mesh.Draw();
+
+    const Mat4 toMesh = glm::inverse(model);
+    const Vec3 eye = toMesh * Vec4(view.Eye, 1);
+    const Node& camera = view.Camera.GetNode();
+    const auto inMesh = [&toMesh](Vec3 direction) { return Vec3(toMesh * Vec4(direction, 0)); };
+    const Mat4 toClip = view.ViewProjection * model;
+    const float sense =
+        FrontSense(toClip, eye, inMesh(camera.Forward()), inMesh(camera.Right() * 0.1F), inMesh(camera.Up() * 0.1F));
+    if (sense == 0) return mesh.Draw();
+    const Frustum frustum(toClip);
+
+    facing.clear();
+    const std::vector<Mesh::Face>& faces = mesh.Faces();
+    for (std::size_t index = 0; index < faces.size(); ++index) {
+        const Mesh::Face& face = faces[index];
+        const float beyond = sense * (glm::dot(face.Normal, eye) - face.Offset);
+        const float slack = EdgeOn * (1 + glm::distance(eye, face.Center));
+        if (beyond < -slack || !frustum.Touches(face.Center, face.Radius)) continue;
+        facing.push_back(static_cast<std::uint32_t>(index));
+    }
+    if (std::ssize(facing) == mesh.TriangleCount()) return mesh.Draw();
+    mesh.DrawTriangles(facing);
 }
 
 void SceneRenderer::DrawOutline(const MeshRenderer& renderer, const Mesh& hull, const View& view) {

@@ -41,6 +41,7 @@ private:
     void Cull(const RenderWorld& world, const View& view);
     void DrawMesh(const Visible& item, const View& view);
     void DrawOutline(const MeshRenderer& renderer, const Mesh& hull, const View& view);
+    void DrawFacing(const Mesh& mesh, const Mat4& model, const View& view);
     Shader& Begin(Pass pass, const MeshRenderer& renderer, const View& view);
     void DrawSky(const View& view);
     void AddSun(const View& view);
@@ -52,6 +53,7 @@ private:
     SpriteBatch sprites;
     std::vector<Visible> visible;
     std::vector<Vec4> boneRows;
+    std::vector<std::uint32_t> facing;
 };
 
 }  // namespace engine

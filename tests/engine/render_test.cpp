@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <optional>
+
 #include "engine/app/window.h"
 #include "engine/effects/particle_system.h"
 #include "engine/math/random.h"
@@ -23,6 +26,37 @@ MeshData Square() {
         square.Vertices.push_back({.Position = Vec3(corner / 2.F, 0), .Normal = {0, 0, -1}, .Tint = 1});
     }
     return square;
+}
+
+// A box two metres wide, each side cut into 8 by 8 squares (768 triangles) and painted in its own colour, facing out.
+constexpr std::array<Pixel, 6> SideColors{Pixel{255, 0, 0, 255}, {0, 255, 0, 255},   {0, 0, 255, 255},
+                                          {255, 255, 0, 255},    {0, 255, 255, 255}, {255, 0, 255, 255}};
+
+MeshData CutBox() {
+    constexpr int Cuts = 8;
+    MeshData box;
+    for (int side = 0; side < 6; ++side) {
+        Vec3 out(0);
+        out[side / 2] = side % 2 ? 1.F : -1.F;
+        const Vec3 across(out.y != 0 || out.z != 0 ? 1 : 0, out.x != 0 ? 1 : 0, 0);
+        const Vec3 along = glm::cross(out, across);
+        const auto first = static_cast<std::uint32_t>(box.Vertices.size());
+        for (int row = 0; row <= Cuts; ++row) {
+            for (int column = 0; column <= Cuts; ++column) {
+                const Vec2 at = Vec2(column, row) / static_cast<float>(Cuts) * 2.F - 1.F;
+                box.Vertices.push_back(
+                    {.Position = out + across * at.x + along * at.y, .Normal = out, .Color = SideColors.at(side)});
+            }
+        }
+        for (std::uint32_t row = 0; row < Cuts; ++row) {
+            for (std::uint32_t column = 0; column < Cuts; ++column) {
+                const std::uint32_t corner = first + row * (Cuts + 1) + column;
+                box.Indices.insert(box.Indices.end(), {corner, corner + Cuts + 1, corner + 1, corner + 1,
+                                                       corner + Cuts + 1, corner + Cuts + 2});
+            }
+        }
+    }
+    return box;
 }
 
 Material Painted(Color color) {
@@ -110,6 +144,46 @@ TEST_F(RenderTest, WhatIsOutOfSightOrSwitchedOffCostsNoDrawCall) {
     AddSquare({0, 0, 6}, {});
     window->Draw();
     EXPECT_EQ(Screen::Counts().DrawCalls, sky + 1);
+}
+
+// Solid meshes reach the library without the triangles that it would cull, and the picture does not change.
+TEST_F(RenderTest, ASolidMeshIsSentWithoutTheTrianglesTurnedAwayOrOutOfSight) {
+    struct Case {
+        const char* Name;
+        Vec3 Place;
+        Vec3 Scale;
+        int FarFaces;
+        std::optional<Pixel> Middle;
+    };
+    const auto box = std::make_shared<Mesh>(CutBox());
+    window->Draw();
+    const int sky = Screen::Counts().Triangles;
+    for (const Case& seen : {
+             // The near side alone faces the camera.
+             Case{"ahead", {0, 0, 4}, Vec3(1), 0, SideColors[4]},
+             // Mirrored, the box shows its inside: the far side and the four between.
+             Case{"mirrored", {0, 0, 4}, {-1, 1, 1}, 5, SideColors[5]},
+             // From inside, every side is turned away.
+             Case{"around the eye", {0, 0, 0.5F}, Vec3(1), -1, std::nullopt},
+             // Behind the camera, nothing of it is sent.
+             Case{"behind", {0, 0, -4}, Vec3(1), -1, std::nullopt},
+         }) {
+        SCOPED_TRACE(seen.Name);
+        Node& node = scene.AddChild("Box");
+        node.SetPosition(seen.Place);
+        node.SetLocalScale(seen.Scale);
+        node.Add<MeshRenderer>(box, Painted({1, 1, 1}));
+        window->Draw();
+        const int sent = Screen::Counts().Triangles - sky;
+        // A side is 128 triangles; of the sides seen edge on or beyond the view none is sent.
+        if (seen.FarFaces < 0) EXPECT_EQ(sent, 0);
+        if (seen.FarFaces == 0) EXPECT_EQ(sent, 128);
+        if (seen.FarFaces > 0) EXPECT_LE(sent, seen.FarFaces * 128);
+        if (seen.FarFaces > 0) EXPECT_GT(sent, 128);
+        if (seen.Middle) EXPECT_EQ(SeenAt({0, 0, seen.Place.z}), *seen.Middle);
+        node.Destroy();
+        Step();
+    }
 }
 
 TEST_F(RenderTest, CombinedPartsKeepTheirColoursAndFollowTheSkeletonByName) {
