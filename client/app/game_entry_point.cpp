@@ -10,17 +10,24 @@
 #include "client/app/states/single_battle_state.h"
 #include "client/app/states/state_systems.h"
 #include "client/app/states/tutorial_state.h"
+#include "client/core/logging/log_system.h"
+#include "client/core/state_machine/app_state_system.h"
 #include "client/core/state_machine/game_constants.h"
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_pool_system.h"
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
 #include "client/core/ui_framework/ui_window.h"
+#include "client/meta_client/login/auth_system.h"
+#include "client/meta_client/meta_system.h"
+#include "client/meta_features/platform/facebook_system.h"
+#include "client/meta_features/platform/google_play_system.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/progress/ui_contract_window.h"
 #include "client/ui_social/progress/ui_marathon_window.h"
 #include "client/ui_social/progress/ui_tasks_view.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
 #include "client/ui_store/arsenal/arsenal_routes.h"
-#include "engine/audio/audio_source.h"
 #include "engine/data/enum_names.h"
 #include "engine/device/device.h"
 #include "engine/device/key_value_store.h"
@@ -118,34 +125,19 @@ void GameEntryPoint::AddSystems() {
                                     .uiLeagueFameItemView = PoolItem<UILeagueFameItemView>("widgets/league_row"),
                                     .uiContractRewardView = PoolItem<UIContractRewardView>("widgets/contract_day")};
 
-    // The systems that are made with arguments; every other system is made by the states' sets.
+    // The systems that take what only the game has; every other one is made by the states' sets, as its .cpp says.
     GameStateMachine& machine = gameStateMachine;
     machine.AddSystem<LogSystem>(bufferLogger);
     auto& metaSystem = machine.AddSystem<MetaSystem>();
     machine.AddSystem<UISystem>(RegisteredWindows(), uiRoot, uiFaderController, uiTooltip, uiNotification);
     machine.AddSystem<AppStateSystem>(appStateListener);
-    machine.AddSystem<PoolSystem>(mainScene.AddChild("Pools"));
     machine.AddSystem<AuthSystem>([](IGameSystemLocator& locator) {
         return AuthSystem::TokenSources{{AuthType::Facebook, &locator.GetSystem<FacebookSystem>()},
                                         {AuthType::Google, &locator.GetSystem<GooglePlaySystem>()}};
     });
-    machine.AddSystem<AudioSystem>(
-        mainScene.AddChild("Music").Add<AudioSource>(Sound{.Clip = "sounds/lobby_music", .IsMusic = true}));
-    machine.AddSystem<MeshBakerSystem>(mainScene.Add<SkinsMeshBaker>());
     machine.AddSystem<UIPoolSystem>(uiPoolSource);
-    machine.AddSystem<HelperSystem>();
     SetSeasonStoreRoute([](UIWindowId caller) { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(caller); });
-    machine.AddSystem<RecoverySystem>(machine);
-    machine.AddSystem<MetaTutorialSystem>(
-        uiRoot, std::vector<MetaTutorialStepTemplate>{
-                    {.Level = 0, .Layout = "meta_tutorial/first_battle", .HelperType = "BattleSearch"},
-                    {.Level = 1, .Layout = "meta_tutorial/tasks", .ActionTargetId = "tasks"},
-                    {.Level = 2, .Layout = "meta_tutorial/league", .ActionTargetId = "league"},
-                    {.Level = 3, .Layout = "meta_tutorial/friends", .ActionTargetId = "friends"},
-                    {.Level = 4, .Layout = "meta_tutorial/season", .ActionTargetId = "season"},
-                    {.Level = 5, .Layout = "meta_tutorial/offer", .ActionTargetId = "offer"},
-                    {.Level = 6, .Layout = "meta_tutorial/contract", .ActionTargetId = "contract"}});
-    machine.AddSets<GameSystems>();
+    machine.AddSets<GameSystems>({.Machine = machine, .Scene = mainScene, .UIRoot = uiRoot});
 
     auto& backend = Loop::Service<sdk::LocalBackend>();
     backend.ServerAddress = [&metaSystem] { return metaSystem.MetaServerAddress(); };

@@ -9,6 +9,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(DollCameraSystem);
+
 void DollCameraSystem::AdjustCamera(CameraAdjustmentType type) const {
     struct Framing {
         ViewRect Viewport;

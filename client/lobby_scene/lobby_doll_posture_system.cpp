@@ -13,6 +13,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(LobbyDollPostureSystem);
+
 LobbyDollWeaponView::LobbyDollWeaponView(const WeaponContentDataDocument& weapon)
     : AnimationType(weapon.animatorTypeKey), AnimationId(weapon.animatorIdKey), resourceId(weapon.weaponFPResourceId) {}
 

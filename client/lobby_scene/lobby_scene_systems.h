@@ -3,13 +3,10 @@
 #pragma once
 
 #include "client/core/state_machine/game_state.h"
-#include "client/lobby_scene/doll_camera_system.h"
-#include "client/lobby_scene/lobby_doll_posture_system.h"
-#include "client/lobby_scene/mesh_baker_system.h"
-#include "client/lobby_scene/resource_rotator.h"
 
 namespace Tavrin::Ostra::Client {
 
-using LobbySceneSystems = SystemSet<ResourceRotator, DollCameraSystem, LobbyDollPostureSystem, MeshBakerSystem>;
+using LobbySceneSystems =
+    SystemSet<class ResourceRotator, class DollCameraSystem, class LobbyDollPostureSystem, class MeshBakerSystem>;
 
 }  // namespace Tavrin::Ostra::Client

@@ -1,11 +1,16 @@
 #include "client/lobby_scene/mesh_baker_system.h"
 
+#include "client/battle_actors/model_utilities/skins_mesh_baker.h"
 #include "client/core/content/content_system.h"
 #include "client/core/content/customization_content.h"
 #include "client/core/resources/resource_system.h"
 #include "client/lobby_scene/lobby_scene.h"
 
 namespace Tavrin::Ostra::Client {
+
+OSTRA_SYSTEM(MeshBakerSystem, [](const GameSystemContext& game) {
+    return std::make_unique<MeshBakerSystem>(game.Scene.Add<SkinsMeshBaker>());
+});
 
 namespace {
 

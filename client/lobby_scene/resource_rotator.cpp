@@ -10,6 +10,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(ResourceRotator);
+
 namespace {
 
 constexpr const char* ResourceContainerResourceId = "5c9a1ed1caf3721fb050ec09";

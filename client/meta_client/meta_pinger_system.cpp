@@ -7,6 +7,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(MetaPingerSystem);
+
 namespace {
 
 constexpr auto PingPeriod = 35000ms;

@@ -8,6 +8,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(MetaSystem);
+
 namespace {
 
 constexpr int ExecutionTimeoutSeconds = 20;

@@ -11,6 +11,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(PersistentConnectionSystem);
+
 void PersistentConnectionSystem::Init(IGameSystemLocator& locator) {
     gameSystemLocator = &locator;
     Url address = locator.GetSystem<RuntimeConfigurationSystem>().MetaServerAddress.value();

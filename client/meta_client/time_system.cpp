@@ -7,6 +7,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(TimeSystem);
+
 int WholeDaysBetween(std::int64_t from, std::int64_t to) {
     constexpr double Limit = std::numeric_limits<int>::max();
     return static_cast<int>(

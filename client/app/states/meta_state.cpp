@@ -36,6 +36,7 @@
 #include "client/meta_features/social/friends_system.h"
 #include "client/meta_features/social/groups_system.h"
 #include "client/meta_features/social/interaction_system.h"
+#include "client/meta_features/store/custom_offer_system.h"
 #include "client/ui_lobby/battle_entry/battle_variants.h"
 #include "client/ui_lobby/battle_reward/ui_battle_reward_window.h"
 #include "client/ui_lobby/battle_reward/ui_battle_reward_window_model.h"

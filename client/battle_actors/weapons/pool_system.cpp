@@ -5,8 +5,13 @@
 #include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
 #include "client/core/resources/resource_system.h"
+#include "engine/scene/node.h"
 
 namespace Tavrin::Ostra::Client {
+
+OSTRA_SYSTEM(PoolSystem,
+             [](const GameSystemContext& game) { return std::make_unique<PoolSystem>(game.Scene.AddChild("Pools")); });
+
 namespace {
 
 constexpr char GrenadeResourceId[] = "5d39e8ab52d287486d2784af";

@@ -7,6 +7,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(MatchmakerSystem);
+
 namespace {
 
 struct Searcher {

@@ -8,6 +8,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(GameHub);
+
 namespace {
 
 constexpr Duration RetryPeriod = 3000ms;

@@ -2,6 +2,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(ContentSystem);
+
 void ContentSystem::ParseContent(const ContentLists& content) {
     parsed.push_back(std::make_unique<ContentCollections>(content));
 }

@@ -10,6 +10,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(LocalizationSystem);
+
 namespace {
 
 // Windows stay open through a reset, when no table answers; their labels are translated again after it.

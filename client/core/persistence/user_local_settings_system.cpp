@@ -10,6 +10,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(UserLocalSettingsSystem);
+
 namespace {
 
 constexpr int HighestQuality = 3;

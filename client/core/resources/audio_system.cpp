@@ -2,8 +2,14 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/reactive/loop.h"
+#include "engine/scene/node.h"
 
 namespace Tavrin::Ostra::Client {
+
+OSTRA_SYSTEM(AudioSystem, [](const GameSystemContext& game) {
+    return std::make_unique<AudioSystem>(
+        game.Scene.AddChild("Music").Add<AudioSource>(Sound{.Clip = "sounds/lobby_music", .IsMusic = true}));
+});
 
 AudioSystem::AudioSystem(AudioSource& musicSource) : musicSource(musicSource) {}
 

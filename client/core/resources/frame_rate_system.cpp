@@ -8,6 +8,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(FrameRateSystem);
+
 void FrameRateSystem::Init(IGameSystemLocator& locator) {
     following = locator.GetSystem<UserLocalSettingsSystem>().TargetFrameRate.Subscribe([](int frameRate) {
         LogSystem::Instance().Log(

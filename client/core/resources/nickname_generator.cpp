@@ -10,6 +10,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(NicknameGenerator);
+
 void NicknameGenerator::Init(IGameSystemLocator& /*locator*/) {
     SetInstance();
     readyNicknames.clear();

@@ -6,6 +6,9 @@
 #include "engine/render/gpu/texture.h"
 
 namespace Tavrin::Ostra::Client {
+
+OSTRA_SYSTEM(QualityGraphicsSystem);
+
 namespace {
 
 constexpr GraphicsQualityData QualityTable[] = {

@@ -10,6 +10,9 @@
 #include "engine/ui/widgets/image.h"
 
 namespace Tavrin::Ostra::Client {
+
+OSTRA_SYSTEM(ResourceSystem);
+
 namespace {
 
 // For the assets that ship with the client.

@@ -18,8 +18,8 @@ enum class GameStateType { Entry, Loading, Meta, Battle, Reset, Matchmaking, Tut
 using SystemList = std::vector<std::string_view>;
 
 // Systems named together, systems or other sets, in the order in which a state that lists them initialises them. A
-// folder names the set of its systems once; the game registers every set, and a state's list is made of sets and a few
-// names.
+// folder names the set of its systems once, each with `class` so that the set needs none of their headers
+// (`SystemSet<class TaskSystem, class ChestSystem>`); a state's list is made of sets and a few names.
 template <class... Members>
 struct SystemSet {};
 

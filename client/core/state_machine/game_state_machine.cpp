@@ -37,6 +37,18 @@ void GameStateMachine::AddSystem(std::unique_ptr<IGameSystem> gameSystem, std::s
     ownedSystems.push_back(std::move(gameSystem));
 }
 
+void GameStateMachine::AddRegistered(std::string_view name, const GameSystemContext& context) {
+    if (IsRegistered(name)) return;
+    const GameSystemFactory* make = RegisteredSystemFactory(name);
+    if (make == nullptr) {
+        Fail(
+            fmt::format("{0} is in a set, but nothing makes it: register it in its .cpp with OSTRA_SYSTEM({0}), or add "
+                        "it before the sets.",
+                        name));
+    }
+    AddSystem((*make)(context), name);
+}
+
 void GameStateMachine::ChangeState(GameStateType gameStateType, std::any payload) {
     const auto found = availableGameStates.find(gameStateType);
     if (found == availableGameStates.end()) Fail(fmt::format("Can't find GameState - {}.", EnumName(gameStateType)));

@@ -5,7 +5,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -28,17 +27,11 @@ public:
         return system;
     }
 
-    // Makes each system of the sets that is not registered yet. One that is made with arguments is added by hand first.
+    // Makes each system of the sets that is not registered yet, in the order of the sets, as its .cpp registered it
+    // (OSTRA_SYSTEM). One that needs what only the game has is added by hand first.
     template <class... Sets>
-    void AddSets() {
-        const auto add = [this]<class System>(System*) {
-            if (IsRegistered(SystemName<System>())) return;
-            if constexpr (std::is_default_constructible_v<System>) {
-                AddSystem<System>();
-            } else {
-                Fail(std::string(SystemName<System>()) + " is made with arguments: add it before its set.");
-            }
-        };
+    void AddSets(const GameSystemContext& context) {
+        const auto add = [&]<class System>(System*) { AddRegistered(SystemName<System>(), context); };
         (ForEachSystem<Sets>(add), ...);
     }
     bool IsRegistered(std::string_view name) const { return availableGameSystems.contains(name); }
@@ -55,6 +48,7 @@ public:
 private:
     IGameSystem& GetSystem(std::string_view name) override;
     IGameSystem& Registered(std::string_view name) const;
+    void AddRegistered(std::string_view name, const GameSystemContext& context);
     void LeaveCurrentState(const SystemList& kept);
     void InitSystems(const SystemList& names);
 

@@ -1,6 +1,8 @@
 // A long-lived service of the client, and the way services find each other.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -8,6 +10,10 @@
 #include "client/core/state_machine/systems.h"
 #include "engine/base/fault.h"
 #include "engine/reactive/subscription.h"
+
+namespace engine {
+class Node;
+}
 
 namespace Tavrin::Ostra::Client {
 
@@ -47,6 +53,36 @@ protected:
     virtual IGameSystem& GetSystem(std::string_view name) = 0;
 };
 
+class GameStateMachine;
+
+// What a system may be made with besides the other systems, which it finds in Init: the machine, the scene that
+// outlives the states, and the root of the windows and overlays.
+struct GameSystemContext {
+    GameStateMachine& Machine;
+    Node& Scene;
+    Node& UIRoot;
+};
+
+using GameSystemFactory = std::function<std::unique_ptr<IGameSystem>(const GameSystemContext&)>;
+
+// Made by OSTRA_SYSTEM before `main`.
+struct GameSystemRegistration {
+    GameSystemRegistration(std::string_view name, GameSystemFactory make);
+};
+
+// How the system of that name is made, as its .cpp registered it; null if none did. Fails if two did.
+const GameSystemFactory* RegisteredSystemFactory(std::string_view name);
+
+template <class System>
+GameSystemFactory SystemFactory() {
+    return [](const GameSystemContext&) -> std::unique_ptr<IGameSystem> { return std::make_unique<System>(); };
+}
+
+template <class System, class Make>
+GameSystemFactory SystemFactory(Make make) {
+    return [make](const GameSystemContext& game) -> std::unique_ptr<IGameSystem> { return make(game); };
+}
+
 // Base of a system that is reachable from anywhere while it is active: Init calls SetInstance, Deinit ClearInstance.
 template <class T>
 class ActiveInstance {
@@ -70,3 +106,11 @@ private:
 };
 
 }  // namespace Tavrin::Ostra::Client
+
+// Registers a system: one line in its own .cpp, inside the namespace. `OSTRA_SYSTEM(TaskSystem);` makes it by default;
+// one made with arguments names how, from the context: `OSTRA_SYSTEM(PoolSystem, [](const GameSystemContext& game) {
+// return std::make_unique<PoolSystem>(game.Scene.AddChild("Pools")); });`. A state's set makes it when the game starts.
+#define OSTRA_SYSTEM(System, ...)                                                                                  \
+    const ::Tavrin::Ostra::Client::GameSystemRegistration ostraSystemRegistration##System {                        \
+        ::Tavrin::Ostra::Client::SystemName<System>(), ::Tavrin::Ostra::Client::SystemFactory<System>(__VA_ARGS__) \
+    }

@@ -4,6 +4,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(MainThreadDispatcherSystem);
+
 void MainThreadDispatcherSystem::Init(IGameSystemLocator& /*locator*/) {
     disposable += EveryFrame().Subscribe([this] { RunQueue(); });
 }

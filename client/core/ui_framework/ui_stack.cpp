@@ -4,6 +4,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(UIStack);
+
 void UIStack::Deinit() {
     ClearInstance();
     contexts.clear();

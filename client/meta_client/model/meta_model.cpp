@@ -4,6 +4,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(MetaModel);
+
 void MetaModel::Init(IGameSystemLocator& locator) {
     credentialManager.emplace(locator, CredentialsPathMeta);
     ArsenalModel.Init();

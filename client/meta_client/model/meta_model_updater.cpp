@@ -11,6 +11,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(MetaModelUpdater);
+
 namespace {
 
 using User = MetaModelResponse;

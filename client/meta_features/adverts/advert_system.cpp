@@ -12,6 +12,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(AdvertSystem);
+
 namespace {
 
 constexpr int CheckAdvertTryCount = 10;

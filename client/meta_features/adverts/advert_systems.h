@@ -2,12 +2,9 @@
 #pragma once
 
 #include "client/core/state_machine/game_state.h"
-#include "client/meta_features/adverts/advert_system.h"
-#include "client/meta_features/adverts/iron_source_system.h"
-#include "client/meta_features/adverts/saravel_system.h"
 
 namespace Tavrin::Ostra::Client {
 
-using AdvertSystems = SystemSet<SaravelSystem, IronSourceSystem, AdvertSystem>;
+using AdvertSystems = SystemSet<class SaravelSystem, class IronSourceSystem, class AdvertSystem>;
 
 }  // namespace Tavrin::Ostra::Client

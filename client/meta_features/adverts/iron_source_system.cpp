@@ -6,6 +6,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(IronSourceSystem);
+
 namespace {
 
 constexpr char CommonPlacementId[] = "DefaultRewardedVideo";

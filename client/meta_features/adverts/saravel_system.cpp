@@ -7,6 +7,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(SaravelSystem);
+
 void SaravelSystem::Init(IGameSystemLocator& locator) {
     disposable += locator.GetSystem<AppStateSystem>().AppFocusStream.Stream().Subscribe(
         [this](bool focused) { OnAppFocusChanged(focused); });

@@ -3,12 +3,9 @@
 #pragma once
 
 #include "client/core/state_machine/game_state.h"
-#include "client/meta_features/arsenal/consumable_system.h"
-#include "client/meta_features/arsenal/customization_system.h"
-#include "client/meta_features/arsenal/weapon_skin_system.h"
 
 namespace Tavrin::Ostra::Client {
 
-using ArsenalSystems = SystemSet<ConsumableSystem, CustomizationSystem, WeaponSkinSystem>;
+using ArsenalSystems = SystemSet<class ConsumableSystem, class CustomizationSystem, class WeaponSkinSystem>;
 
 }  // namespace Tavrin::Ostra::Client

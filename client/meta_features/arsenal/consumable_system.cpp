@@ -6,6 +6,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(ConsumableSystem);
+
 namespace {
 
 const ConsumableContentDataDocument& ContentOf(ConsumableType type) {

@@ -10,6 +10,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(CustomizationSystem);
+
 void CustomizationSystem::Init(IGameSystemLocator& locator) {
     metaSystem = &locator.GetSystem<MetaSystem>();
     metaModel = &locator.GetSystem<MetaModel>();

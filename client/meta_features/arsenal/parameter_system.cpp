@@ -4,6 +4,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(ParameterSystem);
+
 const ParameterContentDataDocument* ParameterSystem::GetParameterContent(ParameterType parameterType) {
     return GetContent<ParameterContentDataCollection>().GetParameterByType(parameterType);
 }

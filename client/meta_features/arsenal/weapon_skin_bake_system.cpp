@@ -7,6 +7,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(WeaponSkinBakeSystem);
+
 void WeaponSkinBakeSystem::UpdateWeaponSkin(Node& weaponInstance, const std::string& weaponSkinContentId) {
     if (weaponSkinContentId.empty()) return;
     const auto& skin = GetContent<WeaponSkinContentDataCollection>().GetValue(weaponSkinContentId);

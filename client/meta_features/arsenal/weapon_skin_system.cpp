@@ -8,6 +8,9 @@
 #include "client/meta_features/feature_rules.h"
 
 namespace Tavrin::Ostra::Client {
+
+OSTRA_SYSTEM(WeaponSkinSystem);
+
 namespace {
 
 bool Owns(const WeaponModel& weapon, const WeaponSkinContentDataDocument& skin) {

@@ -12,6 +12,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(WeaponSystem);
+
 namespace {
 
 float BasePower(const WeaponContentDataDocument& weapon) {

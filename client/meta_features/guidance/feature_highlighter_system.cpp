@@ -11,6 +11,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(FeatureHighlighterSystem);
+
 void FeatureHighlighterSystem::Init(IGameSystemLocator& locator) {
     gameSystemLocator = &locator;
     metaModel = &locator.GetSystem<MetaModel>();

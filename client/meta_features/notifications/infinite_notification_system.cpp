@@ -9,6 +9,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(InfiniteNotificationSystem);
+
 namespace {
 
 void ScheduleNotification(std::int64_t delay, int id) {

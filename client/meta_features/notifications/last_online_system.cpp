@@ -8,6 +8,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(LastOnlineSystem);
+
 void LastOnlineSystem::Init(IGameSystemLocator& locator) {
     persistenceSystem = &locator.GetSystem<PersistenceSystem>();
     disposable += Interval(10s).Subscribe([this] { OnInterval(); });

@@ -13,6 +13,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(LocalNotificationSystem);
+
 int LocalNotificationSystem::GenerateIdForWeapon(const WeaponModel& weapon) {
     return TruncateToInt(weapon.Content().animatorTypeKey * 100.0 + weapon.Content().animatorIdKey * 1000.0 + 10);
 }

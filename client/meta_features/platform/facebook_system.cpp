@@ -6,6 +6,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(FacebookSystem);
+
 void FacebookSystem::Init(IGameSystemLocator& locator) {
     bankHardSystem = &locator.GetSystem<BankHardSystem>();
     initPromise = Start();

@@ -6,6 +6,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(FirebaseSystem);
+
 Task<> FirebaseSystem::CheckDependencies() {
     const auto status = co_await sdk::Analytics::Instance().CheckAndFixDependencies();
     LogSystem::Instance().Log(fmt::format("FirebaseSystem: status: {}.", EnumName(status)));

@@ -5,6 +5,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(GooglePlaySystem);
+
 void GooglePlaySystem::Init(IGameSystemLocator& /*locator*/) {
     auto& signIn = sdk::GameSignIn::Instance();
     signIn.DebugLogEnabled = false;

@@ -4,6 +4,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(KarvoSystem);
+
 void KarvoSystem::Init(IGameSystemLocator& /*locator*/) {
     sdk::PelmoKarvoSupport::getInstance().Delegate = this;
     LogSystem::Instance().Log("KarvoSystem: init.");

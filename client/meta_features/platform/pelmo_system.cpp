@@ -9,6 +9,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(PelmoSystem);
+
 void PelmoSystem::Init(IGameSystemLocator& locator) {
     metaModel = &locator.GetSystem<MetaModel>();
     disposable += locator.GetSystem<AppStateSystem>().AppFocusStream.Stream().Subscribe(OnAppFocusChanged);

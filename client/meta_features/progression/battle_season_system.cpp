@@ -11,6 +11,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(BattleSeasonSystem);
+
 namespace {
 
 using ServerSeason = MetaSeasonsListResponse::BattleSeason;

@@ -7,6 +7,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(ChestSystem);
+
 void ChestSystem::Init(IGameSystemLocator& locator) {
     metaSystem = &locator.GetSystem<MetaSystem>();
     metaModel = &locator.GetSystem<MetaModel>();

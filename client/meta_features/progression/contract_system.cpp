@@ -11,6 +11,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(ContractSystem);
+
 void ContractSystem::Init(IGameSystemLocator& locator) {
     metaSystem = &locator.GetSystem<MetaSystem>();
     metaModel = &locator.GetSystem<MetaModel>();

@@ -10,6 +10,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(IndividualMarathonSystem);
+
 void IndividualMarathonSystem::Init(IGameSystemLocator& locator) {
     metaModel = &locator.GetSystem<MetaModel>();
     metaSystem = &locator.GetSystem<MetaSystem>();

@@ -8,6 +8,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(MarathonSystem);
+
 void MarathonSystem::Init(IGameSystemLocator& locator) {
     metaModel = &locator.GetSystem<MetaModel>();
     metaSystem = &locator.GetSystem<MetaSystem>();

@@ -10,6 +10,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(TaskSystem);
+
 namespace {
 
 bool IsCompleted(const MetaTaskListResponse::Task& task) {

@@ -8,6 +8,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(UserProgressSystem);
+
 void UserProgressSystem::Init(IGameSystemLocator& locator) {
     metaSystem = &locator.GetSystem<MetaSystem>();
     metaModel = &locator.GetSystem<MetaModel>();

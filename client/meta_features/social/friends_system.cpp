@@ -10,6 +10,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(FriendsSystem);
+
 namespace {
 
 std::shared_ptr<FriendModel> FindFriend(const MetaModel& model, int index) {

@@ -17,6 +17,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(GroupsSystem);
+
 namespace {
 
 constexpr auto FakeOperationDelay = 100ms;

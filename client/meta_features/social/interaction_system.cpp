@@ -8,6 +8,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(InteractionSystem);
+
 namespace {
 
 void Notify(const std::string& key, bool isError) {

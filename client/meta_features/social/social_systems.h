@@ -2,12 +2,9 @@
 #pragma once
 
 #include "client/core/state_machine/game_state.h"
-#include "client/meta_features/social/friends_system.h"
-#include "client/meta_features/social/groups_system.h"
-#include "client/meta_features/social/interaction_system.h"
 
 namespace Tavrin::Ostra::Client {
 
-using SocialSystems = SystemSet<FriendsSystem, GroupsSystem, InteractionSystem>;
+using SocialSystems = SystemSet<class FriendsSystem, class GroupsSystem, class InteractionSystem>;
 
 }  // namespace Tavrin::Ostra::Client

@@ -6,6 +6,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(BankBattleSystem);
+
 void BankBattleSystem::InjectDependencies(std::shared_ptr<MetaPackage> package, BattleProxySystem& proxy) {
     metaPackage = std::move(package);
     battleProxySystem = &proxy;

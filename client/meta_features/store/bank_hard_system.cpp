@@ -12,6 +12,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(BankHardSystem);
+
 namespace {
 
 constexpr int CheckPurchaseTryCount = 5;

@@ -6,6 +6,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(BankSoftSystem);
+
 namespace {
 
 std::string Refusal(const StoreItemContentDataDocument& storeItem) {

@@ -7,6 +7,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(BattleStoreSystem);
+
 const BattleStoreItemContentDataDocument& UIBattleSeasonStoreItemModel::Content() const {
     return GetContent<BattleStoreItemContentDataCollection>().GetValue(ContentId);
 }

@@ -12,6 +12,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(CustomOfferSystem);
+
 namespace {
 
 template <class Payment>

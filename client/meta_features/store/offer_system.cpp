@@ -9,6 +9,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(OfferSystem);
+
 namespace {
 
 class DelayedBoosterPurchaser final : public IOfferPurchaser,

@@ -3,13 +3,10 @@
 #pragma once
 
 #include "client/core/state_machine/game_state.h"
-#include "client/meta_features/store/bank_soft_system.h"
-#include "client/meta_features/store/battle_store_system.h"
-#include "client/meta_features/store/custom_offer_system.h"
-#include "client/meta_features/store/offer_system.h"
 
 namespace Tavrin::Ostra::Client {
 
-using StoreSystems = SystemSet<BankSoftSystem, BattleStoreSystem, OfferSystem, CustomOfferSystem>;
+using StoreSystems =
+    SystemSet<class BankSoftSystem, class BattleStoreSystem, class OfferSystem, class CustomOfferSystem>;
 
 }  // namespace Tavrin::Ostra::Client

@@ -3,12 +3,9 @@
 #pragma once
 
 #include "client/core/state_machine/game_state.h"
-#include "client/meta_features/guidance/feature_highlighter_system.h"
-#include "client/ui_lobby/guidance/meta_tutorial_system.h"
-#include "client/ui_social/guidance/helper_system.h"
 
 namespace Tavrin::Ostra::Client {
 
-using GuidanceSystems = SystemSet<FeatureHighlighterSystem, HelperSystem, MetaTutorialSystem>;
+using GuidanceSystems = SystemSet<class FeatureHighlighterSystem, class HelperSystem, class MetaTutorialSystem>;
 
 }  // namespace Tavrin::Ostra::Client

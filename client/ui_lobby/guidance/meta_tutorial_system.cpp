@@ -10,6 +10,19 @@
 
 namespace Tavrin::Ostra::Client {
 
+// The lobby's tutorial: the first battle at level 0, then a feature at each level.
+OSTRA_SYSTEM(MetaTutorialSystem, [](const GameSystemContext& game) {
+    return std::make_unique<MetaTutorialSystem>(
+        game.UIRoot, std::vector<MetaTutorialStepTemplate>{
+                         {.Level = 0, .Layout = "meta_tutorial/first_battle", .HelperType = "BattleSearch"},
+                         {.Level = 1, .Layout = "meta_tutorial/tasks", .ActionTargetId = "tasks"},
+                         {.Level = 2, .Layout = "meta_tutorial/league", .ActionTargetId = "league"},
+                         {.Level = 3, .Layout = "meta_tutorial/friends", .ActionTargetId = "friends"},
+                         {.Level = 4, .Layout = "meta_tutorial/season", .ActionTargetId = "season"},
+                         {.Level = 5, .Layout = "meta_tutorial/offer", .ActionTargetId = "offer"},
+                         {.Level = 6, .Layout = "meta_tutorial/contract", .ActionTargetId = "contract"}});
+});
+
 namespace {
 
 // Long enough for a control that waits for a list of the server, such as the offers' card.

@@ -8,6 +8,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(ConnectionWatcherSystem);
+
 void ConnectionWatcherSystem::Init(IGameSystemLocator& locator) {
     recoverySystem = &locator.GetSystem<RecoverySystem>();
     disposable += locator.GetSystem<MetaPingerSystem>().State.Subscribe([](bool connected) {

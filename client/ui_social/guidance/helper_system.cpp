@@ -4,6 +4,8 @@
 
 namespace Tavrin::Ostra::Client {
 
+OSTRA_SYSTEM(HelperSystem);
+
 void HelperSystem::Init(IGameSystemLocator& locator) {
     gameSystemLocator = &locator;
     factoryByEnum = HelperFactories();

@@ -9,6 +9,7 @@
 #include "client/core/state_machine/tcs_with_timeout.h"
 #include "engine/async/waits.h"
 #include "engine/data/enum_names.h"
+#include "engine/scene/stage.h"
 #include "tests/support/engine/loop_test.h"
 #include "tests/support/engine/temporary_folder.h"
 
@@ -90,30 +91,53 @@ TEST_F(StateMachine, MistakesFailWithTheirNames) {
     EXPECT_THROW(EventsSystem::Instance(), std::runtime_error);
 }
 
-// A set registers each of its systems once, also one that a nested set names again, and keeps one made by hand.
-TEST(SystemSets, ListInOrderAndRegisterWhatIsNotYetRegistered) {
-    struct Dial : Traced<'d'> {
-        explicit Dial(int tuned) : tuned(tuned) {}
-        int tuned;
-    };
+struct Dial : Traced<'d'> {
+    explicit Dial(int tuned) : tuned(tuned) {}
+    int tuned;
+};
+struct Lamp : Traced<'l'> {
+    Lamp(GameStateMachine& machine, Node& room) : machine(machine), room(room) {}
+    GameStateMachine& machine;
+    Node& room;
+};
+
+OSTRA_SYSTEM(Radio);
+OSTRA_SYSTEM(Shop);
+OSTRA_SYSTEM(Clock);
+OSTRA_SYSTEM(Lamp, [](const GameSystemContext& game) { return std::make_unique<Lamp>(game.Machine, game.Scene); });
+// Two files that register one name.
+const GameSystemRegistration once{"Twin", SystemFactory<Radio>()};
+const GameSystemRegistration twice{"Twin", SystemFactory<Shop>()};
+
+struct SystemSets : LoopTest {};
+
+// A set makes each of its systems once, as its file registered it, also one that a nested set names again, and keeps
+// one made by hand.
+TEST_F(SystemSets, ListInOrderAndMakeWhatIsNotYetMadeAsItsFileRegistered) {
     using Kitchen = SystemSet<Clock, Shop>;
-    using House = SystemSet<Radio, Kitchen, Dial, SystemSet<Shop>>;
-    EXPECT_THAT(Systems<House>(), ElementsAre("Radio", "Clock", "Shop", "Dial", "Shop"));
+    using House = SystemSet<Radio, Kitchen, Dial, Lamp, SystemSet<Shop>>;
+    EXPECT_THAT(Systems<House>(), ElementsAre("Radio", "Clock", "Shop", "Dial", "Lamp", "Shop"));
     EXPECT_THAT((Systems<Shop, Kitchen>()), ElementsAre("Shop", "Clock", "Shop"));
 
     GameStateMachine machine;
+    const GameSystemContext context{.Machine = machine, .Scene = Stage::Persistent(), .UIRoot = Stage::Persistent()};
     const Shop& shop = machine.AddSystem<Shop>();
-    EXPECT_THAT([&] { machine.AddSets<House>(); },
-                ThrowsMessage<std::runtime_error>("Dial is made with arguments: add it before its set."));
+    EXPECT_THAT([&] { machine.AddSets<House>(context); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("Dial is in a set, but nothing makes it")));
     machine.AddSystem<Dial>(7);
-    machine.AddSets<House>();
+    machine.AddSets<House>(context);
     machine.AddState(std::make_unique<TracedState>(GameStateType::Meta, Systems<House>()));
     trace.clear();
     machine.ChangeState(GameStateType::Meta);
-    EXPECT_EQ(trace, "+r +c +s +d +Meta ");
+    EXPECT_EQ(trace, "+r +c +s +d +l +Meta ");
     EXPECT_EQ(&machine.GetSystem<Shop>(), &shop);
     EXPECT_EQ(machine.GetSystem<Dial>().tuned, 7);
+    EXPECT_EQ(&machine.GetSystem<Lamp>().machine, &machine);
+    EXPECT_EQ(&machine.GetSystem<Lamp>().room, &Stage::Persistent());
     machine.Terminate();
+
+    EXPECT_THAT([] { RegisteredSystemFactory("Twin"); },
+                ThrowsMessage<std::runtime_error>("Twin is registered more than once."));
 }
 
 TEST_F(StateMachine, BusDeliversANestedPublishToEveryoneAndForgetsObserversWhenItEnds) {
