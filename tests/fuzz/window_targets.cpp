@@ -135,6 +135,8 @@ class WindowRepliesTarget final : public Target {
             game.Push(frames);
         }
         game.Wander(input, Presses);
+        // A press may have led into a battle, which the next input's lobby starts over from.
+        if (!game.IsInLobby()) return;
         UISystem::Instance().CloseLayer(UIWindowPriority::Popup);
         UISystem::Instance().CloseLayer(UIWindowPriority::Modal);
         UIStack::Instance().BackTo(UIWindowId::MainWindow);

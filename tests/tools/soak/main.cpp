@@ -21,7 +21,7 @@ struct Part {
 const std::map<std::string, Part> Parts{{"battles", {SoakBattles, 180s}},
                                         {"monkey", {SoakMonkey, 240s}},
                                         {"kills", {SoakKills, 180s}},
-                                        {"windows", {SoakWindows, 180s}}};
+                                        {"windows", {SoakWindows, 120s}}};
 
 std::string partName;
 unsigned roundSeed = 0;

@@ -14,6 +14,7 @@
 #include "client/core/ui_framework/ui_window.h"
 #include "client/meta_client/meta_package.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/ui_shared/account/ui_nickname_window.h"
 #include "engine/app/window.h"
 #include "engine/data/enum_names.h"
 #include "engine/device/device.h"
@@ -53,7 +54,16 @@ const std::map<std::string_view, Path, std::less<>> Parents{
     {"CustomizationEditWindow", {"ArsenalWindow", "CustomizationWindow"}},
     {"BattleSeasonBuyWindow", {"BattleSeasonWindow"}},
     {"InviteFriendWindow", {"FriendsWindow"}},
-    {"GroupsManagementWindow", {"GroupsWindow"}}};
+    {"GroupsManagementWindow", {"GroupsWindow"}},
+    {"NicknameWindow", {"ProfileWindow_General"}}};
+
+// Windows that the bench does not time, opened as their controls open them.
+std::vector<WindowOpening> Openings(IGameSystemLocator& locator) {
+    std::vector<WindowOpening> openings = WindowOpenings(locator);
+    openings.push_back(
+        {"NicknameWindow", UIWindowId::NicknameWindow, [] { UIStack::Instance().Open<UINicknameWindow>(); }});
+    return openings;
+}
 
 std::optional<Vec2> PointOf(std::string_view id) {
     ui::Element* const element = Testing::TryFindShown(id);
@@ -75,28 +85,32 @@ public:
             (this->*Dice.Pick(settings))();
             PlayStorm();
         }
-        return fmt::format("{} actions in {:.0f} s of play, under {} windows", monkey.Actions, Time::Now(),
-                           seen.size());
+        return fmt::format("{} actions in {:.0f} s of play, {}", monkey.Actions, Time::Now(), Seen());
     }
 
     std::string VisitWindows() {
         OpenWindow();
         StartInLobby();
         MakeRichVeteran();
-        const std::size_t count = WindowOpenings(Machine()).size();
+        const std::size_t count = Openings(Machine()).size();
         for (std::size_t visit = 0; visit < 2 * count; ++visit) Visit(visit % count);
+        Outgrow();
+        return fmt::format(
+            "{} actions in {:.0f} s of play; {} of {} openings reached, {}; {} levels compared, the "
+            "last {}; changed by the monkey: {}; not opened: {}",
+            monkey.Actions, Time::Now(), reached.size(), count, Seen(), compared, Level::Now().Text(),
+            fmt::join(changed, ", "), fmt::join(skipped, ", "));
+    }
+
+private:
+    std::string Seen() const {
         std::vector<std::string> unseen;
         for (const UIWindowTemplate& window : windows) {
             if (!seen.contains(window.Id)) unseen.emplace_back(EnumName(window.Id));
         }
-        return fmt::format(
-            "{} actions in {:.0f} s of play; {} of {} openings reached, {} of {} windows seen (not {}); "
-            "{} levels compared, the last {}; changed by the monkey: {}; not opened: {}",
-            monkey.Actions, Time::Now(), reached.size(), count, seen.size(), windows.size(), fmt::join(unseen, ", "),
-            compared, Level::Now().Text(), fmt::join(changed, ", "), fmt::join(skipped, ", "));
+        return fmt::format("{} of {} windows seen (not {})", seen.size(), windows.size(), fmt::join(unseen, ", "));
     }
 
-private:
     // Every feature open, money for everything, a chest to open, a season's rewards and adverts to take.
     void MakeRichVeteran() {
         server.Running().Meta().Transact([](const LocalServer::Call& call) {
@@ -111,13 +125,28 @@ private:
             user.User.unspentAdverts = 50;
         });
         System<RecoverySystem>().Reset();
-        WaitForLobby();
+        WaitForState(GameStateType::Meta);
+        monkey.Shunned = "battleButton";
+        Romp(Dice.Roll(50, 300));
+        FindTheWayOut();
+    }
+
+    // A server that asks for a newer client stops the game at its door until it is content again.
+    void Outgrow() {
+        loop.Settle();
+        server.RequireClientVersion("99.0");
+        Relaunch();
+        Romp(Dice.Roll(100, 400));
+        loop.Settle();
+        server.RequireClientVersion("1.0");
+        Relaunch();
+        FindTheWayOut();
     }
 
     // Opens the window as its control would, lets the monkey loose in it and in whatever it leads to, then goes back to
     // the lobby. Plain openings on a well server before and after give the level: a window keeps what it last loaded.
     void Visit(std::size_t index) {
-        const std::string name = WindowOpenings(Machine()).at(index).Name;
+        const std::string name = Openings(Machine()).at(index).Name;
         if (!OpenPlainly(index)) return;
         const Level before = Level::Now();
         const std::vector<UIWindowId> madeBefore = MadeWindows();
@@ -166,13 +195,15 @@ private:
 
     // From the lobby, with the server well, through the windows that hold its control; false if it would not open.
     bool OpenPlainly(std::size_t index, bool andClose = true) {
-        std::vector<WindowOpening> openings = WindowOpenings(Machine());
+        std::vector<WindowOpening> openings = Openings(Machine());
         const WindowOpening opening = std::move(openings.at(index));
         const auto parents = Parents.find(opening.Name);
         for (const std::string_view parent : parents == Parents.end() ? Path{} : parents->second) {
             const auto found = std::ranges::find(openings, parent, &WindowOpening::Name);
             Expect(found != openings.end(), fmt::format("The bench opens no {} any more.", parent));
             if (!Open(*found)) return false;
+            // The child may be opened with what its parent has loaded, so the parent's request must be under way.
+            StepFor(500ms);
             WaitFor("the content", [] { return Testing::TryFindShown("spinner") == nullptr; });
         }
         if (!Open(opening)) return false;
