@@ -9,8 +9,13 @@ RenderWorld::RenderWorld() : drawing(EveryFrame(Phase::Render).Subscribe([this] 
 
 RenderWorld::~RenderWorld() = default;
 
+Subscription RenderWorld::SetCover(std::function<bool()> hidden) {
+    covered = std::move(hidden);
+    return OnDispose([this] { covered = nullptr; });
+}
+
 void RenderWorld::Draw() {
-    if (Cameras.Members().empty() || !GlObject::HasContext()) return;
+    if (Cameras.Members().empty() || !GlObject::HasContext() || (covered && covered())) return;
     if (!renderer) renderer = std::make_unique<SceneRenderer>();
     renderer->Draw(*this);
 }

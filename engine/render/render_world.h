@@ -1,6 +1,7 @@
 // Knows everything that can be drawn, and has each camera draw it in the render phase.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,8 +41,14 @@ public:
     Roster<MeshRenderer> Meshes;
     Roster<SpriteSource> Sprites;
 
+    // Asked at each frame: while it answers yes, what is drawn over the world hides all of it, so the world is not
+    // drawn. One question at a time, for as long as the subscription is kept.
+    Subscription SetCover(std::function<bool()> hidden);
+
 private:
     void Draw();
+
+    std::function<bool()> covered;
 
     // Made by the first frame that is drawn.
     std::unique_ptr<SceneRenderer> renderer;

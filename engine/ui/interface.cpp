@@ -6,6 +6,7 @@
 
 #include "engine/reactive/loop.h"
 #include "engine/render/gpu/screen.h"
+#include "engine/render/render_world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw/ui_renderer.h"
 #include "engine/ui/theme.h"
@@ -13,6 +14,18 @@
 #include "engine/ui/type/font_set.h"
 
 namespace engine::ui {
+
+namespace {
+
+// A whole, opaque screen: the canvases under it and the world are not seen, so they are not drawn.
+bool HidesWhatIsUnder(const Canvas& canvas) {
+    const Box& box = canvas.GetBox();
+    const PanelLook& look = box.Look;
+    return canvas.IsLive() && canvas.IsActive() && box.Opacity() >= 1 && look.Radius <= 0 && look.Fill.A >= 1 &&
+           look.FillTo.value_or(look.Fill).A >= 1;
+}
+
+}  // namespace
 
 Color ThemeColor(std::string_view name) {
     const auto color = Loop::Service<Interface>().GetTheme().TryColor(name);
@@ -26,6 +39,9 @@ Interface::Interface()
       touches(std::make_unique<TouchRouter>(canvases)) {
     frameHooks += EveryFrame(Phase::Layout).Subscribe([this] { Layout(); });
     frameHooks += EveryFrame(Phase::Overlay).Subscribe([this] { Draw(); });
+    frameHooks += RenderWorld::Get().SetCover([this] {
+        return std::ranges::any_of(canvases, [](const Canvas* canvas) { return HidesWhatIsUnder(*canvas); });
+    });
 }
 
 Interface::~Interface() = default;
@@ -72,12 +88,19 @@ void Interface::Layout() {
     }
 }
 
+std::size_t Interface::FirstSeenCanvas() const {
+    for (std::size_t index = canvases.size(); index > 0; --index) {
+        if (HidesWhatIsUnder(*canvases[index - 1])) return index - 1;
+    }
+    return 0;
+}
+
 void Interface::Draw() {
     if (!renderer) renderer = std::make_unique<UiRenderer>(*fonts);
     if (std::exchange(screenSize, Screen::Size()) != Screen::Size()) Repaint();
     if (repaint) {
         Layout();
-        renderer->Record(canvases);
+        renderer->Record({canvases.begin() + static_cast<std::ptrdiff_t>(FirstSeenCanvas()), canvases.end()});
         repaint = false;
     }
     renderer->Draw();

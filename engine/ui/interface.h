@@ -50,6 +50,8 @@ public:
 private:
     void Layout();
     void Draw();
+    // The first canvas to draw: the highest one that hides everything under it, or else the lowest.
+    std::size_t FirstSeenCanvas() const;
 
     std::function<std::string(std::string_view)> translator;
     std::vector<Canvas*> canvases;

@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/draw/pictures.h"
 #include "engine/ui/widgets.h"
 #include "tests/support/engine/finger.h"
 #include "tests/support/engine/loop_test.h"
@@ -73,6 +74,80 @@ TEST_F(PictureTest, ATouchOnTheInterfaceMakesALitFigureCrouch) {
     EXPECT_EQ(At(crouched, head), At(empty, head));
     const Vec2 dialog(Screen::Size().x - 80, Screen::Size().y / 2);
     EXPECT_NE(At(crouched, dialog), At(empty, dialog));
+}
+
+// A window that covers the screen with an opaque panel hides the world and the windows under it, which are then not
+// drawn; one that lets them show through hides nothing.
+TEST_F(PictureTest, AnOpaqueScreenOverTheWorldIsAllThatIsDrawn) {
+    Stage::DefineOthers(BuildSceneFromModel);
+    Node& scene = Stage::Load("Meta");
+    scene.AddChild("Camera").Add<Camera>().GetNode().SetPosition({0.6F, 1, -2.2F});
+    const Animator& figure = AddFigure(scene);
+    ui::Template::Parse(Controls, "drill").Create();
+    const auto drawn = [this] {
+        window.Draw();
+        window.Present();
+        return Screen::Counts();
+    };
+    StepFor(100ms);
+    const DrawCounts everything = drawn();
+
+    ui::Element& veil = ui::Template::Parse(R"(<window layer="modal" fill="black/50"/>)", "veil").Create();
+    Step();
+    EXPECT_GT(drawn().Triangles, everything.Triangles);
+
+    ui::Element& cover = ui::Template::Parse(R"(<window layer="modal" style="screen"/>)", "cover").Create();
+    Step();
+    const DrawCounts covered = drawn();
+    EXPECT_LT(covered.Triangles, 20);
+    EXPECT_LT(covered.DrawCalls, everything.DrawCalls);
+    // The screen's shade runs from top to bottom, so the figure would show as a change along a row.
+    const Vec2 head = Camera::Main()->WorldToScreenPoint(figure.GetNode().Require("Head").Position());
+    const Image picture = window.Screenshot();
+    EXPECT_EQ(At(picture, head), At(picture, {8, head.y}));
+
+    cover.SetAlpha(0.5F);
+    Step();
+    EXPECT_GT(drawn().Triangles, everything.Triangles);
+    cover.GetNode().Destroy();
+    veil.GetNode().Destroy();
+    Step();
+    EXPECT_EQ(drawn().Triangles, everything.Triangles);
+}
+
+// Pictures are decoded once, on their own thread, and kept within the size that the interface draws them at; a larger
+// drawing reads the file again without keeping that size.
+TEST_F(PictureTest, APreparedPictureIsKeptAtTheSizeItIsDrawn) {
+    ui::Pictures& pictures = ui::Pictures::Get();
+    const std::string path = "pictures/weapons/hornet_card";
+    pictures.Prepare({path, "pictures/no_such_picture"});
+    WaitForPictures();
+
+    const ui::DecodedPicture prepared = pictures.Find(path, 120);
+    ASSERT_NE(prepared.Pixels, nullptr);
+    EXPECT_EQ(prepared.FileSize, Vec2(480, 288));
+    EXPECT_EQ(prepared.Pixels->Width(), ui::Pictures::PreparedPixels());
+    EXPECT_EQ(pictures.Find(path, 150).Pixels, prepared.Pixels);
+
+    const ui::DecodedPicture whole = pictures.Find(path, 1000);
+    EXPECT_EQ(whole.Pixels->Width(), 480);
+    EXPECT_EQ(pictures.Find(path, 120).Pixels, prepared.Pixels);
+    EXPECT_EQ(pictures.Find("pictures/no_such_picture", 120).Pixels, nullptr);
+}
+
+// A reduced picture is the mean of what each of its pixels covers, and transparent pixels lend it no colour.
+TEST(Pictures, AReductionWeighsColoursByTheirAlpha) {
+    Image source(4, 2, Pixel{0, 255, 0, 0});
+    for (int y = 0; y < 2; ++y) {
+        source.At(0, y) = {255, 0, 0, 255};
+        source.At(1, y) = {255, 0, 0, 255};
+        source.At(2, y) = {0, 0, 255, 255};
+    }
+    const Image reduced = ui::Pictures::Reduce(source, {2, 1});
+    EXPECT_EQ(reduced.At(0, 0), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(reduced.At(1, 0), (Pixel{0, 0, 255, 128}));
+    EXPECT_EQ(ui::Pictures::Fitted({480, 288}, 192), glm::ivec2(192, 115));
+    EXPECT_EQ(ui::Pictures::Fitted({96, 96}, 192), glm::ivec2(96, 96));
 }
 
 }  // namespace

@@ -37,25 +37,6 @@ private:
     }
 };
 
-// Waits for an image's picture. The wait ends with the image, or when another picture is asked for.
-class PictureRequest final : public Component {
-public:
-    void Replace(ui::Image& image, Task<std::shared_ptr<const Picture>> loading) {
-        CancelTasks();
-        Show(image, std::move(loading));
-    }
-
-private:
-    Task<> Show(Handle<ui::Image> image, Task<std::shared_ptr<const Picture>> loading) {
-        try {
-            const std::shared_ptr<const Picture> picture = co_await loading;
-            image->SetSprite(picture ? picture->Path : "");
-        } catch (const std::exception& error) {
-            LogSystem::Instance().LogError(fmt::format("Error during resource loading: {0}.", error.what()));
-        }
-    }
-};
-
 std::shared_ptr<const void> AssetAs(const std::type_info& type, const LoadedResource& resource, const std::string& id) {
     if (resource.Asset && *resource.Type != type) Fail("The resource " + id + " is of another type.");
     return resource.Asset;
@@ -89,10 +70,14 @@ Node& ResourceSystem::Instantiate(const std::string& resourceId, Node& parent) {
     return objectTemplate->Instantiate(parent);
 }
 
+// A picture's resource is no more than its path, so it is set at once: a window's pictures are in its first frame.
 void ResourceSystem::SetPictureAsync(ui::Image& picture, const std::string& pictureResourceId) {
-    Node& node = picture.GetNode();
-    auto* const earlier = node.Get<PictureRequest>();
-    (earlier ? *earlier : node.Add<PictureRequest>()).Replace(picture, LoadResourceAsync<Picture>(pictureResourceId));
+    try {
+        const std::shared_ptr<const Picture> loaded = LoadResource<Picture>(pictureResourceId);
+        picture.SetSprite(loaded ? loaded->Path : "");
+    } catch (const std::exception& error) {
+        LogSystem::Instance().LogError(fmt::format("Error during resource loading: {0}.", error.what()));
+    }
 }
 
 void ResourceSystem::UnloadAllResources() {

@@ -54,7 +54,8 @@ public:
     // Puts a copy of an object template under the parent; throws if the id's path finds none.
     Node& Instantiate(const std::string& resourceId, Node& parent);
 
-    // Of several calls for one image the last holds. A failure is logged and leaves the image as it was.
+    // Of several calls for one image the last holds; the picture shows in the next frame drawn. A failure is logged and
+    // leaves the image as it was.
     void SetPictureAsync(ui::Image& picture, const std::string& pictureResourceId);
 
     template <class T>

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "client/core/content/content_system.h"
+#include "client/core/content/resource_content.h"
 #include "client/core/content/settings_content.h"
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_window.h"
@@ -10,6 +11,7 @@
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/reactive/timers.h"
+#include "engine/ui/draw/pictures.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -60,6 +62,16 @@ void UISystem::InitWhenContentReady() {
     const auto& settings = GetContent<MetaSettingsContentDataCollection>();
     PositiveColor = Color::Parse(settings.PositiveColorHex()).value_or(ActiveTextColor);
     NegativeColor = Color::Parse(settings.NegativeColorHex()).value_or(ActiveTextColor);
+    PreparePictures();
+}
+
+// The pictures of content are decoded now, while the game loads, so that no window waits for them when it opens.
+void UISystem::PreparePictures() {
+    std::vector<std::string> pictures;
+    for (const ResourceContentDataDocument& resource : GetContent<ResourceContentDataCollection>().GetValues()) {
+        if (resource.customParameter.starts_with(PicturesFolder)) pictures.push_back(resource.customParameter);
+    }
+    ui::Pictures::Get().Prepare(pictures);
 }
 
 void UISystem::OpenWindow(UIWindowId uiWindowId, std::shared_ptr<UIWindowModelBase> uiWindowModel) {

@@ -89,7 +89,11 @@ public:
     Color NegativeColor;
 
 private:
+    // Where the interface's pictures lie among the assets.
+    static constexpr std::string_view PicturesFolder = "pictures/";
+
     void OnUpdate() const;
+    static void PreparePictures();
     IGameSystemLocator& Locator() const;
 
     std::vector<UIWindowTemplate> windows;

@@ -40,6 +40,10 @@ Image Image::Load(const std::filesystem::path& file) {
     return Adopt(IMG_Load(file.c_str()), file);
 }
 
+void Image::ReadyDecoder() {
+    IMG_Init(IMG_INIT_PNG);
+}
+
 Image Image::LoadDrawing(const std::filesystem::path& file, int width, int height) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
     if (!stream) Fail("read", file);

@@ -23,6 +23,8 @@ public:
     static Image Load(const std::filesystem::path& file);
     static Image LoadDrawing(const std::filesystem::path& file, int width, int height);
     void SavePng(const std::filesystem::path& file) const;
+    // Call on the main thread before pictures are read on another one: the decoder readies itself on first use.
+    static void ReadyDecoder();
 
     int Width() const { return width; }
     int Height() const { return height; }

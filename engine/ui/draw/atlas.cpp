@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/scene/resources.h"
+#include "engine/ui/draw/pictures.h"
 
 namespace engine::ui {
 namespace {
@@ -15,6 +17,8 @@ constexpr float PenSteps = 3;
 // Above this a third of a pixel no longer shows.
 constexpr float LargestFineText = 32;
 constexpr int PictureLifetime = 600;
+// A picture's texture is made anew only when its drawing grows or shrinks by a step, as while it pops up.
+constexpr int PictureStep = 32;
 constexpr Pixel Opaque{255, 255, 255, 255};
 
 int RoundUp(int value, int step) {
@@ -71,7 +75,7 @@ void Atlas::Clear() {
 }
 
 void Atlas::Age() {
-    std::erase_if(sprites, [](auto& entry) { return entry.second.Picture && entry.second.Idle > PictureLifetime; });
+    std::erase_if(sprites, [](auto& entry) { return entry.second.IsPicture && entry.second.Idle > PictureLifetime; });
     for (auto& [path, file] : sprites) ++file.Idle;
 }
 
@@ -125,14 +129,53 @@ Atlas::SpriteFile& Atlas::Open(const std::string& path) {
     if (const auto drawing = FindAsset(path + ".svg")) {
         file.Drawing = *drawing;
     } else {
-        Guarded([&] { file.Picture = Resources::Load<Texture>(path); });
+        file.IsPicture = FindAsset(path + ".png").has_value();
     }
     return file;
 }
 
-Region Atlas::Sprite(const std::string& path, Vec2 pixelSize) {
+Region Atlas::Picture(const std::string& path, SpriteFile& file, Vec2 box, bool covers) {
+    Pictures& pictures = Pictures::Get();
+    const int prepared = Pictures::PreparedPixels();
+    // The side it is drawn at, in steps; a little over the prepared size, as while a window pops up, counts as that.
+    const auto stepped = [prepared](float side) {
+        const int exact = std::max(1, RoundToInt(side));
+        const int pixels = exact <= 64 ? exact : RoundUp(exact, exact <= 160 ? 8 : PictureStep);
+        return pixels > prepared && pixels <= prepared * 3 / 2 ? prepared : pixels;
+    };
+    if (file.FileSize == Vec2(0)) {
+        const DecodedPicture picture =
+            pictures.Find(path, box == Vec2(0) ? std::numeric_limits<int>::max() : stepped(std::max(box.x, box.y)));
+        if (!picture.Pixels) return {};
+        file.FileSize = picture.FileSize;
+    }
+    int side = std::numeric_limits<int>::max();
+    if (box != Vec2(0)) {
+        const Vec2 scales = box / file.FileSize;
+        const float scale = std::min(1.0F, covers ? std::max(scales.x, scales.y) : std::min(scales.x, scales.y));
+        side = stepped(std::max(file.FileSize.x, file.FileSize.y) * scale);
+    }
+    const glm::ivec2 size = Pictures::Fitted(file.FileSize, side);
+    std::unique_ptr<Texture>& texture = file.Pictures[std::max(size.x, size.y)];
+    if (!texture || texture->IsLost()) {
+        const DecodedPicture picture = pictures.Find(path, std::max(size.x, size.y));
+        if (!picture.Pixels) return {};
+        const Image& pixels = *picture.Pixels;
+        // Drawn a little smaller than it was decoded, it is sampled smoothly enough as it is.
+        const bool asDecoded = pixels.Width() * 4 <= size.x * 5 && pixels.Height() * 4 <= size.y * 5;
+        texture = std::make_unique<Texture>(asDecoded ? pixels.Width() : size.x, asDecoded ? pixels.Height() : size.y);
+        texture->Paste(asDecoded ? pixels : Pictures::Reduce(pixels, size), 0, 0);
+    }
+    return {texture.get(), Vec2(0), Vec2(texture->Width(), texture->Height())};
+}
+
+Region Atlas::Sprite(const std::string& path, Vec2 pixelSize, Vec2 pictureBox, bool covers) {
     SpriteFile& file = Open(path);
-    if (file.Picture) return {file.Picture.get(), Vec2(0), Vec2(file.Picture->Width(), file.Picture->Height())};
+    if (file.IsPicture) {
+        Region region;
+        Guarded([&] { region = Picture(path, file, pictureBox, covers); });
+        return region;
+    }
     if (file.Drawing.empty()) return {};
 
     const int size = DrawingSize(pixelSize);

@@ -31,8 +31,9 @@ public:
     const Region& GlyphAt(Glyph glyph, float pixelSize, float pen);
     // The top left quarter of a disc, with a last row and column that carry on as straight edges.
     const Region& Corner(CornerKind kind, int radius, int width);
-    // A drawing goes into the atlas; a picture keeps a texture of its own.
-    Region Sprite(const std::string& path, Vec2 pixelSize);
+    // A drawing goes into the atlas at `pixelSize`. A picture keeps a texture of its own, no larger than it is drawn:
+    // made to fit `pictureBox` (to cover it if `covers`), or at its own size when there is no box.
+    Region Sprite(const std::string& path, Vec2 pixelSize, Vec2 pictureBox = Vec2(0), bool covers = false);
 
     // Once something has not fitted, or the window that held the pieces has closed, what was drawn is incomplete:
     // Clear and draw it all again.
@@ -45,12 +46,16 @@ private:
     struct SpriteFile {
         std::filesystem::path Drawing;
         std::unordered_map<int, Region> BySize;
-        std::shared_ptr<const Texture> Picture;
+        bool IsPicture = false;
+        Vec2 FileSize{0};
+        // By the longer side.
+        std::unordered_map<int, std::unique_ptr<Texture>> Pictures;
         int Idle = 0;
     };
 
     Region Insert(const engine::Image& image);
     SpriteFile& Open(const std::string& path);
+    Region Picture(const std::string& path, SpriteFile& file, Vec2 box, bool covers);
 
     FontSet& fonts;
     Texture texture;

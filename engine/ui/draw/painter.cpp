@@ -148,7 +148,8 @@ void Painter::Rounded(const Region& corner, Rect area, const Shade& shade, bool 
 void Painter::Sprite(const std::string& path, Color tint, ImageFit fit, float slice, const Edges& padding) {
     const Vec2 box = state.Place.Size - glm::round(padding.Sum() * pixelsPerUnit);
     const Vec2 wanted = fit == ImageFit::Contain && box.y < box.x && box.x < 2 * box.y ? Vec2(box.y) : box;
-    Region region = atlas.Sprite(path, wanted);
+    // A sliced picture keeps its own size, which its border is measured in.
+    Region region = atlas.Sprite(path, wanted, slice > 0 ? Vec2(0) : box, fit != ImageFit::Contain);
     if (!region.Source || box.x <= 0 || box.y <= 0) return;
     if (slice > 0) return Sliced(region, slice, tint);
 

@@ -18,7 +18,7 @@ void Describe(GLuint location, GLint count, GLenum type, size_t offset) {
 
 }  // namespace
 
-void UiRenderer::Record(const std::vector<Canvas*>& canvases) {
+void UiRenderer::Record(std::span<Canvas* const> canvases) {
     const auto paint = [&] {
         list.Vertices.clear();
         list.Batches.clear();

@@ -1,6 +1,7 @@
 // Keeps the interface as a list of triangles and draws it over the world. A frame that changed nothing reuses the list.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/gpu/gl_object.h"
@@ -14,7 +15,7 @@ class UiRenderer {
 public:
     explicit UiRenderer(FontSet& fonts) : atlas(fonts) {}
 
-    void Record(const std::vector<Canvas*>& canvases);
+    void Record(std::span<Canvas* const> canvases);
     void Draw();
 
 private:

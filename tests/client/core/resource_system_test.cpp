@@ -78,6 +78,8 @@ TEST_F(ResourceSystemTest, TheLastPictureAskedForHoldsAndAFailureLeavesIt) {
     resources.LoadResource<Picture>("wren_card_picture");
     resources.SetPictureAsync(image, "wren_side_picture");
     resources.SetPictureAsync(image, "wren_card_picture");
+    // Already for the frame that shows the window which asked for it.
+    EXPECT_EQ(image.Sprite(), "pictures/weapons/wren_card");
     Step(3);
     EXPECT_EQ(image.Sprite(), "pictures/weapons/wren_card");
 

@@ -174,6 +174,7 @@ TEST_F(RateUs, OpeningAndClosingFiftyTimesLeavesNothingBehind) {
     };
     visit();
     StepFor(1s);
+    WaitForPictures();
     const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
     ExpectRoundsLeaveNothingBehind(visit, {.Settle = [this] { StepFor(1s); }});
     EXPECT_LT(__sanitizer_get_current_allocated_bytes(), bytes + 512 * 1024);

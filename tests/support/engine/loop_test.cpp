@@ -1,6 +1,10 @@
 #include "tests/support/engine/loop_test.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/math/random.h"
+#include "engine/ui/draw/pictures.h"
 
 namespace engine {
 
@@ -27,6 +31,15 @@ void LoopTest::Step(int frames) {
 
 void LoopTest::StepFor(Duration time) {
     Step(static_cast<int>(std::ceil(time / FrameTime)));
+}
+
+void LoopTest::WaitForPictures() {
+    const auto giveUp = std::chrono::steady_clock::now() + 60s;
+    while (ui::Pictures::Get().IsPreparing()) {
+        Expect(std::chrono::steady_clock::now() < giveUp, "The pictures were not decoded in time.");
+        Step();
+        std::this_thread::sleep_for(1ms);
+    }
 }
 
 bool LoopTest::StepUntil(const std::function<bool()>& condition, Duration limit) {

@@ -23,6 +23,8 @@ public:
     void StepFor(Duration time);
     // False if the condition does not come true within that much game time.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, Duration limit = 30s);
+    // Steps until the interface's prepared pictures, which are decoded on a thread of their own in real time, are in.
+    void WaitForPictures();
 
     template <class T>
     T Await(const Task<T>& task, Duration limit = 30s) {

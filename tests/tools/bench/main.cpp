@@ -1,7 +1,9 @@
 // Plays a seeded ten-player battle through the real client, then one of forty, and prints one `name value` line for
-// each figure. The local server runs in a process of its own.
+// each figure. The local server runs in a process of its own. `bench windows` times the windows' openings alone, each
+// in its parts, and the lobby's drawing.
 #include <fmt/format.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +29,7 @@
 #include "engine/device/key_value_store.h"
 #include "engine/reactive/loop.h"
 #include "engine/render/gpu/screen.h"
+#include "engine/ui/draw/pictures.h"
 #include "tests/support/engine/finger.h"
 #include "tests/support/offline_battle.h"
 #include "tests/tools/bench/server_host.h"
@@ -43,6 +46,13 @@ double MillisOf(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return Millis(std::chrono::steady_clock::now() - start).count();
+}
+
+// Of this thread alone, or of the whole process (the renderer's threads with it).
+double CpuMillis(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
 double Mean(const std::vector<double>& samples) {
@@ -84,6 +94,18 @@ public:
         Report("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
 
         FightCrowded();
+    }
+
+    // For `bench windows`: the windows' openings, each in its parts, and the lobby's drawing, without the battles. The
+    // pictures that the lobby decodes while it loads are let in first, as a battle lets them in before the openings.
+    void Windows() {
+        showParts = true;
+        OpenWindow();
+        StartInLobby();
+        DrawFrame();
+        WaitForPictures();
+        MeasureWindowOpening();
+        MeasureLobbyDrawing();
     }
 
 private:
@@ -172,15 +194,30 @@ private:
         std::map<std::string, double> slowestOfEach;
         for (int round = 0; round < 3; ++round) {
             for (const WindowOpening& opening : WindowOpenings(Machine())) {
+                const double mainCpu = CpuMillis(CLOCK_THREAD_CPUTIME_ID);
+                const double allCpu = CpuMillis(CLOCK_PROCESS_CPUTIME_ID);
+                double opened = 0;
+                double waited = 0;
+                double drawn = 0;
                 const double took = MillisOf([&] {
-                    opening.Open();
-                    WaitFor(opening.Name, [&] {
-                        const UIWindowBase* window = UISystem::Instance().TryGetInstance(opening.Window);
-                        return window && window->IsOpen() && window->Root().IsShown() &&
-                               (!opening.ContentFromServer || Testing::TryFindShown("spinner") == nullptr);
+                    opened = MillisOf(opening.Open);
+                    waited = MillisOf([&] {
+                        WaitFor(opening.Name, [&] {
+                            const UIWindowBase* window = UISystem::Instance().TryGetInstance(opening.Window);
+                            return window && window->IsOpen() && window->Root().IsShown() &&
+                                   (!opening.ContentFromServer || Testing::TryFindShown("spinner") == nullptr);
+                        });
                     });
-                    DrawFrame();
+                    drawn = MillisOf([this] { DrawFrame(); });
                 });
+                if (showParts) {
+                    fmt::print(stderr,
+                               "    {} {}: {:.1f} ms (open {:.1f}, frames {:.1f}, draw {:.1f}; cpu {:.1f}, all threads "
+                               "{:.1f})\n",
+                               round + 1, opening.Name, took, opened, waited, drawn,
+                               CpuMillis(CLOCK_THREAD_CPUTIME_ID) - mainCpu,
+                               CpuMillis(CLOCK_PROCESS_CPUTIME_ID) - allCpu);
+                }
                 if (took > slowest) std::tie(slowest, slowestName) = std::pair(took, opening.Name);
                 slowestOfEach[opening.Name] = std::max(slowestOfEach[opening.Name], took);
                 UISystem::Instance().CloseWindow(opening.Window);
@@ -299,6 +336,7 @@ private:
     }
 
     ServerHost host{server};
+    bool showParts = false;
 };
 
 // For `bench returning-player FOLDER PORT`: a player who has been through the tutorial, on the server at that port.
@@ -334,7 +372,11 @@ int main(int argc, char** argv) {
         Tavrin::Ostra::Client::ReturningPlayer(argv[2], static_cast<std::uint16_t>(std::stoi(argv[3]))).TestBody();
         return 0;
     }
-    Tavrin::Ostra::Client::Bench().TestBody();
+    if (argc == 2 && std::string_view(argv[1]) == "windows") {
+        Tavrin::Ostra::Client::Bench().Windows();
+    } else {
+        Tavrin::Ostra::Client::Bench().TestBody();
+    }
     // The machine is shared, so each run says how busy it was.
     double load = 0;
     getloadavg(&load, 1);

@@ -1,0 +1,86 @@
+// The interface's pictures, decoded once: ahead of their first drawing on a thread of their own, or else when first
+// drawn, and kept no larger than the interface draws them.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/math/math.h"
+#include "engine/reactive/loop.h"
+#include "engine/render/gpu/image.h"
+
+namespace engine::ui {
+
+// A picture as decoded: its pixels, made smaller if the file is larger than needed, and the file's own size.
+struct DecodedPicture {
+    std::shared_ptr<const Image> Pixels;
+    Vec2 FileSize{0};
+};
+
+class Pictures {
+public:
+    // The side of the square that a prepared picture is kept within, in the units of the layouts: as large as the
+    // interface draws its pictures, but for a few full-screen ones, which are read again from their files.
+    static constexpr float PreparedSide = 192;
+
+    Pictures();
+    Pictures(const Pictures&) = delete;
+    ~Pictures();
+
+    static Pictures& Get() { return Loop::Service<Pictures>(); }
+
+    // Decodes these pictures (asset paths without an extension, as sprites name them) on the pictures' thread. A path
+    // that leads to no PNG file is left out.
+    void Prepare(const std::vector<std::string>& paths);
+
+    // The picture with at least `side` pixels on its longer side, unless its file is smaller: the prepared copy when it
+    // is large enough, else decoded now, and kept unless it is larger than a prepared one. Without pixels when there
+    // is no such PNG file.
+    DecodedPicture Find(const std::string& path, int side);
+
+    // Whether some prepared picture has not been decoded yet.
+    bool IsPreparing() const { return !queued.empty(); }
+
+    // PreparedSide in pixels, on this screen.
+    static int PreparedPixels();
+
+    // Lets go of every decoded picture; what is being decoded is dropped when it is done.
+    void Forget();
+
+    // `from` reduced to fit `size`, each pixel the mean of the area it covers, with colours weighed by their alpha.
+    static Image Reduce(const Image& from, glm::ivec2 size);
+    // A size of `fileSize` that fits a square of `side`, never larger than the file.
+    static glm::ivec2 Fitted(Vec2 fileSize, int side);
+
+private:
+    struct Job {
+        std::string Path;
+        std::filesystem::path File;
+        int Side = 0;
+        int Generation = 0;
+    };
+
+    static DecodedPicture Decode(const std::filesystem::path& file, int side);
+
+    void Serve(const std::stop_token& stop);
+    void Keep(const std::string& path, DecodedPicture picture, int generation);
+
+    std::unordered_map<std::string, DecodedPicture> decoded;
+    std::unordered_map<std::string, bool> queued;
+    int generation = 0;
+    std::shared_ptr<Mailbox> mailbox;
+
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::deque<Job> jobs;
+    std::jthread thread;
+};
+
+}  // namespace engine::ui
