@@ -9,6 +9,7 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/feature_rules.h"
 #include "client/meta_features/store/bank_hard_system.h"
+#include "engine/ui/widgets/text.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -32,9 +33,10 @@ public:
     Task<MetaUniversalResponse> Confirm() override {
         return TakeOncePaid(systems.bankHardSystem->PurchaseHardItem(bankItem, true), systems.metaSystem, offer._id);
     }
-    std::string GetPrice() const override { return PriceTimes(1); }
+    // The store's texts are shown inside the offer's tagged text, so a tag in them is drawn as it stands.
+    std::string GetPrice() const override { return engine::ui::EscapeTags(PriceTimes(1)); }
     std::string GetOldPrice() const override {
-        return PriceTimes(GetContent<MetaSettingsContentDataCollection>().OldPriceRatio());
+        return engine::ui::EscapeTags(PriceTimes(GetContent<MetaSettingsContentDataCollection>().OldPriceRatio()));
     }
     bool CanBuy() const override { return true; }
 

@@ -156,8 +156,8 @@ void UICustomOfferView::Init(Client::TimeSystem& time, CustomOfferModel offer) {
     disposable += Find<ui::Button>("actionButton").Clicked.Subscribe([this] { Clicked.Emit(model); });
     ShowOffer(*this, model, model.Content().posterResourceId, disposable);
     UpdateTimer();
-    price.SetLiteral(model.Price);
-    Find<ui::Text>("oldPrice").SetLiteral(model.OldPrice);
+    price.SetText(model.Price);
+    Find<ui::Text>("oldPrice").SetText(model.OldPrice);
     price.SetColor(model.GetState() == CustomOfferState::CanBuy ? UISystem::ActiveTextColor
                                                                 : UISystem::InsufficientTextColor);
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/data/json.h"
 #include "tests/support/real_content.h"
 
@@ -97,6 +99,30 @@ TEST(ContentSystem, LevelsAndLeagueStagesAreFoundAtTheirBounds) {
     EXPECT_EQ(leagues.GetStageByPoints(100), leagues.GetStageByTransparentIndex(1));
     EXPECT_EQ(leagues.GetStageByPoints(299), &leagues.GetLastStage());
     EXPECT_EQ(leagues.GetStageByPoints(300), nullptr);
+}
+
+// The level-up window announces what a level opens: each announcement belongs to the level whose features open it.
+TEST(ContentSystem, EachLevelAnnouncesOnlyTheFeaturesItOpens) {
+    const std::map<std::string, FeatureType> announced{{"unlock_tasks", FeatureType::Tasks},
+                                                       {"unlock_friends", FeatureType::Friends},
+                                                       {"unlock_gift", FeatureType::IndividualMarathon},
+                                                       {"unlock_league", FeatureType::Rating},
+                                                       {"unlock_calendar", FeatureType::Marathon},
+                                                       {"unlock_booster", FeatureType::Booster},
+                                                       {"unlock_crown", FeatureType::BattleSeason},
+                                                       {"unlock_store", FeatureType::CustomOffer},
+                                                       {"unlock_document", FeatureType::Contract}};
+    int announcements = 0;
+    for (const LevelContentDataDocument& level : *RealCatalog().Lists().levels) {
+        for (const LevelContentItem& item : level.levelContents) {
+            if (!item.titleCode.starts_with("unlock_")) continue;
+            SCOPED_TRACE(item.titleCode);
+            ASSERT_TRUE(announced.contains(item.titleCode));
+            EXPECT_THAT(level.features, testing::Contains(announced.at(item.titleCode))) << "level " << level.level;
+            ++announcements;
+        }
+    }
+    EXPECT_EQ(announcements, std::ssize(announced));
 }
 
 }  // namespace
