@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,10 @@ namespace engine {
 namespace {
 
 constexpr int SmoothSamples = 4;
+// Pictures, uploads and the renderer's own buffers are large and short-lived. The C library would take such blocks
+// from its heap once the first was freed, and keep their pages when they are freed in turn; from this size up, each
+// one goes back to the system as it is freed.
+constexpr int LargestHeapBlock = 128 * 1024;
 
 void StartVideo(bool offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : nullptr,
@@ -79,6 +84,7 @@ private:
 }  // namespace
 
 Window::Window(const WindowOptions& options) : offscreen(options.Offscreen), smoothScreenshots(options.AlwaysSmooth) {
+    mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
     StartVideo(offscreen);
     const bool smooth = !offscreen && Open(options, SmoothSamples) && !IsSoftwareRenderer();
     if (!smooth && !Open(options, 0)) {

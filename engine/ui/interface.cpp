@@ -39,6 +39,8 @@ Interface::Interface()
       touches(std::make_unique<TouchRouter>(canvases)) {
     frameHooks += EveryFrame(Phase::Layout).Subscribe([this] { Layout(); });
     frameHooks += EveryFrame(Phase::Overlay).Subscribe([this] { Draw(); });
+    // In every step, drawn or not: a battle that begins lets go of the lobby's pictures before its first frame.
+    frameHooks += EveryFrame(Phase::Cleanup).Subscribe([this] { AgePictures(); });
     frameHooks += RenderWorld::Get().SetCover([this] {
         return std::ranges::any_of(canvases, [](const Canvas* canvas) { return HidesWhatIsUnder(*canvas); });
     });
@@ -93,6 +95,16 @@ std::size_t Interface::FirstSeenCanvas() const {
         if (HidesWhatIsUnder(*canvases[index - 1])) return index - 1;
     }
     return 0;
+}
+
+void Interface::AgePictures() {
+    if (!renderer) return;
+    std::vector<const Canvas*> shown;
+    for (std::size_t index = FirstSeenCanvas(); index < canvases.size(); ++index) {
+        const Canvas& canvas = *canvases[index];
+        if (canvas.IsLive() && canvas.IsActive() && canvas.GetBox().Opacity() > 0) shown.push_back(&canvas);
+    }
+    if (renderer->Age(shown)) Repaint();
 }
 
 void Interface::Draw() {

@@ -50,6 +50,8 @@ public:
 private:
     void Layout();
     void Draw();
+    // Lets go of the pictures that no canvas on screen has shown for a while.
+    void AgePictures();
     // The first canvas to draw: the highest one that hides everything under it, or else the lowest.
     std::size_t FirstSeenCanvas() const;
 

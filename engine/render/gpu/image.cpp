@@ -19,6 +19,15 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 Image Adopt(SDL_Surface* loaded, const std::filesystem::path& file) {
     const Surface source(loaded, SDL_FreeSurface);
     if (!source) Fail("read", file);
+    // Straight into the image, without a converted copy beside it: a picture that fills the screen is megabytes.
+    if (!SDL_ISPIXELFORMAT_INDEXED(source->format->format)) {
+        Image image(source->w, source->h);
+        if (SDL_ConvertPixels(source->w, source->h, source->format->format, source->pixels, source->pitch,
+                              SDL_PIXELFORMAT_RGBA32, image.Data(), source->w * static_cast<int>(sizeof(Pixel))) != 0) {
+            Fail("convert", file);
+        }
+        return image;
+    }
     const Surface rgba(SDL_ConvertSurfaceFormat(source.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     if (!rgba) Fail("convert", file);
 

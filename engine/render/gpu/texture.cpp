@@ -75,13 +75,15 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     return nullptr;
 }
 
+void Texture::Paste(Image&& source, int x, int y) {
+    if (keepsCopy) return Paste(static_cast<const Image&>(source), x, y);
+    Expect(x >= 0 && y >= 0 && x + source.Width() <= width && y + source.Height() <= height,
+           "The piece does not fit in the texture.");
+    pending.push_back({std::move(source), x, y});
+}
+
 void Texture::Paste(const Image& source, int x, int y) {
-    if (!keepsCopy) {
-        Expect(x >= 0 && y >= 0 && x + source.Width() <= width && y + source.Height() <= height,
-               "The piece does not fit in the texture.");
-        pending.push_back({source, x, y});
-        return;
-    }
+    if (!keepsCopy) return Paste(Image(source), x, y);
     if (!file.empty()) {
         // From now on it is a picture of its own.
         if (image.Width() != width) image = Image::Load(file);
@@ -123,12 +125,13 @@ void Texture::Bind() const {
         }
     }
     stale.clear();
-    std::vector<Pixel> premultiplied;
-    for (const Piece& piece : pending) {
-        const Area area{0, 0, piece.Pixels.Width(), piece.Pixels.Height()};
-        Premultiply(piece.Pixels, area, premultiplied);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, piece.X, piece.Y, area.Width, area.Height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        premultiplied.data());
+    // The pieces are this texture's own, so alpha is multiplied into them where they lie.
+    for (Piece& piece : pending) {
+        Pixel* const pixels = piece.Pixels.Data();
+        const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(piece.Pixels.Width()) * piece.Pixels.Height();
+        std::transform(pixels, pixels + count, pixels, Premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, piece.X, piece.Y, piece.Pixels.Width(), piece.Pixels.Height(), GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels);
     }
     pending.clear();
     uploaded = true;

@@ -31,6 +31,8 @@ public:
 
     // Overwrites a region whose top left corner is (x, y).
     void Paste(const Image& source, int x, int y);
+    // The same, taking the pixels over: one that keeps no copy holds them only until they are uploaded.
+    void Paste(Image&& source, int x, int y);
     void Bind() const;
 
     // How many of the largest mipmap levels every mipmapped texture leaves out.

@@ -4,19 +4,22 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/reactive/loop.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/draw/pictures.h"
 
 namespace engine::ui {
 namespace {
 
-constexpr int Side = 2048;
-constexpr int ShelfStep = 8;
+// A page takes the largest image. Past four pages, the atlas starts again with what is on screen.
+constexpr int PageSide = 1024;
+constexpr int MostPages = 4;
 constexpr int LargestImage = 512;
 constexpr float PenSteps = 3;
 // Above this a third of a pixel no longer shows.
 constexpr float LargestFineText = 32;
-constexpr int PictureLifetime = 600;
+// Seconds: a picture that no window has shown for this long lets go of its texture, and is unpacked again when shown.
+constexpr double PictureLifetime = 1;
 // A picture's texture is made anew only when its drawing grows or shrinks by a step, as while it pops up.
 constexpr int PictureStep = 32;
 constexpr Pixel Opaque{255, 255, 255, 255};
@@ -58,25 +61,54 @@ engine::Image DrawCorner(CornerKind kind, int radius, int width) {
 }  // namespace
 
 // The pieces are kept by the graphics library alone: a copy here would double the atlas's memory.
-Atlas::Atlas(FontSet& fonts) : fonts(fonts), texture(Side, Side) {
+Atlas::Page::Page() : Pixels(PageSide, PageSide), Room({PageSide, PageSide}) {}
+
+Atlas::Atlas(FontSet& fonts) : fonts(fonts) {
     Clear();
+}
+
+bool Atlas::HasOverflowed() const {
+    return overflowed || std::ranges::any_of(pages, [](const auto& page) { return page->Pixels.IsLost(); });
 }
 
 void Atlas::Clear() {
     glyphs.clear();
     corners.clear();
     for (auto& [path, file] : sprites) file.BySize.clear();
-    shelves.clear();
-    usedHeight = 0;
+    if (pages.empty()) pages.push_back(std::make_unique<Page>());
+    pages.resize(1);
+    pages.front()->Room.Clear();
     overflowed = false;
     white = Insert(engine::Image(3, 3, Opaque));
     white.Corner += 1.5F;
     white.Size = Vec2(0);
 }
 
-void Atlas::Age() {
-    std::erase_if(sprites, [](auto& entry) { return entry.second.IsPicture && entry.second.Idle > PictureLifetime; });
-    for (auto& [path, file] : sprites) ++file.Idle;
+void Atlas::Recorded() {
+    painting = nullptr;
+    for (auto& [path, file] : sprites) {
+        file.InDrawing = std::exchange(file.Shown, false);
+        if (file.InDrawing) {
+            file.HiddenSince.reset();
+        } else if (!file.HiddenSince) {
+            file.HiddenSince = Time::Now();
+        }
+    }
+}
+
+bool Atlas::Age(std::span<const Canvas* const> shown) {
+    const double now = Time::Now();
+    for (auto& [path, file] : sprites) {
+        if (!file.HiddenSince && std::ranges::find(shown, file.ShownIn) == shown.end()) file.HiddenSince = now;
+    }
+    bool drawingLost = false;
+    std::erase_if(sprites, [&](const auto& entry) {
+        const SpriteFile& file = entry.second;
+        const bool old = file.IsPicture && file.HiddenSince && now - *file.HiddenSince > PictureLifetime;
+        drawingLost |= old && file.InDrawing;
+        return old;
+    });
+    return drawingLost;
 }
 
 Region Atlas::Insert(const engine::Image& image) {
@@ -85,20 +117,25 @@ Region Atlas::Insert(const engine::Image& image) {
     engine::Image framed(image.Width() + 2, image.Height() + 2);
     framed.Paste(image, 1, 1);
 
-    const int height = RoundUp(framed.Height(), ShelfStep);
-    auto [shelf, isNew] = shelves.try_emplace(height, Side, 0);
-    glm::ivec2& next = shelf->second;
-    if (next.x + framed.Width() > Side) {
-        if (usedHeight + height > Side || framed.Width() > Side) {
-            overflowed = true;
-            return {};
+    const glm::ivec2 size(framed.Width(), framed.Height());
+    std::optional<glm::ivec2> corner;
+    Page* page = nullptr;
+    for (const auto& open : pages) {
+        if ((corner = open->Room.Place(size))) {
+            page = open.get();
+            break;
         }
-        next = {0, std::exchange(usedHeight, usedHeight + height)};
     }
-    texture.Paste(framed, next.x, next.y);
-    const Region region{&texture, Vec2(next + 1), Vec2(image.Width(), image.Height())};
-    next.x += framed.Width();
-    return region;
+    if (!corner && pages.size() < MostPages) {
+        page = pages.emplace_back(std::make_unique<Page>()).get();
+        corner = page->Room.Place(size);
+    }
+    if (!corner) {
+        overflowed = true;
+        return {};
+    }
+    page->Pixels.Paste(std::move(framed), corner->x, corner->y);
+    return {&page->Pixels, Vec2(*corner + 1), Vec2(image.Width(), image.Height())};
 }
 
 const Region& Atlas::GlyphAt(Glyph glyph, float pixelSize, float pen) {
@@ -124,7 +161,8 @@ const Region& Atlas::Corner(CornerKind kind, int radius, int width) {
 Atlas::SpriteFile& Atlas::Open(const std::string& path) {
     const auto [entry, isNew] = sprites.try_emplace(path);
     SpriteFile& file = entry->second;
-    file.Idle = 0;
+    file.Shown = true;
+    file.ShownIn = painting;
     if (!isNew) return file;
     if (const auto drawing = FindAsset(path + ".svg")) {
         file.Drawing = *drawing;
@@ -143,8 +181,10 @@ Region Atlas::Picture(const std::string& path, SpriteFile& file, Vec2 box, bool 
         const int pixels = exact <= 64 ? exact : RoundUp(exact, exact <= 160 ? 8 : PictureStep);
         return pixels > prepared && pixels <= prepared * 3 / 2 ? prepared : pixels;
     };
+    // Unpacked once for the first drawing, which learns the file's size from it.
+    DecodedPicture picture;
     if (file.FileSize == Vec2(0)) {
-        const DecodedPicture picture =
+        picture =
             pictures.Find(path, box == Vec2(0) ? std::numeric_limits<int>::max() : stepped(std::max(box.x, box.y)));
         if (!picture.Pixels) return {};
         file.FileSize = picture.FileSize;
@@ -158,13 +198,15 @@ Region Atlas::Picture(const std::string& path, SpriteFile& file, Vec2 box, bool 
     const glm::ivec2 size = Pictures::Fitted(file.FileSize, side);
     std::unique_ptr<Texture>& texture = file.Pictures[std::max(size.x, size.y)];
     if (!texture || texture->IsLost()) {
-        const DecodedPicture picture = pictures.Find(path, std::max(size.x, size.y));
+        if (!picture.Pixels || picture.Pixels->Width() < size.x || picture.Pixels->Height() < size.y) {
+            picture = pictures.Find(path, std::max(size.x, size.y));
+        }
         if (!picture.Pixels) return {};
-        const Image& pixels = *picture.Pixels;
+        Image& pixels = *picture.Pixels;
         // Drawn a little smaller than it was decoded, it is sampled smoothly enough as it is.
         const bool asDecoded = pixels.Width() * 4 <= size.x * 5 && pixels.Height() * 4 <= size.y * 5;
         texture = std::make_unique<Texture>(asDecoded ? pixels.Width() : size.x, asDecoded ? pixels.Height() : size.y);
-        texture->Paste(asDecoded ? pixels : Pictures::Reduce(pixels, size), 0, 0);
+        texture->Paste(asDecoded ? std::move(pixels) : Pictures::Reduce(pixels, size), 0, 0);
     }
     return {texture.get(), Vec2(0), Vec2(texture->Width(), texture->Height())};
 }

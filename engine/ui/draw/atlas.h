@@ -1,16 +1,22 @@
-// One texture that holds every glyph, icon and rounded corner on screen, each rasterised at the size it is drawn at.
+// The textures that hold every glyph, icon and rounded corner on screen, each rasterised at the size it is drawn at.
+// It takes one page at first, and another only when what is drawn no longer fits.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/gpu/texture.h"
+#include "engine/ui/draw/skyline.h"
 #include "engine/ui/type/font_set.h"
 
 namespace engine::ui {
+
+class Canvas;
 
 // Part of a texture, in its pixels. One without a texture draws nothing.
 struct Region {
@@ -37,10 +43,18 @@ public:
 
     // Once something has not fitted, or the window that held the pieces has closed, what was drawn is incomplete:
     // Clear and draw it all again.
-    bool HasOverflowed() const { return overflowed || texture.IsLost(); }
+    bool HasOverflowed() const;
+    // Back to one empty page.
     void Clear();
-    // Lets go of the pictures that have not been asked for lately.
-    void Age();
+    int Pages() const { return static_cast<int>(pages.size()); }
+    // What is asked for from now on is drawn on this canvas.
+    void PaintingOn(const Canvas& canvas) { painting = &canvas; }
+    // After each drawing of the interface: what it left out is no longer on screen.
+    void Recorded();
+    // Lets go of the textures of pictures that have not been on screen for a while: left out of the drawings, or on a
+    // canvas that is no longer among those `shown`. Any frame may call it, drawn or not. True when the last drawing
+    // used one of them, which must then be drawn anew before it is shown again.
+    bool Age(std::span<const Canvas* const> shown);
 
 private:
     struct SpriteFile {
@@ -50,23 +64,32 @@ private:
         Vec2 FileSize{0};
         // By the longer side.
         std::unordered_map<int, std::unique_ptr<Texture>> Pictures;
-        int Idle = 0;
+        // Asked for since the last drawing, and where; and whether the last drawing has it.
+        bool Shown = false;
+        const Canvas* ShownIn = nullptr;
+        bool InDrawing = false;
+        // Game time.
+        std::optional<double> HiddenSince;
     };
 
     Region Insert(const engine::Image& image);
     SpriteFile& Open(const std::string& path);
     Region Picture(const std::string& path, SpriteFile& file, Vec2 box, bool covers);
 
+    struct Page {
+        Page();
+        Texture Pixels;
+        Skyline Room;
+    };
+
     FontSet& fonts;
-    Texture texture;
+    std::vector<std::unique_ptr<Page>> pages;
     Region white;
     std::unordered_map<std::uint64_t, Region> glyphs;
     std::unordered_map<std::uint64_t, Region> corners;
     std::unordered_map<std::string, SpriteFile> sprites;
-    // The open shelf of each height, by where its next image goes.
-    std::map<int, glm::ivec2> shelves;
-    int usedHeight = 0;
     bool overflowed = false;
+    const Canvas* painting = nullptr;
 };
 
 }  // namespace engine::ui

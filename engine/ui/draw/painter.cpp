@@ -65,6 +65,7 @@ private:
 };
 
 void Painter::PaintCanvas(Canvas& canvas) {
+    atlas.PaintingOn(canvas);
     pixelsPerUnit = canvas.PixelsPerUnit();
     state = {{}, {Vec2(0), Screen::Size()}};
     if (canvas.IsLive()) Paint(canvas);

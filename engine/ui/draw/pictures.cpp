@@ -1,7 +1,10 @@
 #include "engine/ui/draw/pictures.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "engine/base/fault.h"
 #include "engine/render/gpu/screen.h"
@@ -93,13 +96,35 @@ Image Pictures::Reduce(const Image& from, glm::ivec2 size) {
     return reduced;
 }
 
+Pictures::Packed Pictures::Packed::Of(const DecodedPicture& picture) {
+    const Image& pixels = *picture.Pixels;
+    const auto bytes = static_cast<uLong>(pixels.Width()) * static_cast<uLong>(pixels.Height()) * sizeof(Pixel);
+    Packed packed{std::vector<std::uint8_t>(compressBound(bytes)), {pixels.Width(), pixels.Height()}, picture.FileSize};
+    uLongf packedSize = packed.Bytes.size();
+    const int status = compress2(packed.Bytes.data(), &packedSize, reinterpret_cast<const Bytef*>(pixels.Data()), bytes,
+                                 Z_BEST_SPEED);
+    Expect(status == Z_OK, "A picture could not be packed.");
+    packed.Bytes.resize(packedSize);
+    packed.Bytes.shrink_to_fit();
+    return packed;
+}
+
+DecodedPicture Pictures::Packed::Unpacked() const {
+    DecodedPicture picture{Image(Size.x, Size.y), FileSize};
+    const auto bytes = static_cast<uLongf>(Size.x) * static_cast<uLongf>(Size.y) * sizeof(Pixel);
+    uLongf unpackedSize = bytes;
+    const int status = uncompress(reinterpret_cast<Bytef*>(picture.Pixels->Data()), &unpackedSize, Bytes.data(),
+                                  static_cast<uLong>(Bytes.size()));
+    Expect(status == Z_OK && unpackedSize == bytes, "A kept picture could not be unpacked.");
+    return picture;
+}
+
 DecodedPicture Pictures::Decode(const std::filesystem::path& file, int side) {
     Image whole = Image::Load(file);
     const Vec2 size(whole.Width(), whole.Height());
     const glm::ivec2 kept = Fitted(size, side);
-    if (kept == glm::ivec2(whole.Width(), whole.Height()))
-        return {std::make_shared<const Image>(std::move(whole)), size};
-    return {std::make_shared<const Image>(Reduce(whole, kept)), size};
+    if (kept == glm::ivec2(whole.Width(), whole.Height())) return {std::move(whole), size};
+    return {Reduce(whole, kept), size};
 }
 
 int Pictures::PreparedPixels() {
@@ -132,9 +157,9 @@ void Pictures::Serve(const std::stop_token& stop) {
             jobs.pop_front();
         }
         try {
-            auto picture = std::make_shared<DecodedPicture>(Decode(job.File, job.Side));
+            auto picture = std::make_shared<Packed>(Packed::Of(Decode(job.File, job.Side)));
             mailbox->Post([this, path = std::move(job.Path), picture, from = job.Generation] {
-                Keep(path, std::move(*picture), from);
+                Keep(path, *picture, from);
             });
         } catch (const std::exception&) {
             // Drawing it reads the file again, and says what is wrong with it.
@@ -143,26 +168,31 @@ void Pictures::Serve(const std::stop_token& stop) {
     }
 }
 
-void Pictures::Keep(const std::string& path, DecodedPicture picture, int from) {
+void Pictures::Keep(const std::string& path, const Packed& picture, int from) {
     queued.erase(path);
-    // One drawn before it was ready has been decoded then already.
-    if (from == generation) decoded.try_emplace(path, std::move(picture));
+    // One drawn before it was ready has been decoded then already. The copy is made here, so that the decoding
+    // thread's memory holds nothing for long and goes back to the system.
+    if (from == generation) decoded.try_emplace(path, picture);
 }
 
 DecodedPicture Pictures::Find(const std::string& path, int side) {
     const auto found = decoded.find(path);
     if (found != decoded.end()) {
         const glm::ivec2 needed = Fitted(found->second.FileSize, side);
-        if (found->second.Pixels->Width() >= needed.x && found->second.Pixels->Height() >= needed.y)
-            return found->second;
+        if (found->second.Size.x >= needed.x && found->second.Size.y >= needed.y) return found->second.Unpacked();
     }
     const auto file = FindAsset(path + ".png");
     if (!file) return {};
     const int kept = PreparedPixels();
     DecodedPicture picture = Decode(*file, std::max(side, kept));
     // A picture drawn larger than that, such as one that fills the screen, is read from its file whenever it is drawn.
-    if (side <= kept) decoded[path] = picture;
+    if (side <= kept) decoded[path] = Packed::Of(picture);
     return picture;
+}
+
+std::size_t Pictures::KeptBytes() const {
+    return std::accumulate(decoded.begin(), decoded.end(), std::size_t{0},
+                           [](std::size_t sum, const auto& entry) { return sum + entry.second.Bytes.size(); });
 }
 
 void Pictures::Forget() {

@@ -1,5 +1,6 @@
 // The interface's pictures, decoded once: ahead of their first drawing on a thread of their own, or else when first
-// drawn, and kept no larger than the interface draws them.
+// drawn, and kept no larger than the interface draws them. They are kept deflated, for a picture is read from here only
+// when a window shows it anew, and unpacking it then costs a tenth of decoding its file.
 #pragma once
 
 #include <condition_variable>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -20,7 +22,7 @@ namespace engine::ui {
 
 // A picture as decoded: its pixels, made smaller if the file is larger than needed, and the file's own size.
 struct DecodedPicture {
-    std::shared_ptr<const Image> Pixels;
+    std::optional<Image> Pixels;
     Vec2 FileSize{0};
 };
 
@@ -44,6 +46,8 @@ public:
     // is large enough, else decoded now, and kept unless it is larger than a prepared one. Without pixels when there
     // is no such PNG file.
     DecodedPicture Find(const std::string& path, int side);
+    // What the kept pictures take, in bytes.
+    std::size_t KeptBytes() const;
 
     // Whether some prepared picture has not been decoded yet.
     bool IsPreparing() const { return !queued.empty(); }
@@ -67,12 +71,22 @@ private:
         int Generation = 0;
     };
 
+    // A decoded picture, deflated.
+    struct Packed {
+        std::vector<std::uint8_t> Bytes;
+        glm::ivec2 Size{0};
+        Vec2 FileSize{0};
+
+        static Packed Of(const DecodedPicture& picture);
+        DecodedPicture Unpacked() const;
+    };
+
     static DecodedPicture Decode(const std::filesystem::path& file, int side);
 
     void Serve(const std::stop_token& stop);
-    void Keep(const std::string& path, DecodedPicture picture, int generation);
+    void Keep(const std::string& path, const Packed& picture, int generation);
 
-    std::unordered_map<std::string, DecodedPicture> decoded;
+    std::unordered_map<std::string, Packed> decoded;
     std::unordered_map<std::string, bool> queued;
     int generation = 0;
     std::shared_ptr<Mailbox> mailbox;

@@ -25,13 +25,17 @@ void UiRenderer::Record(std::span<Canvas* const> canvases) {
         Painter painter(atlas, list);
         for (Canvas* canvas : canvases) painter.PaintCanvas(*canvas);
     };
-    atlas.Age();
     paint();
     if (atlas.HasOverflowed()) {
         atlas.Clear();
         paint();
     }
+    atlas.Recorded();
     uploaded = false;
+}
+
+bool UiRenderer::Age(std::span<const Canvas* const> shown) {
+    return atlas.Age(shown);
 }
 
 void UiRenderer::BindVertices() {

@@ -17,6 +17,8 @@ public:
 
     void Record(std::span<Canvas* const> canvases);
     void Draw();
+    // Lets go of pictures that have been off the screen for a while. True when the list must be recorded anew.
+    bool Age(std::span<const Canvas* const> shown);
 
 private:
     void BindVertices();
