@@ -23,6 +23,11 @@ constexpr char Controls[] = R"(
       </column>
     </window>)";
 
+bool Same(const Image& a, const Image& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() &&
+           std::equal(a.Data(), a.Data() + static_cast<std::ptrdiff_t>(a.Width()) * a.Height(), b.Data());
+}
+
 class PictureTest : public LoopTest {
 protected:
     static Animator& AddFigure(Node& scene) {
@@ -124,15 +129,51 @@ TEST_F(PictureTest, APreparedPictureIsKeptAtTheSizeItIsDrawn) {
     WaitForPictures();
 
     const ui::DecodedPicture prepared = pictures.Find(path, 120);
-    ASSERT_NE(prepared.Pixels, nullptr);
+    ASSERT_TRUE(prepared.Pixels);
     EXPECT_EQ(prepared.FileSize, Vec2(480, 288));
     EXPECT_EQ(prepared.Pixels->Width(), ui::Pictures::PreparedPixels());
-    EXPECT_EQ(pictures.Find(path, 150).Pixels, prepared.Pixels);
+    EXPECT_TRUE(Same(*pictures.Find(path, 150).Pixels, *prepared.Pixels));
+    // Kept deflated, at a small part of its pixels' size.
+    const auto pixelBytes = static_cast<std::size_t>(prepared.Pixels->Width()) * prepared.Pixels->Height() * 4;
+    EXPECT_LT(pictures.KeptBytes(), pixelBytes / 4);
 
     const ui::DecodedPicture whole = pictures.Find(path, 1000);
     EXPECT_EQ(whole.Pixels->Width(), 480);
-    EXPECT_EQ(pictures.Find(path, 120).Pixels, prepared.Pixels);
-    EXPECT_EQ(pictures.Find("pictures/no_such_picture", 120).Pixels, nullptr);
+    EXPECT_TRUE(Same(*pictures.Find(path, 120).Pixels, *prepared.Pixels));
+    EXPECT_FALSE(pictures.Find("pictures/no_such_picture", 120).Pixels);
+}
+
+// A picture that no window has shown for a second lets go of its texture, also while nothing is drawn, and looks the
+// same when it is shown again.
+TEST_F(PictureTest, APictureOffTheScreenIsLetGoAndComesBackTheSame) {
+    constexpr char Card[] = R"(
+        <window layer="normal">
+          <image sprite="pictures/weapons/hornet_card" width="480" height="288"/>
+        </window>)";
+    const auto drawn = [this] {
+        window.Draw();
+        window.Present();
+        return window.Screenshot();
+    };
+    ui::Element& card = ui::Template::Parse(Card, "card").Create();
+    Step();
+    const Image shown = drawn();
+
+    ui::Element& cover = ui::Template::Parse(R"(<window layer="modal" style="screen"/>)", "cover").Create();
+    Step();
+    const Image covered = drawn();
+    EXPECT_FALSE(Same(covered, shown));
+    StepFor(2s);
+    cover.GetNode().Destroy();
+    Step();
+    EXPECT_TRUE(Same(drawn(), shown));
+
+    // Hidden and let go between two drawings, the last of which still showed it.
+    card.GetNode().SetActive(false);
+    StepFor(2s);
+    card.GetNode().SetActive(true);
+    Step();
+    EXPECT_TRUE(Same(drawn(), shown));
 }
 
 // A reduced picture is the mean of what each of its pixels covers, and transparent pixels lend it no colour.

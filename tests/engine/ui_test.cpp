@@ -3,6 +3,8 @@
 #include "engine/app/window.h"
 #include "engine/render/gpu/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/draw/atlas.h"
+#include "engine/ui/draw/skyline.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/touch/desk_controls.h"
 #include "engine/ui/type/font_set.h"
@@ -316,6 +318,52 @@ TEST_F(UiTest, DrawsADialogInAFewCalls) {
     EXPECT_TRUE(amber.R > 230 && amber.G > 150 && amber.B < 80);
     EXPECT_LE(Screen::Counts().DrawCalls, 6);
     EXPECT_THAT(ClippedTexts(), ElementsAre());
+}
+
+// Glyphs, corners and icons of mixed heights share rows: the mix of a lobby with every window fills most of the area.
+TEST(Skyline, PacksMixedHeightsTightlyAndNeverOverlaps) {
+    Skyline room({1024, 1024});
+    std::vector<std::pair<glm::ivec2, glm::ivec2>> placed;
+    int area = 0;
+    for (int index = 0;; ++index) {
+        const glm::ivec2 size =
+            index % 37 == 0 ? glm::ivec2(210, 210 - index % 50) : glm::ivec2(6 + index * 7 % 23, 10 + index * 13 % 41);
+        const std::optional<glm::ivec2> corner = room.Place(size);
+        if (!corner) break;
+        EXPECT_TRUE(corner->x >= 0 && corner->y >= 0 && corner->x + size.x <= 1024 && corner->y + size.y <= 1024);
+        for (const auto& [other, otherSize] : placed) {
+            const bool apart = corner->x + size.x <= other.x || other.x + otherSize.x <= corner->x ||
+                               corner->y + size.y <= other.y || other.y + otherSize.y <= corner->y;
+            ASSERT_TRUE(apart) << "rectangle " << index << " overlaps another";
+        }
+        placed.emplace_back(*corner, size);
+        area += size.x * size.y;
+    }
+    EXPECT_GT(area, 1024 * 1024 * 3 / 4);
+    EXPECT_EQ(room.Place({1025, 1}), std::nullopt);
+    room.Clear();
+    EXPECT_EQ(room.Place({1024, 1024}), glm::ivec2(0, 0));
+}
+
+// The atlas takes a page at first and more as what is drawn grows, up to its limit; then it starts again.
+TEST_F(UiTest, TheAtlasTakesPagesAsItFillsAndStartsAgainWhenFull) {
+    Atlas atlas(Loop::Service<Interface>().Fonts());
+    EXPECT_EQ(atlas.Pages(), 1);
+    // Four of these fill a page.
+    const auto addLargeCorner = [&atlas](int index) { return atlas.Corner(CornerKind::Solid, 500, index).Source; };
+    for (int index = 0; index < 4; ++index) ASSERT_NE(addLargeCorner(index), nullptr);
+    EXPECT_EQ(atlas.Pages(), 1);
+    EXPECT_NE(addLargeCorner(4), nullptr);
+    EXPECT_EQ(atlas.Pages(), 2);
+    EXPECT_FALSE(atlas.HasOverflowed());
+    for (int index = 5; index < 16; ++index) ASSERT_NE(addLargeCorner(index), nullptr);
+    EXPECT_EQ(atlas.Pages(), 4);
+    EXPECT_EQ(addLargeCorner(16), nullptr);
+    EXPECT_TRUE(atlas.HasOverflowed());
+    atlas.Clear();
+    EXPECT_EQ(atlas.Pages(), 1);
+    EXPECT_FALSE(atlas.HasOverflowed());
+    EXPECT_NE(atlas.White().Source, nullptr);
 }
 
 }  // namespace

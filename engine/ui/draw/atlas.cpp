@@ -181,13 +181,10 @@ Region Atlas::Picture(const std::string& path, SpriteFile& file, Vec2 box, bool 
         const int pixels = exact <= 64 ? exact : RoundUp(exact, exact <= 160 ? 8 : PictureStep);
         return pixels > prepared && pixels <= prepared * 3 / 2 ? prepared : pixels;
     };
-    // Unpacked once for the first drawing, which learns the file's size from it.
-    DecodedPicture picture;
     if (file.FileSize == Vec2(0)) {
-        picture =
-            pictures.Find(path, box == Vec2(0) ? std::numeric_limits<int>::max() : stepped(std::max(box.x, box.y)));
-        if (!picture.Pixels) return {};
-        file.FileSize = picture.FileSize;
+        file.FileSize = pictures.FileSizeOf(
+            path, box == Vec2(0) ? std::numeric_limits<int>::max() : stepped(std::max(box.x, box.y)));
+        if (file.FileSize == Vec2(0)) return {};
     }
     int side = std::numeric_limits<int>::max();
     if (box != Vec2(0)) {
@@ -198,9 +195,7 @@ Region Atlas::Picture(const std::string& path, SpriteFile& file, Vec2 box, bool 
     const glm::ivec2 size = Pictures::Fitted(file.FileSize, side);
     std::unique_ptr<Texture>& texture = file.Pictures[std::max(size.x, size.y)];
     if (!texture || texture->IsLost()) {
-        if (!picture.Pixels || picture.Pixels->Width() < size.x || picture.Pixels->Height() < size.y) {
-            picture = pictures.Find(path, std::max(size.x, size.y));
-        }
+        DecodedPicture picture = pictures.Find(path, std::max(size.x, size.y));
         if (!picture.Pixels) return {};
         Image& pixels = *picture.Pixels;
         // Drawn a little smaller than it was decoded, it is sampled smoothly enough as it is.

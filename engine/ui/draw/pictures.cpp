@@ -101,8 +101,8 @@ Pictures::Packed Pictures::Packed::Of(const DecodedPicture& picture) {
     const auto bytes = static_cast<uLong>(pixels.Width()) * static_cast<uLong>(pixels.Height()) * sizeof(Pixel);
     Packed packed{std::vector<std::uint8_t>(compressBound(bytes)), {pixels.Width(), pixels.Height()}, picture.FileSize};
     uLongf packedSize = packed.Bytes.size();
-    const int status = compress2(packed.Bytes.data(), &packedSize, reinterpret_cast<const Bytef*>(pixels.Data()), bytes,
-                                 Z_BEST_SPEED);
+    const int status =
+        compress2(packed.Bytes.data(), &packedSize, reinterpret_cast<const Bytef*>(pixels.Data()), bytes, Z_BEST_SPEED);
     Expect(status == Z_OK, "A picture could not be packed.");
     packed.Bytes.resize(packedSize);
     packed.Bytes.shrink_to_fit();
@@ -158,9 +158,8 @@ void Pictures::Serve(const std::stop_token& stop) {
         }
         try {
             auto picture = std::make_shared<Packed>(Packed::Of(Decode(job.File, job.Side)));
-            mailbox->Post([this, path = std::move(job.Path), picture, from = job.Generation] {
-                Keep(path, *picture, from);
-            });
+            mailbox->Post(
+                [this, path = std::move(job.Path), picture, from = job.Generation] { Keep(path, *picture, from); });
         } catch (const std::exception&) {
             // Drawing it reads the file again, and says what is wrong with it.
             mailbox->Post([this, path = std::move(job.Path)] { queued.erase(path); });
@@ -188,6 +187,12 @@ DecodedPicture Pictures::Find(const std::string& path, int side) {
     // A picture drawn larger than that, such as one that fills the screen, is read from its file whenever it is drawn.
     if (side <= kept) decoded[path] = Packed::Of(picture);
     return picture;
+}
+
+Vec2 Pictures::FileSizeOf(const std::string& path, int side) {
+    if (const auto found = decoded.find(path); found != decoded.end()) return found->second.FileSize;
+    const DecodedPicture picture = Find(path, side);
+    return picture.Pixels ? picture.FileSize : Vec2(0);
 }
 
 std::size_t Pictures::KeptBytes() const {
