@@ -177,7 +177,8 @@ class PushFramesTarget final : public LobbyTarget {
         auto& channel = game.System<PersistentConnectionSystem>();
         channel.Connect();
         game.Push(std::move(frames));
-        return channel.IsOpen();
+        // An event may start a battle, which closes the channel.
+        return channel.IsOpen() || !game.IsInLobby();
     }
 };
 
