@@ -83,10 +83,10 @@ void DeceivedGame::Push(std::vector<std::string> frames) {
     for (; !handled && channel.IsOpen(); std::this_thread::yield()) Step();
 }
 
-void DeceivedGame::Wander(std::string_view input, int presses, const std::function<bool()>& done) {
+void DeceivedGame::Wander(std::string_view input, int presses, Duration pause, const std::function<bool()>& done) {
     std::minstd_rand dice(std::hash<std::string_view>()(input));
     for (; presses > 0; --presses) {
-        StepFor(300ms);
+        StepFor(pause);
         if (done()) return;
         const UIWindowBase* const top = UISystem::Instance().GetTopMostWindow();
         auto buttons = top ? top->GetNode().GetAllInChildren<ui::Button>() : std::vector<ui::Button*>();

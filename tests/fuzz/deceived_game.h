@@ -34,8 +34,11 @@ public:
     bool Start(std::string_view storedFile = VeteransFile());
     // Returns when the client has handled them, or has lost the channel over them.
     void Push(std::vector<std::string> frames);
-    // Presses buttons of the topmost window, and back, in an order that the input decides, until `done`.
-    void Wander(std::string_view input, int presses, const std::function<bool()>& done = [] { return false; });
+    // Presses buttons of the topmost window, and back, in an order that the input decides, `pause` apart, until
+    // `done`.
+    void Wander(
+        std::string_view input, int presses, Duration pause = 300ms,
+        const std::function<bool()>& done = [] { return false; });
     bool IsInLobby() const { return State() == GameStateType::Meta; }
 
 private:

@@ -19,6 +19,7 @@ namespace Tavrin::Ostra::Fuzz {
 namespace {
 
 constexpr int Presses = 6;
+constexpr Duration PressesApart = 3 * LoopTest::FrameTime;
 
 // A list that a window asks for, the systems that load it for the window, and the windows that read it.
 struct Reading {
@@ -152,8 +153,9 @@ class WindowRepliesTarget final : public Target {
             game.Push(frames);
             heard = channel.IsOpen();
         }
-        // Until the window is left for the lobby's main window, whose own buttons lead elsewhere.
-        game.Wander(input, Presses, [] { return DeceivedGame::TopWindow() == UIWindowId::MainWindow; });
+        // Until the window is left for the lobby's main window, whose own buttons lead elsewhere. A press follows the
+        // last after a few frames, in which the replies to it are handled: idle frames took half of an input's time.
+        game.Wander(input, Presses, PressesApart, [] { return DeceivedGame::TopWindow() == UIWindowId::MainWindow; });
         // A press may have led into a battle, which the next input's lobby starts over from.
         if (!game.IsInLobby()) return opened && heard;
         // The next window takes the place of what is left open in its layer; those above it are closed.
