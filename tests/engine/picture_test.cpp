@@ -148,7 +148,8 @@ TEST_F(PictureTest, APictureIsNotHeldUpByItsReduction) {
     const int prepared = ui::Pictures::PreparedPixels();
     const Vec2 decoded(prepared, std::round(prepared * 288.F / 480));
 
-    const Vec2 card(prepared * 5 / 8, std::round(prepared * 5 / 8 * 288.F / 480));
+    const int cardWidth = prepared * 5 / 8;
+    const Vec2 card(cardWidth, std::round(static_cast<float>(cardWidth) * 288 / 480));
     EXPECT_EQ(atlas.Sprite(path, card, card).Size, decoded);
     EXPECT_TRUE(pictures.IsReducing());
     EXPECT_EQ(atlas.Sprite(path, card, card).Size, decoded) << "asked for once";
@@ -160,7 +161,8 @@ TEST_F(PictureTest, APictureIsNotHeldUpByItsReduction) {
     EXPECT_EQ(atlas.Sprite(path, card, card).Size, card);
     EXPECT_FALSE(atlas.TakeReducedPictures());
 
-    const Vec2 icon(prepared / 4, std::round(prepared / 4 * 288.F / 480));
+    const int iconWidth = prepared / 4;
+    const Vec2 icon(iconWidth, std::round(static_cast<float>(iconWidth) * 288 / 480));
     EXPECT_EQ(atlas.Sprite(path, icon, icon).Size, icon);
     EXPECT_FALSE(pictures.IsReducing());
 }
