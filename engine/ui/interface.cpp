@@ -110,6 +110,7 @@ void Interface::AgePictures() {
 void Interface::Draw() {
     if (!renderer) renderer = std::make_unique<UiRenderer>(*fonts);
     if (std::exchange(screenSize, Screen::Size()) != Screen::Size()) Repaint();
+    if (renderer->TakeReducedPictures()) Repaint();
     if (repaint) {
         Layout();
         renderer->Record({canvases.begin() + static_cast<std::ptrdiff_t>(FirstSeenCanvas()), canvases.end()});

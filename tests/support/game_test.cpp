@@ -15,13 +15,15 @@
 #include "engine/data/json.h"
 #include "engine/device/device.h"
 #include "engine/device/key_value_store.h"
+#include "engine/ui/draw/pictures.h"
 
 namespace Tavrin::Ostra::Client {
 
 GameTest::GameTest() {
     loop.SetWallClock(TestServer::StartTime);
-    // The server's calendar follows the game's frames, as it follows the player's clock in real play: a battle that
-    // took five minutes of the game's time took five minutes on the server too.
+    // The server's calendar follows the game's frames alone, as it follows the player's clock in real play: a battle
+    // that took five minutes of the game's time took five minutes on the server too, however long the machine took.
+    server.Clock.Stop();
     serverTime = EveryFrame().Subscribe([this, last = Time::UnixMillis()]() mutable {
         const std::int64_t now = Time::UnixMillis();
         server.Clock.Advance(std::chrono::milliseconds(now - std::exchange(last, now)));
@@ -162,7 +164,13 @@ Window& GameTest::OpenWindow(int width, int height) {
 
 void GameTest::SavePicture(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
-    OpenWindow().Screenshot().SavePng(file);
+    Image picture = OpenWindow().Screenshot();
+    // Pictures that this frame showed first are drawn at their own sizes once the pictures' thread has reduced them.
+    if (ui::Pictures::Get().IsReducing()) {
+        loop.Settle();
+        picture = OpenWindow().Screenshot();
+    }
+    picture.SavePng(file);
 }
 
 }  // namespace Tavrin::Ostra::Client

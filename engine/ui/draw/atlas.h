@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/gpu/texture.h"
@@ -55,6 +56,9 @@ public:
     // canvas that is no longer among those `shown`. Any frame may call it, drawn or not. True when the last drawing
     // used one of them, which must then be drawn anew before it is shown again.
     bool Age(std::span<const Canvas* const> shown);
+    // Puts the pictures reduced on the pictures' thread in place of those drawn until they were ready; true if there
+    // were any, and so something to draw again.
+    bool TakeReducedPictures();
 
 private:
     struct SpriteFile {
@@ -64,6 +68,8 @@ private:
         Vec2 FileSize{0};
         // By the longer side.
         std::unordered_map<int, std::unique_ptr<Texture>> Pictures;
+        // Those drawn from larger pixels until their reductions are done.
+        std::unordered_set<int> Interim;
         // Asked for since the last drawing, and where; and whether the last drawing has it.
         bool Shown = false;
         const Canvas* ShownIn = nullptr;

@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -22,7 +22,8 @@ namespace engine::ui {
 
 // A picture as decoded: its pixels, made smaller if the file is larger than needed, and the file's own size.
 struct DecodedPicture {
-    std::optional<Image> Pixels;
+    // Made for the one who asked, who may take them over.
+    std::shared_ptr<Image> Pixels;
     Vec2 FileSize{0};
 };
 
@@ -52,8 +53,15 @@ public:
     // What the kept pictures take, in bytes.
     std::size_t KeptBytes() const;
 
-    // Whether some prepared picture has not been decoded yet.
-    bool IsPreparing() const { return !queued.empty(); }
+    // Reduces decoded pixels to that size on the pictures' thread; TakeReduced hands the result over. Until then the
+    // loop counts it as work on its way (see Loop::Settle).
+    void ReduceLater(const std::string& path, std::shared_ptr<const Image> pixels, glm::ivec2 size);
+    // The pictures reduced since the last call, by their paths.
+    std::vector<std::pair<std::string, Image>> TakeReduced();
+    bool IsReducing() const { return reducing > 0; }
+
+    // Whether some prepared picture has not been decoded yet, or some reduction is not done.
+    bool IsPreparing() const { return !queued.empty() || IsReducing(); }
 
     // PreparedSide in pixels, on this screen.
     static int PreparedPixels();
@@ -67,11 +75,15 @@ public:
     static glm::ivec2 Fitted(Vec2 fileSize, int side);
 
 private:
+    // Decodes a file, or reduces pixels decoded before.
     struct Job {
         std::string Path;
         std::filesystem::path File;
         int Side = 0;
         int Generation = 0;
+        std::shared_ptr<const Image> Pixels;
+        glm::ivec2 Size{0};
+        PendingWork Work;
     };
 
     // A decoded picture, deflated.
@@ -88,9 +100,12 @@ private:
 
     void Serve(const std::stop_token& stop);
     void Keep(const std::string& path, const Packed& picture, int generation);
+    void Run(Job& job);
 
     std::unordered_map<std::string, Packed> decoded;
     std::unordered_map<std::string, bool> queued;
+    std::vector<std::pair<std::string, Image>> reduced;
+    int reducing = 0;
     int generation = 0;
     std::shared_ptr<Mailbox> mailbox;
 

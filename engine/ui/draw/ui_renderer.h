@@ -19,6 +19,8 @@ public:
     void Draw();
     // Lets go of pictures that have been off the screen for a while. True when the list must be recorded anew.
     bool Age(std::span<const Canvas* const> shown);
+    // True when pictures drawn before their reductions were done have been replaced, and the list must be made again.
+    bool TakeReducedPictures() { return atlas.TakeReducedPictures(); }
 
 private:
     void BindVertices();
