@@ -1,6 +1,7 @@
 // Two players, each in a process of his own: they meet as strangers in a battle, where one asks the other to be his
 // friend from the battle's table; then they form a group and fight battle after battle together, now and then over a
-// link that breaks. Each time they are back in the lobby, the game must hold what it held after the last such battle.
+// link that breaks, and come back to the lobby through a server in trouble. Each time they are back in the lobby, the
+// game must hold what it held after the last such battle.
 #include "engine/data/enum_names.h"
 #include "engine/data/json.h"
 #include "tests/support/offline_battle.h"
@@ -50,11 +51,15 @@ public:
         FormAGroup();
         for (int battle = 1; battle <= GroupBattles; ++battle) {
             FightTogether(/*cutsTheLink=*/battle == 1 || Dice.OneIn(2));
+            Trouble();
             ComeBack(2);
+            server.Disturb(TestServer::AnyPath, {.Times = 0});
             CheckLevel(grouped, fmt::format("group battle {}", battle));
         }
-        return fmt::format("{} group battles, {} links cut, {}; saw {}", GroupBattles, cuts, grouped.Last.Text(),
-                           Seen());
+        std::vector<std::string> spells;
+        for (const auto& [kind, count] : troubles) spells.push_back(fmt::format("{} {}", count, kind));
+        return fmt::format("{} group battles, {} links cut, a server in trouble on the way back ({}), {}; saw {}",
+                           GroupBattles, cuts, fmt::join(spells, ", "), grouped.Last.Text(), Seen());
     }
 
 private:
@@ -125,6 +130,25 @@ private:
         }
         FightToTheEnd(mode);
         Leave();
+    }
+
+    // On the way back to the lobby the server answers slowly, or breaks off its replies, or refuses some requests.
+    void Trouble() {
+        const int times = Dice.Roll(1, 6);
+        switch (Dice.Roll(0, 3)) {
+            case 0:
+                return;
+            case 1:
+                ++troubles["slow"];
+                return server.Disturb(TestServer::AnyPath, {.Delay = Dice.Roll(50, 400) * 1ms, .Times = 20 * times});
+            case 2:
+                ++troubles["cut"];
+                return server.Disturb(TestServer::AnyPath, {.CutOff = true, .Times = times});
+            default:
+                ++troubles["refusing"];
+                return server.Disturb(TestServer::AnyPath,
+                                      {.Status = Dice.Pick(std::array{429, 500, 503}), .Times = times});
+        }
     }
 
     // While the link is cut, Bob's shots still land; when it comes back, Ann catches up with them.
@@ -212,6 +236,7 @@ private:
     LevelBook grouped;
     std::set<UIWindowId> seen;
     int cuts = 0;
+    std::map<std::string, int> troubles;
 };
 
 }  // namespace

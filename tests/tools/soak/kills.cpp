@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
 #include "client/app/game_entry_point.h"
@@ -23,9 +24,11 @@
 #include "client/meta_features/store/bank_hard_system.h"
 #include "client/meta_features/store/bank_soft_system.h"
 #include "client/meta_features/store/custom_offer_system.h"
+#include "engine/data/json.h"
 #include "engine/device/key_value_store.h"
 #include "local_server/meta/progress.h"
 #include "sdk/local/local_backend.h"
+#include "sdk/local/outside_records.h"
 #include "tests/support/child_program.h"
 #include "tests/support/real_content.h"
 #include "tests/tools/soak/soak.h"
@@ -53,6 +56,8 @@ constexpr char Paid[] = "paid";
 constexpr char SilverPack[] = "store_silver_1500";
 constexpr char Advert[] = "advert_lobby";
 constexpr char Database[] = "accounts.db";
+// Where the server writes down each payment for the offer that it has believed, one a line.
+constexpr char OfferPayments[] = "offer_payments";
 
 const StoreItemContentDataDocument& StoreItem(const std::string& id) {
     return *std::ranges::find(*RealCatalog().Lists().storeitems, id, &StoreItemContentDataDocument::_id);
@@ -203,7 +208,11 @@ public:
             Step();
             channel.Write(fmt::format("{} {}", consumables.GetConsumable(ConsumableType::Grenade)->Amount.Get(),
                                       consumables.GetConsumable(ConsumableType::Medkit)->Amount.Get()));
-            for (const std::string& error : TakeErrors()) Fail("Logged: " + error);
+            for (const std::string& error : TakeErrors()) {
+                // A client that stopped while it paid for the offer asks for the offer first, and hears that the
+                // payment never arrived.
+                if (!error.ends_with("The offer is not paid for")) Fail("Logged: " + error);
+            }
         }
     }
 
@@ -331,6 +340,13 @@ public:
     }
 
 private:
+    int OfferPaymentsBelieved() const {
+        std::ifstream payments(dataFolder.Path / OfferPayments);
+        int count = 0;
+        for (std::string line; std::getline(payments, line);) ++count;
+        return count;
+    }
+
     std::string Tally() const {
         std::vector<std::string> kinds;
         for (const auto& [kind, count] : tally) kinds.push_back(fmt::format("{} {}", count, kind));
@@ -418,6 +434,12 @@ private:
             Expect(Held(account, Grenades) >= confirmed.first && Held(account, Medkits) >= confirmed.second,
                    "A purchase that the server had confirmed is lost.");
             rewards += SettleRewards(user, tally);
+            // The offer is paid for once for each time it was handed over, and once more if it waits to be.
+            const bool waits = LocalServer::StageOf(user, Named<CustomOfferContentDataCollection>(RealMoneyOffer)) ==
+                               LocalServer::OfferStage::Paid;
+            Expect(OfferPaymentsBelieved() <= tally["offer"] + (waits ? 1 : 0),
+                   fmt::format("The offer was paid for {} times and handed over {} times{}.", OfferPaymentsBelieved(),
+                               tally["offer"], waits ? ", and waits once more" : ""));
             // A pack that was paid for and not yet handed over is the player's all the same.
             const long long pack = Counted(Named<BankItemContentDataCollection>(GoldPack).products);
             const long long pending = std::ranges::count(account.paidBankItems, GoldPack) * pack;
@@ -450,10 +472,22 @@ void RunServer(const std::filesystem::path& folder) {
     LocalServer::ServerClock clock;
     clock.Set(TestServer::StartTime);
     const GameConstants settings = GameConstants::Load(folder / "settings.json");
+    const std::string offerSku =
+        Named<BankItemContentDataCollection>(Named<CustomOfferContentDataCollection>(RealMoneyOffer).bankItemLink)
+            .bundle_id;
+    std::ofstream payments(folder / OfferPayments, std::ios::app);
+    const auto notePayments = [&](const LocalServer::HttpRequest& request, LocalServer::MetaService& meta) {
+        LocalServer::HttpReply reply = meta.Answer(request);
+        if (request.Path == sdk::PurchaseReportPath && reply.Status == 200 &&
+            FromJson<sdk::PurchaseReport>(request.Body).sku == offerSku)
+            payments << "paid" << std::endl;
+        return reply;
+    };
     const LocalServer::Server server(RealCatalog(), clock,
                                      {.Database = folder / Database,
                                       .Port = static_cast<std::uint16_t>(settings.MasterPort),
-                                      .OutsideSecret = settings.OutsideReportSecret});
+                                      .OutsideSecret = settings.OutsideReportSecret,
+                                      .Interceptor = notePayments});
     LineChannel channel(STDIN_FILENO);
     for (channel.Write("serving"); !channel.IsClosed(); channel.Read()) std::this_thread::sleep_for(50ms);
 }
