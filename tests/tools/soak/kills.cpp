@@ -16,10 +16,13 @@
 #include "client/core/state_machine/game_constants.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/time_system.h"
 #include "client/meta_features/arsenal/consumable_system.h"
 #include "client/meta_features/progression/battle_season_system.h"
+#include "client/meta_features/progression/chest_system.h"
 #include "client/meta_features/progression/contract_system.h"
 #include "client/meta_features/progression/individual_marathon_system.h"
+#include "client/meta_features/progression/marathon_system.h"
 #include "client/meta_features/progression/task_system.h"
 #include "client/meta_features/store/bank_hard_system.h"
 #include "client/meta_features/store/bank_soft_system.h"
@@ -52,6 +55,8 @@ constexpr char Contract[] = "contract_week";
 // The lines with which the client says that it pays for a pack of gold, and that the pack was given.
 constexpr char Paying[] = "paying";
 constexpr char Paid[] = "paid";
+// And the line that says what a chest that it opened gave, in silver.
+constexpr char ChestOpened[] = "chest";
 // Gold for silver at the bank, at the rate that the worth counts gold at.
 constexpr char SilverPack[] = "store_silver_1500";
 constexpr char Advert[] = "advert_lobby";
@@ -134,6 +139,25 @@ const Products& DayOfMarathon(int day) {
     return Named<StoreItemContentDataCollection>(found->storeItemLink).products;
 }
 
+// The least and the most that one opening of the daily chest gives, in silver.
+std::pair<long long, long long> ChestBounds() {
+    const auto& chest = Named<ChestContentDataCollection>(RealCatalog().MetaSettings().dailyChestContentId);
+    std::pair<long long, long long> bounds;
+    for (const auto& position : chest.positions) {
+        std::optional<std::pair<long long, long long>> each;
+        for (const auto& variant : position.variants) {
+            const std::string& key =
+                RealCatalog().Get<StoreProductContentDataCollection>().GetValue(variant.productId).productKey;
+            const long long least = Counted({{key, variant.minAmount}});
+            const long long most = Counted({{key, variant.maxAmount}});
+            each =
+                each ? std::pair(std::min(each->first, least), std::max(each->second, most)) : std::pair(least, most);
+        }
+        if (each) bounds = {bounds.first + each->first, bounds.second + each->second};
+    }
+    return bounds;
+}
+
 // The rewards that the soak counts and makes takeable again; the client takes only these.
 bool IsCountedTask(const UserTaskContentDataDocument& task) {
     return task.taskCategory != TaskCategory::Cyclic && IsCounted(task.products);
@@ -162,6 +186,11 @@ long long SettleRewards(const LocalServer::UserCall& user, std::map<std::string,
         passes.erase(premium);
         ++tally["pass"];
     }
+    for (auto& [id, run] : user.User.marathonDaysTaken) {
+        const auto& days = Named<MarathonContentDataCollection>(id).rewards;
+        for (const int day : std::exchange(run.state, {}))
+            taken += Counted(days.at(day).products), ++tally["daily marathon"];
+    }
     auto& marathon = user.Model.individualMarathon;
     for (const int day : std::exchange(marathon.indices, {})) taken += Counted(DayOfMarathon(day)), ++tally["marathon"];
     if (auto& contract = user.Model.currentContract) {
@@ -174,6 +203,8 @@ long long SettleRewards(const LocalServer::UserCall& user, std::map<std::string,
         contract.reset();
         ++tally["contract"];
     }
+    // Its opening is free again; what it gave is in the client's reports, or else within its bounds.
+    if (auto& chest = user.Model.dailyChest) tally["daily chest"] += std::exchange(chest, std::nullopt)->useCounter;
     const auto& offer = Named<CustomOfferContentDataCollection>(RealMoneyOffer);
     LocalServer::OfferStage& stage = LocalServer::StageOf(user, offer);
     if (stage == LocalServer::OfferStage::Taken) {
@@ -185,8 +216,8 @@ long long SettleRewards(const LocalServer::UserCall& user, std::map<std::string,
 }
 
 // Buys in turn grenades, medkits, silver, a pack of gold and the premium pass, takes an advert's reward, a task's, a
-// season's, the marathon's and the contract's, and buys the offer and the contract that are sold for real money; after
-// each, writes how many grenades and medkits it has. Dies of anything that is not whole.
+// season's, the two marathons' and the contract's, and buys the offer and the contract that are sold for real money;
+// after each, writes how many grenades and medkits it has. Dies of anything that is not whole.
 class Shopper final : public LoopTest {
 public:
     Shopper(const std::filesystem::path& folder, int firstTurn)
@@ -198,10 +229,13 @@ public:
         // The store's payment sheet says yes at once.
         Loop::Service<sdk::LocalBackend>().ScriptedOutcome = sdk::Outcome::Succeeded;
         auto& consumables = System<ConsumableSystem>();
-        constexpr std::array turns{&Shopper::BuyGrenades, &Shopper::BuyMedkits,  &Shopper::BuySilver,
-                                   &Shopper::BuyGold,     &Shopper::TakeAdvert,  &Shopper::TakeTask,
-                                   &Shopper::BuyPass,     &Shopper::TakeSeason,  &Shopper::TakeMarathonDay,
-                                   &Shopper::BuyOffer,    &Shopper::BuyContract, &Shopper::TakeContractDay};
+        constexpr std::array turns{&Shopper::BuyGrenades,     &Shopper::BuyMedkits,
+                                   &Shopper::BuySilver,       &Shopper::BuyGold,
+                                   &Shopper::TakeAdvert,      &Shopper::TakeTask,
+                                   &Shopper::BuyPass,         &Shopper::TakeSeason,
+                                   &Shopper::TakeMarathonDay, &Shopper::TakeDailyMarathonDay,
+                                   &Shopper::OpenDailyChest,  &Shopper::BuyOffer,
+                                   &Shopper::BuyContract,     &Shopper::TakeContractDay};
         for (; !channel.IsClosed(); channel.Read()) {
             ChangeSettings();
             (this->*turns[turn++ % turns.size()])();
@@ -264,6 +298,38 @@ private:
         const int today = marathon.GetDaysPassedSinceMarathonStart();
         if (marathon.IsMarathonAvailable() && marathon.CanTakeRewardDirectly(today) && IsCounted(DayOfMarathon(today)))
             Await(marathon.TakeRewardDirectly(today), 60s);
+    }
+
+    void TakeDailyMarathonDay() {
+        auto& marathon = System<MarathonSystem>();
+        if (!marathon.IsMarathonRewardable()) return;
+        const int today = marathon.GetDaysPassedSinceMarathonStart();
+        if (!marathon.CheckTaken(today) && marathon.CheckCurrent(today)) Await(marathon.TakeReward(today), 60s);
+    }
+
+    // Only the free one, so that its worth is all that the opening changes.
+    void OpenDailyChest() {
+        auto& chests = System<ChestSystem>();
+        const auto& model = System<MetaModel>().DailyChestModel;
+        if (model.GetState(System<TimeSystem>().GetCurrentServerTime()) != DailyChestModel::DailyChestState::Available)
+            return;
+        const long long before = HeldWorth();
+        if (Await(chests.OpenDailyChest(), 60s).Success()) {
+            Step();
+            channel.Write(fmt::format("{} {}", ChestOpened, HeldWorth() - before));
+        }
+    }
+
+    // What the client's model holds, counted as the server's worth counts it.
+    long long HeldWorth() {
+        const MetaModel& model = System<MetaModel>();
+        auto& consumables = System<ConsumableSystem>();
+        return model.GetMoneyAmount(MoneyType::Silver) + 1LL * model.GetMoneyAmount(MoneyType::Gold) * GoldValue() +
+               1LL * consumables.GetConsumable(ConsumableType::Grenade)->Amount.Get() *
+                   ValueOf("store_grenade", "grenade") +
+               1LL * consumables.GetConsumable(ConsumableType::Medkit)->Amount.Get() *
+                   ValueOf("store_medkit", "medkit") +
+               1LL * consumables.GetConsumable(ConsumableType::Armor)->Amount.Get() * ValueOf("store_armor", "armor");
     }
 
     void BuyOffer() {
@@ -410,6 +476,11 @@ private:
                 ++(line == Paying ? packsPaidFor : packsGiven);
                 continue;
             }
+            if (long long gift = 0; std::sscanf(line.c_str(), "chest %lld", &gift) == 1) {
+                chestGifts += gift;
+                ++chestsSeen;
+                continue;
+            }
             std::pair<int, int> held;
             Expect(std::sscanf(line.c_str(), "%d %d", &held.first, &held.second) == 2, "The client says: " + line);
             Expect(held.first >= confirmed.first && held.second >= confirmed.second,
@@ -443,11 +514,18 @@ private:
             // A pack that was paid for and not yet handed over is the player's all the same.
             const long long pack = Counted(Named<BankItemContentDataCollection>(GoldPack).products);
             const long long pending = std::ranges::count(account.paidBankItems, GoldPack) * pack;
-            const long long packs = Worth(account) + pending - worth - rewards;
-            Expect(packs % pack == 0 && packs / pack >= packsGiven && packs / pack <= packsPaidFor,
-                   fmt::format("The account is worth {} silver, not {} and the rewards taken ({}) and from {} to {} "
-                               "packs of gold: something was paid for or given twice, or only in part.",
-                               Worth(account) + pending, worth, rewards, packsGiven, packsPaidFor));
+            // The chests that the client opened without saying what they gave gave something within their bounds.
+            const long long unsaid = tally["daily chest"] - chestsSeen;
+            const auto [least, most] = ChestBounds();
+            const long long rest = Worth(account) + pending - worth - rewards - chestGifts;
+            bool fits = false;
+            for (long long packs = packsGiven; packs <= packsPaidFor && !fits; ++packs)
+                fits = rest - packs * pack >= unsaid * least && rest - packs * pack <= unsaid * most;
+            Expect(unsaid >= 0 && fits,
+                   fmt::format("The account is worth {} silver, not {} and the rewards taken ({}), the chests opened "
+                               "({}, {} of them unsaid) and from {} to {} packs of gold: something was paid for or "
+                               "given twice, or only in part.",
+                               Worth(account) + pending, worth, rewards, chestGifts, unsaid, packsGiven, packsPaidFor));
         });
     }
 
@@ -460,6 +538,8 @@ private:
     long long worth = 0;
     long long rewards = 0;             // Their worth, of those taken so far.
     std::map<std::string, int> tally;  // How many of each kind were taken.
+    long long chestGifts = 0;          // As the client said.
+    int chestsSeen = 0;
 };
 
 }  // namespace
