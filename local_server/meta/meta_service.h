@@ -23,8 +23,8 @@ public:
 
     HttpReply Answer(const HttpRequest& request);
 
-    // What the action changes is kept unless it throws.
-    void Transact(const std::function<void(const Call&)>& action);
+    // What the action changes is kept unless it throws, or unless `keep` is false, for one that only reads.
+    void Transact(const std::function<void(const Call&)>& action, bool keep = true);
     // Refuses an index that no account has.
     void TransactAs(int userIndex, const std::function<void(const UserCall&)>& action);
 
