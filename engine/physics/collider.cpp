@@ -19,6 +19,12 @@ void Collider::SetShape(Shape value) {
     OnMoved();
 }
 
+void Collider::SetGroup(const Node* root) {
+    if (std::exchange(groupRoot, root) == root || !inWorld) return;
+    world.Index.Remove(*this);
+    world.Index.MarkStale(*this);
+}
+
 const PlacedShape& Collider::Placed() const {
     if (!isPlaced) placed = PlacedShape::Of(shape, GetNode().WorldMatrix());
     isPlaced = true;

@@ -11,6 +11,7 @@ struct btDbvtNode;
 namespace engine {
 
 class PhysicsWorld;
+struct ColliderGroup;
 
 enum class ColliderKind { Solid, Trigger };
 
@@ -25,6 +26,12 @@ public:
     bool IsTrigger() const { return kind == ColliderKind::Trigger; }
     bool IsInWorld() const { return inWorld; }
     const PlacedShape& Placed() const;
+
+    // Files this collider with the others of its layer that name the same root, as one entry around them all: for the
+    // many small colliders on an animated skeleton. Their moves then cost a read of each pose, and a query looks at
+    // their shapes only when it comes into that entry. Null files it alone again.
+    void SetGroup(const Node* root);
+    const Node* Group() const { return groupRoot; }
 
     // Rises with each collider made, and settles ties the same way in every run.
     std::uint64_t Serial() const { return serial; }
@@ -43,6 +50,7 @@ private:
     // Where the index keeps this collider.
     struct Filing {
         btDbvtNode* Leaf = nullptr;
+        ColliderGroup* Group = nullptr;
         int Layer = -1;
         bool Stale = false;
     };
@@ -53,6 +61,7 @@ private:
     ColliderKind kind;
     std::uint64_t serial;
     Filing filing;
+    const Node* groupRoot = nullptr;
     mutable PlacedShape placed;
     mutable bool isPlaced = false;
     bool inWorld = false;

@@ -3,10 +3,40 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <algorithm>
 #include <bit>
+#include <limits>
 
 #include "engine/physics/bullet_math.h"
 
 namespace engine {
+
+// The colliders of one layer that share a root, filed as one leaf.
+struct ColliderGroup {
+    explicit ColliderGroup(const Node& root) : Root(root) {}
+
+    // Holds every member's shape without placing it: no point of a shape lies further from its node than its offset
+    // and extent, stretched by as much as the node's pose can stretch a line (at most the root of the squares of the
+    // pose's columns). Reading the poses lets each member hear of its node's next move.
+    WorldBox Bounds() const {
+        WorldBox bounds{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+        for (const Collider* member : Members) {
+            const Mat4& pose = member->GetNode().WorldMatrix();
+            const Shape& shape = member->GetShape();
+            const float stretch =
+                std::sqrt(glm::dot(Vec3(pose[0]), Vec3(pose[0])) + glm::dot(Vec3(pose[1]), Vec3(pose[1])) +
+                          glm::dot(Vec3(pose[2]), Vec3(pose[2])));
+            const float reach = stretch * (glm::length(shape.Center) + glm::length(shape.HalfCore) + shape.Radius);
+            bounds.Min = glm::min(bounds.Min, Vec3(pose[3]) - reach);
+            bounds.Max = glm::max(bounds.Max, Vec3(pose[3]) + reach);
+        }
+        return bounds;
+    }
+
+    const Node& Root;
+    std::vector<Collider*> Members;
+    btDbvtNode* Leaf = nullptr;
+    bool Stale = false;
+};
+
 namespace {
 
 // Room given to a collider once it has moved, so that it can move on for some frames without a change to the tree.
@@ -22,6 +52,10 @@ Collider& ColliderOf(const btDbvtNode& leaf) {
     return *static_cast<Collider*>(leaf.data);
 }
 
+const ColliderGroup& GroupOf(const btDbvtNode& leaf) {
+    return *static_cast<const ColliderGroup*>(leaf.data);
+}
+
 class RayWalk {
 public:
     RayWalk(Vec3 origin, Vec3 direction, float maxDistance) : origin(origin), direction(direction), reach(maxDistance) {
@@ -35,6 +69,16 @@ public:
         if (node.isleaf()) return Test(ColliderOf(node));
         Visit(*node.childs[0]);
         Visit(*node.childs[1]);
+    }
+
+    void VisitGroups(const btDbvtNode& node) {
+        if (!Crosses(node.volume)) return;
+        if (node.isleaf()) {
+            for (Collider* member : GroupOf(node).Members) Test(*member);
+            return;
+        }
+        VisitGroups(*node.childs[0]);
+        VisitGroups(*node.childs[1]);
     }
 
     std::optional<RaycastHit> Nearest;
@@ -71,11 +115,27 @@ void Collect(const btDbvtNode& node, const btDbvtVolume& volume, std::vector<Col
     Collect(*node.childs[1], volume, found);
 }
 
+// Of a group, only the members whose own bounds touch these.
+void CollectFromGroups(const btDbvtNode& node, const btDbvtVolume& volume, std::vector<Collider*>& found) {
+    if (!Intersect(node.volume, volume)) return;
+    if (node.isleaf()) {
+        for (Collider* member : GroupOf(node).Members) {
+            if (Intersect(ToVolume(member->Placed().GetBounds()), volume)) found.push_back(member);
+        }
+        return;
+    }
+    CollectFromGroups(*node.childs[0], volume, found);
+    CollectFromGroups(*node.childs[1], volume, found);
+}
+
 }  // namespace
 
 struct ColliderIndex::Layer {
     btDbvt Tree;
     std::vector<Collider*> Stale;
+    btDbvt GroupTree;
+    std::vector<ColliderGroup*> StaleGroups;
+    std::vector<std::unique_ptr<ColliderGroup>> Groups;
 };
 
 ColliderIndex::ColliderIndex() = default;
@@ -88,39 +148,81 @@ void ColliderIndex::MarkStale(Collider& collider) {
         collider.filing.Layer = layer;
         if (!layers[layer]) layers[layer] = std::make_unique<Layer>();
         usedLayers |= LayerMask{1} << layer;
+        if (collider.groupRoot) Join(collider, *layers[layer]);
     }
-    if (!std::exchange(collider.filing.Stale, true)) layers[layer]->Stale.push_back(&collider);
+    Layer& filed = *layers[layer];
+    if (ColliderGroup* const group = collider.filing.Group) {
+        if (!std::exchange(group->Stale, true)) filed.StaleGroups.push_back(group);
+    } else if (!std::exchange(collider.filing.Stale, true)) {
+        filed.Stale.push_back(&collider);
+    }
 }
 
 void ColliderIndex::Remove(Collider& collider) {
     const Collider::Filing filing = std::exchange(collider.filing, {});
-    if (filing.Leaf) layers[filing.Layer]->Tree.remove(filing.Leaf);
-    if (filing.Stale) std::erase(layers[filing.Layer]->Stale, &collider);
+    if (filing.Layer < 0) return;
+    Layer& filed = *layers[filing.Layer];
+    if (filing.Leaf) filed.Tree.remove(filing.Leaf);
+    if (filing.Stale) std::erase(filed.Stale, &collider);
+    if (filing.Group) Leave(collider, *filing.Group, filed);
 }
 
-const btDbvtNode* ColliderIndex::Refreshed(int layer) {
-    auto& [tree, stale] = *layers[layer];
+void ColliderIndex::Join(Collider& collider, Layer& layer) {
+    const Node& root = *collider.groupRoot;
+    auto found = std::ranges::find(layer.Groups, &root, [](const auto& group) { return &group->Root; });
+    if (found == layer.Groups.end()) found = layer.Groups.insert(found, std::make_unique<ColliderGroup>(root));
+    (*found)->Members.push_back(&collider);
+    collider.filing.Group = found->get();
+}
+
+void ColliderIndex::Leave(Collider& collider, ColliderGroup& group, Layer& layer) {
+    std::erase(group.Members, &collider);
+    if (!group.Members.empty()) {
+        // Its room may be smaller now.
+        if (!std::exchange(group.Stale, true)) layer.StaleGroups.push_back(&group);
+        return;
+    }
+    if (group.Leaf) layer.GroupTree.remove(group.Leaf);
+    if (group.Stale) std::erase(layer.StaleGroups, &group);
+    std::erase_if(layer.Groups, [&group](const auto& held) { return held.get() == &group; });
+}
+
+const ColliderIndex::Layer& ColliderIndex::Refreshed(int layer) {
+    Layer& filed = *layers[layer];
     int arrivals = 0;
-    for (Collider* collider : stale) {
+    for (Collider* collider : filed.Stale) {
         Collider::Filing& filing = collider->filing;
         filing.Stale = false;
         btDbvtVolume volume = ToVolume(collider->Placed().GetBounds());
         if (filing.Leaf) {
-            tree.update(filing.Leaf, volume, MovingMargin);
+            filed.Tree.update(filing.Leaf, volume, MovingMargin);
         } else {
-            filing.Leaf = tree.insert(volume, collider);
+            filing.Leaf = filed.Tree.insert(volume, collider);
             ++arrivals;
         }
     }
-    stale.clear();
-    if (arrivals >= RebuildThreshold) tree.optimizeTopDown();
-    return tree.m_root;
+    filed.Stale.clear();
+    if (arrivals >= RebuildThreshold) filed.Tree.optimizeTopDown();
+
+    for (ColliderGroup* group : filed.StaleGroups) {
+        group->Stale = false;
+        btDbvtVolume volume = ToVolume(group->Bounds());
+        if (group->Leaf) {
+            filed.GroupTree.update(group->Leaf, volume, MovingMargin);
+        } else {
+            group->Leaf = filed.GroupTree.insert(volume, group);
+        }
+    }
+    filed.StaleGroups.clear();
+    return filed;
 }
 
 std::optional<RaycastHit> ColliderIndex::Raycast(Vec3 origin, Vec3 unitDirection, float maxDistance, LayerMask mask) {
     RayWalk walk(origin, unitDirection, maxDistance);
     for (LayerMask left = mask & usedLayers; left != 0; left &= left - 1) {
-        if (const btDbvtNode* top = Refreshed(std::countr_zero(left))) walk.Visit(*top);
+        const Layer& layer = Refreshed(std::countr_zero(left));
+        if (layer.Tree.m_root) walk.Visit(*layer.Tree.m_root);
+        if (layer.GroupTree.m_root) walk.VisitGroups(*layer.GroupTree.m_root);
     }
     return walk.Nearest;
 }
@@ -129,7 +231,9 @@ void ColliderIndex::FindNear(const WorldBox& bounds, LayerMask mask, std::vector
     found.clear();
     const btDbvtVolume volume = ToVolume(bounds);
     for (LayerMask left = mask & usedLayers; left != 0; left &= left - 1) {
-        if (const btDbvtNode* top = Refreshed(std::countr_zero(left))) Collect(*top, volume, found);
+        const Layer& layer = Refreshed(std::countr_zero(left));
+        if (layer.Tree.m_root) Collect(*layer.Tree.m_root, volume, found);
+        if (layer.GroupTree.m_root) CollectFromGroups(*layer.GroupTree.m_root, volume, found);
     }
     std::ranges::sort(found, {}, &Collider::Serial);
 }

@@ -10,7 +10,8 @@
 namespace engine {
 
 // A collider that moves is only noted. It is looked at when its layer is next asked about, so the hit zones on
-// animated bones cost nothing until someone aims.
+// animated bones cost nothing until someone aims, and little when someone does: they are filed as one group for each
+// body (Collider::SetGroup), and only the shapes of the bodies near a ray are placed.
 class ColliderIndex {
 public:
     ColliderIndex();
@@ -27,8 +28,10 @@ public:
 private:
     struct Layer;
 
-    // The top of the layer's tree, brought up to date; null if it is empty.
-    const btDbvtNode* Refreshed(int layer);
+    // The layer's trees, brought up to date.
+    const Layer& Refreshed(int layer);
+    void Join(Collider& collider, Layer& layer);
+    void Leave(Collider& collider, ColliderGroup& group, Layer& layer);
 
     std::array<std::unique_ptr<Layer>, 32> layers;
     LayerMask usedLayers = 0;

@@ -98,6 +98,7 @@ std::size_t Interface::FirstSeenCanvas() const {
 void Interface::Draw() {
     if (!renderer) renderer = std::make_unique<UiRenderer>(*fonts);
     if (std::exchange(screenSize, Screen::Size()) != Screen::Size()) Repaint();
+    if (renderer->TakeReducedPictures()) Repaint();
     if (repaint) {
         Layout();
         renderer->Record({canvases.begin() + static_cast<std::ptrdiff_t>(FirstSeenCanvas()), canvases.end()});

@@ -281,5 +281,87 @@ TEST_F(PhysicsTest, JointedBodiesThatComeToRestFallAsleep) {
     for (std::size_t i = 0; i < links.size(); ++i) EXPECT_EQ(At(*links[i]), resting[i]);
 }
 
+// Two copies of one jointed figure, the same in every pose: the first's zones are filed as a group, the second's alone.
+TEST_F(PhysicsTest, ZonesFiledAsAGroupAreStruckAsIfFiledAlone) {
+    Random::Seed(7);
+    struct Copy {
+        Node* Root;
+        std::vector<Node*> Bones;
+        std::vector<Collider*> Zones;
+    };
+    // Large beside the room that the index leaves around a moving leaf.
+    const Shape shapes[] = {Shape::Box({1.2, 0.9, 0.75}, {0, 0.3, 0}), Shape::Sphere(0.45, {0, 0.36, 0.06}),
+                            Shape::Capsule(0.2, 1.05, {0, 0, 0.45})};
+    const auto build = [&shapes](int layer, bool grouped) {
+        Copy copy{&Scene().AddChild("Figure"), {}, {}};
+        for (int i = 0; i < 8; ++i) {
+            Node& parent = i == 0 ? *copy.Root : *copy.Bones[(i - 1) / 2];
+            Node& bone = parent.AddChild("Bone");
+            bone.SetLocalPosition({0.3F * (i % 3), 0.9, 0});
+            Node& zone = bone.AddChild("Zone");
+            zone.SetLayer(layer);
+            Collider& collider = zone.Add<Collider>(shapes[i % 3], ColliderKind::Trigger);
+            if (grouped) collider.SetGroup(copy.Root);
+            copy.Bones.push_back(&bone);
+            copy.Zones.push_back(&collider);
+        }
+        return copy;
+    };
+    const Copy grouped = build(Layers::HitZone, true);
+    const Copy alone = build(Layers::Drop, false);
+    // Every way of moving a zone: the root walks and turns, bones turn and stretch, one zone leaves the figure.
+    const auto pose = [&](int round) {
+        const Vec3 place(Random::Range(-3.0F, 3.0F), 0, Random::Range(-3.0F, 3.0F));
+        const Quat turn = Euler(0, Random::Range(0.0F, 360.0F), 0);
+        const Vec3 scale(round % 4 == 3 ? Random::Range(0.5F, 2.0F) : 1.0F);
+        const Quat bend = Euler(Random::Range(-90.0F, 90.0F), Random::Range(-90.0F, 90.0F), 0);
+        const Vec3 stretch{0, Random::Range(0.6F, 2.7F), 0};
+        const int bone = Random::Range(0, 8);
+        for (const Copy* copy : {&grouped, &alone}) {
+            copy->Root->SetPose(place, turn);
+            copy->Root->SetLocalScale(scale);
+            copy->Bones[bone]->SetLocalPose(stretch, bend);
+            if (round == 20) copy->Zones[5]->GetNode().SetParent(Scene(), Node::Keep::WorldPose);
+            if (round == 30) copy->Bones[7]->SetActive(false);
+            if (round == 40) copy->Zones[2]->GetNode().SetActive(false);
+        }
+        if (round == 50) grouped.Zones[1]->SetGroup(nullptr);
+        if (round == 60) grouped.Zones[1]->SetGroup(grouped.Root);
+    };
+    int struck = 0;
+    for (int round = 0; round < 80; ++round) {
+        pose(round);
+        for (int ray = 0; ray < 40; ++ray) {
+            const Vec3 from(Random::Range(-12.0F, 12.0F), Random::Range(0.0F, 6.0F), Random::Range(-12.0F, 12.0F));
+            // At the edge of a zone's bounds, and the space just beyond.
+            const WorldBox bounds = Random::Pick(alone.Zones)->Placed().GetBounds();
+            const Vec3 aim =
+                glm::mix(bounds.Min, bounds.Max,
+                         Vec3(Random::Range(-0.1F, 1.1F), Random::Range(-0.1F, 1.1F), Random::Range(-0.1F, 1.1F)));
+            const auto hit = Physics::Linecast(from, aim + (aim - from), MaskOf(Layers::HitZone));
+            const auto twin = Physics::Linecast(from, aim + (aim - from), MaskOf(Layers::Drop));
+            ASSERT_EQ(hit.has_value(), twin.has_value()) << "round " << round << ", ray " << ray;
+            if (!hit) continue;
+            ++struck;
+            const auto zone = std::ranges::find(grouped.Zones, hit->Collider) - grouped.Zones.begin();
+            EXPECT_EQ(alone.Zones.at(zone), twin->Collider) << "round " << round << ", ray " << ray;
+            EXPECT_NEAR(hit->Distance, twin->Distance, 1e-4) << "round " << round << ", ray " << ray;
+        }
+        // A query by place gets the grouped zones whose own bounds touch it, and no others.
+        const WorldBox near{grouped.Root->Position() - 1.5F, grouped.Root->Position() + Vec3(1.5, 4.5, 1.5)};
+        std::vector<Collider*> found;
+        Loop::Service<PhysicsWorld>().Index.FindNear(near, MaskOf(Layers::HitZone), found);
+        std::erase_if(found, [](const Collider* zone) { return !zone->Group(); });
+        std::vector<Collider*> touching;
+        for (Collider* zone : grouped.Zones) {
+            if (zone->IsInWorld() && zone->Group() && zone->Placed().GetBounds().Overlaps(near)) {
+                touching.push_back(zone);
+            }
+        }
+        EXPECT_EQ(found, touching) << "round " << round;
+    }
+    EXPECT_GT(struck, 300);
+}
+
 }  // namespace
 }  // namespace engine

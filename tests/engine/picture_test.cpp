@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/draw/atlas.h"
 #include "engine/ui/draw/pictures.h"
 #include "engine/ui/widgets.h"
 #include "tests/support/engine/finger.h"
@@ -133,6 +134,37 @@ TEST_F(PictureTest, APreparedPictureIsKeptAtTheSizeItIsDrawn) {
     EXPECT_EQ(whole.Pixels->Width(), 480);
     EXPECT_EQ(pictures.Find(path, 120).Pixels, prepared.Pixels);
     EXPECT_EQ(pictures.Find("pictures/no_such_picture", 120).Pixels, nullptr);
+}
+
+// A picture drawn somewhat smaller than it was decoded is drawn from the decoded pixels at once, and at its own size
+// from the first frame after the pictures' thread has reduced it; one drawn much smaller is reduced before it is drawn.
+TEST_F(PictureTest, APictureIsNotHeldUpByItsReduction) {
+    ui::Pictures& pictures = ui::Pictures::Get();
+    const std::string path = "pictures/weapons/hornet_card";
+    pictures.Prepare({path});
+    WaitForPictures();
+    ui::FontSet fonts;
+    ui::Atlas atlas(fonts);
+    const int prepared = ui::Pictures::PreparedPixels();
+    const Vec2 decoded(prepared, std::round(prepared * 288.F / 480));
+
+    const int cardWidth = prepared * 5 / 8;
+    const Vec2 card(cardWidth, std::round(static_cast<float>(cardWidth) * 288 / 480));
+    EXPECT_EQ(atlas.Sprite(path, card, card).Size, decoded);
+    EXPECT_TRUE(pictures.IsReducing());
+    EXPECT_EQ(atlas.Sprite(path, card, card).Size, decoded) << "asked for once";
+    EXPECT_FALSE(atlas.TakeReducedPictures()) << "not done yet";
+
+    ASSERT_TRUE(loop.Settle()) << "the loop waits for the reduction";
+    EXPECT_FALSE(pictures.IsReducing());
+    EXPECT_TRUE(atlas.TakeReducedPictures());
+    EXPECT_EQ(atlas.Sprite(path, card, card).Size, card);
+    EXPECT_FALSE(atlas.TakeReducedPictures());
+
+    const int iconWidth = prepared / 4;
+    const Vec2 icon(iconWidth, std::round(static_cast<float>(iconWidth) * 288 / 480));
+    EXPECT_EQ(atlas.Sprite(path, icon, icon).Size, icon);
+    EXPECT_FALSE(pictures.IsReducing());
 }
 
 // A reduced picture is the mean of what each of its pixels covers, and transparent pixels lend it no colour.

@@ -229,6 +229,26 @@ TEST_F(MoneyJourney, CustomOffersFromTheLobbyWidgetAndTheRotator) {
     WaitFor("the rotator to close with nothing left", [] { return !IsOpen(UIWindowId::CustomOfferRotatorWindow); });
 }
 
+// The card holds still under a finger, so that the rotator opens on the offer that was pressed, not on the next one.
+TEST_F(MoneyJourney, TheOfferCardOpensTheRotatorOnTheOfferItShowedWhenPressed) {
+    StartInLobby();
+    SetLevel(5);
+    UIStack::Instance().BackTo(UIWindowId::MainWindow);
+    WaitFor("the offer card", [] { return TryFindShown("customOfferWidget/container") != nullptr; });
+    const std::string first = ShownText("customOfferWidget/header");
+    StepFor(3500ms);
+    const std::string second = ShownText("customOfferWidget/header");
+    ASSERT_NE(second, first) << "the card turns to the other offer";
+
+    finger.Press("customOfferWidget/actionButton");
+    StepFor(3500ms);
+    EXPECT_EQ(ShownText("customOfferWidget/header"), second);
+    finger.Lift();
+    WaitForWindow(UIWindowId::CustomOfferRotatorWindow);
+    WaitUntilIdle();
+    EXPECT_EQ(ShownText("itemsView/header"), second);
+}
+
 TEST_F(MoneyJourney, TheLobbyCardDropsAnOfferListThatArrivesAfterItsOpeningHasEnded) {
     StartInLobby();
     SetLevel(5);

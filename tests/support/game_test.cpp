@@ -15,6 +15,7 @@
 #include "engine/data/json.h"
 #include "engine/device/device.h"
 #include "engine/device/key_value_store.h"
+#include "engine/ui/draw/pictures.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -162,7 +163,13 @@ Window& GameTest::OpenWindow(int width, int height) {
 
 void GameTest::SavePicture(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
-    OpenWindow().Screenshot().SavePng(file);
+    Image picture = OpenWindow().Screenshot();
+    // Pictures that this frame showed first are drawn at their own sizes once the pictures' thread has reduced them.
+    if (ui::Pictures::Get().IsReducing()) {
+        loop.Settle();
+        picture = OpenWindow().Screenshot();
+    }
+    picture.SavePng(file);
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -4,6 +4,7 @@
 #include "client/battle_model/model/player_model_base.h"
 #include "engine/data/enum_names.h"
 #include "engine/model/model.h"
+#include "engine/physics/collider.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -30,6 +31,8 @@ CharacterHits::CharacterHits() {
         if (!zone)
             zone = &node.Add<CharacterHitZone>(ParseEnum<HitZoneType>(ExtrasOf(node)["zone"].AsString()).value());
         zones.emplace_back(zone);
+        // Filed as one around the body: the bones' moves cost nothing until a shot comes near.
+        if (auto* collider = node.Get<Collider>()) collider->SetGroup(&GetNode());
     });
     Deinit();
 }

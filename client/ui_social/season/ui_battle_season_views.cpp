@@ -9,7 +9,9 @@
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/meta_client/time_system.h"
 #include "engine/data/text.h"
+#include "engine/reactive/loop.h"
 #include "engine/reactive/timers.h"
+#include "engine/ui/layout/arrange.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -82,10 +84,38 @@ void UIBattleSeasonTupleView::SetSelection(const BattlePassPosition& position) {
 }
 
 void UIBattleSeasonView::Init(const UIBattleSeasonModel& model) {
-    for (const UIBattleSeasonTuple& tuple : model.PositionTuples) {
+    tuples = model.PositionTuples;
+    AddColumns(ColumnsInView(scrollRect.Size().x, ColumnWidth(), scrollRect.Position()));
+    if (IsWhole()) return;
+    building = EveryFrame().Subscribe([this] {
+        AddColumns(itemViews.size() + ColumnsPerFrame);
+        if (IsWhole()) building.Dispose();
+    });
+}
+
+std::size_t UIBattleSeasonView::ColumnsInView(float trackWidth, float columnWidth, float scroll) {
+    const float step = columnWidth + ColumnGap;
+    if (step <= 0) return 0;
+    const float reach = std::max(scroll, 0.F) + std::max(trackWidth, 0.F) - ContentPadding;
+    return static_cast<std::size_t>(std::max(std::ceil(reach / step), 0.F)) + 1;
+}
+
+float UIBattleSeasonView::ColumnWidth() {
+    // The first column is made here to be asked the width it would like, and waits among the free ones until used.
+    if (viewInstances.empty()) {
+        UIBattleSeasonTupleView& first = columnTemplate.Create<UIBattleSeasonTupleView>(scrollRect.Content());
+        first.SetLayoutElementState(true);
+        viewInstances.push_back(&first);
+    }
+    return ui::Measure(viewInstances.front()->Root(), Vec2(ui::Unlimited)).x;
+}
+
+void UIBattleSeasonView::AddColumns(std::size_t count) {
+    while (itemViews.size() < std::min(count, tuples.size())) {
         UIBattleSeasonTupleView& view = GetView();
         disposable += view.Clicked.Subscribe([this](const BattlePassPosition& position) { OnViewClicked(position); });
-        view.Init(tuple);
+        view.Init(tuples[itemViews.size()]);
+        if (selection) view.SetSelection(*selection);
         itemViews.push_back(&view);
     }
 }
@@ -104,15 +134,19 @@ void UIBattleSeasonView::DestroyView(UIBattleSeasonTupleView& view) {
 }
 
 void UIBattleSeasonView::Deinit() {
+    building.Dispose();
     for (UIBattleSeasonTupleView* view : itemViews) {
         view->Deinit();
         DestroyView(*view);
     }
     itemViews.clear();
+    tuples.clear();
+    selection.reset();
     disposable.Clear();
 }
 
 void UIBattleSeasonView::SetSelection(const BattlePassPosition& position) {
+    selection = position;
     for (UIBattleSeasonTupleView* view : itemViews) view->SetSelection(position);
 }
 
@@ -125,7 +159,11 @@ void UIBattleSeasonView::SetTargetPosition(const BattlePassPosition& position) {
     scrollRect.StopMovement();
     disposable += Timer(ScrollDelay).Subscribe([this, index = position.Index] {
         if (itemViews.empty()) return;
-        scrollRect.SetPosition(TargetScroll(itemViews.front()->Root().Size().x, index));
+        const float width = itemViews.front()->Root().Size().x;
+        // The columns from the target on are there before it is scrolled to, however long the season.
+        const float target = TargetScroll(width, index);
+        AddColumns(ColumnsInView(scrollRect.Size().x, width, target));
+        scrollRect.SetPosition(target);
     });
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,11 +74,14 @@ private:
     DisposableGroup disposable;
 };
 
-// The track. Its columns are made from the template as the season needs them and kept for the next opening.
+// The track. Its columns are made from the template as the season needs them and kept for the next opening. The
+// columns in view are made at once and the rest a few a frame, so that a longer season opens as fast as a short one.
 class UIBattleSeasonView final : public ui::View {
 public:
     static constexpr float ColumnGap = 6;
     static constexpr float ContentPadding = 3;
+    // Made in each frame after the first, until the track is whole.
+    static constexpr std::size_t ColumnsPerFrame = 2;
 
     void Init(const UIBattleSeasonModel& model);
     void Deinit();
@@ -88,8 +92,13 @@ public:
     static float TargetScroll(float columnWidth, int index) {
         return ContentPadding + (columnWidth + ColumnGap) * static_cast<float>(index);
     }
+    // How many columns of that width, from the one at the left edge on, a track of that width shows, at least in part.
+    static std::size_t ColumnsInView(float trackWidth, float columnWidth, float scroll);
 
+    // The columns made so far, in the order of the track.
     const std::vector<UIBattleSeasonTupleView*>& ItemViews() const { return itemViews; }
+    // Whether every position of the season has its column.
+    bool IsWhole() const { return itemViews.size() == tuples.size(); }
     ui::ScrollView& ScrollRect() const { return scrollRect; }
     Subject<BattlePassPosition> Clicked;
 
@@ -97,12 +106,18 @@ private:
     UIBattleSeasonTupleView& GetView();
     void DestroyView(UIBattleSeasonTupleView& view);
     void OnViewClicked(const BattlePassPosition& position);
+    // Makes the columns up to that count, no more than the season has.
+    void AddColumns(std::size_t count);
+    float ColumnWidth();
 
     ui::ScrollView& scrollRect = GetNode().Require<ui::ScrollView>();
     ui::Template columnTemplate = FindTemplate("column");
     std::vector<UIBattleSeasonTupleView*> viewInstances;
     std::size_t freeInstanceIndex = 0;
     std::vector<UIBattleSeasonTupleView*> itemViews;
+    std::vector<UIBattleSeasonTuple> tuples;
+    std::optional<BattlePassPosition> selection;
+    Subscription building;
     DisposableGroup disposable;
 };
 

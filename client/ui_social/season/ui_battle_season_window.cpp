@@ -48,13 +48,14 @@ Task<> UIBattleSeasonWindow::InternalInit(bool hardReset) {
     const bool complete = UIBattleSeasonWindowModel::IsMaxStageReached(season);
     const BattlePassPosition focus = UIBattleSeasonWindowModel::GetFirstNotTaken(season);
 
+    // First, while the layout is as the last frame left it: the track makes the columns that fit in it.
+    if (hardReset) seasonView.Init(season);
     seasonMoneyView.Init(UIBattleSeasonWindowModel::GetBattleSeasonMoney(season.SeasonInstance), complete);
     upgradeView.Init(season);
     statView.Init(Model(), season);
     hitView.Init(season);
     previewView.Deinit();
     previewView.Init(focus);
-    if (hardReset) seasonView.Init(season);
     seasonView.SetSelection(focus);
     seasonView.SetTargetPosition(focus);
     asyncContainer.SetAlpha(1);

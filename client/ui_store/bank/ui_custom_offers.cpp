@@ -76,6 +76,7 @@ void UICustomOfferWidgetView::UpdateTimer() {
 Task<> UICustomOfferWidget::Init(std::shared_ptr<UICustomOfferWidgetModel> model) {
     widgetModel = std::move(model);
     clicks = viewInstance.Clicked.Subscribe([this](const CustomOfferModel& offer) { OnViewClicked(offer); });
+    held = false;
     co_await InternalInit();
 }
 
@@ -110,7 +111,12 @@ Task<> UICustomOfferWidget::InternalInit() {
         }
     });
     viewInstance.Init(model.TimeSystem, *model.CurrentModel);
-    whileShown += Interval(RotationPeriod).Subscribe([this] { widgetModel->SetNextIndex(); });
+    // Not while a finger is on the card: its press opens the rotator on the offer that it began on.
+    whileShown += actionButton.Pointer().Pressed.Subscribe([this](const ui::PointerEvent&) { held = true; });
+    whileShown += actionButton.Pointer().Released.Subscribe([this](const ui::PointerEvent&) { held = false; });
+    whileShown += Interval(RotationPeriod).Subscribe([this] {
+        if (!held) widgetModel->SetNextIndex();
+    });
 }
 
 void UICustomOfferWidget::InternalDeinit() {

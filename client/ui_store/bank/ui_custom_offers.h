@@ -66,10 +66,13 @@ private:
     void OnViewClicked(const CustomOfferModel& offer);
 
     ui::Element& container = Find("container");
+    ui::Button& actionButton = Find<ui::Button>("actionButton");
     UICustomOfferWidgetView& viewInstance = Attach<UICustomOfferWidgetView>("container");
     std::shared_ptr<UICustomOfferWidgetModel> widgetModel;
     Subscription clicks;
     DisposableGroup whileShown;
+    // A finger is on the card.
+    bool held = false;
     // Only the newest of overlapping loads is shown.
     int loads = 0;
 };

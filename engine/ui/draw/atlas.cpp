@@ -19,6 +19,9 @@ constexpr float LargestFineText = 32;
 constexpr int PictureLifetime = 600;
 // A picture's texture is made anew only when its drawing grows or shrinks by a step, as while it pops up.
 constexpr int PictureStep = 32;
+// Up to this many times larger than it is drawn, a picture's decoded pixels are sampled well enough for the frames
+// until its reduction is done.
+constexpr int InterimScale = 2;
 constexpr Pixel Opaque{255, 255, 255, 255};
 
 int RoundUp(int value, int step) {
@@ -156,17 +159,45 @@ Region Atlas::Picture(const std::string& path, SpriteFile& file, Vec2 box, bool 
         side = stepped(std::max(file.FileSize.x, file.FileSize.y) * scale);
     }
     const glm::ivec2 size = Pictures::Fitted(file.FileSize, side);
-    std::unique_ptr<Texture>& texture = file.Pictures[std::max(size.x, size.y)];
+    const int key = std::max(size.x, size.y);
+    std::unique_ptr<Texture>& texture = file.Pictures[key];
     if (!texture || texture->IsLost()) {
-        const DecodedPicture picture = pictures.Find(path, std::max(size.x, size.y));
+        const DecodedPicture picture = pictures.Find(path, key);
         if (!picture.Pixels) return {};
         const Image& pixels = *picture.Pixels;
-        // Drawn a little smaller than it was decoded, it is sampled smoothly enough as it is.
-        const bool asDecoded = pixels.Width() * 4 <= size.x * 5 && pixels.Height() * 4 <= size.y * 5;
-        texture = std::make_unique<Texture>(asDecoded ? pixels.Width() : size.x, asDecoded ? pixels.Height() : size.y);
-        texture->Paste(asDecoded ? pixels : Pictures::Reduce(pixels, size), 0, 0);
+        const auto within = [&pixels, size](int scaleBy4) {
+            return pixels.Width() * 4 <= size.x * scaleBy4 && pixels.Height() * 4 <= size.y * scaleBy4;
+        };
+        // Drawn a little smaller than it was decoded, it is sampled smoothly enough as it is. Somewhat smaller, it is
+        // drawn so until the pictures' thread has reduced it, so that the frame that first shows it is not held up.
+        const bool asDecoded = within(5);
+        const bool interim = !asDecoded && within(InterimScale * 4);
+        if (asDecoded || interim) {
+            texture = std::make_unique<Texture>(pixels.Width(), pixels.Height());
+            texture->Paste(pixels, 0, 0);
+        } else {
+            texture = std::make_unique<Texture>(size.x, size.y);
+            texture->Paste(Pictures::Reduce(pixels, size), 0, 0);
+        }
+        if (interim && file.Interim.insert(key).second) pictures.ReduceLater(path, picture.Pixels, size);
     }
     return {texture.get(), Vec2(0), Vec2(texture->Width(), texture->Height())};
+}
+
+bool Atlas::TakeReducedPictures() {
+    bool taken = false;
+    for (auto& [path, pixels] : Pictures::Get().TakeReduced()) {
+        const auto found = sprites.find(path);
+        if (found == sprites.end()) continue;
+        SpriteFile& file = found->second;
+        const int key = std::max(pixels.Width(), pixels.Height());
+        if (!file.Interim.erase(key)) continue;
+        auto texture = std::make_unique<Texture>(pixels.Width(), pixels.Height());
+        texture->Paste(pixels, 0, 0);
+        file.Pictures[key] = std::move(texture);
+        taken = true;
+    }
+    return taken;
 }
 
 Region Atlas::Sprite(const std::string& path, Vec2 pixelSize, Vec2 pictureBox, bool covers) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/render/gpu/texture.h"
 #include "engine/ui/type/font_set.h"
@@ -41,6 +42,9 @@ public:
     void Clear();
     // Lets go of the pictures that have not been asked for lately.
     void Age();
+    // Puts the pictures reduced on the pictures' thread in place of those drawn until they were ready; true if there
+    // were any, and so something to draw again.
+    bool TakeReducedPictures();
 
 private:
     struct SpriteFile {
@@ -50,6 +54,8 @@ private:
         Vec2 FileSize{0};
         // By the longer side.
         std::unordered_map<int, std::unique_ptr<Texture>> Pictures;
+        // Those drawn from larger pixels until their reductions are done.
+        std::unordered_set<int> Interim;
         int Idle = 0;
     };
 

@@ -58,36 +58,52 @@ Image Pictures::Reduce(const Image& from, glm::ivec2 size) {
     if (size.x >= from.Width() && size.y >= from.Height()) return from;
     const std::vector<Span> across = Spans(from.Width(), size.x);
     const std::vector<Span> down = Spans(from.Height(), size.y);
-    // Premultiplied sums, so that a transparent pixel lends no colour to its neighbours.
-    std::vector<Vec4> rows(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(from.Height()));
+    const auto width = static_cast<std::size_t>(from.Width());
+    const auto columns = static_cast<std::size_t>(size.x);
+    const auto last = static_cast<int>(width) - 1;
+    // Premultiplied sums, so that a transparent pixel lends no colour to its neighbours. Each source row is
+    // premultiplied once and the rows are summed a whole row at a time, which reads memory in order: the reduction of
+    // a picture as it is first drawn runs on the main thread.
+    std::vector<Vec4> line(width);
+    std::vector<Vec4> rows(columns * static_cast<std::size_t>(from.Height()));
     for (int y = 0; y < from.Height(); ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            const Span& span = across[static_cast<std::size_t>(x)];
+        const Pixel* pixels = from.Data() + static_cast<std::size_t>(y) * width;
+        for (std::size_t x = 0; x < width; ++x) {
+            const Pixel pixel = pixels[x];
+            const float alpha = pixel.A / 255.0F;
+            line[x] = Vec4(pixel.R * alpha, pixel.G * alpha, pixel.B * alpha, pixel.A);
+        }
+        Vec4* row = &rows[static_cast<std::size_t>(y) * columns];
+        for (std::size_t x = 0; x < columns; ++x) {
+            const Span& span = across[x];
             Vec4 sum(0);
-            for (std::size_t i = 0; i < span.Weights.size(); ++i) {
-                const Pixel pixel = from.At(std::min(span.First + static_cast<int>(i), from.Width() - 1), y);
-                const float alpha = pixel.A / 255.0F;
-                sum += span.Weights[i] * Vec4(pixel.R * alpha, pixel.G * alpha, pixel.B * alpha, pixel.A);
-            }
-            rows[static_cast<std::size_t>(y) * size.x + x] = sum;
+            for (std::size_t i = 0; i < span.Weights.size(); ++i)
+                sum +=
+                    span.Weights[i] * line[static_cast<std::size_t>(std::min(span.First + static_cast<int>(i), last))];
+            row[x] = sum;
         }
     }
     Image reduced(size.x, size.y);
+    std::vector<Vec4> sums(columns);
     for (int y = 0; y < size.y; ++y) {
         const Span& span = down[static_cast<std::size_t>(y)];
-        for (int x = 0; x < size.x; ++x) {
-            Vec4 sum(0);
-            for (std::size_t i = 0; i < span.Weights.size(); ++i) {
-                const int row = std::min(span.First + static_cast<int>(i), from.Height() - 1);
-                sum += span.Weights[i] * rows[static_cast<std::size_t>(row) * size.x + x];
-            }
+        std::ranges::fill(sums, Vec4(0));
+        for (std::size_t i = 0; i < span.Weights.size(); ++i) {
+            const int source = std::min(span.First + static_cast<int>(i), from.Height() - 1);
+            const Vec4* row = &rows[static_cast<std::size_t>(source) * columns];
+            const float weight = span.Weights[i];
+            for (std::size_t x = 0; x < columns; ++x) sums[x] += weight * row[x];
+        }
+        const auto channel = [](float value) {
+            return static_cast<std::uint8_t>(std::clamp(value + 0.5F, 0.0F, 255.0F));
+        };
+        Pixel* out = reduced.Data() + static_cast<std::size_t>(y) * columns;
+        for (std::size_t x = 0; x < columns; ++x) {
+            const Vec4& sum = sums[x];
             const float alpha = sum.a / 255.0F;
-            const auto channel = [](float value) {
-                return static_cast<std::uint8_t>(std::clamp(value + 0.5F, 0.0F, 255.0F));
-            };
-            reduced.At(x, y) = alpha > 0 ? Pixel{channel(sum.r / alpha), channel(sum.g / alpha), channel(sum.b / alpha),
-                                                 channel(sum.a)}
-                                         : Pixel{};
+            out[x] = alpha > 0
+                         ? Pixel{channel(sum.r / alpha), channel(sum.g / alpha), channel(sum.b / alpha), channel(sum.a)}
+                         : Pixel{};
         }
     }
     return reduced;
@@ -122,6 +138,19 @@ void Pictures::Prepare(const std::vector<std::string>& paths) {
     wake.notify_one();
 }
 
+void Pictures::ReduceLater(const std::string& path, std::shared_ptr<const Image> pixels, glm::ivec2 size) {
+    ++reducing;
+    const std::scoped_lock lock(mutex);
+    // Ahead of the pictures being prepared: it is on the screen now.
+    jobs.push_front(
+        {.Path = path, .Generation = generation, .Pixels = std::move(pixels), .Size = size, .Work = Loop::BeginWork()});
+    wake.notify_one();
+}
+
+std::vector<std::pair<std::string, Image>> Pictures::TakeReduced() {
+    return std::exchange(reduced, {});
+}
+
 void Pictures::Serve(const std::stop_token& stop) {
     while (true) {
         Job job;
@@ -131,15 +160,28 @@ void Pictures::Serve(const std::stop_token& stop) {
             job = std::move(jobs.front());
             jobs.pop_front();
         }
-        try {
-            auto picture = std::make_shared<DecodedPicture>(Decode(job.File, job.Side));
-            mailbox->Post([this, path = std::move(job.Path), picture, from = job.Generation] {
-                Keep(path, std::move(*picture), from);
-            });
-        } catch (const std::exception&) {
-            // Drawing it reads the file again, and says what is wrong with it.
-            mailbox->Post([this, path = std::move(job.Path)] { queued.erase(path); });
-        }
+        Run(job);
+    }
+}
+
+void Pictures::Run(Job& job) {
+    if (job.Pixels) {
+        auto image = std::make_shared<Image>(Reduce(*job.Pixels, job.Size));
+        mailbox->Post([this, path = std::move(job.Path), image, from = job.Generation, work = std::move(job.Work)] {
+            if (from != generation) return;
+            --reducing;
+            reduced.emplace_back(path, std::move(*image));
+        });
+        return;
+    }
+    try {
+        auto picture = std::make_shared<DecodedPicture>(Decode(job.File, job.Side));
+        mailbox->Post([this, path = std::move(job.Path), picture, from = job.Generation] {
+            Keep(path, std::move(*picture), from);
+        });
+    } catch (const std::exception&) {
+        // Drawing it reads the file again, and says what is wrong with it.
+        mailbox->Post([this, path = std::move(job.Path)] { queued.erase(path); });
     }
 }
 
@@ -168,6 +210,8 @@ DecodedPicture Pictures::Find(const std::string& path, int side) {
 void Pictures::Forget() {
     decoded.clear();
     queued.clear();
+    reduced.clear();
+    reducing = 0;
     ++generation;
     const std::scoped_lock lock(mutex);
     jobs.clear();

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/math.h"
@@ -45,8 +46,15 @@ public:
     // is no such PNG file.
     DecodedPicture Find(const std::string& path, int side);
 
-    // Whether some prepared picture has not been decoded yet.
-    bool IsPreparing() const { return !queued.empty(); }
+    // Reduces decoded pixels to that size on the pictures' thread; TakeReduced hands the result over. Until then the
+    // loop counts it as work on its way (see Loop::Settle).
+    void ReduceLater(const std::string& path, std::shared_ptr<const Image> pixels, glm::ivec2 size);
+    // The pictures reduced since the last call, by their paths.
+    std::vector<std::pair<std::string, Image>> TakeReduced();
+    bool IsReducing() const { return reducing > 0; }
+
+    // Whether some prepared picture has not been decoded yet, or some reduction is not done.
+    bool IsPreparing() const { return !queued.empty() || IsReducing(); }
 
     // PreparedSide in pixels, on this screen.
     static int PreparedPixels();
@@ -60,20 +68,27 @@ public:
     static glm::ivec2 Fitted(Vec2 fileSize, int side);
 
 private:
+    // Decodes a file, or reduces pixels decoded before.
     struct Job {
         std::string Path;
         std::filesystem::path File;
         int Side = 0;
         int Generation = 0;
+        std::shared_ptr<const Image> Pixels;
+        glm::ivec2 Size{0};
+        PendingWork Work;
     };
 
     static DecodedPicture Decode(const std::filesystem::path& file, int side);
 
     void Serve(const std::stop_token& stop);
     void Keep(const std::string& path, DecodedPicture picture, int generation);
+    void Run(Job& job);
 
     std::unordered_map<std::string, DecodedPicture> decoded;
     std::unordered_map<std::string, bool> queued;
+    std::vector<std::pair<std::string, Image>> reduced;
+    int reducing = 0;
     int generation = 0;
     std::shared_ptr<Mailbox> mailbox;
 

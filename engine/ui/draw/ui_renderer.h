@@ -17,6 +17,8 @@ public:
 
     void Record(std::span<Canvas* const> canvases);
     void Draw();
+    // True when pictures drawn before their reductions were done have been replaced, and the list must be made again.
+    bool TakeReducedPictures() { return atlas.TakeReducedPictures(); }
 
 private:
     void BindVertices();

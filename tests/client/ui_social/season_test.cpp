@@ -96,6 +96,41 @@ TEST(SeasonTrack, HighlightsColumnOneAndEveryFifthAndScrollsToAColumnsStart) {
     EXPECT_FLOAT_EQ(UIBattleSeasonView::TargetScroll(100, 0), 3);
 }
 
+// Every column that starts left of the track's right edge, and one more.
+TEST(SeasonTrack, CountsTheColumnsInView) {
+    struct Case {
+        float Track, Column, Scroll;
+        std::size_t Columns;
+    };
+    for (const auto& [track, column, scroll, columns] : std::vector<Case>{{776, 136, 0, 7},
+                                                                          {776, 136, 426, 10},
+                                                                          {145, 136, 0, 2},
+                                                                          {146, 136, 0, 3},
+                                                                          {0, 136, 0, 1},
+                                                                          {776, -6, 0, 0}}) {
+        EXPECT_EQ(UIBattleSeasonView::ColumnsInView(track, column, scroll), columns)
+            << track << " " << column << " " << scroll;
+    }
+}
+
+// So that a longer season opens as fast as a short one.
+TEST_F(Season, TheTrackMakesTheColumnsInViewAtOnceAndTheRestInTheFramesAfter) {
+    StartInSeason();
+    UIStack::Instance().Open<UIBattleSeasonWindow>();
+    WaitFor("the season", [] { return IsOpen(UIWindowId::BattleSeasonWindow) && Window().ActiveSeason(); });
+    const UIBattleSeasonView& track = Window().SeasonView();
+    const std::size_t total = GetContent<BattlePassContentDataCollection>().GetValue("pass_basic").passItems.size();
+    const std::size_t inView = UIBattleSeasonView::ColumnsInView(
+        track.ScrollRect().Size().x, track.ItemViews().front()->Root().Size().x, track.ScrollRect().Position());
+    EXPECT_GE(track.ItemViews().size(), inView);
+    EXPECT_LT(track.ItemViews().size(), total);
+    WaitUntilIdle();
+    ASSERT_TRUE(track.IsWhole());
+    for (std::size_t index = 0; index < total; ++index) {
+        EXPECT_EQ(Column(static_cast<int>(index)).TopPositionView().Position().Index, static_cast<int>(index));
+    }
+}
+
 TEST_F(Season, TrackHasAColumnForEveryPositionAndItsLowerRowIsTheHeldPass) {
     StartInSeason();
     SetSeason(300);

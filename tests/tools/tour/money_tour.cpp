@@ -1,6 +1,7 @@
 // The bank, the offers and the season's shop, on the three screens in both languages.
 #include "client/core/content/content_system.h"
 #include "client/core/content/settings_content.h"
+#include "client/core/content/store_content.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
@@ -73,6 +74,21 @@ TEST_P(MoneyTour, Offers) {
     UIStack::Instance().Open<UICustomOfferRotatorWindow>("");
     WaitUntilIdle();
     Photograph(UIWindowId::CustomOfferRotatorWindow);
+    // An offer paid for in soft currency, whose price carries the currency's sign.
+    UIStack::Instance().BackTo(UIWindowId::MainWindow);
+    const auto& offers = GetContent<CustomOfferContentDataCollection>().GetValues();
+    const auto soft = std::ranges::find(offers, "SoftOffer", &CustomOfferContentDataDocument::type);
+    ASSERT_NE(soft, offers.end());
+    UIStack::Instance().Open<UICustomOfferRotatorWindow>(soft->_id);
+    WaitUntilIdle();
+    Photograph("CustomOfferRotatorWindow_soft");
+    // Too little of it: the price says so, and leads to the bank.
+    UIStack::Instance().BackTo(UIWindowId::MainWindow);
+    server.Edit([](LocalServer::Account& account) { account.model.money[MoneyType::Gold] = 10; });
+    System<MetaModel>().Money.Set(MoneyType::Gold, 10);
+    UIStack::Instance().Open<UICustomOfferRotatorWindow>(soft->_id);
+    WaitUntilIdle();
+    Photograph("CustomOfferRotatorWindow_soft_short");
 }
 
 TEST_P(MoneyTour, SeasonStore) {
