@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "client/meta_client/records/meta_api.h"
 #include "engine/data/json.h"
@@ -42,6 +43,7 @@ public:
 
     const Handler& Find(const std::string& path) const;
     bool OnlyReads(const std::string& path) const { return reading.contains(path); }
+    std::vector<std::string> Paths() const;
 
     template <class Request>
     static Request Read(const Json& body) {
