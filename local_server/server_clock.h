@@ -1,4 +1,5 @@
-// The server's calendar time, in milliseconds since the Unix epoch. It can be moved, from any thread, and runs on.
+// The server's calendar time, in milliseconds since the Unix epoch. It can be moved, from any thread, and runs on
+// unless it is stopped.
 #pragma once
 
 #include <atomic>
@@ -17,15 +18,23 @@ constexpr std::int64_t PeriodStart(std::int64_t time, std::int64_t length, std::
 
 class ServerClock {
 public:
-    std::int64_t Now() const {
-        const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-        return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() + shift;
-    }
+    std::int64_t Now() const { return (running ? RealNow() : 0) + shift; }
 
     void Advance(std::chrono::milliseconds by) { shift += by.count(); }
     void Set(std::int64_t time) { shift += time - Now(); }
+    // From now on it moves only when it is moved, as when its time is another clock's, such as a game's frames.
+    // Call it before other threads read the clock.
+    void Stop() {
+        if (running.exchange(false)) shift += RealNow();
+    }
 
 private:
+    static std::int64_t RealNow() {
+        const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+        return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count();
+    }
+
+    std::atomic<bool> running = true;
     std::atomic<std::int64_t> shift = 0;
 };
 

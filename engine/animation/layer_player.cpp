@@ -36,6 +36,7 @@ LayerPlayer::LayerPlayer(const AnimatorLayer& layer, const ClipSet& clips)
     : layer(&layer), clips(&clips), sums(clips.Channels.size()) {}
 
 void LayerPlayer::Advance(const AnimatorInput& input, AnimatorNews& news) {
+    candidateOf = nullptr;
     const AnimatorState* started = FindStarted(input);
     const AnimatorState* next = started ? started : FindContinuing(input);
     if (started || playbacks.empty() || next != State()) {
@@ -45,16 +46,19 @@ void LayerPlayer::Advance(const AnimatorInput& input, AnimatorNews& news) {
         FadeTo(next, playbacks.back().Phase);
     }
     if (next) std::swap(playbacks.back().Mix, candidate);
+    candidateOf = nullptr;
     KeepTime(input, news);
 }
 
 // Leaves the state's clips in the candidate.
 bool LayerPlayer::Applies(const AnimatorState& state, const AnimatorInput& input) {
+    if (&state == candidateOf) return true;
     const auto holds = [&](const AnimatorCondition& condition) { return condition.Holds(input.Parameters); };
     if (!std::ranges::all_of(state.When, holds)) return false;
     candidate.Clear();
     state.Motion.AddTo(candidate, input.Parameters);
-    return !candidate.Clips.empty();
+    candidateOf = candidate.Clips.empty() ? nullptr : &state;
+    return candidateOf != nullptr;
 }
 
 const AnimatorState* LayerPlayer::FindStarted(const AnimatorInput& input) {

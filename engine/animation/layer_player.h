@@ -55,6 +55,9 @@ private:
     // The oldest first; each fades in over those before it.
     std::vector<Playback> playbacks;
     ClipMix candidate;
+    // The state whose clips the candidate holds, in this update: the search for a state that starts and then the one
+    // for a state that goes on mostly end at the same one.
+    const AnimatorState* candidateOf = nullptr;
     std::vector<Sum> sums;
 };
 

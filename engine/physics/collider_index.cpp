@@ -15,9 +15,11 @@ struct ColliderGroup {
 
     // Holds every member's shape without placing it: no point of a shape lies further from its node than its offset
     // and extent, stretched by as much as the node's pose can stretch a line (at most the root of the squares of the
-    // pose's columns). Reading the poses lets each member hear of its node's next move.
-    WorldBox Bounds() const {
+    // pose's columns). Those balls are kept for the rays. Reading the poses lets each member hear of its node's next
+    // move.
+    WorldBox Bounds() {
         WorldBox bounds{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
+        Balls.clear();
         for (const Collider* member : Members) {
             const Mat4& pose = member->GetNode().WorldMatrix();
             const Shape& shape = member->GetShape();
@@ -27,12 +29,15 @@ struct ColliderGroup {
             const float reach = stretch * (glm::length(shape.Center) + glm::length(shape.HalfCore) + shape.Radius);
             bounds.Min = glm::min(bounds.Min, Vec3(pose[3]) - reach);
             bounds.Max = glm::max(bounds.Max, Vec3(pose[3]) + reach);
+            Balls.emplace_back(Vec3(pose[3]), reach);
         }
         return bounds;
     }
 
     const Node& Root;
     std::vector<Collider*> Members;
+    // Around each member, as of the last Bounds.
+    std::vector<Vec4> Balls;
     btDbvtNode* Leaf = nullptr;
     bool Stale = false;
 };
@@ -74,7 +79,10 @@ public:
     void VisitGroups(const btDbvtNode& node) {
         if (!Crosses(node.volume)) return;
         if (node.isleaf()) {
-            for (Collider* member : GroupOf(node).Members) Test(*member);
+            const ColliderGroup& group = GroupOf(node);
+            for (std::size_t i = 0; i < group.Members.size(); ++i) {
+                if (Passes(group.Balls[i])) Test(*group.Members[i]);
+            }
             return;
         }
         VisitGroups(*node.childs[0]);
@@ -92,6 +100,16 @@ private:
         const Vec3 leave = glm::max(low, high);
         return std::max(std::max(enter.x, enter.y), std::max(enter.z, 0.0F)) <=
                std::min(std::min(leave.x, leave.y), std::min(leave.z, reach));
+    }
+
+    // Whether the ray comes within a ball, before its end or the nearest hit so far.
+    bool Passes(Vec4 ball) const {
+        constexpr float Slack = 1e-3F;
+        const Vec3 toCenter = Vec3(ball) - origin;
+        const float along = std::clamp(glm::dot(toCenter, direction), 0.0F, reach);
+        const Vec3 miss = toCenter - direction * along;
+        const float radius = ball.w + Slack;
+        return glm::dot(miss, miss) <= radius * radius;
     }
 
     void Test(Collider& collider) {

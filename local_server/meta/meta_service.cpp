@@ -54,6 +54,10 @@ HttpReply MetaService::Answer(const HttpRequest& request) {
     }
 }
 
+std::vector<std::string> MetaService::Paths() const {
+    return routes->Paths();
+}
+
 bool MetaService::Registrations::Admit(const std::string& from, std::int64_t now) {
     const std::scoped_lock lock(mutex);
     if (buckets.size() > MaxRegistrationBuckets) {

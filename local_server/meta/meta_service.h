@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "local_server/meta/call.h"
 #include "local_server/net/http_server.h"
@@ -22,6 +23,8 @@ public:
     ~MetaService();
 
     HttpReply Answer(const HttpRequest& request);
+    // Every path that Answer serves.
+    std::vector<std::string> Paths() const;
 
     // What the action changes is kept unless it throws.
     void Transact(const std::function<void(const Call&)>& action);

@@ -16,6 +16,12 @@ const Routes::Handler& Routes::Find(const std::string& path) const {
     return found->second;
 }
 
+std::vector<std::string> Routes::Paths() const {
+    std::vector<std::string> paths;
+    for (const auto& [path, handler] : handlers) paths.push_back(path);
+    return paths;
+}
+
 Json Routes::ParseObject(const std::string& text) {
     try {
         Json json = Json::Parse(text);

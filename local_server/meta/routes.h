@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "client/meta_client/records/meta_api.h"
 #include "engine/data/json.h"
@@ -33,6 +34,7 @@ public:
     }
 
     const Handler& Find(const std::string& path) const;
+    std::vector<std::string> Paths() const;
 
     template <class Request>
     static Request Read(const Json& body) {

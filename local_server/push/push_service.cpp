@@ -90,6 +90,12 @@ void PushService::OnTick() {
     presence.Flush();
 }
 
+std::vector<std::string> PushService::Events() const {
+    std::vector<std::string> events;
+    for (const auto& [event, action] : actions) events.push_back(event);
+    return events;
+}
+
 void PushService::Admit(TextSocket& socket, const std::string& credentials) {
     int userIndex = 0;
     try {

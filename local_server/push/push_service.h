@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "local_server/meta/meta_service.h"
 #include "local_server/push/friends.h"
@@ -23,6 +24,9 @@ public:
     void OnText(TextSocket& socket, const std::string& text) override;
     void OnClose(TextSocket& socket) override;
     void OnTick() override;
+
+    // Every event that a client may send.
+    std::vector<std::string> Events() const;
 
 private:
     using Action = std::function<void(const UserCall&, const Json& message)>;

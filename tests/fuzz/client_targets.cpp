@@ -100,8 +100,16 @@ class LobbyTarget : public Target {
 protected:
     DeceivedGame& Lobby() {
         constexpr int InputsPerLobby = 200;
-        if (!game || !game->IsInLobby() || ++inputs % InputsPerLobby == 0) Restart();
+        if (!game || !ComesBack() || ++inputs % InputsPerLobby == 0) Restart();
         return *game;
+    }
+
+    // A battle that an input started fails to find its room, and the game comes back to the lobby sooner than it
+    // would start again.
+    bool ComesBack() {
+        constexpr Duration Patience = 20s;
+        return game->StepUntil([this] { return game->IsInLobby() && !DeceivedGame::IsOpen(UIWindowId::LoadingWindow); },
+                               Patience);
     }
 
     void Restart() {
@@ -177,7 +185,8 @@ class PushFramesTarget final : public LobbyTarget {
         auto& channel = game.System<PersistentConnectionSystem>();
         channel.Connect();
         game.Push(std::move(frames));
-        return channel.IsOpen();
+        // An event may start a battle, which closes the channel.
+        return channel.IsOpen() || !game.IsInLobby();
     }
 };
 

@@ -44,11 +44,23 @@ std::string DeceivedGame::VeteransFile() {
 void DeceivedGame::Replace(const std::string& path, std::string reply) {
     const std::scoped_lock lock(mutex);
     replies[path] = std::move(reply);
+    served[path] = 0;
 }
 
 void DeceivedGame::Forget(const std::string& path) {
     const std::scoped_lock lock(mutex);
     replies.erase(path);
+}
+
+int DeceivedGame::Served(const std::string& path) {
+    const std::scoped_lock lock(mutex);
+    return served[path];
+}
+
+void DeceivedGame::RememberReplies(std::set<std::string> paths) {
+    const std::scoped_lock lock(mutex);
+    remembered = std::move(paths);
+    memory.clear();
 }
 
 bool DeceivedGame::Start(std::string_view storedFile) {
@@ -71,10 +83,11 @@ void DeceivedGame::Push(std::vector<std::string> frames) {
     for (; !handled && channel.IsOpen(); std::this_thread::yield()) Step();
 }
 
-void DeceivedGame::Wander(std::string_view input, int presses) {
+void DeceivedGame::Wander(std::string_view input, int presses, Duration pause, const std::function<bool()>& done) {
     std::minstd_rand dice(std::hash<std::string_view>()(input));
     for (; presses > 0; --presses) {
-        StepFor(300ms);
+        StepFor(pause);
+        if (done()) return;
         const UIWindowBase* const top = UISystem::Instance().GetTopMostWindow();
         auto buttons = top ? top->GetNode().GetAllInChildren<ui::Button>() : std::vector<ui::Button*>();
         std::erase_if(buttons, [](const ui::Button* button) { return !button->IsShown(); });
@@ -88,9 +101,14 @@ void DeceivedGame::Wander(std::string_view input, int presses) {
 
 LocalServer::HttpReply DeceivedGame::Answer(const LocalServer::HttpRequest& request) {
     const std::scoped_lock lock(mutex);
-    const auto replaced = replies.find(request.Path);
-    if (replaced == replies.end()) return server.Running().Meta().Answer(request);
-    return {.Body = replaced->second};
+    if (const auto replaced = replies.find(request.Path); replaced != replies.end()) {
+        ++served[request.Path];
+        return {.Body = replaced->second};
+    }
+    if (!remembered.contains(request.Path)) return server.Running().Meta().Answer(request);
+    const auto known = memory.find(request.Path);
+    if (known != memory.end()) return known->second;
+    return memory[request.Path] = server.Running().Meta().Answer(request);
 }
 
 void DeceivedGame::OnOpen(TextSocket& socket) {

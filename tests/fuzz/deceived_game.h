@@ -1,8 +1,10 @@
 // The whole client, with a server between it and the real one that says whatever an input tells it to.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,12 +26,19 @@ public:
     void Replace(const std::string& path, std::string reply);
     // And from now on the real server answers it again.
     void Forget(const std::string& path);
+    // How often the client has been given what Replace last put there.
+    int Served(const std::string& path);
+    // The real server's first reply to each of these is given again from then on.
+    void RememberReplies(std::set<std::string> paths);
     // False when the lobby is not reached.
     bool Start(std::string_view storedFile = VeteransFile());
     // Returns when the client has handled them, or has lost the channel over them.
     void Push(std::vector<std::string> frames);
-    // Presses buttons of the topmost window, and back, in an order that the input decides.
-    void Wander(std::string_view input, int presses);
+    // Presses buttons of the topmost window, and back, in an order that the input decides, `pause` apart, until
+    // `done`.
+    void Wander(
+        std::string_view input, int presses, Duration pause = 300ms,
+        const std::function<bool()>& done = [] { return false; });
     bool IsInLobby() const { return State() == GameStateType::Meta; }
 
 private:
@@ -43,6 +52,9 @@ private:
 
     std::mutex mutex;
     std::map<std::string, std::string> replies;
+    std::map<std::string, int> served;
+    std::set<std::string> remembered;
+    std::map<std::string, LocalServer::HttpReply> memory;
     std::vector<std::string> waitingFrames;
     LocalServer::HttpServer impostor{0};
 };

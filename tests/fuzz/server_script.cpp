@@ -8,6 +8,7 @@
 #include "local_server/meta/ledger.h"
 #include "local_server/meta/progress.h"
 #include "local_server/push/push_service.h"
+#include "sdk/local/outside_records.h"
 #include "tests/support/engine/temporary_folder.h"
 #include "tests/support/real_content.h"
 #include "tests/support/test_server.h"
@@ -18,7 +19,8 @@ using namespace LocalServer;
 
 namespace {
 
-// A line is the player's number, what it says, and a body in which ' stands for ". A blank line ends a script.
+// A line is the player's number (with +N when it waits N seconds first), what it says, and a body in which ' stands for
+// ". A blank line ends a script.
 constexpr std::string_view SoundLines = R"(0 /api/get_model
 0 /api/get_content
 0 /api/get_server_time
@@ -55,8 +57,9 @@ constexpr std::string_view SoundLines = R"(0 /api/get_model
 
 0 /api/rent_weapon {'weaponContentId':'weapon_mastiff'}
 0 /api/equip_weapon {'weaponContentId':'weapon_mastiff'}
+0 /api/get_self_user_battle_model
 0 /api/single_battle_purchase {'storeItemId':'store_battle_grenade'}
-0 /api/set_single_battle_result {'battleResults':[{'medkits':9,'grenades':8,'kills':10,'deaths':4,'assists':1,'place':1,'isVictory':true,'hasBattleFinished':true,'battleMode':'mode_team','battleLocation':'location_desert','events':[{'type':'BattleEvent_Kill','count':90}]}]}
+0+300 /api/set_single_battle_result {'battleResults':[{'medkits':9,'grenades':8,'kills':10,'deaths':4,'assists':1,'place':1,'isVictory':true,'hasBattleFinished':true,'battleMode':'mode_team','battleLocation':'location_desert','events':[{'type':'BattleEvent_Kill','count':90}]}]}
 0 /api/check_level_up
 0 /api/get_battle_result
 0 /api/after_battle_sync
@@ -114,6 +117,28 @@ constexpr std::string_view SoundLines = R"(0 /api/get_model
 0 enterMatchmaker {'id':'ann'}
 2 enterMatchmaker {'id':'cid'})";
 
+// That the store and the advert network sign their reports with.
+constexpr std::string_view OutsideSecret = "outside";
+
+// A report is signed as its sender signs it, so that what it says gets past the signature; one that is no report is
+// sent as it is.
+template <class Report>
+std::string Signed(const Json& body) {
+    try {
+        auto report = FromJsonValue<Report>(body);
+        report.signature = sdk::Signature(OutsideSecret, report);
+        return ToJson(report);
+    } catch (const JsonError&) {
+        return body.Dump();
+    }
+}
+
+std::string BodyOf(const ScriptStep& step) {
+    if (step.say == sdk::PurchaseReportPath) return Signed<sdk::PurchaseReport>(step.body);
+    if (step.say == sdk::AdvertViewReportPath) return Signed<sdk::AdvertViewReport>(step.body);
+    return step.body.Dump();
+}
+
 void MakeVeteran(const UserCall& call) {
     Ledger(call).Grant(Products{{"gold", 10'000}, {"silver", 100'000}, {"chest_field", 1}, {"contract_week", 1}});
     call.Model.level = 12;
@@ -152,7 +177,7 @@ struct Original {
     Original() {
         ServerClock clock;
         clock.Set(TestServer::StartTime);
-        MetaService meta(RealCatalog(), clock, Folder.Path / "original.db", 0);
+        MetaService meta(RealCatalog(), clock, Folder.Path / "original.db", 0, std::string(OutsideSecret));
         Tokens = RegisterCast(meta);
     }
 
@@ -169,7 +194,7 @@ struct Original {
 class Performance {
 public:
     explicit Performance(const Original& original)
-        : tokens(original.Tokens), meta(RealCatalog(), clock, original.Copy(), 0) {
+        : tokens(original.Tokens), meta(RealCatalog(), clock, original.Copy(), 0, std::string(OutsideSecret)) {
         clock.Set(TestServer::StartTime);
         for (std::size_t player = 0; player < Cast.size(); ++player) Connect(player);
     }
@@ -190,16 +215,23 @@ public:
         return heard;
     }
 
-private:
     void Connect(std::size_t player) {
         sockets.at(player).IsOpen = true;
         push.OnOpen(sockets.at(player));
         push.OnText(sockets.at(player), "40" + ToJson(PushCredentials{tokens.at(player)}));
     }
 
+    std::vector<std::string> Requests() const {
+        std::vector<std::string> requests = meta.Paths();
+        std::ranges::copy(push.Events(), std::back_inserter(requests));
+        return requests;
+    }
+
+private:
     void Post(std::size_t player, const ScriptStep& step) {
-        const HttpReply reply = meta.Answer({step.say, tokens.at(player), step.body.Dump()});
+        const HttpReply reply = meta.Answer({step.say, tokens.at(player), BodyOf(step)});
         Insist(reply.Status < 500, "The server fails at " + step.say);
+        if (reply.Status == 200) heard.Reached.insert(step.say);
         // The content is fed to the client by a target of its own.
         if (reply.Status == 200 && player == 0 && step.say != MetaApiContent)
             heard.Replies.push_back({step.say, Json::Parse(reply.Body)});
@@ -209,7 +241,14 @@ private:
         RecordingSocket& socket = sockets.at(player);
         if (!socket.IsOpen) Connect(player);
         const bool isFrame = step.say.find_first_of("0123456789") == 0;
+        const std::size_t before = socket.Frames.size();
         push.OnText(socket, isFrame ? step.say : SocketIOPacket::TextEvent(step.say, step.body.Dump()).Encode());
+        const bool refused = std::any_of(socket.Frames.begin() + static_cast<std::ptrdiff_t>(before),
+                                         socket.Frames.end(), [](const std::string& frame) {
+                                             const auto packet = SocketIOPacket::Decode(frame);
+                                             return packet && packet->Name.ends_with("_error");
+                                         });
+        if (!isFrame && !refused && socket.IsOpen) heard.Reached.insert(step.say);
         if (!socket.IsOpen) push.OnClose(socket);
     }
 
@@ -262,15 +301,25 @@ std::vector<Script> SoundScripts() {
             continue;
         }
         const auto words = Split(line, ' ');
-        scripts.back().push_back({static_cast<unsigned>(line.front() - '0'), std::string(words.at(1)),
-                                  Json::Parse(words.size() > 2 ? words[2] : "{}")});
+        const auto who = Split(words.at(0), '+');
+        scripts.back().push_back({static_cast<unsigned>(std::stoul(std::string(who.at(0)))), std::string(words.at(1)),
+                                  Json::Parse(words.size() > 2 ? words[2] : "{}"),
+                                  who.size() > 1 ? static_cast<unsigned>(std::stoul(std::string(who[1]))) : 0U});
     }
     return scripts;
 }
 
-Transcript Play(const Script& script) {
+const Original& TheOriginal() {
     static const Original original;
-    Performance performance(original);
+    return original;
+}
+
+std::vector<std::string> ServerRequests() {
+    return Performance(TheOriginal()).Requests();
+}
+
+Transcript Play(const Script& script) {
+    Performance performance(TheOriginal());
     for (const ScriptStep& step : script) performance.Take(step);
     return performance.End();
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,12 @@ struct Heard {
 struct Transcript {
     std::vector<Heard> Replies;
     std::vector<Heard> Events;
+    // The paths that answered 200 to anyone, and the events that were taken without an error.
+    std::set<std::string> Reached;
 };
+
+// What the server takes: the paths of its endpoints and the events of its push channel.
+std::vector<std::string> ServerRequests();
 
 // On a server of its own. A request that the server fails at, rather than refuses, is a fault.
 Transcript Play(const Script& script);

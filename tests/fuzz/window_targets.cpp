@@ -1,10 +1,11 @@
 // What the lobby's windows read: the lists they ask the server for, the replies to what is pressed in them, and the
 // friends' and groups' events that come while they are open.
+#include "client/battle_flow/matchmaking/matchmaker_system.h"
 #include "client/core/content/content_system.h"
-#include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/persistent_connection_system.h"
 #include "client/meta_client/records/meta_api.h"
+#include "client/meta_client/records/push_api.h"
 #include "client/meta_features/progression/battle_season_system.h"
 #include "client/meta_features/store/bank_hard_system.h"
 #include "client/meta_features/store/custom_offer_system.h"
@@ -18,6 +19,7 @@ namespace Tavrin::Ostra::Fuzz {
 namespace {
 
 constexpr int Presses = 6;
+constexpr Duration PressesApart = 3 * LoopTest::FrameTime;
 
 // A list that a window asks for, the systems that load it for the window, and the windows that read it.
 struct Reading {
@@ -61,6 +63,11 @@ const Reading* ReadingOf(const std::string& name) {
     return found == Readings().end() ? nullptr : &*found;
 }
 
+// The events that take the game out of the lobby, into a battle: the push channel's target feeds them.
+bool LeavesTheLobby(const std::string& event) {
+    return event == GroupsApiStart || event == MatchmakerSystem::MatchmakerAnswerApiMatchFound;
+}
+
 class WindowRepliesTarget final : public Target {
     // For each list, its real reply with the replies to what is pressed beside it; for the events, all that came.
     std::vector<std::string> Seeds() override {
@@ -69,7 +76,8 @@ class WindowRepliesTarget final : public Target {
         for (const Script& script : SoundScripts()) {
             const Transcript heard = Play(script);
             replies.insert(replies.end(), heard.Replies.begin(), heard.Replies.end());
-            events.insert(events.end(), heard.Events.begin(), heard.Events.end());
+            std::ranges::copy_if(heard.Events, std::back_inserter(events),
+                                 [](const Heard& event) { return !LeavesTheLobby(event.name); });
         }
         const auto replyTo = [&](const std::string& path) {
             const auto found = std::ranges::find(replies, path, &Heard::name);
@@ -88,6 +96,8 @@ class WindowRepliesTarget final : public Target {
         return seeds;
     }
 
+    // One window a time, chosen by the input among those that read what it holds. False when the window did not open
+    // or did not ask for the list it was given.
     bool Run(std::string_view input) override {
         const auto heard = FromJson<std::vector<Heard>>(input);
         DeceivedGame& game = Lobby();
@@ -99,61 +109,80 @@ class WindowRepliesTarget final : public Target {
                 if (std::ranges::find(windows, window) == windows.end()) windows.push_back(window);
             }
             if (!name.starts_with('/')) {
-                frames.push_back(SocketIOPacket{SocketIOPacket::Kind::Event, name, body.Dump()}.Encode());
+                if (!LeavesTheLobby(name))
+                    frames.push_back(SocketIOPacket{SocketIOPacket::Kind::Event, name, body.Dump()}.Encode());
                 continue;
             }
             game.Replace(name, body.Dump());
             if (reading && reading->Load) reading->Load(game);
         }
-        // Replies to presses alone are pressed for in one of the windows.
+        // Replies to presses alone are pressed for in any of the windows.
         if (windows.empty()) {
-            const auto& reading = Readings().at(std::hash<std::string_view>()(input) % Readings().size());
-            windows.push_back(reading.Windows.front());
+            for (const Reading& reading : Readings())
+                windows.insert(windows.end(), reading.Windows.begin(), reading.Windows.end());
         }
-        for (const std::string& window : windows) Visit(game, window, frames, input);
+        const std::string& window = windows.at(std::hash<std::string_view>()(input) % windows.size());
+        bool reached = Visit(game, window, frames, input);
         for (const auto& [name, body] : heard) {
+            const Reading* reading = ReadingOf(name);
+            if (reading && name.starts_with('/') && std::ranges::count(reading->Windows, window) > 0)
+                reached = reached && game.Served(name) > 0;
             if (name.starts_with('/')) game.Forget(name);
         }
-        return true;
+        return reached;
     }
 
-    void Visit(DeceivedGame& game, const std::string& name, const std::vector<std::string>& frames,
+    // False when the window did not open, or the events did not reach it.
+    bool Visit(DeceivedGame& game, const std::string& name, const std::vector<std::string>& frames,
                std::string_view input) {
-        if (!game.IsInLobby()) return;
-        auto openings = WindowOpenings(game.Machine());
+        if (!game.IsInLobby()) return false;
         const auto opening = std::ranges::find(openings, name, &WindowOpening::Name);
         Insist(opening != openings.end(), "No window opens as " + name);
         // A window that its list leaves without what it opens with is not opened, as its control would not be pressed.
         try {
             opening->Open();
         } catch (const std::exception&) {
-            return;
+            return false;
         }
-        game.StepFor(1s);
+        game.StepFor(300ms);
+        const bool opened = DeceivedGame::IsOpen(opening->Window);
+        bool heard = true;
         if (!frames.empty()) {
-            game.System<PersistentConnectionSystem>().Connect();
+            auto& channel = game.System<PersistentConnectionSystem>();
+            channel.Connect();
             game.Push(frames);
+            heard = channel.IsOpen();
         }
-        game.Wander(input, Presses);
+        // Until the window is left for the lobby's main window, whose own buttons lead elsewhere. A press follows the
+        // last after a few frames, in which the replies to it are handled: idle frames took half of an input's time.
+        game.Wander(input, Presses, PressesApart, [] { return DeceivedGame::TopWindow() == UIWindowId::MainWindow; });
         // A press may have led into a battle, which the next input's lobby starts over from.
-        if (!game.IsInLobby()) return;
+        if (!game.IsInLobby()) return opened && heard;
+        // The next window takes the place of what is left open in its layer; those above it are closed.
         UISystem::Instance().CloseLayer(UIWindowPriority::Popup);
         UISystem::Instance().CloseLayer(UIWindowPriority::Modal);
-        UIStack::Instance().BackTo(UIWindowId::MainWindow);
-        game.StepFor(300ms);
+        game.Step();
+        return opened && heard;
     }
 
     // One lobby serves until it is left or has taken its share.
     DeceivedGame& Lobby() {
-        constexpr int InputsPerLobby = 100;
+        constexpr int InputsPerLobby = 1000;
         if (!game || !game->IsInLobby() || ++inputs % InputsPerLobby == 0) {
             game.emplace();
             Insist(game->Start(), "The game does not start.");
+            // The lobby's own popups come first, or they would take the place of the first windows visited.
+            game->WaitForLobby();
+            openings = WindowOpenings(game->Machine());
+            // The lists that the lobby asks for by itself, each time its main window opens, are answered again as the
+            // server first answered them: its answer takes longer than the rest of an input.
+            game->RememberReplies({MetaApiGetTaskList, MetaApiGetSeasonList, MetaApiGetCustomOfferList});
         }
         return *game;
     }
 
     std::optional<DeceivedGame> game;
+    std::vector<WindowOpening> openings;
     int inputs = 0;
 };
 

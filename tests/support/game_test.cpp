@@ -21,8 +21,9 @@ namespace Tavrin::Ostra::Client {
 
 GameTest::GameTest() {
     loop.SetWallClock(TestServer::StartTime);
-    // The server's calendar follows the game's frames, as it follows the player's clock in real play: a battle that
-    // took five minutes of the game's time took five minutes on the server too.
+    // The server's calendar follows the game's frames alone, as it follows the player's clock in real play: a battle
+    // that took five minutes of the game's time took five minutes on the server too, however long the machine took.
+    server.Clock.Stop();
     serverTime = EveryFrame().Subscribe([this, last = Time::UnixMillis()]() mutable {
         const std::int64_t now = Time::UnixMillis();
         server.Clock.Advance(std::chrono::milliseconds(now - std::exchange(last, now)));

@@ -17,7 +17,8 @@ constexpr float WheelStep = 96;
 
 Element* HitTest(Element& element, const Frame& outer, float pixelsPerUnit, Vec2 point) {
     const Box& box = element.GetBox();
-    if (!box.BlocksInput || !element.IsActive()) return nullptr;
+    // Most of a screen is pictures and labels that take no touch: their places need not be worked out.
+    if (!box.BlocksInput || (!box.IsTarget && box.Children.empty()) || !element.IsActive()) return nullptr;
     const Frame frame = outer.Child(box, pixelsPerUnit);
     if (box.Clips && !frame.Contains(point)) return nullptr;
     for (Element* child : std::views::reverse(box.Children)) {
