@@ -126,16 +126,21 @@ private:
 class MetaRepliesTarget final : public LobbyTarget {
     std::vector<std::string> Seeds() override { return Recorded(&Transcript::Replies); }
 
+    // False when a call did not ask for its reply.
     bool Run(std::string_view input) override {
         const auto replies = FromJson<std::vector<Heard>>(input);
         DeceivedGame& game = Lobby();
+        bool reached = true;
         for (const auto& [path, reply] : replies) {
             const auto call = calls.find(path);
-            game.Replace(call == calls.end() ? MetaApiOpenDailyChest : path, reply.Dump());
-            (call == calls.end() ? calls.at(MetaApiOpenDailyChest) : call->second)(game);
+            const std::string asked = call == calls.end() ? MetaApiOpenDailyChest : path;
+            game.Replace(asked, reply.Dump());
+            calls.at(asked)(game);
             game.Step();
+            reached = reached && game.Served(asked) > 0;
+            game.Forget(asked);
         }
-        return true;
+        return reached;
     }
 
     // One call for each kind of reply; any other path counts as the commonest kind.
@@ -162,7 +167,41 @@ class MetaRepliesTarget final : public LobbyTarget {
          [](DeceivedGame& game) { game.System<MetaSystem>().TakeCustomOfferReward("offer_medic"); }},
         {MetaApiOpenChest, [](DeceivedGame& game) { game.System<MetaSystem>().OpenChest({}); }},
         {MetaApiCheckDelayedBooster, [](DeceivedGame& game) { game.System<MetaSystem>().CheckDelayedBooster(); }},
-        {MetaApiGetSeasonList, [](DeceivedGame& game) { game.System<BattleSeasonSystem>().GetActiveSeason(); }}};
+        {MetaApiGetSeasonList, [](DeceivedGame& game) { game.System<BattleSeasonSystem>().GetActiveSeason(); }},
+        // The rest of what the client reads, each through its own call.
+        {MetaApiModel, [](DeceivedGame& game) { game.System<MetaSystem>().GetModel(); }},
+        {MetaApiGetServerTime, [](DeceivedGame& game) { game.System<MetaSystem>().GetServerTime(); }},
+        {MetaApiSetAttributeReward, [](DeceivedGame& game) { game.System<MetaSystem>().SetAttribute("seen", "1"); }},
+        {MetaApiGetAttributeReward, [](DeceivedGame& game) { game.System<MetaSystem>().GetAttribute("seen"); }},
+        {MetaApiSpeedUpWeapon, [](DeceivedGame& game) { game.System<MetaSystem>().SpeedUpWeapon({}); }},
+        {MetaApiEquipWeapon, [](DeceivedGame& game) { game.System<MetaSystem>().EquipWeapon({}); }},
+        {MetaApiSetWeaponSkin, [](DeceivedGame& game) { game.System<MetaSystem>().SetWeaponSkin({}, {}); }},
+        {MetaApiUpdateCustomizationActiveItems,
+         [](DeceivedGame& game) { game.System<MetaSystem>().UpdateCustomizationActiveItems({}, {}); }},
+        {MetaApiRentWeapon, [](DeceivedGame& game) { game.System<MetaSystem>().RentWeapon({}); }},
+        {MetaApiSoftPurchase, [](DeceivedGame& game) { game.System<MetaSystem>().SoftPurchase({}); }},
+        {MetaApiBattlePurchase, [](DeceivedGame& game) { game.System<MetaSystem>().PurchaseBattleItem({}); }},
+        {MetaApiBattleSoftPurchase, [](DeceivedGame& game) { game.System<MetaSystem>().BattleSoftPurchase({}, {}); }},
+        {MetaApiCheckAdvertReward, [](DeceivedGame& game) { game.System<MetaSystem>().CheckAdvert({}); }},
+        {MetaApiGetAdvertReward, [](DeceivedGame& game) { game.System<MetaSystem>().GetAdvertReward({}); }},
+        {MetaApiConfirmDelayedBooster,
+         [](DeceivedGame& game) { game.System<MetaSystem>().ConfirmDelayedBooster({}, true); }},
+        {MetaApiGetTaskList, [](DeceivedGame& game) { game.System<MetaSystem>().GetTaskList(); }},
+        {MetaApiTakeTaskReward, [](DeceivedGame& game) { game.System<MetaSystem>().TakeTaskReward({}); }},
+        {MetaApiTakeSeasonReward, [](DeceivedGame& game) { game.System<MetaSystem>().TakeSeasonReward({}, {}, 0); }},
+        {MetaApiDoubleLastBattleRewarde,
+         [](DeceivedGame& game) { game.System<MetaSystem>().DoubleLastBattleReward(); }},
+        {MetaApiTakeIndividualMarathonReward,
+         [](DeceivedGame& game) { game.System<MetaSystem>().TakeIndividualMarathonReward(0); }},
+        {MetaApiTakeContractReward, [](DeceivedGame& game) { game.System<MetaSystem>().TakeContractReward(0); }},
+        {MetaApiGetRetentionReward, [](DeceivedGame& game) { game.System<MetaSystem>().GetRetentionReward(); }},
+        {MetaApiAdvanceTask, [](DeceivedGame& game) { game.System<MetaSystem>().AdvanceTask("tutorial", 1); }},
+        {MetaApiLeagueRewardSync, [](DeceivedGame& game) { game.System<MetaSystem>().LeagueRewardSync(); }},
+        {MetaApiGetLeagueRating, [](DeceivedGame& game) { game.System<MetaSystem>().GetLeagueRating({}, 10); }},
+        {MetaApiGetActiveRatings, [](DeceivedGame& game) { game.System<MetaSystem>().GetActiveRatings(); }},
+        {MetaApiGetHistory, [](DeceivedGame& game) { game.System<MetaSystem>().GetHistory(); }},
+        {MetaApiCheckRatingReward, [](DeceivedGame& game) { game.System<MetaSystem>().CheckRatingReward(); }},
+        {MetaApiGetSelfBattleModel, [](DeceivedGame& game) { game.System<MetaSystem>().GetSelfBattleModel(); }}};
 };
 
 // Events for the friends' and groups' listeners. An input that is no list of events is one raw frame.
