@@ -5,6 +5,7 @@
 #include "client/core/content/content_system.h"
 #include "client/core/content/settings_content.h"
 #include "client/core/localization/localization_system.h"
+#include "client/core/persistence/persistence_system.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/feature_rules.h"
@@ -23,6 +24,32 @@ Task<MetaUniversalResponse> TakeOncePaid(Task<Payment> payment, MetaSystem* meta
     co_return co_await (paid.Success() ? metaSystem->TakeCustomOfferReward(offerId) : Refuse(paid.error));
 }
 
+// Set while a payment for the offer may have reached the server without the offer being handed over.
+constexpr char UnfinishedPaymentKey[] = "unfinishedOfferPayment_";
+// The server's answer to taking an offer that is not paid for.
+constexpr int NotPaidCode = 402;
+
+// A payment that reached the server, whose offer was then not handed over (the game stopped between the two, or the
+// taking failed), is not made again: the offer is asked for first, and only a refusal for want of payment leads to the
+// store.
+Task<MetaUniversalResponse> PayOnce(CustomOfferFactory systems, const BankItemContentDataDocument* bankItem,
+                                    std::string offerId) {
+    PersistenceSystem& persistence = *systems.persistenceSystem;
+    const std::string unfinished = UnfinishedPaymentKey + offerId;
+    if (persistence.GetData<bool>(unfinished)) {
+        const MetaUniversalResponse taken = co_await systems.metaSystem->TakeCustomOfferReward(offerId);
+        if (taken.Success()) persistence.RemoveData(unfinished);
+        if (taken.code != NotPaidCode) co_return taken;
+    }
+    // On disk before the store is asked, as a game that stops in the middle would otherwise forget it.
+    persistence.SetData(unfinished, true);
+    if (!persistence.Flush()) co_return co_await Refuse("The payment could not be noted down, so none was made.");
+    const MetaUniversalResponse taken =
+        co_await TakeOncePaid(systems.bankHardSystem->PurchaseHardItem(*bankItem, true), systems.metaSystem, offerId);
+    if (taken.Success()) persistence.RemoveData(unfinished);
+    co_return taken;
+}
+
 class HardOfferPurchaser final : public ICustomOfferPurchaser {
 public:
     HardOfferPurchaser(const CustomOfferFactory& systems, const CustomOfferContentDataDocument& offer)
@@ -30,9 +57,7 @@ public:
           offer(offer),
           bankItem(GetContent<BankItemContentDataCollection>().GetValue(offer.bankItemLink)) {}
 
-    Task<MetaUniversalResponse> Confirm() override {
-        return TakeOncePaid(systems.bankHardSystem->PurchaseHardItem(bankItem, true), systems.metaSystem, offer._id);
-    }
+    Task<MetaUniversalResponse> Confirm() override { return PayOnce(systems, &bankItem, offer._id); }
     // The store's texts are shown inside the offer's tagged text, so a tag in them is drawn as it stands.
     std::string GetPrice() const override { return engine::ui::EscapeTags(PriceTimes(1)); }
     std::string GetOldPrice() const override {
@@ -96,7 +121,7 @@ CustomOfferState CustomOfferModel::GetState() const {
 
 void CustomOfferSystem::Init(IGameSystemLocator& locator) {
     offerFactory = {&locator.GetSystem<BankHardSystem>(), &locator.GetSystem<MetaModel>(),
-                    &locator.GetSystem<MetaSystem>()};
+                    &locator.GetSystem<MetaSystem>(), &locator.GetSystem<PersistenceSystem>()};
 }
 
 Task<std::vector<CustomOfferModel>> CustomOfferSystem::GetCustomOfferList() {

@@ -28,6 +28,7 @@ struct CustomOfferFactory {
     BankHardSystem* bankHardSystem = nullptr;
     MetaModel* metaModel = nullptr;
     MetaSystem* metaSystem = nullptr;
+    PersistenceSystem* persistenceSystem = nullptr;
 
     // Throws for an unknown offer or kind.
     std::unique_ptr<ICustomOfferPurchaser> GetPurchaser(const std::string& customOfferId) const;

@@ -11,6 +11,7 @@
 #include "sdk/local/local_sign_in.h"
 #include "sdk/local/local_store.h"
 #include "sdk/local/local_videos.h"
+#include "sdk/local/outside_records.h"
 #include "tests/support/meta_player.h"
 
 namespace Tavrin::Ostra::Client {
@@ -105,6 +106,27 @@ TEST_F(StoreTest, CustomOffersAreBoughtOnceAndComeBackWithTheNextPeriod) {
     EXPECT_THAT(taken, testing::Each(testing::Property(&CustomOfferModel::GetState, CustomOfferState::Bought)));
     Wait((taken.at(0).ResetTime - Get<TimeSystem>().GetCurrentServerTime()) * 1ms + 1min);
     EXPECT_EQ(Await(offers.GetCustomOfferList()).at(0).GetState(), CustomOfferState::CanBuy);
+}
+
+// Whether the taking was refused or the game stopped before it: the store is not paid twice for one offer.
+TEST_F(StoreTest, AnOfferPaidForButNotHandedOverIsTakenNextTimeWithoutPayingAgain) {
+    GivenARichVeteran();
+    const int before = Gold();
+    auto& offers = Get<CustomOfferSystem>();
+    server.Disturb("/api/take_custom_offer_reward", {.Status = 500});
+    ExpectCode(500, offers.Confirm("offer_starter"));
+    Restart();
+    EXPECT_EQ(Await(offers.GetCustomOfferList()).at(0).GetState(), CustomOfferState::CanBuy);
+
+    ExpectCode(200, offers.Confirm("offer_starter"));
+    EXPECT_EQ(server.RequestCount(sdk::PurchaseReportPath), 1);
+    EXPECT_EQ(Gold(), before + 400);
+    ExpectBalancesMatchTheServer();
+    // Then the next period's is paid for as usual.
+    const auto listed = Await(offers.GetCustomOfferList());
+    Wait((listed.at(0).ResetTime - Get<TimeSystem>().GetCurrentServerTime()) * 1ms + 1min);
+    ExpectCode(200, offers.Confirm("offer_starter"));
+    EXPECT_EQ(server.RequestCount(sdk::PurchaseReportPath), 2);
 }
 
 TEST_F(StoreTest, TheDelayedBoosterPaysTheMissedBonusAndItsLevels) {

@@ -1,10 +1,14 @@
 // A client that buys, takes rewards and changes its settings without pause, and its server, each a process that is
 // killed at random. The seed fixes who is killed and after how long; where that finds the victim is up to the machine.
-// Every purchase and reward trades at fixed rates, so what the account holds is always worth the same, counted in
-// silver: a payment taken twice, a purchase or reward given twice, or one half of a trade lost, changes that worth.
+// What the account holds is counted in silver. A trade at the shops keeps that worth; a reward adds what its content
+// says, and the server's books say which rewards were taken; a pack of gold bought for real money adds its gold, and
+// the client says how many it paid for and how many it was given. So a payment taken twice, a purchase or reward given
+// twice, or one half of a trade lost, shows in the worth. While the server is down its books are settled: what was
+// taken is counted and made takeable again, so that the next client can take it once more.
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <thread>
 
 #include "client/app/game_entry_point.h"
@@ -12,9 +16,22 @@
 #include "client/core/state_machine/game_constants.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/time_system.h"
 #include "client/meta_features/arsenal/consumable_system.h"
+#include "client/meta_features/progression/battle_season_system.h"
+#include "client/meta_features/progression/chest_system.h"
+#include "client/meta_features/progression/contract_system.h"
+#include "client/meta_features/progression/individual_marathon_system.h"
+#include "client/meta_features/progression/marathon_system.h"
+#include "client/meta_features/progression/task_system.h"
+#include "client/meta_features/store/bank_hard_system.h"
 #include "client/meta_features/store/bank_soft_system.h"
+#include "client/meta_features/store/custom_offer_system.h"
+#include "engine/data/json.h"
 #include "engine/device/key_value_store.h"
+#include "local_server/meta/progress.h"
+#include "sdk/local/local_backend.h"
+#include "sdk/local/outside_records.h"
 #include "tests/support/child_program.h"
 #include "tests/support/real_content.h"
 #include "tests/tools/soak/soak.h"
@@ -23,16 +40,29 @@ namespace Tavrin::Ostra::Client {
 
 namespace {
 
-constexpr int Kills = 20;
+constexpr int Kills = 60;
 constexpr int Fortune = 100'000'000;
 constexpr int GoldFortune = 1'000'000;
 constexpr int Adverts = 100'000;
 constexpr char Grenades[] = "consumable_grenade";
 constexpr char Medkits[] = "consumable_medkit";
+constexpr char Armor[] = "consumable_armor";
+// Gold for real money, the pass for gold, and the offer and the contract for real money.
+constexpr char GoldPack[] = "bank_gold_100";
+constexpr char PremiumPass[] = "pass_premium";
+constexpr char RealMoneyOffer[] = "offer_starter";
+constexpr char Contract[] = "contract_week";
+// The lines with which the client says that it pays for a pack of gold, and that the pack was given.
+constexpr char Paying[] = "paying";
+constexpr char Paid[] = "paid";
+// And the line that says what a chest that it opened gave, in silver.
+constexpr char ChestOpened[] = "chest";
 // Gold for silver at the bank, at the rate that the worth counts gold at.
 constexpr char SilverPack[] = "store_silver_1500";
 constexpr char Advert[] = "advert_lobby";
 constexpr char Database[] = "accounts.db";
+// Where the server writes down each payment for the offer that it has believed, one a line.
+constexpr char OfferPayments[] = "offer_payments";
 
 const StoreItemContentDataDocument& StoreItem(const std::string& id) {
     return *std::ranges::find(*RealCatalog().Lists().storeitems, id, &StoreItemContentDataDocument::_id);
@@ -62,46 +92,264 @@ int& Held(LocalServer::Account& account, const char* goods) {
     return found->amount;
 }
 
-// What the account holds, counted in silver, which no purchase or reward changes.
+// What the account holds, counted in silver.
 long long Worth(LocalServer::Account& account) {
     const auto& money = account.model.money;
     return money.at(MoneyType::Silver) + 1LL * money.at(MoneyType::Gold) * GoldValue() +
            1LL * Held(account, Grenades) * ValueOf("store_grenade", "grenade") +
            1LL * Held(account, Medkits) * ValueOf("store_medkit", "medkit") +
-           1LL * account.unspentAdverts * AdvertValue();
+           1LL * Held(account, Armor) * ValueOf("store_armor", "armor") + 1LL * account.unspentAdverts * AdvertValue();
 }
 
-// Buys grenades, medkits and silver in turn, and takes an advert's reward; after each, writes how many grenades and
-// medkits it has. Dies of anything that is not whole.
+// In silver; nothing when something in it is not counted in the worth.
+std::optional<long long> ValueOf(const Products& products) {
+    long long value = 0;
+    for (const auto& [product, amount] : products) {
+        if (product == "gold") {
+            value += 1LL * amount * GoldValue();
+        } else if (product == "silver") {
+            value += amount;
+        } else if (product == "grenade" || product == "medkit" || product == "armor") {
+            value += 1LL * amount * ValueOf(("store_" + product).c_str(), product.c_str());
+        } else if (product != "experience") {
+            return std::nullopt;
+        }
+    }
+    return value;
+}
+
+bool IsCounted(const Products& products) {
+    return ValueOf(products).has_value();
+}
+
+long long Counted(const Products& products) {
+    const auto value = ValueOf(products);
+    Expect(value.has_value(), "A reward was taken that the worth does not count.");
+    return *value;
+}
+
+template <class Collection>
+const auto& Named(const std::string& id) {
+    return RealCatalog().Get<Collection>().GetValue(id);
+}
+
+const Products& DayOfMarathon(int day) {
+    const auto* found = RealCatalog().Get<IndividualMarathonContentDataCollection>().GetIndividualMarathonByIndex(day);
+    Expect(found != nullptr, "The marathon has no such day.");
+    return Named<StoreItemContentDataCollection>(found->storeItemLink).products;
+}
+
+// The least and the most that one opening of the daily chest gives, in silver.
+std::pair<long long, long long> ChestBounds() {
+    const auto& chest = Named<ChestContentDataCollection>(RealCatalog().MetaSettings().dailyChestContentId);
+    std::pair<long long, long long> bounds;
+    for (const auto& position : chest.positions) {
+        std::optional<std::pair<long long, long long>> each;
+        for (const auto& variant : position.variants) {
+            const std::string& key =
+                RealCatalog().Get<StoreProductContentDataCollection>().GetValue(variant.productId).productKey;
+            const long long least = Counted({{key, variant.minAmount}});
+            const long long most = Counted({{key, variant.maxAmount}});
+            each =
+                each ? std::pair(std::min(each->first, least), std::max(each->second, most)) : std::pair(least, most);
+        }
+        if (each) bounds = {bounds.first + each->first, bounds.second + each->second};
+    }
+    return bounds;
+}
+
+// The rewards that the soak counts and makes takeable again; the client takes only these.
+bool IsCountedTask(const UserTaskContentDataDocument& task) {
+    return task.taskCategory != TaskCategory::Cyclic && IsCounted(task.products);
+}
+
+// What the server's books say was taken since they were last settled, worth in silver; each is made takeable again.
+long long SettleRewards(const LocalServer::UserCall& user, std::map<std::string, int>& tally) {
+    long long taken = 0;
+    for (const UserTaskContentDataDocument& task : *RealCatalog().Lists().usertaskitems) {
+        if (!IsCountedTask(task)) continue;
+        LocalServer::TaskProgress& progress = LocalServer::ProgressOf(user, task);
+        if (progress.collected) taken += Counted(task.products), ++tally["task"];
+        progress = {task.count, false};
+    }
+    for (const auto& season : *RealCatalog().Lists().battleseasons) {
+        auto& passes = LocalServer::SeasonProgress(user, season).passes;
+        for (auto& pass : passes) {
+            const auto& positions = Named<BattlePassContentDataCollection>(pass.contentId).passItems;
+            for (const int index : std::exchange(pass.rewards, {}))
+                taken += Counted(positions.at(index).products), ++tally["season"];
+        }
+        // The premium pass is sold again, for gold.
+        const auto premium = std::ranges::find(passes, PremiumPass, &MetaSeasonsListResponse::BattlePass::contentId);
+        if (premium == passes.end()) continue;
+        taken += Named<StoreItemContentDataCollection>("store_pass_premium").prices.at(MoneyType::Gold) * GoldValue();
+        passes.erase(premium);
+        ++tally["pass"];
+    }
+    for (auto& [id, run] : user.User.marathonDaysTaken) {
+        const auto& days = Named<MarathonContentDataCollection>(id).rewards;
+        for (const int day : std::exchange(run.state, {}))
+            taken += Counted(days.at(day).products), ++tally["daily marathon"];
+    }
+    auto& marathon = user.Model.individualMarathon;
+    for (const int day : std::exchange(marathon.indices, {})) taken += Counted(DayOfMarathon(day)), ++tally["marathon"];
+    if (auto& contract = user.Model.currentContract) {
+        const auto& terms = Named<ContractContentDataCollection>(contract->contentId);
+        for (const int index : contract->indices) {
+            taken += 1LL * (index == ContractSystem::InitialRewardIndex ? terms.startAmount : terms.dailyAmount) *
+                     GoldValue();
+            ++tally["contract day"];
+        }
+        contract.reset();
+        ++tally["contract"];
+    }
+    // Its opening is free again; what it gave is in the client's reports, or else within its bounds.
+    if (auto& chest = user.Model.dailyChest) tally["daily chest"] += std::exchange(chest, std::nullopt)->useCounter;
+    const auto& offer = Named<CustomOfferContentDataCollection>(RealMoneyOffer);
+    LocalServer::OfferStage& stage = LocalServer::StageOf(user, offer);
+    if (stage == LocalServer::OfferStage::Taken) {
+        taken += Counted(offer.products);
+        stage = LocalServer::OfferStage::Open;
+        ++tally["offer"];
+    }
+    return taken;
+}
+
+// Buys in turn grenades, medkits, silver, a pack of gold and the premium pass, takes an advert's reward, a task's, a
+// season's, the two marathons' and the contract's, and buys the offer and the contract that are sold for real money;
+// after each, writes how many grenades and medkits it has. Dies of anything that is not whole.
 class Shopper final : public LoopTest {
 public:
-    explicit Shopper(const std::filesystem::path& folder) : game(folder) {}
+    Shopper(const std::filesystem::path& folder, int firstTurn)
+        : game(folder), channel(STDIN_FILENO), turn(firstTurn) {}
 
     void Shop() {
         const auto isInLobby = [this] { return game.StateMachine().CurrentStateType() == GameStateType::Meta; };
         Expect(StepUntil(isInLobby, 60s), "The client did not get into its account again.");
+        // The store's payment sheet says yes at once.
+        Loop::Service<sdk::LocalBackend>().ScriptedOutcome = sdk::Outcome::Succeeded;
         auto& consumables = System<ConsumableSystem>();
-        int turn = 0;
-        for (LineChannel channel(STDIN_FILENO); !channel.IsClosed(); channel.Read()) {
+        constexpr std::array turns{&Shopper::BuyGrenades,     &Shopper::BuyMedkits,
+                                   &Shopper::BuySilver,       &Shopper::BuyGold,
+                                   &Shopper::TakeAdvert,      &Shopper::TakeTask,
+                                   &Shopper::BuyPass,         &Shopper::TakeSeason,
+                                   &Shopper::TakeMarathonDay, &Shopper::TakeDailyMarathonDay,
+                                   &Shopper::OpenDailyChest,  &Shopper::BuyOffer,
+                                   &Shopper::BuyContract,     &Shopper::TakeContractDay};
+        for (; !channel.IsClosed(); channel.Read()) {
             ChangeSettings();
-            switch (turn++ % 4) {
-                case 0:
-                    Await(consumables.BuyConsumable(ConsumableType::Grenade));
-                    break;
-                case 1:
-                    Await(consumables.BuyConsumable(ConsumableType::Medkit));
-                    break;
-                case 2:
-                    Await(System<BankSoftSystem>().PurchaseSoftItem(StoreItem(SilverPack)));
-                    break;
-                default:
-                    Await(System<MetaSystem>().GetAdvertReward(Advert));
-                    break;
-            }
+            (this->*turns[turn++ % turns.size()])();
             Step();
             channel.Write(fmt::format("{} {}", consumables.GetConsumable(ConsumableType::Grenade)->Amount.Get(),
                                       consumables.GetConsumable(ConsumableType::Medkit)->Amount.Get()));
-            for (const std::string& error : TakeErrors()) Fail("Logged: " + error);
+            for (const std::string& error : TakeErrors()) {
+                // A client that stopped while it paid for the offer asks for the offer first, and hears that the
+                // payment never arrived.
+                if (!error.ends_with("The offer is not paid for")) Fail("Logged: " + error);
+            }
+        }
+    }
+
+private:
+    void BuyGrenades() { Await(System<ConsumableSystem>().BuyConsumable(ConsumableType::Grenade)); }
+    void BuyMedkits() { Await(System<ConsumableSystem>().BuyConsumable(ConsumableType::Medkit)); }
+    void BuySilver() { Await(System<BankSoftSystem>().PurchaseSoftItem(StoreItem(SilverPack))); }
+    void TakeAdvert() { Await(System<MetaSystem>().GetAdvertReward(Advert)); }
+
+    void BuyGold() {
+        channel.Write(Paying);
+        const auto& pack = RealCatalog().Get<BankItemContentDataCollection>().GetValue(GoldPack);
+        if (Await(System<BankHardSystem>().PurchaseHardItem(pack, false), 60s).Success()) channel.Write(Paid);
+    }
+
+    void TakeTask() {
+        for (const TaskData& task : Await(System<TaskSystem>().GetTaskList(), 60s)) {
+            if (task.ServerData().status != MetaTaskListResponse::Task::Status::Completed ||
+                !IsCountedTask(task.Content()))
+                continue;
+            Await(System<TaskSystem>().TakeTaskReward(task.ServerData()), 60s);
+            return;
+        }
+    }
+
+    std::optional<BattleSeasonModel> Season() { return Await(System<BattleSeasonSystem>().GetActiveSeason(), 60s); }
+
+    void BuyPass() {
+        const auto season = Season();
+        if (season && !season->premiumBattlePass().IsBought)
+            Await(System<BattleSeasonSystem>().BuyBattlePass(season->premiumBattlePass()), 60s);
+    }
+
+    void TakeSeason() {
+        const auto season = Season();
+        if (!season) return;
+        auto& seasons = System<BattleSeasonSystem>();
+        for (const BattlePassModel& pass : season->BattlePasses) {
+            for (const BattlePassPosition& position : pass.Positions) {
+                if (!seasons.CanTakeSeasonReward(position) || !IsCounted(position.ContentItem.products)) continue;
+                Await(seasons.TakeSeasonReward(position), 60s);
+                return;
+            }
+        }
+    }
+
+    void TakeMarathonDay() {
+        auto& marathon = System<IndividualMarathonSystem>();
+        const int today = marathon.GetDaysPassedSinceMarathonStart();
+        if (marathon.IsMarathonAvailable() && marathon.CanTakeRewardDirectly(today) && IsCounted(DayOfMarathon(today)))
+            Await(marathon.TakeRewardDirectly(today), 60s);
+    }
+
+    void TakeDailyMarathonDay() {
+        auto& marathon = System<MarathonSystem>();
+        if (!marathon.IsMarathonRewardable()) return;
+        const int today = marathon.GetDaysPassedSinceMarathonStart();
+        if (!marathon.CheckTaken(today) && marathon.CheckCurrent(today)) Await(marathon.TakeReward(today), 60s);
+    }
+
+    // Only the free one, so that its worth is all that the opening changes.
+    void OpenDailyChest() {
+        auto& chests = System<ChestSystem>();
+        const auto& model = System<MetaModel>().DailyChestModel;
+        if (model.GetState(System<TimeSystem>().GetCurrentServerTime()) != DailyChestModel::DailyChestState::Available)
+            return;
+        const long long before = HeldWorth();
+        if (Await(chests.OpenDailyChest(), 60s).Success()) {
+            Step();
+            channel.Write(fmt::format("{} {}", ChestOpened, HeldWorth() - before));
+        }
+    }
+
+    // What the client's model holds, counted as the server's worth counts it.
+    long long HeldWorth() {
+        const MetaModel& model = System<MetaModel>();
+        auto& consumables = System<ConsumableSystem>();
+        return model.GetMoneyAmount(MoneyType::Silver) + 1LL * model.GetMoneyAmount(MoneyType::Gold) * GoldValue() +
+               1LL * consumables.GetConsumable(ConsumableType::Grenade)->Amount.Get() *
+                   ValueOf("store_grenade", "grenade") +
+               1LL * consumables.GetConsumable(ConsumableType::Medkit)->Amount.Get() *
+                   ValueOf("store_medkit", "medkit") +
+               1LL * consumables.GetConsumable(ConsumableType::Armor)->Amount.Get() * ValueOf("store_armor", "armor");
+    }
+
+    void BuyOffer() {
+        auto& offers = System<CustomOfferSystem>();
+        for (const CustomOfferModel& offer : Await(offers.GetCustomOfferList(), 60s)) {
+            if (offer.ContentId == RealMoneyOffer && !offer.IsBought) Await(offers.Confirm(offer.ContentId), 60s);
+        }
+    }
+
+    void BuyContract() {
+        auto& contracts = System<ContractSystem>();
+        if (!contracts.IsContractValid())
+            Await(contracts.BuyContract(RealCatalog().Get<ContractContentDataCollection>().GetValue(Contract)), 60s);
+    }
+
+    void TakeContractDay() {
+        auto& contracts = System<ContractSystem>();
+        if (!contracts.IsContractValid()) return;
+        for (const int index : {ContractSystem::InitialRewardIndex, contracts.GetPassedDays()}) {
+            if (contracts.CanTakeRewardDirectly(index)) return void(Await(contracts.TakeRewardDirectly(index), 60s));
         }
     }
 
@@ -125,6 +373,8 @@ private:
     void TestBody() override {}
 
     GameEntryPoint game;
+    LineChannel channel;
+    std::size_t turn;
 };
 
 class Killer final : public SoakGame {
@@ -135,7 +385,9 @@ public:
         OpenAccount();
         for (int kill = 0; kill < Kills; ++kill) {
             if (!host) StartServer();
-            if (!shopper) shopper.emplace(Command("shopper"));
+            // Each client begins where the last left off, so that every kind of trade meets its kills.
+            if (!shopper)
+                shopper.emplace(std::vector<std::string>{"soak", "shopper", dataFolder.Path, std::to_string(trades)});
             AwaitPurchase();
             std::this_thread::sleep_for(Dice.Roll(0, 100'000) * 1us);
             Listen();
@@ -147,11 +399,26 @@ public:
         }
         host.reset();
         CheckAccount();
-        return fmt::format("{} kills in {} purchases and rewards, {} grenades and {} medkits bought", Kills, trades,
-                           confirmed.first, confirmed.second);
+        return fmt::format(
+            "{} kills in {} purchases and rewards, {} grenades and {} medkits held, {} packs of gold paid for; taken, "
+            "worth {} silver: {}",
+            Kills, trades, confirmed.first, confirmed.second, packsPaidFor, rewards, Tally());
     }
 
 private:
+    int OfferPaymentsBelieved() const {
+        std::ifstream payments(dataFolder.Path / OfferPayments);
+        int count = 0;
+        for (std::string line; std::getline(payments, line);) ++count;
+        return count;
+    }
+
+    std::string Tally() const {
+        std::vector<std::string> kinds;
+        for (const auto& [kind, count] : tally) kinds.push_back(fmt::format("{} {}", count, kind));
+        return fmt::format("{}", fmt::join(kinds, ", "));
+    }
+
     std::vector<std::string> Command(const char* role) const { return {"soak", role, dataFolder.Path}; }
 
     void StartServer() {
@@ -168,26 +435,52 @@ private:
         Quit();
         Loop::Service<KeyValueStore>().Save();
         host.reset();
-        WithAccount([this](LocalServer::Account& account) {
+        Settle([this](const LocalServer::UserCall& user) {
+            LocalServer::Account& account = user.User;
+            const auto& last = RealCatalog().Lists().levels->back();
+            account.model.level = last.level;
+            account.model.experience = last.exp;
             account.model.money[MoneyType::Silver] = Fortune;
             account.model.money[MoneyType::Gold] = GoldFortune;
-            Held(account, Grenades) = 0;
-            Held(account, Medkits) = 0;
+            for (const char* goods : {Grenades, Medkits, Armor}) {
+                auto& held = account.model.arsenal.consumables;
+                if (std::ranges::find(held, goods, &MetaModelResponse::Consumable::contentId) == held.end())
+                    held.push_back({.contentId = goods});
+                Held(account, goods) = 0;
+            }
             account.unspentAdverts = Adverts;
+            // Today is a day of the marathon, not its first; the season's every stage is reached.
+            account.model.individualMarathon = {user.Now - 2 * LocalServer::DayMs, {}};
+            for (const auto& season : *RealCatalog().Lists().battleseasons)
+                LocalServer::SeasonProgress(user, season).progress = 100'000;
+            std::map<std::string, int> none;
+            SettleRewards(user, none);
             worth = Worth(account);
         });
     }
 
-    void WithAccount(const std::function<void(LocalServer::Account&)>& use) const {
-        LocalServer::AccountStore store(dataFolder.Path / Database);
-        LocalServer::Transaction transaction(store);
-        Expect(transaction.LeagueLeaders("", 2).size() == 1, "There is not exactly one account.");
-        use(*transaction.Newest());
-        transaction.Commit();
+    // On the stopped server's database, with its own rules.
+    void Settle(const std::function<void(const LocalServer::UserCall&)>& use) const {
+        LocalServer::ServerClock clock;
+        clock.Set(TestServer::StartTime);
+        LocalServer::Server books(RealCatalog(), clock, {.Database = dataFolder.Path / Database});
+        books.Meta().Transact([&](const LocalServer::Call& call) {
+            Expect(call.Accounts.LeagueLeaders("", 2).size() == 1, "There is not exactly one account.");
+            use({call, *call.Accounts.Newest()});
+        });
     }
 
     void Listen() {
         for (const std::string& line : shopper->Read()) {
+            if (line == Paying || line == Paid) {
+                ++(line == Paying ? packsPaidFor : packsGiven);
+                continue;
+            }
+            if (long long gift = 0; std::sscanf(line.c_str(), "chest %lld", &gift) == 1) {
+                chestGifts += gift;
+                ++chestsSeen;
+                continue;
+            }
             std::pair<int, int> held;
             Expect(std::sscanf(line.c_str(), "%d %d", &held.first, &held.second) == 2, "The client says: " + line);
             Expect(held.first >= confirmed.first && held.second >= confirmed.second,
@@ -206,14 +499,33 @@ private:
         }
     }
 
-    void CheckAccount() const {
-        WithAccount([this](LocalServer::Account& account) {
+    void CheckAccount() {
+        Settle([this](const LocalServer::UserCall& user) {
+            LocalServer::Account& account = user.User;
             Expect(Held(account, Grenades) >= confirmed.first && Held(account, Medkits) >= confirmed.second,
                    "A purchase that the server had confirmed is lost.");
-            Expect(Worth(account) == worth,
-                   fmt::format("The account is worth {} silver, not {}: something was paid for or given twice, or "
-                               "only in part.",
-                               Worth(account), worth));
+            rewards += SettleRewards(user, tally);
+            // The offer is paid for once for each time it was handed over, and once more if it waits to be.
+            const bool waits = LocalServer::StageOf(user, Named<CustomOfferContentDataCollection>(RealMoneyOffer)) ==
+                               LocalServer::OfferStage::Paid;
+            Expect(OfferPaymentsBelieved() <= tally["offer"] + (waits ? 1 : 0),
+                   fmt::format("The offer was paid for {} times and handed over {} times{}.", OfferPaymentsBelieved(),
+                               tally["offer"], waits ? ", and waits once more" : ""));
+            // A pack that was paid for and not yet handed over is the player's all the same.
+            const long long pack = Counted(Named<BankItemContentDataCollection>(GoldPack).products);
+            const long long pending = std::ranges::count(account.paidBankItems, GoldPack) * pack;
+            // The chests that the client opened without saying what they gave gave something within their bounds.
+            const long long unsaid = tally["daily chest"] - chestsSeen;
+            const auto [least, most] = ChestBounds();
+            const long long rest = Worth(account) + pending - worth - rewards - chestGifts;
+            bool fits = false;
+            for (long long packs = packsGiven; packs <= packsPaidFor && !fits; ++packs)
+                fits = rest - packs * pack >= unsaid * least && rest - packs * pack <= unsaid * most;
+            Expect(unsaid >= 0 && fits,
+                   fmt::format("The account is worth {} silver, not {} and the rewards taken ({}), the chests opened "
+                               "({}, {} of them unsaid) and from {} to {} packs of gold: something was paid for or "
+                               "given twice, or only in part.",
+                               Worth(account) + pending, worth, rewards, chestGifts, unsaid, packsGiven, packsPaidFor));
         });
     }
 
@@ -221,7 +533,13 @@ private:
     std::optional<ChildProgram> shopper;
     std::pair<int, int> confirmed;
     int trades = 0;
+    int packsPaidFor = 0;
+    int packsGiven = 0;
     long long worth = 0;
+    long long rewards = 0;             // Their worth, of those taken so far.
+    std::map<std::string, int> tally;  // How many of each kind were taken.
+    long long chestGifts = 0;          // As the client said.
+    int chestsSeen = 0;
 };
 
 }  // namespace
@@ -233,14 +551,29 @@ std::string SoakKills(unsigned seed) {
 void RunServer(const std::filesystem::path& folder) {
     LocalServer::ServerClock clock;
     clock.Set(TestServer::StartTime);
-    const auto port = static_cast<std::uint16_t>(GameConstants::Load(folder / "settings.json").MasterPort);
-    const LocalServer::Server server(RealCatalog(), clock, {.Database = folder / Database, .Port = port});
+    const GameConstants settings = GameConstants::Load(folder / "settings.json");
+    const std::string offerSku =
+        Named<BankItemContentDataCollection>(Named<CustomOfferContentDataCollection>(RealMoneyOffer).bankItemLink)
+            .bundle_id;
+    std::ofstream payments(folder / OfferPayments, std::ios::app);
+    const auto notePayments = [&](const LocalServer::HttpRequest& request, LocalServer::MetaService& meta) {
+        LocalServer::HttpReply reply = meta.Answer(request);
+        if (request.Path == sdk::PurchaseReportPath && reply.Status == 200 &&
+            FromJson<sdk::PurchaseReport>(request.Body).sku == offerSku)
+            payments << "paid" << std::endl;
+        return reply;
+    };
+    const LocalServer::Server server(RealCatalog(), clock,
+                                     {.Database = folder / Database,
+                                      .Port = static_cast<std::uint16_t>(settings.MasterPort),
+                                      .OutsideSecret = settings.OutsideReportSecret,
+                                      .Interceptor = notePayments});
     LineChannel channel(STDIN_FILENO);
     for (channel.Write("serving"); !channel.IsClosed(); channel.Read()) std::this_thread::sleep_for(50ms);
 }
 
-void RunShopper(const std::filesystem::path& folder) {
-    Shopper(folder).Shop();
+void RunShopper(const std::filesystem::path& folder, int firstTurn) {
+    Shopper(folder, firstTurn).Shop();
 }
 
 }  // namespace Tavrin::Ostra::Client

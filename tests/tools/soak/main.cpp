@@ -21,7 +21,8 @@ struct Part {
 const std::map<std::string, Part> Parts{{"battles", {SoakBattles, 180s}},
                                         {"monkey", {SoakMonkey, 240s}},
                                         {"kills", {SoakKills, 180s}},
-                                        {"windows", {SoakWindows, 120s}}};
+                                        {"windows", {SoakWindows, 120s}},
+                                        {"groups", {SoakGroups, 180s}}};
 
 std::string partName;
 unsigned roundSeed = 0;
@@ -52,11 +53,16 @@ bool Play(const Part& part, std::optional<int> rounds) {
 }
 
 int Run(const std::vector<std::string>& words) {
-    if (words.size() == 2 && (words[0] == "server" || words[0] == "shopper")) {
-        (words[0] == "server" ? RunServer : RunShopper)(words[1]);
+    if (words.size() == 2 && words[0] == "server") {
+        RunServer(words[1]);
         return 0;
     }
-    if (words.size() < 2 || !Parts.contains(words[0])) Fail("usage: soak battles|monkey|kills|windows SEED [ROUNDS]");
+    if (words.size() == 3 && words[0] == "shopper") {
+        RunShopper(words[1], std::stoi(words[2]));
+        return 0;
+    }
+    if (words.size() < 2 || !Parts.contains(words[0]))
+        Fail("usage: soak battles|monkey|kills|windows|groups SEED [ROUNDS]");
     partName = words[0];
     roundSeed = std::stoul(words[1]);
     return Play(Parts.at(partName), words.size() > 2 ? std::optional(std::stoi(words[2])) : std::nullopt) ? 0 : 1;

@@ -15,13 +15,17 @@
 #include "client/meta_client/meta_package.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_shared/account/ui_nickname_window.h"
+#include "client/ui_shared/front_door/ui_entry_point_window.h"
+#include "client/ui_social/adverts/ui_advert_popup_window.h"
 #include "engine/app/window.h"
 #include "engine/data/enum_names.h"
+#include "engine/data/json.h"
 #include "engine/device/device.h"
 #include "engine/device/key_value_store.h"
 #include "engine/physics/collider.h"
 #include "engine/reactive/timers.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/widgets/toggle.h"
 #include "local_server/meta/ledger.h"
 #include "local_server/meta/progress.h"
 #include "tests/support/battle_outcome.h"
@@ -55,13 +59,30 @@ const std::map<std::string_view, Path, std::less<>> Parents{
     {"BattleSeasonBuyWindow", {"BattleSeasonWindow"}},
     {"InviteFriendWindow", {"FriendsWindow"}},
     {"GroupsManagementWindow", {"GroupsWindow"}},
-    {"NicknameWindow", {"ProfileWindow_General"}}};
+    {"NicknameWindow", {"ProfileWindow_General"}},
+    {"ChooseAccountWindow", {"ProfileWindow_Account"}}};
 
-// Windows that the bench does not time, opened as their controls open them.
+// The social login of this device, which the other account of a rich veteran holds already.
+constexpr char SocialIdentity[] = "soak-social-identity";
+
+// Windows that the bench does not time, opened as their controls open them; no control opens the first two.
 std::vector<WindowOpening> Openings(IGameSystemLocator& locator) {
     std::vector<WindowOpening> openings = WindowOpenings(locator);
     openings.push_back(
         {"NicknameWindow", UIWindowId::NicknameWindow, [] { UIStack::Instance().Open<UINicknameWindow>(); }});
+    openings.push_back(
+        {"EntryPointWindow", UIWindowId::EntryPointWindow, [] { UIStack::Instance().Open<UIEntryPointWindow>(); }});
+    openings.push_back({"AdvertRewardWindow", UIWindowId::AdvertRewardWindow, [] {
+                            MetaRewardResponse reward;
+                            reward.money[MoneyType::Gold] = 5;
+                            UIStack::Instance().Open<UIAdvertRewardWindow>(reward);
+                        }});
+    // Binding the social login that another account holds asks which account to keep.
+    openings.push_back({"ChooseAccountWindow", UIWindowId::ChooseAccountWindow, [] {
+                            auto* toggle = dynamic_cast<ui::Toggle*>(Testing::TryFindShown("fbToggle"));
+                            Expect(toggle != nullptr, "The account tab has no social toggle.");
+                            toggle->IsOn.Set(true);
+                        }});
     return openings;
 }
 
@@ -111,10 +132,26 @@ private:
         return fmt::format("{} of {} windows seen (not {})", seen.size(), windows.size(), fmt::join(unseen, ", "));
     }
 
-    // Every feature open, money for everything, a chest to open, a season's rewards and adverts to take.
+    // Every feature open, money for everything, a chest to open, a season's rewards and adverts to take; and another
+    // account, as rich, that holds the social login of this device.
     void MakeRichVeteran() {
-        server.Running().Meta().Transact([](const LocalServer::Call& call) {
-            const LocalServer::UserCall user(call, *call.Accounts.Newest());
+        const int index = System<MetaModel>().Index;
+        const auto other = Json::Parse(server.Running().Meta().Answer({"/api/register", "", "{}"}).Body);
+        const int otherIndex = server.Stored().model.index;
+        Expect(!other["userId"].AsString().empty() && otherIndex != index, "The other account was not made.");
+        server.Edit([](LocalServer::Account& account) { account.model.facebook = SocialIdentity; }, otherIndex);
+        Loop::Service<KeyValueStore>().SetString("localSocialIdentity", SocialIdentity);
+        for (const int each : {index, otherIndex}) Enrich(each);
+        System<RecoverySystem>().Reset();
+        WaitForState(GameStateType::Meta);
+        monkey.Shunned = "battleButton";
+        Romp(Dice.Roll(50, 300));
+        FindTheWayOut();
+    }
+
+    void Enrich(int index) {
+        server.Running().Meta().Transact([index](const LocalServer::Call& call) {
+            const LocalServer::UserCall user(call, *call.Accounts.FindByIndex(index));
             const auto& last = call.Content.Lists().levels->back();
             user.Model.level = last.level;
             user.Model.experience = last.exp;
@@ -124,11 +161,6 @@ private:
                 LocalServer::SeasonProgress(user, season).progress = 100'000;
             user.User.unspentAdverts = 50;
         });
-        System<RecoverySystem>().Reset();
-        WaitForState(GameStateType::Meta);
-        monkey.Shunned = "battleButton";
-        Romp(Dice.Roll(50, 300));
-        FindTheWayOut();
     }
 
     // A server that asks for a newer client stops the game at its door until it is content again.
@@ -390,6 +422,10 @@ private:
     }
 
     void TryAWayOut() {
+        // The servers' window has no way back: the start that opens it goes on to loading with what was chosen, and
+        // the soak keeps the servers it has.
+        if (TopWindow() == UIWindowId::EntryPointWindow)
+            return UISystem::Instance().CloseWindow(UIWindowId::EntryPointWindow);
         for (const char* id : WaysOut) {
             const auto point = PointOf(id);
             if (!point) continue;

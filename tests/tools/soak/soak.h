@@ -1,4 +1,4 @@
-// The soak plays the game for long and unkindly. It has three parts, and each round of a part follows from one seed.
+// The soak plays the game for long and unkindly. It has five parts, and each round of a part follows from one seed.
 #pragma once
 
 #include <cstdint>
@@ -77,9 +77,10 @@ std::string SoakBattles(unsigned seed);
 std::string SoakMonkey(unsigned seed);
 std::string SoakKills(unsigned seed);
 std::string SoakWindows(unsigned seed);
+std::string SoakGroups(unsigned seed);
 
 // The two processes that SoakKills starts and kills.
 void RunServer(const std::filesystem::path& folder);
-void RunShopper(const std::filesystem::path& folder);
+void RunShopper(const std::filesystem::path& folder, int firstTurn);
 
 }  // namespace Tavrin::Ostra::Client
