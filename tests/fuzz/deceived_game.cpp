@@ -108,7 +108,9 @@ LocalServer::HttpReply DeceivedGame::Answer(const LocalServer::HttpRequest& requ
     if (!remembered.contains(request.Path)) return server.Running().Meta().Answer(request);
     const auto known = memory.find(request.Path);
     if (known != memory.end()) return known->second;
-    return memory[request.Path] = server.Running().Meta().Answer(request);
+    LocalServer::HttpReply reply = server.Running().Meta().Answer(request);
+    if (reply.Status == 200) memory[request.Path] = reply;
+    return reply;
 }
 
 void DeceivedGame::OnOpen(TextSocket& socket) {

@@ -28,7 +28,7 @@ public:
     void Forget(const std::string& path);
     // How often the client has been given what Replace last put there.
     int Served(const std::string& path);
-    // The real server's first reply to each of these is given again from then on.
+    // The real server's first successful reply to each of these is given again from then on.
     void RememberReplies(std::set<std::string> paths);
     // False when the lobby is not reached.
     bool Start(std::string_view storedFile = VeteransFile());
