@@ -53,7 +53,12 @@ void Application::Run() {
         // Stepping between frames, a frame that was drawn late still leaves the steps a whole period before the next.
         const Clock::duration period = FramePeriod(device.TargetFrameRate);
         due = std::max(due + period, Clock::now() + (device.StepBetweenFrames ? period : Clock::duration::zero()));
-        if (!device.StepBetweenFrames) std::this_thread::sleep_until(due);
+        if (!device.StepBetweenFrames) {
+            // An answer that comes before the next frame is taken in at once, so that what waits for it goes on, and
+            // asks its next question, in this pause instead of a frame later.
+            Loop::Current().Settle(due - Clock::now());
+            std::this_thread::sleep_until(due);
+        }
     }
     device.Quitting.Emit();
 }

@@ -20,6 +20,8 @@ constexpr int FirstIndex = 1001;
 constexpr int IndexLimit = 1 << 24;
 // Read beyond a rating's length, to stand in for damaged accounts.
 constexpr int SpareRows = 8;
+// The accounts kept as read, at most: a rating reads the fifty best of each figure, and the players they play with.
+constexpr std::size_t MostRead = 1024;
 
 constexpr char Schema[] = R"(
     PRAGMA journal_mode = WAL;
@@ -142,7 +144,12 @@ std::filesystem::path AccountStore::SetAside(const std::filesystem::path& file) 
     return aside;
 }
 
-Transaction::Transaction(AccountStore& store) : lock(store.mutex), database(store.database.get()) {
+void AccountStore::Remember(int index, const Read& account) {
+    if (read.size() >= MostRead && !read.contains(index)) read.clear();
+    read[index] = account;
+}
+
+Transaction::Transaction(AccountStore& store) : lock(store.mutex), store(store), database(store.database.get()) {
     Query(database, "BEGIN");
 }
 
@@ -152,9 +159,16 @@ Transaction::~Transaction() {
 
 Account* Transaction::FindByIndex(int index) {
     if (!loaded.contains(index)) {
-        const auto rows = Query(database, "SELECT document FROM accounts WHERE number = ?", {std::to_string(index)});
+        auto rows = Query(database, "SELECT document FROM accounts WHERE number = ?", {std::to_string(index)});
         if (rows.empty()) return nullptr;
-        loaded[index] = {rows.front(), FromJson<Account>(rows.front())};
+        const auto known = store.read.find(index);
+        if (known != store.read.end() && known->second.Stored == rows.front()) {
+            loaded[index] = known->second;
+        } else {
+            Account account = FromJson<Account>(rows.front());
+            loaded[index] = {std::move(rows.front()), std::move(account)};
+            store.Remember(index, loaded[index]);
+        }
     }
     return &loaded[index].Current;
 }
@@ -252,6 +266,7 @@ void Transaction::Commit() {
         Query(database, "REPLACE INTO accounts VALUES (?, ?, NULLIF(?, ''), NULLIF(?, ''), ?)",
               {std::to_string(index), model._id, model.facebook, model.google, document});
         Stand(account.Current);
+        store.Remember(index, {document, account.Current});
     }
     Query(database, "COMMIT");
 }

@@ -29,8 +29,18 @@ private:
     void FillStandings();
     static std::filesystem::path SetAside(const std::filesystem::path& file);
 
+    // An account as stored, and read: one whose document is unchanged is not read again.
+    struct Read {
+        std::string Stored;
+        Account Current;
+    };
+
+    void Remember(int index, const Read& account);
+
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
     std::mutex mutex;
+    // Guarded by the mutex, like the database.
+    std::map<int, Read> read;
 };
 
 // Holds the store to itself. Accounts are changed in place; nothing is kept unless Commit is reached.
@@ -70,12 +80,10 @@ private:
     void Stand(const Account& account);
     std::vector<Account*> Found(const std::vector<std::string>& numbers, int limit);
 
-    struct Loaded {
-        std::string Stored;
-        Account Current;
-    };
+    using Loaded = AccountStore::Read;
 
     std::scoped_lock<std::mutex> lock;
+    AccountStore& store;
     sqlite3* database;
     std::map<int, Loaded> loaded;
     std::set<int> unreadable;

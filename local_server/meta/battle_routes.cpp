@@ -79,7 +79,7 @@ void AddBattleRoutes(Routes& routes) {
     routes.Add(MetaApiBattleResult, GetBattleResult);
     routes.Add(MetaApiAfterBattleSync, AfterBattleSync);
     routes.Add(MetaApiDoubleLastBattleRewarde, DoubleLastBattleReward);
-    routes.Add(MetaApiGetHistory, GetHistory);
+    routes.AddReading(MetaApiGetHistory, GetHistory);
 }
 
 }  // namespace Tavrin::Ostra::LocalServer

@@ -44,7 +44,8 @@ HttpReply MetaService::Answer(const HttpRequest& request) {
         const Json body = Routes::ParseObject(request.Body);
 
         HttpReply reply;
-        Transact([&](const Call& call) { reply.Body = handler(call, request.Token, body); });
+        Transact([&](const Call& call) { reply.Body = handler(call, request.Token, body); },
+                 !routes->OnlyReads(request.Path));
         return reply;
     } catch (const Refusal& refusal) {
         return {static_cast<int>(refusal.Code), refusal.what()};
@@ -76,10 +77,10 @@ bool MetaService::Registrations::Admit(const std::string& from, std::int64_t now
     return true;
 }
 
-void MetaService::Transact(const std::function<void(const Call&)>& action) {
+void MetaService::Transact(const std::function<void(const Call&)>& action, bool keep) {
     Transaction transaction(store);
     action({catalog, announcement, transaction, dice, clock.Now(), outsideSecret});
-    transaction.Commit();
+    if (keep) transaction.Commit();
 }
 
 void MetaService::TransactAs(int userIndex, const std::function<void(const UserCall&)>& action) {

@@ -26,8 +26,8 @@ public:
     // Every path that Answer serves.
     std::vector<std::string> Paths() const;
 
-    // What the action changes is kept unless it throws.
-    void Transact(const std::function<void(const Call&)>& action);
+    // What the action changes is kept unless it throws, or unless `keep` is false, for one that only reads.
+    void Transact(const std::function<void(const Call&)>& action, bool keep = true);
     // Refuses an index that no account has.
     void TransactAs(int userIndex, const std::function<void(const UserCall&)>& action);
 

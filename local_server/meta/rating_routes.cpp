@@ -102,8 +102,8 @@ MetaCheckRatingRewardResponse CheckRatingReward(const UserCall& call) {
 
 void AddRatingRoutes(Routes& routes) {
     routes.Add(MetaApiLeagueRewardSync, LeagueRewardSync);
-    routes.Add(MetaApiGetLeagueRating, GetLeagueRating);
-    routes.Add(MetaApiGetActiveRatings, GetActiveRatings);
+    routes.AddReading(MetaApiGetLeagueRating, GetLeagueRating);
+    routes.AddReading(MetaApiGetActiveRatings, GetActiveRatings);
     routes.Add(MetaApiCheckRatingReward, CheckRatingReward);
 }
 

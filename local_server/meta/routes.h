@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -33,7 +34,15 @@ public:
         };
     }
 
+    // For a path that only reads: the accounts it looks at are not written back, which spares writing them out.
+    template <class Reply, class Context, class... Request>
+    void AddReading(const char* path, Reply (*answer)(const Context&, const Request&...)) {
+        Add(path, answer);
+        reading.insert(path);
+    }
+
     const Handler& Find(const std::string& path) const;
+    bool OnlyReads(const std::string& path) const { return reading.contains(path); }
     std::vector<std::string> Paths() const;
 
     template <class Request>
@@ -57,6 +66,7 @@ private:
     static std::string Write(std::string text) { return text; }
 
     std::map<std::string, Handler> handlers;
+    std::set<std::string> reading;
 };
 
 void AddLoginRoutes(Routes& routes);

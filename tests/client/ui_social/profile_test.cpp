@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "client/core/content/content_system.h"
 #include "client/core/content/progression_content.h"
 #include "client/core/state_machine/game_state_machine.h"
@@ -233,6 +236,29 @@ TEST_F(Profile, LeagueRatingsPinTheUnrankedPlayerAndAFailedOneSaysSo) {
     EXPECT_TRUE(IsOpen(UIWindowId::MainWindow));
     EXPECT_FALSE(IsOpen(UIWindowId::LeagueWindow));
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
+// The ratings and the task's advance travel together: while both ratings are held back, the advance has been asked,
+// and the tabs wait for all three.
+TEST_F(Profile, LeagueAsksForBothRatingsAndTheTaskAtOnce) {
+    const int advances = server.RequestCount(MetaApiAdvanceTask);
+    const int ratings = server.RequestCount(MetaApiGetLeagueRating);
+    server.Disturb(MetaApiGetLeagueRating, {.Delay = 3s, .Times = 2});
+    UIStack::Instance().Open<UILeagueWindow>(false);
+    // Not settled, which would wait for the held replies.
+    const auto giveUp = std::chrono::steady_clock::now() + 2s;
+    while (server.RequestCount(MetaApiAdvanceTask) == advances && std::chrono::steady_clock::now() < giveUp) {
+        loop.Step(FrameTime);
+        std::this_thread::sleep_for(5ms);
+    }
+    EXPECT_EQ(server.RequestCount(MetaApiAdvanceTask), advances + 1);
+    EXPECT_EQ(server.RequestCount(MetaApiGetLeagueRating), ratings + 2);
+    EXPECT_TRUE(TryFindShown("spinner"));
+
+    WaitFor("the ratings", [] { return TryFindShown("spinner") == nullptr; });
+    finger.Tap(*FindShown("switcher").Children().at(2));
+    Step(2);
+    EXPECT_EQ(ShownRows("famePage/viewAnchor"), 1U);
 }
 
 TEST_F(Profile, RatingShowsThePrizesAndThePlayerWhoIsNotListed) {
