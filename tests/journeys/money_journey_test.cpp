@@ -229,7 +229,8 @@ TEST_F(MoneyJourney, CustomOffersFromTheLobbyWidgetAndTheRotator) {
     WaitFor("the rotator to close with nothing left", [] { return !IsOpen(UIWindowId::CustomOfferRotatorWindow); });
 }
 
-// The card holds still under a finger, so that the rotator opens on the offer that was pressed, not on the next one.
+// The card holds still under a finger, so that the rotator opens on the offer that was pressed, not on the next one,
+// and while the rotator is over it.
 TEST_F(MoneyJourney, TheOfferCardOpensTheRotatorOnTheOfferItShowedWhenPressed) {
     StartInLobby();
     SetLevel(5);
@@ -247,6 +248,13 @@ TEST_F(MoneyJourney, TheOfferCardOpensTheRotatorOnTheOfferItShowedWhenPressed) {
     WaitForWindow(UIWindowId::CustomOfferRotatorWindow);
     WaitUntilIdle();
     EXPECT_EQ(ShownText("itemsView/header"), second);
+    // Nor does the card turn under the rotator, to show another offer beside it.
+    StepFor(3500ms);
+    EXPECT_EQ(ShownText("customOfferWidget/header"), second);
+    finger.Tap("closeButton");
+    WaitForWindow(UIWindowId::MainWindow);
+    StepFor(3500ms);
+    EXPECT_EQ(ShownText("customOfferWidget/header"), first) << "it turns again";
 }
 
 TEST_F(MoneyJourney, TheLobbyCardDropsAnOfferListThatArrivesAfterItsOpeningHasEnded) {

@@ -111,11 +111,13 @@ Task<> UICustomOfferWidget::InternalInit() {
         }
     });
     viewInstance.Init(model.TimeSystem, *model.CurrentModel);
-    // Not while a finger is on the card: its press opens the rotator on the offer that it began on.
+    // Not while a finger is on the card, whose press opens the rotator on the offer that it began on, nor while a
+    // window is over the lobby, such as the rotator itself, which would show one offer over the card and another on it.
     whileShown += actionButton.Pointer().Pressed.Subscribe([this](const ui::PointerEvent&) { held = true; });
     whileShown += actionButton.Pointer().Released.Subscribe([this](const ui::PointerEvent&) { held = false; });
     whileShown += Interval(RotationPeriod).Subscribe([this] {
-        if (!held) widgetModel->SetNextIndex();
+        const UIWindowBase* const top = UISystem::Instance().GetTopMostWindow();
+        if (!held && top && top->WindowId() == UIWindowId::MainWindow) widgetModel->SetNextIndex();
     });
 }
 
