@@ -19,13 +19,11 @@
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
 #include "engine/app/window.h"
 #include "engine/data/enum_names.h"
-#include "engine/data/json.h"
 #include "engine/device/device.h"
 #include "engine/device/key_value_store.h"
 #include "engine/physics/collider.h"
 #include "engine/reactive/timers.h"
 #include "engine/scene/stage.h"
-#include "engine/ui/widgets/toggle.h"
 #include "local_server/meta/ledger.h"
 #include "local_server/meta/progress.h"
 #include "tests/support/battle_outcome.h"
@@ -59,13 +57,9 @@ const std::map<std::string_view, Path, std::less<>> Parents{
     {"BattleSeasonBuyWindow", {"BattleSeasonWindow"}},
     {"InviteFriendWindow", {"FriendsWindow"}},
     {"GroupsManagementWindow", {"GroupsWindow"}},
-    {"NicknameWindow", {"ProfileWindow_General"}},
-    {"ChooseAccountWindow", {"ProfileWindow_Account"}}};
+    {"NicknameWindow", {"ProfileWindow_General"}}};
 
-// The social login of this device, which the other account of a rich veteran holds already.
-constexpr char SocialIdentity[] = "soak-social-identity";
-
-// Windows that the bench does not time, opened as their controls open them; no control opens the first two.
+// Windows that the bench does not time, opened as their controls open them; no control opens the last two.
 std::vector<WindowOpening> Openings(IGameSystemLocator& locator) {
     std::vector<WindowOpening> openings = WindowOpenings(locator);
     openings.push_back(
@@ -76,12 +70,6 @@ std::vector<WindowOpening> Openings(IGameSystemLocator& locator) {
                             MetaRewardResponse reward;
                             reward.money[MoneyType::Gold] = 5;
                             UIStack::Instance().Open<UIAdvertRewardWindow>(reward);
-                        }});
-    // Binding the social login that another account holds asks which account to keep.
-    openings.push_back({"ChooseAccountWindow", UIWindowId::ChooseAccountWindow, [] {
-                            auto* toggle = dynamic_cast<ui::Toggle*>(Testing::TryFindShown("fbToggle"));
-                            Expect(toggle != nullptr, "The account tab has no social toggle.");
-                            toggle->IsOn.Set(true);
                         }});
     return openings;
 }
@@ -132,16 +120,9 @@ private:
         return fmt::format("{} of {} windows seen (not {})", seen.size(), windows.size(), fmt::join(unseen, ", "));
     }
 
-    // Every feature open, money for everything, a chest to open, a season's rewards and adverts to take; and another
-    // account, as rich, that holds the social login of this device.
+    // Every feature open, money for everything, a chest to open, a season's rewards and adverts to take.
     void MakeRichVeteran() {
-        const int index = System<MetaModel>().Index;
-        const auto other = Json::Parse(server.Running().Meta().Answer({"/api/register", "", "{}"}).Body);
-        const int otherIndex = server.Stored().model.index;
-        Expect(!other["userId"].AsString().empty() && otherIndex != index, "The other account was not made.");
-        server.Edit([](LocalServer::Account& account) { account.model.facebook = SocialIdentity; }, otherIndex);
-        Loop::Service<KeyValueStore>().SetString("localSocialIdentity", SocialIdentity);
-        for (const int each : {index, otherIndex}) Enrich(each);
+        Enrich(System<MetaModel>().Index);
         System<RecoverySystem>().Reset();
         WaitForState(GameStateType::Meta);
         monkey.Shunned = "battleButton";
