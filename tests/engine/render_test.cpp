@@ -186,6 +186,22 @@ TEST_F(RenderTest, ASolidMeshIsSentWithoutTheTrianglesTurnedAwayOrOutOfSight) {
     }
 }
 
+// The triangles that face the eye are sent anew for each mesh, through one store that every mesh shares.
+TEST_F(RenderTest, MeshesSentInPartInOneFrameEachShowTheirOwnTriangles) {
+    const auto box = std::make_shared<Mesh>(CutBox());
+    Node& ahead = scene.AddChild("Box");
+    ahead.SetPosition({-1.5F, 0, 6});
+    ahead.Add<MeshRenderer>(box, Painted({1, 1, 1}));
+    Node& mirrored = scene.AddChild("Mirrored box");
+    mirrored.SetPosition({1.5F, 0, 6});
+    mirrored.SetLocalScale({-1, 1, 1});
+    mirrored.Add<MeshRenderer>(box, Painted({1, 1, 1}));
+    window->Draw();
+    EXPECT_LT(Screen::Counts().Triangles, 2 * box->TriangleCount());
+    EXPECT_EQ(SeenAt(ahead.Position()), SideColors[4]);
+    EXPECT_EQ(SeenAt(mirrored.Position()), SideColors[5]);
+}
+
 TEST_F(RenderTest, CombinedPartsKeepTheirColoursAndFollowTheSkeletonByName) {
     const std::vector<Handle<Node>> skeleton{scene.AddChild("Left"), scene.AddChild("Right")};
     std::vector<const SkinnedMeshRenderer*> parts;
