@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <map>
 #include <stdexcept>
@@ -53,9 +54,12 @@ MeshData Coarsened(const MeshData& source, float cellSize) {
     return coarse;
 }
 
+// Meshes are also made on the loading threads.
+std::atomic<std::uint64_t> meshesMade = 0;
+
 }  // namespace
 
-Mesh::Mesh(MeshData source) : data(std::move(source)), boneReach(data.BindPoses.size()) {
+Mesh::Mesh(MeshData source) : data(std::move(source)), serial(++meshesMade), boneReach(data.BindPoses.size()) {
     if (std::ssize(data.BindPoses) > MaxBones) throw std::runtime_error("A mesh has too many bones.");
     if (std::ranges::any_of(data.Indices, [&](std::uint32_t index) { return index >= data.Vertices.size(); })) {
         throw std::runtime_error("A mesh has a triangle without a vertex.");
