@@ -361,17 +361,16 @@ private:
         if (!marathon.CheckTaken(today) && marathon.CheckCurrent(today)) Await(marathon.TakeReward(today), 60s);
     }
 
-    // Only the free one, so that its worth is all that the opening changes.
+    // Only the free one, so that its worth is all that the opening changes. What it gave is what the reply says: the
+    // model's change would also hold the mending of a balance that a lost reply had left behind, since a reply sets
+    // the balances that it touches to the server's.
     void OpenDailyChest() {
         auto& chests = System<ChestSystem>();
         const auto& model = System<MetaModel>().DailyChestModel;
         if (model.GetState(System<TimeSystem>().GetCurrentServerTime()) != DailyChestModel::DailyChestState::Available)
             return;
-        const long long before = HeldWorth();
-        if (Await(chests.OpenDailyChest(), 60s).Success()) {
-            Step();
-            channel.Write(fmt::format("{} {}", ChestOpened, HeldWorth() - before));
-        }
+        if (const auto reply = Await(chests.OpenDailyChest(), 60s); reply.Success())
+            channel.Write(fmt::format("{} {}", ChestOpened, ValueOf(reply.reward)));
     }
 
     // The lobby asks for them as it opens, too.
@@ -383,18 +382,6 @@ private:
         const auto bank =
             MakeWindowModel<UIBankWindowModel>(game.StateMachine(), StoreItemCategory::Chest, UIWindowId::MainWindow);
         Await(bank->BuyItem({.category = StoreItemCategory::Chest, .storeItem = &StoreChestItem()}), 60s);
-    }
-
-    // What the client's model holds, counted as the server's worth counts it.
-    long long HeldWorth() {
-        const MetaModel& model = System<MetaModel>();
-        auto& consumables = System<ConsumableSystem>();
-        return model.GetMoneyAmount(MoneyType::Silver) + 1LL * model.GetMoneyAmount(MoneyType::Gold) * GoldValue() +
-               1LL * consumables.GetConsumable(ConsumableType::Grenade)->Amount.Get() *
-                   ValueOf("store_grenade", "grenade") +
-               1LL * consumables.GetConsumable(ConsumableType::Medkit)->Amount.Get() *
-                   ValueOf("store_medkit", "medkit") +
-               1LL * consumables.GetConsumable(ConsumableType::Armor)->Amount.Get() * ValueOf("store_armor", "armor");
     }
 
     void BuyOffer() {
