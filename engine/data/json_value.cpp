@@ -77,12 +77,48 @@ private:
     Json root;
 };
 
-template <class Scalar>
-std::string DumpScalar(const Scalar& scalar) {
-    return nlohmann::json(scalar).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
 }  // namespace
+
+// Writes a whole tree into one string. Texts and fractions are written by the parser's library, as it writes them
+// alone.
+class JsonWriter {
+public:
+    explicit JsonWriter(std::string& out)
+        : out(out),
+          scalars(nlohmann::detail::output_adapter<char>(out), ' ', nlohmann::json::error_handler_t::replace) {}
+
+    void Write(const Json& json) {
+        std::visit([this](const auto& held) { WriteValue(held); }, json.value);
+    }
+
+private:
+    void WriteValue(std::nullptr_t) { out += "null"; }
+    void WriteValue(bool value) { out += value ? "true" : "false"; }
+    void WriteValue(std::int64_t value) { out += fmt::format_int(value).c_str(); }
+    void WriteValue(double value) { scalars.dump(nlohmann::json(value), false, false, 0); }
+    void WriteValue(const std::string& text) { scalars.dump(nlohmann::json(text), false, false, 0); }
+    void WriteValue(const Json::Array& items) {
+        out += '[';
+        for (const Json& item : items) {
+            if (&item != items.data()) out += ',';
+            Write(item);
+        }
+        out += ']';
+    }
+    void WriteValue(const Json::Object& members) {
+        out += '{';
+        for (const Json::Member& member : members) {
+            if (&member != members.data()) out += ',';
+            WriteValue(member.Key);
+            out += ':';
+            Write(member.Value);
+        }
+        out += '}';
+    }
+
+    std::string& out;
+    nlohmann::detail::serializer<nlohmann::json> scalars;
+};
 
 Json::Json() = default;
 Json::Json(std::nullptr_t) {}
@@ -122,20 +158,9 @@ Json Json::ParseFile(const std::filesystem::path& file) {
 }
 
 std::string Json::Dump() const {
-    return std::visit(
-        []<class T>(const T& held) {
-            std::vector<std::string> parts;
-            if constexpr (std::is_same_v<T, Array>) {
-                for (const Json& item : held) parts.push_back(item.Dump());
-                return fmt::format("[{}]", fmt::join(parts, ","));
-            } else if constexpr (std::is_same_v<T, Object>) {
-                for (const auto& [key, member] : held) parts.push_back(DumpScalar(key) + ':' + member.Dump());
-                return fmt::format("{{{}}}", fmt::join(parts, ","));
-            } else {
-                return DumpScalar(held);
-            }
-        },
-        value);
+    std::string text;
+    JsonWriter(text).Write(*this);
+    return text;
 }
 
 template <class T>

@@ -84,6 +84,8 @@ public:
     bool operator==(const Json& other) const;
 
 private:
+    friend class JsonWriter;
+
     template <class T>
     const T& As(std::string_view expected) const;
 

@@ -56,25 +56,28 @@ void JsonMutator::Learn(const Json& document, const std::string& key) {
 }
 
 // Odd numbers seldom get a document refused, so many are tried at once; other changes come one or two at a time.
-Json JsonMutator::Mutate(const Json& document, unsigned seed) {
+Json JsonMutator::Mutate(Json document, unsigned seed) {
     dice.seed(seed);
-    if (Below(4) == 0) return Visit(document, {}, &JsonMutator::ChangeNumber, Pick(std::array{0.03, 0.1, 0.4}));
-    return Visit(document, {}, &JsonMutator::ChangeAnything, 2 / static_cast<double>(CountValues(document) + 1));
+    if (Below(4) == 0) {
+        Visit(document, {}, &JsonMutator::ChangeNumber, Pick(std::array{0.03, 0.1, 0.4}));
+    } else {
+        Visit(document, {}, &JsonMutator::ChangeAnything, 2 / static_cast<double>(CountValues(document) + 1));
+    }
+    return document;
 }
 
-Json JsonMutator::Visit(const Json& value, const std::string& key, Change change, double chance) {
-    Json result = value.IsArray() ? Json(Json::Array()) : value.IsObject() ? Json(Json::Object()) : value;
+// In place, so that a large document is not copied for the one or two values that change in it.
+void JsonMutator::Visit(Json& value, const std::string& key, Change change, double chance) {
     if (value.IsArray()) {
-        for (const Json& item : value.Items()) result.Append(Visit(item, key + "[]", change, chance));
+        const std::string itemKey = key + "[]";
+        for (Json& item : const_cast<Json::Array&>(value.Items())) Visit(item, itemKey, change, chance);
     } else if (value.IsObject()) {
-        Json::Object members;
-        for (const auto& [name, member] : value.Members())
-            members.push_back({name, Visit(member, name, change, chance)});
-        result = std::move(members);
-    } else if (const auto inner = value.IsString() ? Embedded(value.AsString()) : std::nullopt) {
-        result = Visit(*inner, key, change, chance).Dump();
+        for (auto& [name, member] : const_cast<Json::Object&>(value.Members())) Visit(member, name, change, chance);
+    } else if (auto inner = value.IsString() ? Embedded(value.AsString()) : std::nullopt) {
+        Visit(*inner, key, change, chance);
+        value = inner->Dump();
     }
-    return std::bernoulli_distribution(chance)(dice) ? (this->*change)(result, key) : result;
+    if (std::bernoulli_distribution(chance)(dice)) value = (this->*change)(value, key);
 }
 
 // A field keeps to the width that its sound values show.

@@ -18,12 +18,12 @@ public:
     // Remembers the texts of a sound document, and the values that it has under each key, to put into others.
     void Learn(const Json& document, const std::string& key = {});
 
-    Json Mutate(const Json& document, unsigned seed);
+    Json Mutate(Json document, unsigned seed);
 
 private:
     using Change = Json (JsonMutator::*)(const Json& value, const std::string& key);
 
-    Json Visit(const Json& value, const std::string& key, Change change, double chance);
+    void Visit(Json& value, const std::string& key, Change change, double chance);
     Json ChangeNumber(const Json& value, const std::string& key);
     Json ChangeAnything(const Json& value, const std::string& key);
     Json ChangeText(const std::string& text);

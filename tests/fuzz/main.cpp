@@ -73,9 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(char* data, std::size_t size, std::size_t maxSize, unsigned seed) {
     constexpr unsigned OneInThisManyAsBytes = 16;
-    const std::optional<Json> document = TryParse({data, size});
+    std::optional<Json> document = TryParse({data, size});
     if (document && seed % OneInThisManyAsBytes != 0) {
-        const std::string mutated = mutator.Mutate(*document, seed).Dump();
+        const std::string mutated = mutator.Mutate(std::move(*document), seed).Dump();
         if (mutated.size() <= maxSize) return mutated.copy(data, maxSize);
     }
     return LLVMFuzzerMutate(data, size, maxSize);

@@ -144,7 +144,10 @@ class WindowRepliesTarget final : public Target {
         } catch (const std::exception&) {
             return false;
         }
-        game.StepFor(300ms);
+        // It shows a frame after it opens, and has its list once nothing is on its way any more.
+        int shown = 0;
+        (void)game.StepUntil(
+            [&] { return ++shown > 2 && DeceivedGame::IsOpen(opening->Window) && !game.loop.IsWorkPending(); }, 300ms);
         const bool opened = DeceivedGame::IsOpen(opening->Window);
         bool heard = true;
         if (!frames.empty()) {

@@ -1,10 +1,9 @@
 // Two whole clients in two processes, against each other over real UDP.
 #include <gmock/gmock.h>
 
-#include "engine/data/json.h"
 #include "tests/support/offline_battle.h"
-#include "tests/support/online_player.h"
 #include "tests/support/room_guest.h"
+#include "tests/support/two_players.h"
 #include "tests/support/udp_relay.h"
 
 namespace Tavrin::Ostra::Client {
@@ -12,8 +11,6 @@ namespace Tavrin::Ostra::Client {
 namespace {
 
 using testing::IsEmpty;
-
-constexpr Duration Patience = 180s;
 
 float Distance(const PlayerReport::Soldier& a, const PlayerReport::Soldier& b) {
     return std::hypot(a.X - b.X, a.Z - b.Z);
@@ -24,8 +21,7 @@ bool Sees(const PlayerReport& watcher, const PlayerReport& seen) {
            !seen.Self.Weapon.empty() && watcher.Other->Weapon == seen.Self.Weapon;
 }
 
-// Ann plays in this process and Bob in the other; `a` and `b` are their latest reports.
-class TwoPlayers : public GameTest {
+class TwoPlayers : public TwoPlayerGame<GameTest> {
 protected:
     void Meet(BattleModeType mode, int scoreLimit) {
         server.RestartWith(QuickRoom(mode, scoreLimit));
@@ -33,16 +29,6 @@ protected:
         StartInLobby();
         ann.emplace(*this);
         Until("both lobbies", [&] { return a.IsInLobby && b.IsInLobby; });
-    }
-
-    void Until(std::string_view what, const std::function<bool()>& condition) {
-        const auto isMet = [&] {
-            a = ann->Report();
-            b = bob->Report();
-            return condition();
-        };
-        if (StepUntil(isMet, Patience)) return;
-        Fail(fmt::format("Waited in vain for {}.\nAnn: {}\nBob: {}\n{}", what, ToJson(a), ToJson(b), GameLog()));
     }
 
     void Both(const std::string& command) {
@@ -99,10 +85,6 @@ protected:
     }
 
     std::optional<UdpRelay> relay;
-    std::optional<SecondPlayer> bob;
-    std::optional<OnlinePlayer> ann;
-    PlayerReport a;
-    PlayerReport b;
 };
 
 struct Conditions {

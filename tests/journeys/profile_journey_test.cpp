@@ -5,8 +5,12 @@
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/battle_payloads.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/records/meta_api.h"
 #include "client/ui_shared/front_door/loading_screen.h"
+#include "engine/data/json.h"
 #include "engine/data/text.h"
+#include "engine/device/key_value_store.h"
+#include "engine/ui/widgets/toggle.h"
 #include "local_server/accounts/account.h"
 #include "tests/support/battle_outcome.h"
 #include "tests/support/rivals.h"
@@ -160,6 +164,39 @@ TEST_F(ProfileJourney, AccountHistoryLeagueAndRatingPrize) {
     Reenter();
     EXPECT_EQ(TakePrizes(), 0);
     EXPECT_EQ(Gold(), gold + prizes * 100);
+}
+
+// The social login of this device belongs to another account already; whichever the player keeps, a refused choice
+// leaves the player in the profile, logged in as before, and free to choose again.
+TEST_F(ProfileJourney, ARefusedAccountChoiceLeavesThePlayerInTheProfileAsBefore) {
+    StartInLobby();
+    const std::string own = User().UserId.Get();
+    const std::string other =
+        Json::Parse(server.Running().Meta().Answer({"/api/register", "", "{}"}).Body)["userId"].AsString();
+    server.Edit([](LocalServer::Account& account) { account.model.facebook = "social-login-of-the-device"; },
+                server.Stored().model.index);
+    Loop::Service<KeyValueStore>().SetString("localSocialIdentity", "social-login-of-the-device");
+
+    OpenProfile();
+    for (const char* choice : {"targetUser/actionButton", "bindedUser/actionButton"}) {
+        SCOPED_TRACE(choice);
+        TapTab("categorySwitcher", 3);
+        finger.Tap("fbToggle");
+        WaitForWindow(UIWindowId::ChooseAccountWindow);
+        server.Disturb(MetaApiChoose, {.Status = 503});
+        finger.Tap(choice);
+        StepFor(2s);
+        ASSERT_EQ(TopWindow(), UIWindowId::ProfileWindow);
+        EXPECT_EQ(User().UserId.Get(), own);
+        TapTab("categorySwitcher", 3);
+        EXPECT_FALSE(dynamic_cast<ui::Toggle&>(FindShown("fbToggle")).IsOn.Get());
+    }
+
+    finger.Tap("fbToggle");
+    WaitForWindow(UIWindowId::ChooseAccountWindow);
+    finger.Tap("bindedUser/actionButton");
+    WaitForLobby();
+    EXPECT_EQ(User().UserId.Get(), other);
 }
 
 }  // namespace

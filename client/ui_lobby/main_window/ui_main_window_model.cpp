@@ -36,6 +36,7 @@ UIMainWindowModel::UIMainWindowModel(IGameSystemLocator& locator,
 
 void UIMainWindowModel::Init() {
     UIWindowModelAsync::Init();
+    taskList.reset();
     const GroupModel& group = groupsSystem.Group;
     disposable +=
         Merge(group.Users.CountChanged, group.IsInited.Stream(), group.LeaderIndex.Stream()).Subscribe([this] {
@@ -45,6 +46,7 @@ void UIMainWindowModel::Init() {
 
 void UIMainWindowModel::Deinit() {
     UIWindowModelAsync::Deinit();
+    taskList.reset();
     disposable.Clear();
 }
 
@@ -121,14 +123,19 @@ bool UIMainWindowModel::ContractHasNotification() const {
     return false;
 }
 
-Task<bool> UIMainWindowModel::TasksHasNotification() const {
-    const auto tasks = co_await GameSystemLocator.GetSystem<TaskSystem>().GetTaskList();
+Task<std::vector<TaskData>> UIMainWindowModel::TaskList() {
+    if (!taskList) taskList = GameSystemLocator.GetSystem<TaskSystem>().GetTaskList();
+    return *taskList;
+}
+
+Task<bool> UIMainWindowModel::TasksHasNotification() {
+    const auto tasks = co_await TaskList();
     co_return TaskDataListExtentions::HasCompleted(tasks) || TaskDataListExtentions::HasUnseen(tasks);
 }
 
-Task<std::vector<std::shared_ptr<UITaskModel>>> UIMainWindowModel::GetTaskRawModels() const {
+Task<std::vector<std::shared_ptr<UITaskModel>>> UIMainWindowModel::GetTaskRawModels() {
     const auto tasksWindowModel = std::make_shared<UITasksWindowModel>(GameSystemLocator, false);
-    co_return co_await tasksWindowModel->GetRawTaskModels();
+    co_return tasksWindowModel->ToTaskModels(co_await TaskList());
 }
 
 bool UIMainWindowModel::IsIndividualMarathonAvailable() const {

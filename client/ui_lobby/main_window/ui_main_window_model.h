@@ -9,6 +9,7 @@
 #include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_window_model.h"
 #include "client/meta_features/progression/battle_season_model.h"
+#include "client/meta_features/progression/task_system.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -49,9 +50,9 @@ public:
     Task<> GetRetentionReward();
 
     bool ContractHasNotification() const;
-    Task<bool> TasksHasNotification() const;
+    Task<bool> TasksHasNotification();
     // The tasks as the tasks window would list them, without opening it.
-    Task<std::vector<std::shared_ptr<UITaskModel>>> GetTaskRawModels() const;
+    Task<std::vector<std::shared_ptr<UITaskModel>>> GetTaskRawModels();
     bool IsIndividualMarathonAvailable() const;
     std::int64_t MarathonStartTime() const;
     bool IsMarathonActive() const;
@@ -70,10 +71,13 @@ public:
 
 private:
     Task<> TellGroup(std::function<void()> send);
+    // The badge and the tooltip read one list of tasks at each opening.
+    Task<std::vector<TaskData>> TaskList();
 
     GroupsSystem& groupsSystem;
     MarathonSystem& marathonSystem;
     CompletionSource<> fullyInited;
+    std::optional<Task<std::vector<TaskData>>> taskList;
     DisposableGroup disposable;
 };
 

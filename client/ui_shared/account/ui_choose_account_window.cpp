@@ -35,13 +35,15 @@ void UIChooseUserInfoWidget::Init(const MetaBindResponse::UserInfo& user) {
     accountInfo.SetLiteral(user.nickname + '\n' + Format(Localize("item_level_pattern"), std::int64_t{user.level} + 1));
 }
 
+// The window gives way to the one it came from before the choice is sent: a choice that is refused keeps the login
+// the player had, and leaves the player there, not in a lobby without a window.
 void UIChooseAccountWindow::OnWindowOpen(UIChooseAccountWindowModel& model) {
     whileOpen += targetUser.UserChosen.Subscribe([this, &model] {
-        CloseWindow();
+        GoBack();
         model.ChooseTargetAccount();
     });
     whileOpen += bindedUser.UserChosen.Subscribe([this, &model] {
-        CloseWindow();
+        GoBack();
         model.ChooseBindedAccount();
     });
     targetUser.Init(model.TargetUser);
@@ -49,6 +51,10 @@ void UIChooseAccountWindow::OnWindowOpen(UIChooseAccountWindowModel& model) {
 }
 
 void UIChooseAccountWindow::OnBack() {
+    GoBack();
+}
+
+void UIChooseAccountWindow::GoBack() {
     UIStack& stack = UIStack::Instance();
     if (!stack.BackTo(UIWindowId::ProfileWindow) && !stack.BackTo(UIWindowId::MainWindow)) CloseWindow();
 }

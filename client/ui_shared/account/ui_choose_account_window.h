@@ -48,6 +48,7 @@ public:
 private:
     void OnWindowOpen(UIChooseAccountWindowModel& model) override;
     void OnBack() override;
+    void GoBack();
 
     UIChooseUserInfoWidget& targetUser = Attach<UIChooseUserInfoWidget>("targetUser");
     UIChooseUserInfoWidget& bindedUser = Attach<UIChooseUserInfoWidget>("bindedUser");

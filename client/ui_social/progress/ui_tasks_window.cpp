@@ -97,7 +97,10 @@ int UITasksWindowModel::LevelIndex() const {
 
 Task<UITaskModels> UITasksWindowModel::GetRawTaskModels() {
     const auto busy = Busy();
-    std::vector<Client::TaskData> tasks = co_await taskSystem.GetTaskList();
+    co_return ToTaskModels(co_await taskSystem.GetTaskList());
+}
+
+UITaskModels UITasksWindowModel::ToTaskModels(std::vector<Client::TaskData> tasks) {
     UITaskModels models;
     try {
         for (Client::TaskData& task : tasks) models.push_back(ConvertToUITaskModel(std::move(task)));
@@ -106,7 +109,7 @@ Task<UITaskModels> UITasksWindowModel::GetRawTaskModels() {
         LogSystem::Instance().LogWarning(error.what());
         models.clear();
     }
-    co_return models;
+    return models;
 }
 
 Task<UITaskModels> UITasksWindowModel::GetTaskModels() {

@@ -82,6 +82,8 @@ public:
 
     // The server's tasks in its order, without those already collected; none when they cannot be read.
     Task<UITaskModels> GetRawTaskModels();
+    // The same of a list that was asked for already.
+    UITaskModels ToTaskModels(std::vector<Client::TaskData> tasks);
     Task<UITaskModels> GetTaskModels();
     Task<MetaUniversalResponse> TakeTaskReward(MetaTaskListResponse::Task task);
     std::shared_ptr<UITaskModel> ConvertToUITaskModel(Client::TaskData taskData);

@@ -4,6 +4,7 @@
 #include "client/core/content/content_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/records/meta_api.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "client/meta_features/progression/attributes_system.h"
 #include "client/ui_lobby/main_window/ui_progress_widgets.h"
@@ -127,6 +128,17 @@ TEST_F(Tasks, AFinishedTaskIsTakenOnceAndTheListComesAgainFromTheServer) {
     WaitForWindow(UIWindowId::TasksWindow);
     WaitFor("the new list", [this] { return !List().Rows().empty() && !Row("task_open_chest"); });
     EXPECT_EQ(Gold(), gold + 10);
+}
+
+TEST_F(Tasks, TheLobbyAsksForTheListOnceAtEachOpeningForBothItsBadgeAndItsTooltip) {
+    Await(System<AttributesSystem>().AdvanceTask("openfreechest", 1));
+    OpenTasks();
+    const int asked = server.RequestCount(MetaApiGetTaskList);
+    finger.Back();
+    WaitForWindow(UIWindowId::MainWindow);
+    EXPECT_EQ(server.RequestCount(MetaApiGetTaskList), asked + 1);
+    EXPECT_TRUE(FindShown("tasksWidget/notificationImage").IsShown());
+    EXPECT_FALSE(ShownText("taskTooltip/taskDescriptionText").empty());
 }
 
 TEST_F(Tasks, ARefusedTakeSaysSoAndStillRefreshesTheList) {

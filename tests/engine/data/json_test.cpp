@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "engine/data/ordered_map.h"
@@ -54,6 +55,22 @@ TEST(Json, RecordsKeepTheirTextThroughARoundTrip) {
         R"("entries":[],"money":{"Silver":-5,"Gold":2},"notes":{"7":"x"}})";
     EXPECT_EQ(ToJson(FromJson<Wallet>(text)), text);
     EXPECT_EQ(ToJson(Nothing()), "{}");
+}
+
+TEST(Json, DumpsCompactTextAndReplacesBytesThatAreNotUtf8) {
+    const std::pair<Json, std::string> cases[] = {
+        {Json(), "null"},
+        {Json(false), "false"},
+        {Json(std::int64_t{-9'223'372'036'854'775'807} - 1), "-9223372036854775808"},
+        {Json(1e30), "1e+30"},
+        {Json(-0.5), "-0.5"},
+        {Json(std::nan("")), "null"},
+        {Json("tab\t \"q\" \x01 \xff end"), "\"tab\\t \\\"q\\\" \\u0001 \xef\xbf\xbd end\""},
+        {Json(Json::Array{1, Json::Array(), Json::Object(), "x"}), R"([1,[],{},"x"])"},
+        {Json(Json::Object{{"b", 1}, {"a\n", Json::Array{Json::Object{{"c", nullptr}}}}}),
+         R"({"b":1,"a\n":[{"c":null}]})"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(value.Dump(), text);
 }
 
 TEST(Json, AbsentAndNullMembersLeaveTheDefaults) {

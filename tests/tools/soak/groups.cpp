@@ -3,10 +3,9 @@
 // link that breaks, and come back to the lobby through a server in trouble. Each time they are back in the lobby, the
 // game must hold what it held after the last such battle.
 #include "engine/data/enum_names.h"
-#include "engine/data/json.h"
 #include "tests/support/offline_battle.h"
-#include "tests/support/online_player.h"
 #include "tests/support/room_guest.h"
+#include "tests/support/two_players.h"
 #include "tests/support/udp_relay.h"
 #include "tests/tools/soak/soak.h"
 
@@ -15,7 +14,6 @@ namespace Tavrin::Ostra::Client {
 namespace {
 
 constexpr int GroupBattles = 4;
-constexpr Duration Patience = 120s;
 constexpr int FriendsLevel = 3;
 constexpr const char* Watched = "watch readyButton leaveButton okayButton addFriendButton groupsView/slot1";
 // What the other parts never see: the tables of a battle without teams, the question of a friend request that a row
@@ -23,9 +21,9 @@ constexpr const char* Watched = "watch readyButton leaveButton okayButton addFri
 constexpr std::array Rare{UIWindowId::BattleStatisticsWindow, UIWindowId::BattleFinishedStatisticsWindow,
                           UIWindowId::ConfirmWindow, UIWindowId::BattleEnternetError};
 
-class Party final : public SoakGame {
+class Party final : public TwoPlayerGame<SoakGame> {
 public:
-    using SoakGame::SoakGame;
+    explicit Party(unsigned seed) : TwoPlayerGame(seed) { patience = 120s; }
 
     std::string Play() {
         // Rooms take the modes in turn, so the strangers meet where nobody has a team.
@@ -63,24 +61,10 @@ public:
     }
 
 private:
-    void Until(std::string_view what, const std::function<bool()>& condition) {
-        const auto isMet = [&] {
-            a = ann->Report();
-            b = bob->Report();
-            for (const UIWindowId window : Rare) {
-                if (IsOpen(window)) seen.insert(window);
-            }
-            return condition();
-        };
-        if (StepUntil(isMet, Patience)) return;
-        Fail(fmt::format("Waited in vain for {}.\nAnn: {}\nBob: {}\n{}", what, ToJson(a), ToJson(b), GameLog()));
-    }
-
-    static bool Shows(const PlayerReport& who, UIWindowId window) { return who.TopWindow == static_cast<int>(window); }
-
-    void AnnTaps(const std::string& id, UIWindowId then) {
-        ann->Do("tap " + id);
-        Until(id, [&] { return Shows(a, then); });
+    void Look() override {
+        for (const UIWindowId window : Rare) {
+            if (IsOpen(window)) seen.insert(window);
+        }
     }
 
     // Matched by the search, Ann asks Bob from the live table and he takes the request in his lobby.
@@ -174,36 +158,6 @@ private:
         Until("the rewards", [&] { return a.IsRewardShown && b.IsRewardShown; });
     }
 
-    // A level up, the tasks' report, the league's and the marathon's come before the lobby, each passed by its own
-    // button; the daily gifts keep a player until today's is taken.
-    static std::string Pass(const PlayerReport& who, int& passed) {
-        if (who.TopWindow == passed) return "";
-        const bool giftTaken = passed == static_cast<int>(UIWindowId::RewardWindow);
-        passed = who.TopWindow;
-        if (Shows(who, UIWindowId::BattleRewardWindow)) return "tap closeButton";
-        if (Shows(who, UIWindowId::LevelUpWindow)) return "tap takeButton";
-        if (Shows(who, UIWindowId::IndividualMarathonWindow))
-            return giftTaken ? "tap closeButton" : "tap buttonView/actionButton";
-        if (Shows(who, UIWindowId::RewardWindow)) return "tap closeButton";
-        if (Shows(who, UIWindowId::TasksWindow) || Shows(who, UIWindowId::LeagueWindow)) return "tap nextButton";
-        if (Shows(who, UIWindowId::LeagueProgressWindow) || Shows(who, UIWindowId::MarathonWindow))
-            return "tap backButton";
-        passed = -1;
-        return "";
-    }
-
-    // Both in the lobby's main window, the popups that come on the way passed.
-    void UntilInLobby(std::string_view what, const std::function<bool()>& condition) {
-        int annPassed = -1;
-        int bobPassed = -1;
-        Until(what, [&] {
-            if (const std::string command = Pass(a, annPassed); !command.empty()) ann->Do(command);
-            if (const std::string command = Pass(b, bobPassed); !command.empty()) bob->Do(command);
-            return Shows(a, UIWindowId::MainWindow) && Shows(b, UIWindowId::MainWindow) && a.IsInLobby && b.IsInLobby &&
-                   condition();
-        });
-    }
-
     void ComeBack(int members) {
         UntilInLobby("both back in the lobby", [&] {
             return a.GroupSize == members && b.GroupSize == members && a.ReadyMembers + b.ReadyMembers == 0 &&
@@ -227,10 +181,6 @@ private:
     }
 
     std::optional<UdpRelay> relay;
-    std::optional<SecondPlayer> bob;
-    std::optional<OnlinePlayer> ann;
-    PlayerReport a;
-    PlayerReport b;
     // Before and after the group is formed.
     LevelBook apart;
     LevelBook grouped;

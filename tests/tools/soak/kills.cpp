@@ -3,12 +3,15 @@
 // What the account holds is counted in silver. A trade at the shops keeps that worth; a reward adds what its content
 // says, and the server's books say which rewards were taken; a pack of gold bought for real money adds its gold, and
 // the client says how many it paid for and how many it was given. So a payment taken twice, a purchase or reward given
-// twice, or one half of a trade lost, shows in the worth. While the server is down its books are settled: what was
-// taken is counted and made takeable again, so that the next client can take it once more.
+// twice, or one half of a trade lost, shows in the worth. A chest bought in the store is worth its price until it is
+// opened; what an opening gave the client says, or else it lies within what the chest can give. While the server is
+// down its books are settled: what was taken is counted and made takeable again, so that the next client can take it
+// once more.
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "client/app/game_entry_point.h"
@@ -16,6 +19,8 @@
 #include "client/core/state_machine/game_constants.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/meta_client/records/arsenal_records.h"
+#include "client/meta_client/records/meta_api.h"
 #include "client/meta_client/time_system.h"
 #include "client/meta_features/arsenal/consumable_system.h"
 #include "client/meta_features/progression/battle_season_system.h"
@@ -55,14 +60,19 @@ constexpr char Contract[] = "contract_week";
 // The lines with which the client says that it pays for a pack of gold, and that the pack was given.
 constexpr char Paying[] = "paying";
 constexpr char Paid[] = "paid";
-// And the line that says what a chest that it opened gave, in silver.
+// And the lines that say what a chest that it opened gave, in silver: the daily chest, and one bought in the store.
 constexpr char ChestOpened[] = "chest";
+constexpr char StoreChestOpened[] = "store chest";
+// The store's cheapest chest, sold for gold.
+constexpr char StoreChest[] = "chest_field";
 // Gold for silver at the bank, at the rate that the worth counts gold at.
 constexpr char SilverPack[] = "store_silver_1500";
 constexpr char Advert[] = "advert_lobby";
 constexpr char Database[] = "accounts.db";
 // Where the server writes down each payment for the offer that it has believed, one a line.
 constexpr char OfferPayments[] = "offer_payments";
+// And the chests that it was asked to open, by instance, before it answers.
+constexpr char ChestOpenings[] = "chest_openings";
 
 const StoreItemContentDataDocument& StoreItem(const std::string& id) {
     return *std::ranges::find(*RealCatalog().Lists().storeitems, id, &StoreItemContentDataDocument::_id);
@@ -79,6 +89,20 @@ int GoldValue() {
     return pack.products.at("silver") / -pack.prices.at(MoneyType::Gold);
 }
 
+const StoreItemContentDataDocument& StoreChestItem() {
+    const auto& items = *RealCatalog().Lists().storeitems;
+    const auto found = std::ranges::find_if(items, [](const StoreItemContentDataDocument& item) {
+        return item.enabled && item.category == StoreItemCategory::Chest && item.products.contains(StoreChest);
+    });
+    Expect(found != items.end(), "The store sells no chest.");
+    return *found;
+}
+
+// In silver, what a chest bought in the store is worth while it is held.
+long long StoreChestValue() {
+    return 1LL * -StoreChestItem().prices.at(MoneyType::Gold) * GoldValue();
+}
+
 int AdvertValue() {
     const auto& advert =
         *std::ranges::find(*RealCatalog().Lists().advertitems, Advert, &AdvertItemContentDataDocument::_id);
@@ -92,13 +116,18 @@ int& Held(LocalServer::Account& account, const char* goods) {
     return found->amount;
 }
 
+long long HeldStoreChests(const LocalServer::Account& account) {
+    return std::ranges::count(account.model.chests, StoreChest, &MetaModelResponse::Chest::contentId);
+}
+
 // What the account holds, counted in silver.
 long long Worth(LocalServer::Account& account) {
     const auto& money = account.model.money;
     return money.at(MoneyType::Silver) + 1LL * money.at(MoneyType::Gold) * GoldValue() +
            1LL * Held(account, Grenades) * ValueOf("store_grenade", "grenade") +
            1LL * Held(account, Medkits) * ValueOf("store_medkit", "medkit") +
-           1LL * Held(account, Armor) * ValueOf("store_armor", "armor") + 1LL * account.unspentAdverts * AdvertValue();
+           1LL * Held(account, Armor) * ValueOf("store_armor", "armor") + 1LL * account.unspentAdverts * AdvertValue() +
+           HeldStoreChests(account) * StoreChestValue();
 }
 
 // In silver; nothing when something in it is not counted in the worth.
@@ -139,17 +168,20 @@ const Products& DayOfMarathon(int day) {
     return Named<StoreItemContentDataCollection>(found->storeItemLink).products;
 }
 
-// The least and the most that one opening of the daily chest gives, in silver.
-std::pair<long long, long long> ChestBounds() {
-    const auto& chest = Named<ChestContentDataCollection>(RealCatalog().MetaSettings().dailyChestContentId);
+// The least and the most that one opening of the chest gives, in silver. A piece of clothing is worth nothing, or the
+// silver given for one that is owned already.
+std::pair<long long, long long> ChestBounds(const std::string& id) {
+    const auto& chest = Named<ChestContentDataCollection>(id);
     std::pair<long long, long long> bounds;
     for (const auto& position : chest.positions) {
         std::optional<std::pair<long long, long long>> each;
         for (const auto& variant : position.variants) {
-            const std::string& key =
-                RealCatalog().Get<StoreProductContentDataCollection>().GetValue(variant.productId).productKey;
-            const long long least = Counted({{key, variant.minAmount}});
-            const long long most = Counted({{key, variant.maxAmount}});
+            const auto& product = RealCatalog().Get<StoreProductContentDataCollection>().GetValue(variant.productId);
+            const std::string& key = product.productKey;
+            const bool isClothing = product.type == StoreProductType::Customization;
+            const long long least = isClothing ? 0 : Counted({{key, variant.minAmount}});
+            const long long most =
+                isClothing ? RealCatalog().Rules().silverForDuplicate : Counted({{key, variant.maxAmount}});
             each =
                 each ? std::pair(std::min(each->first, least), std::max(each->second, most)) : std::pair(least, most);
         }
@@ -205,6 +237,14 @@ long long SettleRewards(const LocalServer::UserCall& user, std::map<std::string,
     }
     // Its opening is free again; what it gave is in the client's reports, or else within its bounds.
     if (auto& chest = user.Model.dailyChest) tally["daily chest"] += std::exchange(chest, std::nullopt)->useCounter;
+    // The last rating period's prizes are paid one a criterion, and this account leads them all.
+    const std::int64_t period = user.Content.Rules().ratingPeriod;
+    for (LocalServer::RatingFigures& figures : user.User.ratings) {
+        if (figures.periodStart != LocalServer::PeriodStart(user.Now, period) - period) continue;
+        const auto prizes = std::ssize(std::exchange(figures.settledCriteria, {}));
+        taken += prizes * Counted(RealCatalog().MetaSettings().ratingReward);
+        tally["rating"] += static_cast<int>(prizes);
+    }
     const auto& offer = Named<CustomOfferContentDataCollection>(RealMoneyOffer);
     LocalServer::OfferStage& stage = LocalServer::StageOf(user, offer);
     if (stage == LocalServer::OfferStage::Taken) {
@@ -216,8 +256,9 @@ long long SettleRewards(const LocalServer::UserCall& user, std::map<std::string,
 }
 
 // Buys in turn grenades, medkits, silver, a pack of gold and the premium pass, takes an advert's reward, a task's, a
-// season's, the two marathons' and the contract's, and buys the offer and the contract that are sold for real money;
-// after each, writes how many grenades and medkits it has. Dies of anything that is not whole.
+// season's, the two marathons', the contract's and the last rating period's, buys the offer and the contract that are
+// sold for real money, and opens a chest of the store; after each, writes how many grenades and medkits it has. Dies
+// of anything that is not whole.
 class Shopper final : public LoopTest {
 public:
     Shopper(const std::filesystem::path& folder, int firstTurn)
@@ -235,7 +276,8 @@ public:
                                    &Shopper::BuyPass,         &Shopper::TakeSeason,
                                    &Shopper::TakeMarathonDay, &Shopper::TakeDailyMarathonDay,
                                    &Shopper::OpenDailyChest,  &Shopper::BuyOffer,
-                                   &Shopper::BuyContract,     &Shopper::TakeContractDay};
+                                   &Shopper::BuyContract,     &Shopper::TakeContractDay,
+                                   &Shopper::TakeRatingPrize, &Shopper::OpenStoreChest};
         for (; !channel.IsClosed(); channel.Read()) {
             ChangeSettings();
             (this->*turns[turn++ % turns.size()])();
@@ -317,6 +359,28 @@ private:
         if (Await(chests.OpenDailyChest(), 60s).Success()) {
             Step();
             channel.Write(fmt::format("{} {}", ChestOpened, HeldWorth() - before));
+        }
+    }
+
+    // The lobby asks for them as it opens, too.
+    void TakeRatingPrize() { Await(System<MetaSystem>().CheckRatingReward(), 60s); }
+
+    // As the store's chest card does it: a chest that was paid for and not opened is opened now, instead of buying
+    // another.
+    void OpenStoreChest() {
+        const auto& held = System<MetaModel>().ChestsModel.Chests;
+        const auto owned = std::ranges::find(held, StoreChest, &ChestModel::ContentId);
+        std::string chest = owned == held.end() ? "" : owned->InstanceId;
+        if (chest.empty()) {
+            const MetaUniversalResponse bought =
+                Await(System<BankSoftSystem>().PurchaseSoftItemAdv(StoreChestItem()), 60s);
+            if (!bought.Success() || !bought.reward.chest) return;
+            chest = bought.reward.chest->_id;
+        }
+        const long long before = HeldWorth();
+        if (Await(System<MetaSystem>().OpenChest(chest), 60s).Success()) {
+            Step();
+            channel.Write(fmt::format("{} {}", StoreChestOpened, HeldWorth() - before));
         }
     }
 
@@ -413,6 +477,17 @@ private:
         return count;
     }
 
+    // A chest that the server was asked to open and that the account no longer holds was opened, once.
+    void CountStoreChestsOpened(const LocalServer::Account& account) {
+        std::ifstream openings(dataFolder.Path / ChestOpenings);
+        for (std::string chest; std::getline(openings, chest);) {
+            if (std::ranges::find(account.model.chests, chest, &MetaModelResponse::Chest::_id) ==
+                account.model.chests.end())
+                storeChestsOpened.insert(chest);
+        }
+        tally["store chest"] = static_cast<int>(storeChestsOpened.size());
+    }
+
     std::string Tally() const {
         std::vector<std::string> kinds;
         for (const auto& [kind, count] : tally) kinds.push_back(fmt::format("{} {}", count, kind));
@@ -449,8 +524,14 @@ private:
                 Held(account, goods) = 0;
             }
             account.unspentAdverts = Adverts;
-            // Today is a day of the marathon, not its first; the season's every stage is reached.
+            // Today is a day of the marathon, not its first; the season's every stage is reached; the account led
+            // every rating of the last period.
             account.model.individualMarathon = {user.Now - 2 * LocalServer::DayMs, {}};
+            const std::int64_t period = user.Content.Rules().ratingPeriod;
+            account.ratings = {{.periodStart = LocalServer::PeriodStart(user.Now, period) - period,
+                                .score = 900,
+                                .kills = 30,
+                                .victories = 10}};
             for (const auto& season : *RealCatalog().Lists().battleseasons)
                 LocalServer::SeasonProgress(user, season).progress = 100'000;
             std::map<std::string, int> none;
@@ -481,6 +562,11 @@ private:
                 ++chestsSeen;
                 continue;
             }
+            if (long long gift = 0; std::sscanf(line.c_str(), "store chest %lld", &gift) == 1) {
+                storeChestGifts += gift;
+                ++storeChestsSeen;
+                continue;
+            }
             std::pair<int, int> held;
             Expect(std::sscanf(line.c_str(), "%d %d", &held.first, &held.second) == 2, "The client says: " + line);
             Expect(held.first >= confirmed.first && held.second >= confirmed.second,
@@ -505,6 +591,7 @@ private:
             Expect(Held(account, Grenades) >= confirmed.first && Held(account, Medkits) >= confirmed.second,
                    "A purchase that the server had confirmed is lost.");
             rewards += SettleRewards(user, tally);
+            CountStoreChestsOpened(account);
             // The offer is paid for once for each time it was handed over, and once more if it waits to be.
             const bool waits = LocalServer::StageOf(user, Named<CustomOfferContentDataCollection>(RealMoneyOffer)) ==
                                LocalServer::OfferStage::Paid;
@@ -514,18 +601,26 @@ private:
             // A pack that was paid for and not yet handed over is the player's all the same.
             const long long pack = Counted(Named<BankItemContentDataCollection>(GoldPack).products);
             const long long pending = std::ranges::count(account.paidBankItems, GoldPack) * pack;
-            // The chests that the client opened without saying what they gave gave something within their bounds.
+            // The chests that the client opened without saying what they gave gave something within their bounds. A
+            // chest of the store was worth its price until it was opened.
             const long long unsaid = tally["daily chest"] - chestsSeen;
-            const auto [least, most] = ChestBounds();
-            const long long rest = Worth(account) + pending - worth - rewards - chestGifts;
+            const long long unsaidStore = tally["store chest"] - storeChestsSeen;
+            const auto [least, most] = ChestBounds(RealCatalog().MetaSettings().dailyChestContentId);
+            const auto [leastStore, mostStore] = ChestBounds(StoreChest);
+            const long long gifts = chestGifts + storeChestGifts - tally["store chest"] * StoreChestValue();
+            const long long rest = Worth(account) + pending - worth - rewards - gifts;
             bool fits = false;
-            for (long long packs = packsGiven; packs <= packsPaidFor && !fits; ++packs)
-                fits = rest - packs * pack >= unsaid * least && rest - packs * pack <= unsaid * most;
-            Expect(unsaid >= 0 && fits,
+            for (long long packs = packsGiven; packs <= packsPaidFor && !fits; ++packs) {
+                const long long unexplained = rest - packs * pack;
+                fits = unexplained >= unsaid * least + unsaidStore * leastStore &&
+                       unexplained <= unsaid * most + unsaidStore * mostStore;
+            }
+            Expect(unsaid >= 0 && unsaidStore >= 0 && fits,
                    fmt::format("The account is worth {} silver, not {} and the rewards taken ({}), the chests opened "
-                               "({}, {} of them unsaid) and from {} to {} packs of gold: something was paid for or "
-                               "given twice, or only in part.",
-                               Worth(account) + pending, worth, rewards, chestGifts, unsaid, packsGiven, packsPaidFor));
+                               "({}, {} of them unsaid; of the store's, {} less their price, {} unsaid) and from {} "
+                               "to {} packs of gold: something was paid for or given twice, or only in part.",
+                               Worth(account) + pending, worth, rewards, chestGifts, unsaid, gifts - chestGifts,
+                               unsaidStore, packsGiven, packsPaidFor));
         });
     }
 
@@ -540,6 +635,9 @@ private:
     std::map<std::string, int> tally;  // How many of each kind were taken.
     long long chestGifts = 0;          // As the client said.
     int chestsSeen = 0;
+    long long storeChestGifts = 0;  // Likewise, of the store's chests.
+    int storeChestsSeen = 0;
+    std::set<std::string> storeChestsOpened;
 };
 
 }  // namespace
@@ -556,7 +654,10 @@ void RunServer(const std::filesystem::path& folder) {
         Named<BankItemContentDataCollection>(Named<CustomOfferContentDataCollection>(RealMoneyOffer).bankItemLink)
             .bundle_id;
     std::ofstream payments(folder / OfferPayments, std::ios::app);
+    std::ofstream openings(folder / ChestOpenings, std::ios::app);
     const auto notePayments = [&](const LocalServer::HttpRequest& request, LocalServer::MetaService& meta) {
+        if (request.Path == MetaApiOpenChest)
+            openings << FromJson<MetaOpenChestRequest>(request.Body).chestIID << std::endl;
         LocalServer::HttpReply reply = meta.Answer(request);
         if (request.Path == sdk::PurchaseReportPath && reply.Status == 200 &&
             FromJson<sdk::PurchaseReport>(request.Body).sku == offerSku)

@@ -19,11 +19,13 @@
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
 #include "engine/app/window.h"
 #include "engine/data/enum_names.h"
+#include "engine/data/json.h"
 #include "engine/device/device.h"
 #include "engine/device/key_value_store.h"
 #include "engine/physics/collider.h"
 #include "engine/reactive/timers.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/widgets/toggle.h"
 #include "local_server/meta/ledger.h"
 #include "local_server/meta/progress.h"
 #include "tests/support/battle_outcome.h"
@@ -57,10 +59,15 @@ const std::map<std::string_view, Path, std::less<>> Parents{
     {"BattleSeasonBuyWindow", {"BattleSeasonWindow"}},
     {"InviteFriendWindow", {"FriendsWindow"}},
     {"GroupsManagementWindow", {"GroupsWindow"}},
-    {"NicknameWindow", {"ProfileWindow_General"}}};
+    {"NicknameWindow", {"ProfileWindow_General"}},
+    {"ChooseAccountWindow", {"ProfileWindow_Account"}}};
 
-// Windows that the bench does not time, opened as their controls open them; no control opens the last two.
-std::vector<WindowOpening> Openings(IGameSystemLocator& locator) {
+// The social login of this device, which the other account of a rich veteran holds already.
+constexpr char SocialIdentity[] = "soak-social-identity";
+
+// Windows that the bench does not time, opened as their controls open them; no control opens the first two. The account
+// choice is asked for by the social toggle once the other account holds the login again.
+std::vector<WindowOpening> Openings(IGameSystemLocator& locator, const std::function<void()>& askWhichAccount) {
     std::vector<WindowOpening> openings = WindowOpenings(locator);
     openings.push_back(
         {"NicknameWindow", UIWindowId::NicknameWindow, [] { UIStack::Instance().Open<UINicknameWindow>(); }});
@@ -71,6 +78,7 @@ std::vector<WindowOpening> Openings(IGameSystemLocator& locator) {
                             reward.money[MoneyType::Gold] = 5;
                             UIStack::Instance().Open<UIAdvertRewardWindow>(reward);
                         }});
+    openings.push_back({"ChooseAccountWindow", UIWindowId::ChooseAccountWindow, askWhichAccount});
     return openings;
 }
 
@@ -101,14 +109,15 @@ public:
         OpenWindow();
         StartInLobby();
         MakeRichVeteran();
-        const std::size_t count = Openings(Machine()).size();
+        const std::size_t count = Openings().size();
         for (std::size_t visit = 0; visit < 2 * count; ++visit) Visit(visit % count);
+        ChooseUnderTrouble();
         Outgrow();
         return fmt::format(
             "{} actions in {:.0f} s of play; {} of {} openings reached, {}; {} levels compared, the "
-            "last {}; changed by the monkey: {}; not opened: {}",
+            "last {}; changed by the monkey: {}; not opened: {}; the account choice: {}",
             monkey.Actions, Time::Now(), reached.size(), count, Seen(), compared, Level::Now().Text(),
-            fmt::join(changed, ", "), fmt::join(skipped, ", "));
+            fmt::join(changed, ", "), fmt::join(skipped, ", "), fmt::join(choices, ", "));
     }
 
 private:
@@ -120,14 +129,123 @@ private:
         return fmt::format("{} of {} windows seen (not {})", seen.size(), windows.size(), fmt::join(unseen, ", "));
     }
 
-    // Every feature open, money for everything, a chest to open, a season's rewards and adverts to take.
+    std::vector<WindowOpening> Openings() {
+        return Client::Openings(Machine(), [this] { AskWhichAccount(); });
+    }
+
+    // Every feature open, money for everything, a chest to open, a season's rewards and adverts to take; and another
+    // account, as rich, that holds the social login of this device.
     void MakeRichVeteran() {
-        Enrich(System<MetaModel>().Index);
+        const int index = System<MetaModel>().Index;
+        const auto other = Json::Parse(server.Running().Meta().Answer({"/api/register", "", "{}"}).Body);
+        const int otherIndex = server.Stored().model.index;
+        Expect(!other["userId"].AsString().empty() && otherIndex != index, "The other account was not made.");
+        accounts = {index, otherIndex};
+        server.Edit([](LocalServer::Account& account) { account.model.facebook = SocialIdentity; }, otherIndex);
+        Loop::Service<KeyValueStore>().SetString("localSocialIdentity", SocialIdentity);
+        for (const int each : accounts) Enrich(each);
         System<RecoverySystem>().Reset();
         WaitForState(GameStateType::Meta);
         monkey.Shunned = "battleButton";
         Romp(Dice.Roll(50, 300));
         FindTheWayOut();
+    }
+
+    // On the account tab: whichever account was kept last time, the other one holds the social login again, and the
+    // toggle binds it. One that shows the login bound to this account unbinds it first, as a player would.
+    void AskWhichAccount() {
+        auto* toggle = dynamic_cast<ui::Toggle*>(Testing::TryFindShown("fbToggle"));
+        Expect(toggle != nullptr, "The account tab has no social toggle.");
+        const MetaModel& user = System<MetaModel>();
+        if (toggle->IsOn.Get()) {
+            toggle->IsOn.Set(false);
+            WaitFor("the unbinding", [&] {
+                return user.SocialAccountModel.Facebook.Get().empty() && !Testing::TryFindShown("spinner");
+            });
+        }
+        // The player may be on a third account, after logging out.
+        holder = user.Index == accounts[0] ? accounts[1] : accounts[0];
+        for (const int each : accounts) {
+            server.Edit([holds = each == holder](
+                            LocalServer::Account& account) { account.model.facebook = holds ? SocialIdentity : ""; },
+                        each);
+        }
+        toggle->IsOn.Set(true);
+    }
+
+    // Each control of the account choice, pressed while the server slows, cuts off, refuses or is down. Afterwards
+    // the player is on the account chosen if the choice was answered, and on the own one otherwise; and the lobby
+    // is reached.
+    void ChooseUnderTrouble() {
+        const auto openings = Openings();
+        const auto index = static_cast<std::size_t>(
+            std::ranges::find(openings, "ChooseAccountWindow", &WindowOpening::Name) - openings.begin());
+        std::map<std::string, int> tally;
+        for (const char* control : {"backButton", "targetUser/actionButton", "bindedUser/actionButton"}) {
+            for (const Trouble trouble : {Trouble::Slow, Trouble::CutOff, Trouble::Refuse, Trouble::Down}) {
+                Visit(index, [&] { PressInTrouble(control, trouble, tally); });
+            }
+        }
+        for (const auto& [outcome, count] : tally) choices.push_back(fmt::format("{} {}", count, outcome));
+    }
+
+    enum class Trouble { Slow, CutOff, Refuse, Down };
+    static constexpr std::array TroubleNames{"a slow server", "cut-off replies", "refusals", "a server down"};
+
+    void PressInTrouble(const char* control, Trouble trouble, std::map<std::string, int>& tally) {
+        // The account being played is the target of the bind; the one that holds the login is the other.
+        const std::string own = System<MetaModel>().UserId.Get();
+        const std::string_view choice(control);
+        const std::string chosen = choice.starts_with("binded") ? server.Stored(holder).model._id : own;
+        // Through the input alone: the test's finger waits for the server after each frame.
+        const auto press = [&] {
+            const auto point = PointOf(control);
+            Expect(point.has_value(), fmt::format("The account choice has no {} to press.", control));
+            Input& input = Loop::Service<Input>();
+            input.PressFinger(0, *point);
+            loop.Step(FrameTime);
+            input.LiftFinger(0);
+            loop.Step(FrameTime);
+        };
+        loop.Settle();
+        switch (trouble) {
+            case Trouble::Slow: {
+                const auto held = server.HoldReplies();
+                press();
+                for (int frame = Dice.Roll(2, 120); frame > 0; --frame) loop.Step(FrameTime);
+                break;
+            }
+            case Trouble::CutOff:
+            case Trouble::Refuse: {
+                ServerFault fault{.Times = 1000};
+                if (trouble == Trouble::CutOff) fault.CutOff = true;
+                if (trouble == Trouble::Refuse) fault.Status = Dice.Pick(std::array{400, 429, 500, 503});
+                server.Disturb(TestServer::AnyPath, fault);
+                press();
+                StepFor(Dice.Roll(1, 40) * FrameTime);
+                loop.Settle();
+                server.Disturb(TestServer::AnyPath, {.Times = 0});
+                break;
+            }
+            case Trouble::Down:
+                server.Stop();
+                press();
+                StepFor(Dice.Roll(1, 200) * FrameTime);
+                loop.Settle();
+                server.Start();
+                break;
+        }
+        FindTheWayOut();
+        // A choice that was not answered keeps the login of before; so does going back.
+        const bool answered = trouble == Trouble::Slow;
+        const std::string expected = answered ? chosen : own;
+        const std::string now = System<MetaModel>().UserId.Get();
+        Expect(
+            now == expected,
+            fmt::format("After {} under {} the player is {}, not {} (the own account {}, the other {}).", control,
+                        TroubleNames[static_cast<int>(trouble)], now, expected, own, server.Stored(holder).model._id));
+        ++tally[chosen == own ? (choice == "backButton" ? "went back" : "kept their own")
+                              : (answered ? "changed account" : "were refused a change")];
     }
 
     void Enrich(int index) {
@@ -159,13 +277,19 @@ private:
     // Opens the window as its control would, lets the monkey loose in it and in whatever it leads to, then goes back to
     // the lobby. Plain openings on a well server before and after give the level: a window keeps what it last loaded.
     void Visit(std::size_t index) {
-        const std::string name = Openings(Machine()).at(index).Name;
+        Visit(index, [this] {
+            for (int spell = Dice.Roll(1, 3); spell > 0; --spell) PlaySpell();
+        });
+    }
+
+    void Visit(std::size_t index, const std::function<void()>& play) {
+        const std::string name = Openings().at(index).Name;
         if (!OpenPlainly(index)) return;
         const Level before = Level::Now();
         const std::vector<UIWindowId> madeBefore = MadeWindows();
-        OpenPlainly(index, /*andClose=*/false);
+        if (!OpenPlainly(index, /*andClose=*/false)) return FindTheWayOut();
         monkey.Shunned = "battleButton";
-        for (int spell = Dice.Roll(1, 3); spell > 0; --spell) PlaySpell();
+        play();
         monkey.Shunned.clear();
         FindTheWayOut();
         if (!OpenPlainly(index) || MadeWindows() != madeBefore) return;
@@ -208,7 +332,7 @@ private:
 
     // From the lobby, with the server well, through the windows that hold its control; false if it would not open.
     bool OpenPlainly(std::size_t index, bool andClose = true) {
-        std::vector<WindowOpening> openings = Openings(Machine());
+        std::vector<WindowOpening> openings = Openings();
         const WindowOpening opening = std::move(openings.at(index));
         const auto parents = Parents.find(opening.Name);
         for (const std::string_view parent : parents == Parents.end() ? Path{} : parents->second) {
@@ -454,6 +578,11 @@ private:
     std::set<std::string> skipped;
     std::vector<std::string> changed;
     int compared = 0;
+    // The veteran's two accounts, by index.
+    std::array<int, 2> accounts{};
+    // The one of them that holds the social login, when the account choice was last asked for.
+    int holder = 0;
+    std::vector<std::string> choices;
 };
 
 }  // namespace
