@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "engine/reactive/loop.h"
-#include "engine/render/gpu/compiler_code.h"
 #include "engine/render/gpu/gl_object.h"
 
 namespace engine {
@@ -95,7 +94,6 @@ Window::Window(const WindowOptions& options) : offscreen(options.Offscreen), smo
         throw std::runtime_error(fmt::format("Can't start OpenGL ES 3 ({}): install your graphics drivers.", reason));
     }
     GlObject::OnContextCreated();
-    CompilerCode::Find();
     SDL_GL_SetSwapInterval(0);  // The frame cap paces the game.
     SyncSize();
     if (offscreen) return;
@@ -167,7 +165,6 @@ void Window::Present() {
     } else {
         SDL_GL_SwapWindow(window);
     }
-    CompilerCode::OnFramePresented();
 }
 
 Image Window::Screenshot() {

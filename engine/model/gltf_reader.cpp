@@ -203,6 +203,7 @@ private:
 
         MeshData data;
         data.Vertices.resize(positions.Count());
+        if (coordinates) data.TextureCoordinates.reserve(positions.Count());
         for (std::size_t i = 0; i < positions.Count(); ++i) {
             Vertex& vertex = data.Vertices[i];
             vertex.Position = positions.At(i) * MirrorPoint;
@@ -215,6 +216,7 @@ private:
 
         // The mirror and the left-handed view cancel out, so the triangles keep their order.
         const Elements indices(file, primitive.indices);
+        data.Indices.reserve(indices.Count());
         for (std::size_t i = 0; i < indices.Count(); ++i) {
             data.Indices.push_back(static_cast<std::uint32_t>(indices.At(i).x));
         }

@@ -50,7 +50,22 @@ MeshData Coarsened(const MeshData& source, float cellSize) {
         const std::uint32_t c = mergedInto[source.Indices[corner + 2]];
         if (a != b && b != c && c != a) coarse.Indices.insert(coarse.Indices.end(), {a, b, c});
     }
+    // The copy lives as long as its mesh; the room its lists grew into need not.
+    coarse.Vertices.shrink_to_fit();
+    coarse.Indices.shrink_to_fit();
     return coarse;
+}
+
+// The triangles of the mesh being drawn that face the eye. One list and one store serve every mesh, since each is
+// filled anew for each draw: the library keeps one copy of a store's contents, not one for each mesh.
+std::vector<std::uint32_t>& SomeIndices() {
+    static std::vector<std::uint32_t> indices;
+    return indices;
+}
+
+GlObject& SomeIndexBuffer() {
+    static GlObject buffer{GlObject::Kind::Buffer};
+    return buffer;
 }
 
 }  // namespace
@@ -108,14 +123,15 @@ void Mesh::Draw() const {
 
 void Mesh::DrawTriangles(std::span<const std::uint32_t> triangles) const {
     if (triangles.empty()) return;
+    std::vector<std::uint32_t>& someIndices = SomeIndices();
     someIndices.clear();
     for (const std::uint32_t triangle : triangles) {
         const auto first = data.Indices.begin() + static_cast<std::ptrdiff_t>(triangle) * 3;
         someIndices.insert(someIndices.end(), first, first + 3);
     }
     Bind();
-    // A fresh store each time, so that the library never waits for the last frame to let go of the old one.
-    FillBuffer(someIndexBuffer, GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(someIndices)), GL_STREAM_DRAW);
+    // A fresh store each time, so that the library never waits for the last draw to let go of the old one.
+    FillBuffer(SomeIndexBuffer(), GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(someIndices)), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(someIndices.size()), GL_UNSIGNED_INT, nullptr);
     Screen::CountDrawCall(static_cast<int>(triangles.size()));
 }

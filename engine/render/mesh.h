@@ -83,8 +83,6 @@ private:
     std::vector<float> boneReach;
     mutable std::array<std::unique_ptr<Mesh>, CoarseCells.size()> coarse;
     mutable std::vector<Face> faces;
-    mutable std::vector<std::uint32_t> someIndices;
-    mutable GlObject someIndexBuffer{GlObject::Kind::Buffer};
     mutable GlObject vertexArray{GlObject::Kind::VertexArray};
     mutable GlObject vertexBuffer{GlObject::Kind::Buffer};
     mutable GlObject indexBuffer{GlObject::Kind::Buffer};

@@ -49,6 +49,15 @@ void SkinnedMeshRenderer::Rebind(std::span<const Handle<Node>> skeleton) {
 
 SkinnedMeshRenderer& SkinnedMeshRenderer::Combine(std::span<const SkinnedMeshRenderer* const> parts, Node& result) {
     MeshData combined;
+    // Sized at once: a figure is combined at each spawn, and a list that grows leaves its old stores behind.
+    std::size_t vertices = 0;
+    std::size_t indices = 0;
+    for (const SkinnedMeshRenderer* part : parts) {
+        vertices += part->Mesh->Data().Vertices.size();
+        indices += part->Mesh->Data().Indices.size();
+    }
+    combined.Vertices.reserve(vertices);
+    combined.Indices.reserve(indices);
     std::vector<Handle<Node>> bones;
     for (const SkinnedMeshRenderer* part : parts) {
         const MeshData& data = part->Mesh->Data();

@@ -1,20 +1,13 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <array>
-#include <cstdint>
-#include <fstream>
 #include <optional>
-#include <sstream>
-#include <string>
-#include <vector>
 
 #include "engine/app/window.h"
 #include "engine/effects/particle_system.h"
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
-#include "engine/render/gpu/compiler_code.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/stage.h"
@@ -71,31 +64,6 @@ Material Painted(Color color) {
     material.Shading = Shading::Baked;
     material.SetColor(Material::Slot::Primary, color);
     return material;
-}
-
-// How many pages of the software renderer's code generator are mapped into this process now, or nothing when the driver
-// has none; read from the process's own page table.
-std::optional<std::size_t> CompilerPagesMapped() {
-    std::ifstream maps("/proc/self/maps");
-    std::ifstream pagemap("/proc/self/pagemap", std::ios::binary);
-    constexpr std::uintptr_t Page = 4096;
-    std::optional<std::size_t> mapped;
-    for (std::string line; std::getline(maps, line);) {
-        if (line.find(" r-xp ") == std::string::npos || line.find("/libLLVM") == std::string::npos) continue;
-        std::istringstream span(line);
-        std::uintptr_t begin = 0;
-        std::uintptr_t end = 0;
-        char dash = 0;
-        span >> std::hex >> begin >> dash >> end;
-        mapped = mapped.value_or(0);
-        std::vector<std::uint64_t> entries((end - begin) / Page);
-        pagemap.seekg(static_cast<std::streamoff>(begin / Page * sizeof(std::uint64_t)));
-        pagemap.read(reinterpret_cast<char*>(entries.data()),
-                     static_cast<std::streamsize>(entries.size() * sizeof(std::uint64_t)));
-        constexpr std::uint64_t Present = std::uint64_t{1} << 63;
-        *mapped += std::ranges::count_if(entries, [](std::uint64_t entry) { return (entry & Present) != 0; });
-    }
-    return mapped;
 }
 
 class RenderTest : public LoopTest {
@@ -218,6 +186,22 @@ TEST_F(RenderTest, ASolidMeshIsSentWithoutTheTrianglesTurnedAwayOrOutOfSight) {
     }
 }
 
+// The triangles that face the eye are sent anew for each mesh, through one store that every mesh shares.
+TEST_F(RenderTest, MeshesSentInPartInOneFrameEachShowTheirOwnTriangles) {
+    const auto box = std::make_shared<Mesh>(CutBox());
+    Node& ahead = scene.AddChild("Box");
+    ahead.SetPosition({-1.5F, 0, 6});
+    ahead.Add<MeshRenderer>(box, Painted({1, 1, 1}));
+    Node& mirrored = scene.AddChild("Mirrored box");
+    mirrored.SetPosition({1.5F, 0, 6});
+    mirrored.SetLocalScale({-1, 1, 1});
+    mirrored.Add<MeshRenderer>(box, Painted({1, 1, 1}));
+    window->Draw();
+    EXPECT_LT(Screen::Counts().Triangles, 2 * box->TriangleCount());
+    EXPECT_EQ(SeenAt(ahead.Position()), SideColors[4]);
+    EXPECT_EQ(SeenAt(mirrored.Position()), SideColors[5]);
+}
+
 TEST_F(RenderTest, CombinedPartsKeepTheirColoursAndFollowTheSkeletonByName) {
     const std::vector<Handle<Node>> skeleton{scene.AddChild("Left"), scene.AddChild("Right")};
     std::vector<const SkinnedMeshRenderer*> parts;
@@ -259,27 +243,6 @@ TEST_F(RenderTest, AnEffectShowsForItsLengthAndLeavesTheGamesRandomSourceAlone) 
     EXPECT_FALSE(blast.IsPlaying());
     EXPECT_EQ(SeenAt(place), sky);
     EXPECT_EQ(Random::Value(), firstDraw);
-}
-
-TEST_F(RenderTest, TheCompilersCodeIsLetGoBetweenShadersAndComesBackForTheNextOne) {
-    AddSquare({0, 0, 5}, {1, 0, 0});
-    EXPECT_EQ(SeenAt({0, 0, 5}), Red);
-    if (!CompilerPagesMapped()) GTEST_SKIP() << "This driver compiles shaders without a code generator of its own.";
-    CompilerCode::Release();
-    EXPECT_EQ(CompilerPagesMapped(), 0U);
-
-    // A lit mesh needs a program that was not compiled yet.
-    Node& square = AddSquare({0, 0, 4}, {0.5F, 0.5F, 0.5F});
-    square.Require<MeshRenderer>().Material.Shading = Shading::Lit;
-    Atmosphere noon;
-    noon.ToSun = {0, 0, -1};
-    scene.Add<Environment>(noon);
-    EXPECT_GT(SeenAt({0, 0, 4}).R, 60);
-    EXPECT_GT(CompilerPagesMapped(), 0U);
-
-    for (int frame = 0; frame < 64; ++frame) window->Present();
-    EXPECT_EQ(CompilerPagesMapped(), 0U);
-    EXPECT_GT(SeenAt({0, 0, 4}).R, 60);
 }
 
 }  // namespace
