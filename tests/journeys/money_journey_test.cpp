@@ -167,6 +167,40 @@ TEST_F(MoneyJourney, SilverChestsAndABoosterAreBoughtAndShortPricesLeadToTheBank
     WaitForWindow(UIWindowId::MainWindow);
 }
 
+// The game or the server stopped after the chest was opened and before the client heard so: the chest is gone from
+// the account, though the client still shows it as paid for. The next press finds that out, and the one after buys
+// another, paying for it once.
+TEST_F(MoneyJourney, AChestOpenedWhoseReplyWasLostIsNotOfferedForOpeningAgain) {
+    StartInLobby();
+    SetLevel(3);
+    server.Edit([](LocalServer::Account& account) { account.model.money[MoneyType::Gold] = 600; });
+    System<MetaModel>().Money.Set(MoneyType::Gold, 600);
+    finger.Tap("silverView/bankButton");
+    WaitForWindow(UIWindowId::BankWindow);
+    TapTab("Chests");
+    WaitUntilIdle();
+
+    constexpr std::string_view Chest = "5d026c9d32d9271a8c076f0f";
+    server.Disturb(MetaApiOpenChest, {.CutOff = true});
+    finger.Tap(CardOf(Chest).ActionButton());
+    WaitUntilIdle();
+    StepFor(500ms);
+    EXPECT_FALSE(IsOpen(UIWindowId::RewardWindow));
+    EXPECT_THAT(server.Stored().model.chests, testing::IsEmpty()) << "opened on the server";
+    EXPECT_EQ(Stored(MoneyType::Gold), 350);
+
+    finger.Tap(CardOf(Chest).ActionButton());
+    WaitUntilIdle();
+    StepFor(500ms);
+    EXPECT_EQ(Stored(MoneyType::Gold), 350);
+    EXPECT_TRUE(System<MetaModel>().ChestsModel.Chests.empty());
+
+    finger.Tap(CardOf(Chest).ActionButton());
+    TakeReward();
+    EXPECT_EQ(Stored(MoneyType::Gold), 100);
+    EXPECT_THAT(server.Stored().model.chests, testing::IsEmpty());
+}
+
 TEST_F(MoneyJourney, MedkitsFromTheLobbyAndAPriceThatCannotBePaid) {
     StartInLobby();
     const int medkits = StoredConsumable("consumable_medkit");

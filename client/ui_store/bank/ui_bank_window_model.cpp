@@ -21,6 +21,8 @@ namespace Tavrin::Ostra::Client {
 namespace {
 
 constexpr const char* AdvertTaskType = "advertwatch";
+// The server's answer to the opening of a chest that the account does not hold.
+constexpr int NotOwnedCode = 409;
 
 // The chest content that a store item sells, if it sells one.
 const std::string* SoldChestId(const StoreItemContentDataDocument& storeItem) {
@@ -226,6 +228,8 @@ Task<> UIBankWindowModel::OpenPaidChest(std::string chestInstanceId) {
     if (opened.Success()) {
         UIStack::Instance().Open<UIRewardWindow>(opened.reward, MetaModel);
     } else {
+        // One whose opening went through while its reply was lost is gone; the card sells a new one again.
+        if (opened.code == NotOwnedCode) MetaModel.ChestsModel.RemoveChest(chestInstanceId);
         RefreshRequested.Emit();
     }
 }

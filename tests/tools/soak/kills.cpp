@@ -4,8 +4,8 @@
 // says, and the server's books say which rewards were taken; a pack of gold bought for real money adds its gold, and
 // the client says how many it paid for and how many it was given. So a payment taken twice, a purchase or reward given
 // twice, or one half of a trade lost, shows in the worth. A chest bought in the store is worth its price until it is
-// opened; what an opening gave the client says, or else it lies within what the chest can give. While the server is
-// down its books are settled: what was taken is counted and made takeable again, so that the next client can take it
+// opened; what an opening gave the server writes down, or else it lies within what the chest can give. While the server
+// is down its books are settled: what was taken is counted and made takeable again, so that the next client can take it
 // once more.
 #include <unistd.h>
 
@@ -17,6 +17,8 @@
 #include "client/app/game_entry_point.h"
 #include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/state_machine/game_constants.h"
+#include "client/core/ui_framework/ui_system.h"
+#include "client/core/ui_framework/ui_window.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/records/arsenal_records.h"
@@ -32,6 +34,7 @@
 #include "client/meta_features/store/bank_hard_system.h"
 #include "client/meta_features/store/bank_soft_system.h"
 #include "client/meta_features/store/custom_offer_system.h"
+#include "client/ui_store/bank/ui_bank_window_model.h"
 #include "engine/data/json.h"
 #include "engine/device/key_value_store.h"
 #include "local_server/meta/progress.h"
@@ -60,9 +63,8 @@ constexpr char Contract[] = "contract_week";
 // The lines with which the client says that it pays for a pack of gold, and that the pack was given.
 constexpr char Paying[] = "paying";
 constexpr char Paid[] = "paid";
-// And the lines that say what a chest that it opened gave, in silver: the daily chest, and one bought in the store.
+// And the line that says what a daily chest that it opened gave, in silver.
 constexpr char ChestOpened[] = "chest";
-constexpr char StoreChestOpened[] = "store chest";
 // The store's cheapest chest, sold for gold.
 constexpr char StoreChest[] = "chest_field";
 // Gold for silver at the bank, at the rate that the worth counts gold at.
@@ -71,7 +73,7 @@ constexpr char Advert[] = "advert_lobby";
 constexpr char Database[] = "accounts.db";
 // Where the server writes down each payment for the offer that it has believed, one a line.
 constexpr char OfferPayments[] = "offer_payments";
-// And the chests that it was asked to open, by instance, before it answers.
+// And the chests that it is asked to open, "asked ID" before it answers and "gave ID SILVER" once it has opened one.
 constexpr char ChestOpenings[] = "chest_openings";
 
 const StoreItemContentDataDocument& StoreItem(const std::string& id) {
@@ -155,6 +157,17 @@ long long Counted(const Products& products) {
     const auto value = ValueOf(products);
     Expect(value.has_value(), "A reward was taken that the worth does not count.");
     return *value;
+}
+
+// What a chest's opening gave, in silver: its money and its goods, the clothing apart.
+long long ValueOf(const UserReward& reward) {
+    long long value =
+        reward.money.ValueOr(MoneyType::Silver, 0) + 1LL * reward.money.ValueOr(MoneyType::Gold, 0) * GoldValue();
+    if (const auto& goods = reward.consumable) {
+        const std::string product = goods->contentId.substr(goods->contentId.find('_') + 1);
+        value += Counted({{product, goods->amount}});
+    }
+    return value;
 }
 
 template <class Collection>
@@ -365,23 +378,12 @@ private:
     // The lobby asks for them as it opens, too.
     void TakeRatingPrize() { Await(System<MetaSystem>().CheckRatingReward(), 60s); }
 
-    // As the store's chest card does it: a chest that was paid for and not opened is opened now, instead of buying
+    // By the store's own chest card: a chest that was paid for and not opened is opened now, instead of buying
     // another.
     void OpenStoreChest() {
-        const auto& held = System<MetaModel>().ChestsModel.Chests;
-        const auto owned = std::ranges::find(held, StoreChest, &ChestModel::ContentId);
-        std::string chest = owned == held.end() ? "" : owned->InstanceId;
-        if (chest.empty()) {
-            const MetaUniversalResponse bought =
-                Await(System<BankSoftSystem>().PurchaseSoftItemAdv(StoreChestItem()), 60s);
-            if (!bought.Success() || !bought.reward.chest) return;
-            chest = bought.reward.chest->_id;
-        }
-        const long long before = HeldWorth();
-        if (Await(System<MetaSystem>().OpenChest(chest), 60s).Success()) {
-            Step();
-            channel.Write(fmt::format("{} {}", StoreChestOpened, HeldWorth() - before));
-        }
+        const auto bank =
+            MakeWindowModel<UIBankWindowModel>(game.StateMachine(), StoreItemCategory::Chest, UIWindowId::MainWindow);
+        Await(bank->BuyItem({.category = StoreItemCategory::Chest, .storeItem = &StoreChestItem()}), 60s);
     }
 
     // What the client's model holds, counted as the server's worth counts it.
@@ -477,10 +479,16 @@ private:
         return count;
     }
 
-    // A chest that the server was asked to open and that the account no longer holds was opened, once.
+    // A chest that the server was asked to open and that the account no longer holds was opened, once; what it gave
+    // is written down, unless the server was killed first.
     void CountStoreChestsOpened(const LocalServer::Account& account) {
         std::ifstream openings(dataFolder.Path / ChestOpenings);
-        for (std::string chest; std::getline(openings, chest);) {
+        for (std::string verb, chest; openings >> verb >> chest;) {
+            if (verb == "gave") {
+                long long gift = 0;
+                openings >> gift;
+                storeChestGifts.try_emplace(chest, gift);
+            }
             if (std::ranges::find(account.model.chests, chest, &MetaModelResponse::Chest::_id) ==
                 account.model.chests.end())
                 storeChestsOpened.insert(chest);
@@ -562,11 +570,6 @@ private:
                 ++chestsSeen;
                 continue;
             }
-            if (long long gift = 0; std::sscanf(line.c_str(), "store chest %lld", &gift) == 1) {
-                storeChestGifts += gift;
-                ++storeChestsSeen;
-                continue;
-            }
             std::pair<int, int> held;
             Expect(std::sscanf(line.c_str(), "%d %d", &held.first, &held.second) == 2, "The client says: " + line);
             Expect(held.first >= confirmed.first && held.second >= confirmed.second,
@@ -604,10 +607,12 @@ private:
             // The chests that the client opened without saying what they gave gave something within their bounds. A
             // chest of the store was worth its price until it was opened.
             const long long unsaid = tally["daily chest"] - chestsSeen;
-            const long long unsaidStore = tally["store chest"] - storeChestsSeen;
+            long long storeGifts = 0;
+            for (const auto& [chest, gift] : storeChestGifts) storeGifts += gift;
+            const long long unsaidStore = tally["store chest"] - std::ssize(storeChestGifts);
             const auto [least, most] = ChestBounds(RealCatalog().MetaSettings().dailyChestContentId);
             const auto [leastStore, mostStore] = ChestBounds(StoreChest);
-            const long long gifts = chestGifts + storeChestGifts - tally["store chest"] * StoreChestValue();
+            const long long gifts = chestGifts + storeGifts - tally["store chest"] * StoreChestValue();
             const long long rest = Worth(account) + pending - worth - rewards - gifts;
             bool fits = false;
             for (long long packs = packsGiven; packs <= packsPaidFor && !fits; ++packs) {
@@ -635,9 +640,8 @@ private:
     std::map<std::string, int> tally;  // How many of each kind were taken.
     long long chestGifts = 0;          // As the client said.
     int chestsSeen = 0;
-    long long storeChestGifts = 0;  // Likewise, of the store's chests.
-    int storeChestsSeen = 0;
     std::set<std::string> storeChestsOpened;
+    std::map<std::string, long long> storeChestGifts;  // As the server wrote down, by chest.
 };
 
 }  // namespace
@@ -656,9 +660,13 @@ void RunServer(const std::filesystem::path& folder) {
     std::ofstream payments(folder / OfferPayments, std::ios::app);
     std::ofstream openings(folder / ChestOpenings, std::ios::app);
     const auto notePayments = [&](const LocalServer::HttpRequest& request, LocalServer::MetaService& meta) {
-        if (request.Path == MetaApiOpenChest)
-            openings << FromJson<MetaOpenChestRequest>(request.Body).chestIID << std::endl;
+        const bool opens = request.Path == MetaApiOpenChest;
+        const std::string chest = opens ? FromJson<MetaOpenChestRequest>(request.Body).chestIID : "";
+        if (opens) openings << "asked " << chest << std::endl;
         LocalServer::HttpReply reply = meta.Answer(request);
+        if (opens && reply.Status == 200)
+            openings << "gave " << chest << ' ' << ValueOf(FromJson<MetaUniversalResponse>(reply.Body).reward)
+                     << std::endl;
         if (request.Path == sdk::PurchaseReportPath && reply.Status == 200 &&
             FromJson<sdk::PurchaseReport>(request.Body).sku == offerSku)
             payments << "paid" << std::endl;
