@@ -17,7 +17,6 @@
 #include "client/app/game_entry_point.h"
 #include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/state_machine/game_constants.h"
-#include "client/core/ui_framework/ui_system.h"
 #include "client/core/ui_framework/ui_window.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
@@ -623,9 +622,10 @@ private:
             Expect(unsaid >= 0 && unsaidStore >= 0 && fits,
                    fmt::format("The account is worth {} silver, not {} and the rewards taken ({}), the chests opened "
                                "({}, {} of them unsaid; of the store's, {} less their price, {} unsaid) and from {} "
-                               "to {} packs of gold: something was paid for or given twice, or only in part.",
+                               "to {} packs of gold: something was paid for or given twice, or only in part. Taken "
+                               "so far: {}; {} purchases and rewards.",
                                Worth(account) + pending, worth, rewards, chestGifts, unsaid, gifts - chestGifts,
-                               unsaidStore, packsGiven, packsPaidFor));
+                               unsaidStore, packsGiven, packsPaidFor, Tally(), trades));
         });
     }
 
