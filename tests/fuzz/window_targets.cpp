@@ -21,11 +21,13 @@ namespace {
 constexpr int Presses = 6;
 constexpr Duration PressesApart = 3 * LoopTest::FrameTime;
 
-// A list that a window asks for, the systems that load it for the window, and the windows that read it.
+// A list that a window asks for, the systems that load it for the window, the windows that read it, and what is
+// pressed in them: the replies to those presses come with the list.
 struct Reading {
     std::string Path;
     void (*Load)(DeceivedGame&) = nullptr;
     std::vector<std::string> Windows;
+    std::vector<std::string> Pressed;
 };
 
 const std::vector<Reading>& Readings() {
@@ -34,27 +36,24 @@ const std::vector<Reading>& Readings() {
          [](DeceivedGame& game) {
              game.System<BankHardSystem>().LoadBankItems(GetContent<BankItemContentDataCollection>().GetValues());
          },
-         {"BankWindow_Premium", "BankWindow_Silver", "BankWindow_Chest", "CurrencyWindow"}},
+         {"BankWindow_Premium", "BankWindow_Silver", "BankWindow_Chest", "CurrencyWindow"},
+         {MetaApiSoftPurchase, MetaApiPurchaseItem, MetaApiOpenChest, MetaApiCheckHardPurchase}},
         {MetaApiGetCustomOfferList,
          [](DeceivedGame& game) { game.System<CustomOfferSystem>().GetCustomOfferList(); },
-         {"CustomOfferRotatorWindow", "OfferWindow", "OfferPopupWindow"}},
+         {"CustomOfferRotatorWindow", "OfferWindow", "OfferPopupWindow"},
+         {MetaApiSoftPurchase, MetaApiTakeCustomOfferReward, MetaApiCheckHardPurchase}},
         {MetaApiGetSeasonList,
          [](DeceivedGame& game) { game.System<BattleSeasonSystem>().GetActiveSeason(); },
-         {"BattleSeasonWindow", "BattleSeasonStoreWindow", "BattleSeasonIncentiveWindow"}},
-        {MetaApiGetLeagueRating, nullptr, {"LeagueWindow", "LeagueWindow_AfterBattle"}},
-        {MetaApiGetActiveRatings, nullptr, {"RatingWindow"}},
+         {"BattleSeasonWindow", "BattleSeasonStoreWindow", "BattleSeasonIncentiveWindow"},
+         {MetaApiSoftPurchase, MetaApiBattleSoftPurchase, MetaApiTakeSeasonReward}},
+        {MetaApiGetLeagueRating, nullptr, {"LeagueWindow", "LeagueWindow_AfterBattle"}, {MetaApiCheckRatingReward}},
+        {MetaApiGetActiveRatings, nullptr, {"RatingWindow"}, {MetaApiCheckRatingReward}},
         {MetaApiGetHistory, nullptr, {"ProfileWindow_History", "ProfileWindow_General"}},
-        {MetaApiGetTaskList, nullptr, {"TasksWindow", "TasksWindow_AfterBattle"}},
+        {MetaApiGetTaskList, nullptr, {"TasksWindow", "TasksWindow_AfterBattle"}, {MetaApiTakeTaskReward}},
         // The events of the push channel.
         {"", nullptr, {"FriendsWindow", "MailWindow", "GroupsWindow", "GroupsManagementWindow"}}};
     return readings;
 }
-
-// What is pressed in the windows above; their replies come with the lists.
-const std::vector<std::string> Pressed{
-    MetaApiSoftPurchase,          MetaApiPurchaseItem,       MetaApiOpenChest,
-    MetaApiTakeCustomOfferReward, MetaApiBattleSoftPurchase, MetaApiTakeSeasonReward,
-    MetaApiTakeTaskReward,        MetaApiCheckHardPurchase,  MetaApiCheckRatingReward};
 
 // None for a reply to a press; an event is read by the friends' windows.
 const Reading* ReadingOf(const std::string& name) {
@@ -83,14 +82,14 @@ class WindowRepliesTarget final : public Target {
             const auto found = std::ranges::find(replies, path, &Heard::name);
             return found == replies.end() ? std::optional<Heard>() : *found;
         };
-        std::vector<Heard> pressed;
-        for (const std::string& path : Pressed) {
-            if (const auto reply = replyTo(path)) pressed.push_back(*reply);
-        }
         std::vector<std::string> seeds;
         for (const Reading& reading : Readings()) {
-            std::vector<Heard> seed = reading.Path.empty() ? events : pressed;
-            if (const auto reply = replyTo(reading.Path)) seed.insert(seed.begin(), *reply);
+            std::vector<Heard> seed = reading.Path.empty() ? events : std::vector<Heard>();
+            std::vector<std::string> paths{reading.Path};
+            paths.insert(paths.end(), reading.Pressed.begin(), reading.Pressed.end());
+            for (const std::string& path : paths) {
+                if (const auto reply = replyTo(path)) seed.push_back(*reply);
+            }
             seeds.push_back(ToJson(seed));
         }
         return seeds;

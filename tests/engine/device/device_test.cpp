@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/device/key_value_store.h"
+#include "tests/support/engine/live_objects.h"
 #include "tests/support/engine/loop_test.h"
 #include "tests/support/engine/temporary_folder.h"
 
@@ -49,6 +50,21 @@ TEST_F(Store, KeepsEachKindOfValueInAPrivateFileSoonAfterAWriteAndOnPause) {
     store.Remove("name");
     Loop::Service<Device>().Paused.Emit(true);
     EXPECT_EQ(OnDisk("name"), "");
+}
+
+TEST_F(Store, RoundsAreNotCountedWhileAChangeWaitsToBeWritten) {
+    KeyValueStore& kept = Loop::Service<KeyValueStore>();
+    kept.Open(folder.Path / "kept.json");
+    // Only the last round writes, and its save is due after the count.
+    int round = 0;
+    ExpectRoundsLeaveNothingBehind(
+        [&] {
+            if (++round == 4) kept.SetInt("round", round);
+        },
+        {.Times = 3});
+    KeyValueStore restarted;
+    restarted.Open(folder.Path / "kept.json");
+    EXPECT_EQ(restarted.GetInt("round"), 4);
 }
 
 TEST_F(Store, FullDiskLeavesTheOldContents) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/async/task.h"
+#include "engine/device/key_value_store.h"
+#include "engine/reactive/loop.h"
 #include "engine/reactive/signal.h"
 #include "engine/scene/node.h"
 
@@ -20,6 +22,9 @@ void ExpectRoundsLeaveNothingBehind(const std::function<void()>& round, const Ro
     const auto play = [&] {
         round();
         if (rounds.Settle) rounds.Settle();
+        // A change that waits to be written holds a timer for a moment, and the game writes some every few seconds
+        // (the time last seen online): it is written now, or the count would depend on whether it fell in that moment.
+        if (Loop::Exists()) Loop::Service<KeyValueStore>().Save();
         return LiveObjects::Now();
     };
     const LiveObjects first = play();
