@@ -15,9 +15,11 @@ Camera::~Camera() = default;
 
 void Camera::OnEnabled() {
     whileEnabled += RenderWorld::Get().Cameras.Add(*this);
-    whileEnabled += OnDispose([this] {
-        if (kept) kept->Forget();
-    });
+    whileEnabled += OnDispose([this] { LetGoOfPicture(); });
+}
+
+void Camera::LetGoOfPicture() const {
+    if (kept) kept->Forget();
 }
 
 KeptPicture& Camera::Kept() const {

@@ -60,6 +60,7 @@ public:
 
     // For the renderer.
     KeptPicture& Kept() const;
+    void LetGoOfPicture() const;
 
 private:
     void OnEnabled() override;

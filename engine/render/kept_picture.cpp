@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/gpu/image.h"
 #include "engine/render/gpu/screen.h"
 #include "engine/render/gpu/shader.h"
 
@@ -21,39 +25,37 @@ bool KeptPicture::CanKeep() {
 }
 
 bool KeptPicture::Shows(const DrawnView& view) const {
-    return drawn && pixels.IsCurrent() && framebuffer.IsCurrent() && view == shown;
+    return taken && pixels.IsCurrent() && view == shown;
 }
 
-void KeptPicture::Redraw(DrawnView view, const std::function<void()>& draw) {
-    // As large as the screen up to the far corner of the view, so that its pixels are drawn at the same places.
-    const auto width = static_cast<GLsizei>(view.Pixels.X + view.Pixels.Width);
-    const auto height = static_cast<GLsizei>(view.Pixels.Y + view.Pixels.Height);
-    const GLint screen = Bound(GL_DRAW_FRAMEBUFFER_BINDING);
+void KeptPicture::Take(DrawnView view) {
+    // As large as the screen up to the far corner of the view, so that its pixels lie where they were drawn.
+    const auto x = static_cast<GLint>(view.Pixels.X);
+    const auto y = static_cast<GLint>(view.Pixels.Y);
+    const auto width = static_cast<GLsizei>(view.Pixels.Width);
+    const auto height = static_cast<GLsizei>(view.Pixels.Height);
     const bool fresh = pixels.Create();
-    framebuffer.Create();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Name());
-    if (fresh || size != Vec2(width, height)) {
-        glBindTexture(GL_TEXTURE_2D, pixels.Name());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, pixels.Name());
+    if (fresh || size != Vec2(x + width, y + height)) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, x + width, y + height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, pixels.Name(), 0);
-        size = Vec2(width, height);
+        size = Vec2(x + width, y + height);
     }
-    GlObject depth(GlObject::Kind::Renderbuffer);
-    depth.Create();
-    glBindRenderbuffer(GL_RENDERBUFFER, depth.Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
-    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth.Name());
-
-    glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    draw();
-    glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, 0);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, screen);
+    // Read back and sent again, a strip at a time so that no second picture is held: a copy inside the library
+    // would build a copying program of its own, which costs more memory than the picture.
+    constexpr GLsizei StripRows = 64;
+    std::vector<Pixel> strip(static_cast<std::size_t>(width) * StripRows);
+    const GLint reading = Bound(GL_READ_FRAMEBUFFER_BINDING);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Bound(GL_DRAW_FRAMEBUFFER_BINDING));
+    for (GLsizei row = 0; row < height; row += StripRows) {
+        const GLsizei rows = std::min(StripRows, height - row);
+        glReadPixels(x, y + row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + row, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reading);
     shown = std::move(view);
-    drawn = true;
+    taken = true;
 }
 
 void KeptPicture::Draw(Shader& shader) const {
@@ -70,9 +72,8 @@ void KeptPicture::Draw(Shader& shader) const {
 
 void KeptPicture::Forget() {
     pixels.Release();
-    framebuffer.Release();
     shown = {};
-    drawn = false;
+    taken = false;
     size = Vec2(0);
 }
 

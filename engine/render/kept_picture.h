@@ -1,10 +1,9 @@
 // The picture that a camera drew last, and all that decided its pixels, so that a view in which nothing has changed
-// is copied onto the screen rather than drawn anew: on a software renderer the lobby's backdrop costs more than the
-// rest of its frame.
+// is copied back onto the screen rather than drawn anew: on a software renderer the lobby's backdrop costs more than
+// the rest of its frame.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -51,20 +50,18 @@ public:
 
     // Whether it holds a picture of exactly this view.
     bool Shows(const DrawnView& view) const;
-    // Makes the picture of the view: `draw` draws it, in its viewport, into the picture's own place, cleared as the
-    // screen is, with a depth buffer of its own that is let go afterwards.
-    void Redraw(DrawnView view, const std::function<void()>& draw);
-    // Copies the picture onto the framebuffer being drawn on, in the viewport of its view.
+    // Copies what has just been drawn of the view, in its viewport, from the framebuffer being drawn on.
+    void Take(DrawnView view);
+    // Puts the picture back in the viewport of its view, on the framebuffer being drawn on.
     void Draw(Shader& shader) const;
     // Lets go of the pixels.
     void Forget();
 
 private:
     DrawnView shown;
-    bool drawn = false;
+    bool taken = false;
     Vec2 size{0};
     GlObject pixels{GlObject::Kind::Texture};
-    GlObject framebuffer{GlObject::Kind::Framebuffer};
 };
 
 }  // namespace engine

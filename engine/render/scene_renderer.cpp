@@ -125,9 +125,12 @@ void SceneRenderer::DrawView(const RenderWorld& world, const View& view) {
         kept.Forget();
         return DrawVisible(world, view);
     }
-    if (!kept.Shows(*drawn)) kept.Redraw(*std::move(drawn), [&] { DrawVisible(world, view); });
-    glBindVertexArray(0);
-    kept.Draw(keptShader);
+    if (kept.Shows(*drawn)) {
+        glBindVertexArray(0);
+        return kept.Draw(keptShader);
+    }
+    DrawVisible(world, view);
+    kept.Take(*std::move(drawn));
 }
 
 void SceneRenderer::DrawVisible(const RenderWorld& world, const View& view) {

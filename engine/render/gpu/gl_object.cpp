@@ -28,12 +28,6 @@ bool GlObject::Create() {
         case Kind::Program:
             name = glCreateProgram();
             break;
-        case Kind::Framebuffer:
-            glGenFramebuffers(1, &name);
-            break;
-        case Kind::Renderbuffer:
-            glGenRenderbuffers(1, &name);
-            break;
     }
     context = openContext;
     return true;
@@ -53,12 +47,6 @@ void GlObject::Release() {
                 break;
             case Kind::Program:
                 glDeleteProgram(name);
-                break;
-            case Kind::Framebuffer:
-                glDeleteFramebuffers(1, &name);
-                break;
-            case Kind::Renderbuffer:
-                glDeleteRenderbuffers(1, &name);
                 break;
         }
     }
