@@ -98,6 +98,7 @@ private:
             blend.Points.emplace_back(items.at(0).AsFloat(), blend.ParameterY ? items.at(1).AsFloat() : 0);
             blend.Children.push_back(ReadMotion(items.back()));
         }
+        blend.Connect();
         return blend;
     }
 

@@ -7,13 +7,14 @@ namespace {
 
 constexpr float SmallestWeight = 0.01F;
 
-// A point's influence is 1 on the point and falls to 0 at each of the others. On a line that is linear blending.
-float Influence(std::span<const glm::vec2> points, glm::vec2 point, glm::vec2 at) {
+// A point's influence is 1 on the point and falls to 0 at each of the others. On a line that is linear blending. The
+// least over the others is the same in any order, and so is whether it falls under the smallest weight.
+float Influence(std::span<const Motion::Way> ways, glm::vec2 point, glm::vec2 at) {
     float influence = 1;
-    for (const glm::vec2& other : points) {
-        const glm::vec2 toOther = other - point;
-        const float distanceSquared = glm::dot(toOther, toOther);
-        if (distanceSquared > 0) influence = std::min(influence, 1 - glm::dot(at - point, toOther) / distanceSquared);
+    const glm::vec2 offset = at - point;
+    for (const Motion::Way& way : ways) {
+        if (way.LengthSquared > 0)
+            influence = std::min(influence, 1 - glm::dot(offset, way.Toward) / way.LengthSquared);
         if (influence < SmallestWeight) return 0;
     }
     return influence;
@@ -37,6 +38,18 @@ float ClipMix::Length() const {
     return weight > 0 ? length / weight : 0;
 }
 
+void Motion::Connect() {
+    Ways.clear();
+    for (const glm::vec2& point : Points) {
+        std::vector<Way>& ways = Ways.emplace_back();
+        for (const glm::vec2& other : Points) {
+            const glm::vec2 toOther = other - point;
+            ways.push_back({toOther, glm::dot(toOther, toOther)});
+        }
+        std::ranges::sort(ways, {}, &Way::LengthSquared);
+    }
+}
+
 void Motion::AddTo(ClipMix& mix, std::span<const float> parameters, float weight) const {
     if (Type == Kind::Clip) {
         if (Clip) mix.Clips.push_back({Clip, weight});
@@ -54,7 +67,7 @@ void Motion::AddTo(ClipMix& mix, std::span<const float> parameters, float weight
     const std::size_t first = mix.Clips.size();
     float total = 0;
     for (std::size_t i = 0; i < Points.size(); ++i) {
-        const float influence = Influence(Points, Points[i], at);
+        const float influence = Influence(Ways.at(i), Points[i], at);
         if (influence > 0) Children[i].AddTo(mix, parameters, weight * influence);
         total += influence;
     }

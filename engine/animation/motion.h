@@ -29,6 +29,12 @@ struct ClipMix {
 struct Motion {
     enum class Kind { Clip, Choice, Blend };
 
+    // From a blend's point to another, with its length squared.
+    struct Way {
+        glm::vec2 Toward{0};
+        float LengthSquared = 0;
+    };
+
     Kind Type = Kind::Clip;
     const AnimationClip* Clip = nullptr;
     int ParameterX = 0;
@@ -36,7 +42,11 @@ struct Motion {
     // Each child has its point; a choice has one more child, for every other value.
     std::vector<glm::vec2> Points = {};
     std::vector<Motion> Children = {};
+    // A blend's ways from each point to the others, nearest first, made by Connect once the points are set. A point
+    // loses its influence mostly at a near neighbour, so the nearest are looked at first.
+    std::vector<std::vector<Way>> Ways = {};
 
+    void Connect();
     void AddTo(ClipMix& mix, std::span<const float> parameters, float weight = 1) const;
 };
 

@@ -111,16 +111,40 @@ Quat Euler(Vec3 angles) {
     return Euler(angles.x, angles.y, angles.z);
 }
 
-Vec3 EulerAngles(Quat rotation) {
-    const glm::mat3 axes = glm::mat3_cast(glm::normalize(rotation));
-    const Vec3 right = axes[0];
-    const Vec3 up = axes[1];
-    const Vec3 forward = axes[2];
-    const float level = std::hypot(forward.x, forward.z);
-    const float pitch = Degrees0To360(std::atan2(-forward.y, level));
+namespace {
+
+// A rotation's axes, and how far its forward axis leans out of the vertical.
+struct Axes {
+    explicit Axes(Quat rotation) : Matrix(glm::mat3_cast(glm::normalize(rotation))) {}
+
+    const glm::mat3 Matrix;
+    const Vec3 Right = Matrix[0];
+    const Vec3 Up = Matrix[1];
+    const Vec3 Forward = Matrix[2];
+    const float Level = std::hypot(Forward.x, Forward.z);
+
+    float Pitch() const { return Degrees0To360(std::atan2(-Forward.y, Level)); }
     // Looking straight up or down, yaw and roll are one turn; it is given as yaw.
-    if (level < 1e-4F) return {pitch, Degrees0To360(std::atan2(-right.z, right.x)), 0};
-    return {pitch, Degrees0To360(std::atan2(forward.x, forward.z)), Degrees0To360(std::atan2(right.y, up.y))};
+    bool Upright() const { return Level < 1e-4F; }
+    float Yaw() const {
+        return Degrees0To360(Upright() ? std::atan2(-Right.z, Right.x) : std::atan2(Forward.x, Forward.z));
+    }
+    float Roll() const { return Upright() ? 0 : Degrees0To360(std::atan2(Right.y, Up.y)); }
+};
+
+}  // namespace
+
+Vec3 EulerAngles(Quat rotation) {
+    const Axes axes(rotation);
+    return {axes.Pitch(), axes.Yaw(), axes.Roll()};
+}
+
+float PitchOf(Quat rotation) {
+    return Axes(rotation).Pitch();
+}
+
+float YawOf(Quat rotation) {
+    return Axes(rotation).Yaw();
 }
 
 Quat AngleAxis(float angle, Vec3 axis) {

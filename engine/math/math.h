@@ -80,6 +80,9 @@ Quat Euler(float pitch, float yaw, float roll);
 Quat Euler(Vec3 angles);
 // Pitch, yaw and roll, each 0..360.
 Vec3 EulerAngles(Quat rotation);
+// EulerAngles(rotation).x and .y, without working out the others.
+float PitchOf(Quat rotation);
+float YawOf(Quat rotation);
 Quat AngleAxis(float angle, Vec3 axis);
 // Turns Forward to `forward`; no rotation if that is zero.
 Quat LookRotation(Vec3 forward, Vec3 up = Axis::Up);

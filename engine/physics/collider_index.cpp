@@ -146,6 +146,46 @@ void CollectFromGroups(const btDbvtNode& node, const btDbvtVolume& volume, std::
     CollectFromGroups(*node.childs[1], volume, found);
 }
 
+// For several queries at once: the walk goes by the box around them all, and each leaf is given to those it touches.
+class NearWalk {
+public:
+    NearWalk(std::span<const ColliderIndex::NearQuery> queries, std::span<const std::size_t> asking,
+             std::span<const btDbvtAabbMm> volumes)
+        : queries(queries), asking(asking), volumes(volumes) {
+        around = volumes.front();
+        for (const btDbvtAabbMm& volume : volumes) Merge(around, volume, around);
+    }
+
+    void Collect(const btDbvtNode& node) const {
+        if (!Intersect(node.volume, around)) return;
+        if (node.isleaf()) return Give(ColliderOf(node), node.volume);
+        Collect(*node.childs[0]);
+        Collect(*node.childs[1]);
+    }
+
+    void CollectFromGroups(const btDbvtNode& node) const {
+        if (!Intersect(node.volume, around)) return;
+        if (node.isleaf()) {
+            for (Collider* member : GroupOf(node).Members) Give(*member, ToVolume(member->Placed().GetBounds()));
+            return;
+        }
+        CollectFromGroups(*node.childs[0]);
+        CollectFromGroups(*node.childs[1]);
+    }
+
+private:
+    void Give(Collider& collider, const btDbvtAabbMm& bounds) const {
+        for (std::size_t i = 0; i < asking.size(); ++i) {
+            if (Intersect(bounds, volumes[i])) queries[asking[i]].Found->push_back(&collider);
+        }
+    }
+
+    std::span<const ColliderIndex::NearQuery> queries;
+    std::span<const std::size_t> asking;
+    std::span<const btDbvtAabbMm> volumes;
+    btDbvtAabbMm around;
+};
+
 }  // namespace
 
 struct ColliderIndex::Layer {
@@ -254,6 +294,29 @@ void ColliderIndex::FindNear(const WorldBox& bounds, LayerMask mask, std::vector
         if (layer.GroupTree.m_root) CollectFromGroups(*layer.GroupTree.m_root, volume, found);
     }
     std::ranges::sort(found, {}, &Collider::Serial);
+}
+
+void ColliderIndex::FindNear(std::span<const NearQuery> queries) {
+    LayerMask wanted = 0;
+    for (const NearQuery& query : queries) {
+        query.Found->clear();
+        wanted |= query.Mask;
+    }
+    for (LayerMask left = wanted & usedLayers; left != 0; left &= left - 1) {
+        const int layer = std::countr_zero(left);
+        asking.clear();
+        asked.clear();
+        for (std::size_t i = 0; i < queries.size(); ++i) {
+            if ((queries[i].Mask >> layer & 1) == 0) continue;
+            asking.push_back(i);
+            asked.push_back(ToVolume(queries[i].Bounds));
+        }
+        const Layer& filed = Refreshed(layer);
+        const NearWalk walk(queries, asking, asked);
+        if (filed.Tree.m_root) walk.Collect(*filed.Tree.m_root);
+        if (filed.GroupTree.m_root) walk.CollectFromGroups(*filed.GroupTree.m_root);
+    }
+    for (const NearQuery& query : queries) std::ranges::sort(*query.Found, {}, &Collider::Serial);
 }
 
 }  // namespace engine

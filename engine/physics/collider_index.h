@@ -3,9 +3,12 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/physics/physics.h"
+
+struct btDbvtAabbMm;
 
 namespace engine {
 
@@ -24,6 +27,13 @@ public:
     std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 unitDirection, float maxDistance, LayerMask mask);
     // Fills `found` with the colliders whose bounds touch these, oldest first.
     void FindNear(const WorldBox& bounds, LayerMask mask, std::vector<Collider*>& found);
+    struct NearQuery {
+        WorldBox Bounds;
+        LayerMask Mask;
+        std::vector<Collider*>* Found;
+    };
+    // The same for each query, in one walk of each tree: for boxes that lie together, as the parts of a body do.
+    void FindNear(std::span<const NearQuery> queries);
 
 private:
     struct Layer;
@@ -35,6 +45,9 @@ private:
 
     std::array<std::unique_ptr<Layer>, 32> layers;
     LayerMask usedLayers = 0;
+    // The queries of one layer, as their indices and volumes.
+    std::vector<std::size_t> asking;
+    std::vector<btDbvtAabbMm> asked;
 };
 
 }  // namespace engine

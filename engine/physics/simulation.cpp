@@ -32,6 +32,48 @@ int DepthOf(const Node& node) {
 
 }  // namespace
 
+// Bullet's sweep and prune answers a sweep by trying the swept shape against every object in the world, also those
+// far off. An object whose box the swept box does not come near cannot be struck, so it is not tried: the same
+// objects are met in the same order, and the same hits are found.
+class SweepAndPrune final : public btAxisSweep3 {
+public:
+    using btAxisSweep3::btAxisSweep3;
+
+    void rayTest(const btVector3& from, const btVector3& to, btBroadphaseRayCallback& callback,
+                 const btVector3& aabbMin, const btVector3& aabbMax) override {
+        constexpr btScalar Gap = 0.1F;
+        const btVector3 gap(Gap, Gap, Gap);
+        btVector3 low = from;
+        btVector3 high = from;
+        low.setMin(to);
+        high.setMax(to);
+        Near near(*this, callback, low + aabbMin - gap, high + aabbMax + gap);
+        btAxisSweep3::rayTest(from, to, near, aabbMin, aabbMax);
+    }
+
+private:
+    class Near final : public btBroadphaseRayCallback {
+    public:
+        Near(const SweepAndPrune& broadphase, btBroadphaseRayCallback& callback, btVector3 low, btVector3 high)
+            : broadphase(broadphase), callback(callback), low(low), high(high) {}
+
+        // The box kept in the sweep's own edges, which is never smaller than the object: a proxy's own fields are
+        // left unset for an object that has never moved.
+        bool process(const btBroadphaseProxy* proxy) override {
+            btVector3 min;
+            btVector3 max;
+            broadphase.unQuantize(const_cast<btBroadphaseProxy*>(proxy), min, max);
+            return !TestAabbAgainstAabb2(min, max, low, high) || callback.process(proxy);
+        }
+
+    private:
+        const SweepAndPrune& broadphase;
+        btBroadphaseRayCallback& callback;
+        btVector3 low;
+        btVector3 high;
+    };
+};
+
 struct Simulation::Bullet {
     static btDefaultCollisionConstructionInfo SmallPools() {
         btDefaultCollisionConstructionInfo pools;
@@ -43,7 +85,7 @@ struct Simulation::Bullet {
     btDefaultCollisionConfiguration Configuration{SmallPools()};
     btCollisionDispatcher Dispatcher{&Configuration};
     // Unlike Bullet's tree, this one never compares addresses, so every run meets the pairs in the same order.
-    btAxisSweep3 Broadphase{ToBullet(Vec3(-WorldReach)), ToBullet(Vec3(WorldReach)), MaxObjects, nullptr, true};
+    SweepAndPrune Broadphase{ToBullet(Vec3(-WorldReach)), ToBullet(Vec3(WorldReach)), MaxObjects, nullptr, true};
     btSequentialImpulseConstraintSolver Solver;
     btDiscreteDynamicsWorld World{&Dispatcher, &Broadphase, &Solver, &Configuration};
 };
@@ -210,12 +252,22 @@ void Simulation::GatherScenery(float seconds) {
     for (const auto& piece : scenery) piece->Needed = false;
 
     constexpr float Margin = 0.3F;
+    std::vector<const Body*> awake;
     for (const auto& body : bodies) {
-        if (!body->Object->isActive()) continue;
-        const Collider& own = body->Source.GetCollider();
-        const float travel = body->Object->getLinearVelocity().length() * seconds;
-        index.FindNear(own.Placed().GetBounds().Grown(Vec3(travel + Margin)), body->Source.CollidesWith, near);
-        for (Collider* collider : near) {
+        if (body->Object->isActive()) awake.push_back(body.get());
+    }
+    if (near.size() < awake.size()) near.resize(awake.size());
+    queries.clear();
+    for (std::size_t i = 0; i < awake.size(); ++i) {
+        const btRigidBody& object = *awake[i]->Object;
+        const float travel = object.getLinearVelocity().length() * seconds;
+        queries.push_back({awake[i]->Source.GetCollider().Placed().GetBounds().Grown(Vec3(travel + Margin)),
+                           awake[i]->Source.CollidesWith, &near[i]});
+    }
+    index.FindNear(queries);
+    for (std::size_t i = 0; i < awake.size(); ++i) {
+        const Collider& own = awake[i]->Source.GetCollider();
+        for (Collider* collider : near[i]) {
             if (collider == &own || collider->IsTrigger()) continue;
             const auto shown =
                 std::ranges::find(scenery, collider, [](const auto& held) { return held->Source.Get(); });

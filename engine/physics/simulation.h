@@ -38,7 +38,9 @@ private:
     std::vector<std::unique_ptr<Scenery>> scenery;
     // Parents come before their children, the order in which poses must be written.
     std::vector<std::unique_ptr<Body>> bodies;
-    std::vector<Collider*> near;
+    // What lies near each awake body, as asked of the index in one go.
+    std::vector<ColliderIndex::NearQuery> queries;
+    std::vector<std::vector<Collider*>> near;
 };
 
 }  // namespace engine

@@ -327,6 +327,7 @@ void Element::InvalidatePicture() {
 void Element::OnCreated() {
     box->Parent = GetNode().Parent()->Get<Element>();
     if (box->Parent) box->Parent->box->Children.push_back(this);
+    TargetFlag::CountChange();
     InvalidateLayout();
 }
 
@@ -343,6 +344,7 @@ void Element::OnDisabled() {
 void Element::OnDoomed() {
     if (!Parent() || Parent()->GetNode().IsDoomed()) return;
     std::erase(Parent()->box->Children, this);
+    TargetFlag::CountChange();
     std::exchange(box->Parent, nullptr)->InvalidateLayout();
 }
 
@@ -360,6 +362,7 @@ void Element::GatherChildren() {
         Element* const child = node->Get<Element>();
         if (child && child->Parent() == this) box->Children.push_back(child);
     }
+    TargetFlag::CountChange();
     InvalidateLayout();
 }
 

@@ -226,6 +226,14 @@ TEST_F(PhysicsTest, AThrownBodyBouncesOffAThinWallAndComesToRest) {
     EXPECT_LT(At(ball).z, 5);
     EXPECT_NEAR(At(ball).y, 0.06, 0.02);
 
+    // So fast that it would be past the wall between two steps, from wherever it is thrown.
+    for (const Vec3& from : {Vec3(0, 1.5, 0), Vec3(-7, 6, -20)}) {
+        Collider& shot = Place(Shape::Sphere(0.06), from, {}, Layers::Grenade);
+        shot.GetNode().Add<RigidBody>(shot, 1.0F).AddImpulse(Normalized(Vec3(0, 2, 5.05F) - from) * 90.0F);
+        StepFor(1s);
+        EXPECT_LT(At(shot).z, 5) << "from " << from.x << " " << from.y << " " << from.z;
+    }
+
     body.SetKinematic(true);
     ball.GetNode().SetPosition({0, 4, 0});
     body.AddImpulse({0, 3, 15});
@@ -359,6 +367,22 @@ TEST_F(PhysicsTest, ZonesFiledAsAGroupAreStruckAsIfFiledAlone) {
             }
         }
         EXPECT_EQ(found, touching) << "round " << round;
+
+        // Asked in one go, as the parts of a body ask, each box gets what it gets alone.
+        const LayerMask masks[] = {MaskOf(Layers::HitZone), MaskOf(Layers::Drop),
+                                   MaskOf(Layers::HitZone) | MaskOf(Layers::Drop), MaskOf(Layers::HitZone)};
+        std::array<std::vector<Collider*>, std::size(masks)> together;
+        std::vector<ColliderIndex::NearQuery> queries;
+        for (std::size_t i = 0; i < std::size(masks); ++i) {
+            const Vec3 corner = grouped.Root->Position() + Vec3(Random::Range(-3.0F, 2.0F), Random::Range(-1.0F, 3.0F),
+                                                                Random::Range(-3.0F, 2.0F));
+            queries.push_back({{corner, corner + Random::Range(0.2F, 1.5F)}, masks[i], &together[i]});
+        }
+        Loop::Service<PhysicsWorld>().Index.FindNear(queries);
+        for (const ColliderIndex::NearQuery& query : queries) {
+            Loop::Service<PhysicsWorld>().Index.FindNear(query.Bounds, query.Mask, found);
+            EXPECT_EQ(*query.Found, found) << "round " << round;
+        }
     }
     EXPECT_GT(struck, 300);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/draw/skyline.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/touch/desk_controls.h"
+#include "engine/ui/touch/touch_router.h"
 #include "engine/ui/type/font_set.h"
 #include "engine/ui/type/rich_text.h"
 #include "engine/ui/widgets.h"
@@ -182,6 +183,24 @@ TEST_F(UiTest, WindowsAndLockedGroupsSwallowTouchesAndHiddenOnesDoNot) {
     finger.Tap("go");
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(TryFindShown("go"), nullptr);
+}
+
+// Hit-testing passes over branches that hold no target, so a target that comes later, or one that is moved into such
+// a branch, must still be found.
+TEST_F(UiTest, TouchesFindTargetsThatComeIntoBranchesThatHadNone) {
+    Element& root = Show(R"(<canvas><row><panel id="group" size="200"><panel id="late" size="100"/></panel>
+        <panel id="other" size="200"/></row></canvas>)");
+    const TouchRouter& touches = Loop::Service<Interface>().Touches();
+    Element& late = root.Find("late");
+    EXPECT_EQ(touches.ElementAt(late.ScreenRect().Center()), nullptr);
+    Record(late);
+    EXPECT_EQ(touches.ElementAt(late.ScreenRect().Center()), &late);
+
+    Element& other = root.Find("other");
+    EXPECT_EQ(touches.ElementAt(other.ScreenRect().Center()), nullptr);
+    late.GetNode().SetParent(other.GetNode());
+    EXPECT_EQ(touches.ElementAt(late.ScreenRect().Center()), &late);
+    EXPECT_EQ(late.Parent(), &other);
 }
 
 TEST_F(UiTest, ADragScrollsInsteadOfClickingThenGlidesAndSpringsBack) {

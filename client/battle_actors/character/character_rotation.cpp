@@ -88,11 +88,11 @@ void CharacterRotation::RotateVertical() {
 }
 
 float CharacterRotation::Yaw() const {
-    return EulerAngles(GetNode().Rotation()).y;
+    return YawOf(GetNode().Rotation());
 }
 
 float CharacterRotation::Pitch() const {
-    return rotationJoint ? EulerAngles(rotationJoint->LocalRotation()).x : 0;
+    return rotationJoint ? PitchOf(rotationJoint->LocalRotation()) : 0;
 }
 
 }  // namespace Tavrin::Ostra::Client

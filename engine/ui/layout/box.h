@@ -1,11 +1,31 @@
+// Whether touches stop at an element. Each change, like each change of an element's children, is counted, so that
+// hit-testing may remember which branches hold no target at all.
+class TargetFlag {
+public:
+    static std::uint64_t Changes() { return changes; }
+    static void CountChange() { ++changes; }
+
+    operator bool() const { return value; }  // NOLINT(google-explicit-constructor): reads as the flag it is.
+    TargetFlag& operator=(bool target) {
+        if (std::exchange(value, target) != target) CountChange();
+        return *this;
+    }
+
+private:
+    static inline std::uint64_t changes = 1;
+    bool value = false;
+};
+
 // All that the interface knows of one element: what its layout asks for, and where it ended up.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/element.h"
@@ -114,7 +134,7 @@ struct Box {
     Subscription Fading;
 
     std::unique_ptr<PointerEvents> Pointer;
-    bool IsTarget = false;
+    TargetFlag IsTarget;
     bool IsButton = false;
     bool BlocksInput = true;
     bool Interactable = true;
@@ -127,6 +147,9 @@ struct Box {
     std::vector<Measurement> Measurements;
     bool Dirty = true;
     Vec2 Position{0};
+    // Whether it or anything beneath it is a target, as of a count of TargetFlag's changes.
+    mutable bool HoldsTargets = true;
+    mutable std::uint64_t TargetsCountedAt = 0;
     Vec2 Size{0};
 
     float Opacity() const { return Set.Alpha * Animated.Alpha; }

@@ -15,10 +15,20 @@ namespace {
 constexpr float ScrollThreshold = 10;
 constexpr float WheelStep = 96;
 
+// Counted for every branch at once, and again only after a target or a branch has changed somewhere.
+bool HoldsTargets(const Box& box) {
+    if (box.TargetsCountedAt == TargetFlag::Changes()) return box.HoldsTargets;
+    bool holds = box.IsTarget;
+    for (const Element* child : box.Children) holds = HoldsTargets(child->GetBox()) || holds;
+    box.HoldsTargets = holds;
+    box.TargetsCountedAt = TargetFlag::Changes();
+    return holds;
+}
+
 Element* HitTest(Element& element, const Frame& outer, float pixelsPerUnit, Vec2 point) {
     const Box& box = element.GetBox();
-    // Most of a screen is pictures and labels that take no touch: their places need not be worked out.
-    if (!box.BlocksInput || (!box.IsTarget && box.Children.empty()) || !element.IsActive()) return nullptr;
+    // Most of a screen is pictures, labels and whole panels that take no touch: their places need not be worked out.
+    if (!box.BlocksInput || !HoldsTargets(box) || !element.IsActive()) return nullptr;
     const Frame frame = outer.Child(box, pixelsPerUnit);
     if (box.Clips && !frame.Contains(point)) return nullptr;
     for (Element* child : std::views::reverse(box.Children)) {
