@@ -27,8 +27,6 @@ void BuildLobbyScene(const std::string& name, Node& scene) {
     auto& lobbyCamera = viewpoint.Add<Camera>();
     lobbyCamera.FieldOfView = dollCamera.FieldOfView;
     lobbyCamera.CullingMask = MaskOf(Layers::Default);
-    // Nothing in the backdrop moves, so most frames put its last picture back instead of drawing it.
-    lobbyCamera.KeepsPicture = true;
 
     scene.Add<UILobbyPresenter>(doll.Add<LobbyDollActionReceiverView>(), dataHolder, bakerDataProvider, lobbyCamera,
                                 dollCamera);

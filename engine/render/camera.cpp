@@ -4,27 +4,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/gpu/screen.h"
-#include "engine/render/kept_picture.h"
 #include "engine/render/render_world.h"
 
 namespace engine {
 
-Camera::Camera() = default;
-
-Camera::~Camera() = default;
-
 void Camera::OnEnabled() {
     whileEnabled += RenderWorld::Get().Cameras.Add(*this);
-    whileEnabled += OnDispose([this] { LetGoOfPicture(); });
-}
-
-void Camera::LetGoOfPicture() const {
-    if (kept) kept->Forget();
-}
-
-KeptPicture& Camera::Kept() const {
-    if (!kept) kept = std::make_unique<KeptPicture>();
-    return *kept;
 }
 
 Camera* Camera::Main() {

@@ -1,15 +1,12 @@
 // Draws the layers that it is given, as seen along its node's z axis, into a part of the screen.
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "engine/render/environment.h"
 #include "engine/scene/node.h"
 
 namespace engine {
-
-class KeptPicture;
 
 // Measured from the lower left corner.
 struct ViewRect {
@@ -23,9 +20,6 @@ struct ViewRect {
 
 class Camera final : public Component {
 public:
-    Camera();
-    ~Camera() override;
-
     // Vertical, in degrees.
     float FieldOfView = 60;
     float NearClip = 0.1F;
@@ -41,10 +35,6 @@ public:
     ViewRect Viewport;
     // A light of its own for what only this camera shows, such as a model on a stand; the scene's otherwise.
     std::optional<Atmosphere> OwnLight;
-    // What it sees stands still, as a backdrop does: while nothing in its view changes, the picture that it drew last
-    // is put back instead of being drawn anew. Its depth is not kept, so it suits the camera that draws first, under
-    // cameras that draw nearer. The picture is let go when the camera is.
-    bool KeepsPicture = false;
 
     ViewRect PixelRect() const;
     float Aspect() const;
@@ -58,14 +48,8 @@ public:
     // The live camera that draws first, if there is one.
     static Camera* Main();
 
-    // For the renderer.
-    KeptPicture& Kept() const;
-    void LetGoOfPicture() const;
-
 private:
     void OnEnabled() override;
-
-    mutable std::unique_ptr<KeptPicture> kept;
 };
 
 }  // namespace engine

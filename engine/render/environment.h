@@ -25,8 +25,6 @@ struct Atmosphere {
     // From sky {zenith, horizon, ground}, fog {color, start, end}, sun {direction (toward it), color},
     // ambient {sky, ground} and grading {exposure, contrast, saturation, tint}. Anything may be left out.
     static Atmosphere Read(const Json& json);
-
-    bool operator==(const Atmosphere&) const = default;
 };
 
 class Environment final : public Component {

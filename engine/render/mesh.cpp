@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <map>
 #include <stdexcept>
@@ -57,9 +56,6 @@ MeshData Coarsened(const MeshData& source, float cellSize) {
     return coarse;
 }
 
-// Meshes are also made on the loading threads.
-std::atomic<std::uint64_t> meshesMade = 0;
-
 // The triangles of the mesh being drawn that face the eye. One list and one store serve every mesh, since each is
 // filled anew for each draw: the library keeps one copy of a store's contents, not one for each mesh.
 std::vector<std::uint32_t>& SomeIndices() {
@@ -74,7 +70,7 @@ GlObject& SomeIndexBuffer() {
 
 }  // namespace
 
-Mesh::Mesh(MeshData source) : data(std::move(source)), serial(++meshesMade), boneReach(data.BindPoses.size()) {
+Mesh::Mesh(MeshData source) : data(std::move(source)), boneReach(data.BindPoses.size()) {
     if (std::ssize(data.BindPoses) > MaxBones) throw std::runtime_error("A mesh has too many bones.");
     if (std::ranges::any_of(data.Indices, [&](std::uint32_t index) { return index >= data.Vertices.size(); })) {
         throw std::runtime_error("A mesh has a triangle without a vertex.");

@@ -51,8 +51,6 @@ public:
     explicit Mesh(MeshData data);
 
     const MeshData& Data() const { return data; }
-    // No two meshes that were ever made share one, so that a kept picture can tell what it showed.
-    std::uint64_t Serial() const { return serial; }
     int TriangleCount() const { return static_cast<int>(data.Indices.size() / 3); }
     const Bounds& LocalBounds() const { return bounds; }
     // How far from the bone its vertices reach; 0 for a bone that moves none.
@@ -81,7 +79,6 @@ private:
     void Upload() const;
 
     MeshData data;
-    std::uint64_t serial;
     Bounds bounds;
     std::vector<float> boneReach;
     mutable std::array<std::unique_ptr<Mesh>, CoarseCells.size()> coarse;

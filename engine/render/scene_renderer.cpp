@@ -68,19 +68,6 @@ float FrontSense(const Mat4& toClip, Vec3 eye, Vec3 ahead, Vec3 right, Vec3 up) 
     return turn * side >= 0 ? 1.F : -1.F;
 }
 
-// Each camera has its own slice of the depth range, nearer than the last, which saves clearing the depth. A first
-// camera that keeps its picture has the far half, however many others there are, so that one coming or going does
-// not make it draw anew.
-Vec2 DepthSlice(const std::vector<Camera*>& cameras, std::size_t index) {
-    const bool farHalf = cameras.front()->KeepsPicture;
-    if (farHalf && index == 0) return {0.5F, 1};
-    const std::size_t first = farHalf ? 1 : 0;
-    const float top = farHalf ? 0.5F : 1;
-    const float slice = top / static_cast<float>(cameras.size() - first);
-    const float far = top - slice * static_cast<float>(index - first);
-    return {far - slice, far};
-}
-
 void SetViewport(ViewRect pixels) {
     const glm::ivec4 box(pixels.X, pixels.Y, pixels.Width, pixels.Height);
     glViewport(box.x, box.y, box.z, box.w);
@@ -100,14 +87,16 @@ void SceneRenderer::Draw(const RenderWorld& world) {
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (std::size_t index = 0; index < cameras.size(); ++index) {
-        const Vec2 depth = DepthSlice(cameras, index);
-        glDepthRangef(depth.x, depth.y);
+        // Each camera has its own slice of the depth range, nearer than the last, which saves clearing the depth.
+        const float slice = 1.F / static_cast<float>(cameras.size());
+        const float far = 1 - slice * static_cast<float>(index);
+        glDepthRangef(far - slice, far);
 
         const Camera& camera = *cameras[index];
         SetViewport(camera.PixelRect());
         const Atmosphere& light = camera.OwnLight ? *camera.OwnLight : air;
         DrawView(world, {camera, light, camera.GetNode().Position(), camera.ViewProjection(),
-                         camera.ColorGrading ? light.Grading : Mat4(1), depth, index == 0});
+                         camera.ColorGrading ? light.Grading : Mat4(1)});
     }
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
@@ -116,24 +105,7 @@ void SceneRenderer::Draw(const RenderWorld& world) {
 
 void SceneRenderer::DrawView(const RenderWorld& world, const View& view) {
     Cull(world, view);
-    if (!view.Camera.KeepsPicture) return DrawVisible(world, view);
 
-    KeptPicture& kept = view.Camera.Kept();
-    std::optional<DrawnView> drawn;
-    if (view.First && KeptPicture::CanKeep()) drawn = Describe(world, view);
-    if (!drawn) {
-        kept.Forget();
-        return DrawVisible(world, view);
-    }
-    if (kept.Shows(*drawn)) {
-        glBindVertexArray(0);
-        return kept.Draw(keptShader);
-    }
-    DrawVisible(world, view);
-    kept.Take(*std::move(drawn));
-}
-
-void SceneRenderer::DrawVisible(const RenderWorld& world, const View& view) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
@@ -165,45 +137,6 @@ void SceneRenderer::Cull(const RenderWorld& world, const View& view) {
         visible.push_back({renderer, bounds.Center(), distance});
     }
     std::ranges::sort(visible, {}, &Visible::Distance);
-}
-
-std::optional<DrawnView> SceneRenderer::Describe(const RenderWorld& world, const View& view) {
-    const Camera& camera = view.Camera;
-    if (std::ranges::any_of(world.Sprites.Members(),
-                            [&](const SpriteSource* source) { return source->GetNode().IsIn(camera.CullingMask); })) {
-        return std::nullopt;
-    }
-    DrawnView drawn{.Pixels = camera.PixelRect(),
-                    .DepthRange = view.DepthRange,
-                    .ViewProjection = view.ViewProjection,
-                    .Air = view.Air,
-                    .Grading = view.Grading,
-                    .Sky = camera.DrawsSky,
-                    .Flare = camera.DrawsSky && camera.Flare && SeesSun(view.Eye, view.Air)};
-    for (const Visible& item : visible) {
-        const MeshRenderer& renderer = *item.Renderer;
-        const Material& material = renderer.Material;
-        renderer.PoseBones(boneRows);
-        const std::size_t coarseness = material.Shading == Shading::Lit ? Coarseness(camera, item.Distance) : 0;
-        const bool outlined = material.GetColor(Material::Slot::Outline).A > 0;
-        drawn.Meshes.push_back(
-            {.Mesh = coarseness == 0 ? renderer.Mesh->Serial() : renderer.Mesh->Coarse(coarseness - 1).Serial(),
-             .Outline =
-                 outlined ? renderer.Mesh->Coarse(std::min(coarseness, Mesh::CoarseCells.size() - 1)).Serial() : 0,
-             .Model = renderer.GetNode().WorldMatrix(),
-             .Material = material,
-             .Sunlight = material.Shading == Shading::Lit ? Sunlight(item, view) : 1,
-             .FirstBone = drawn.Bones.size(),
-             .Bones = boneRows.size()});
-        drawn.Bones.insert(drawn.Bones.end(), boneRows.begin(), boneRows.end());
-    }
-    return drawn;
-}
-
-// What is held in front of the eye pokes into walls, so it takes the light of the eye's own place.
-float SceneRenderer::Sunlight(const Visible& item, const View& view) const {
-    const bool sunny = SeesSun(view.Camera.DrawsSky ? item.Center : view.Eye, view.Air);
-    return item.Renderer->AdaptToSunlight(sunny ? 1 : SunlightInShade);
 }
 
 Shader& SceneRenderer::Begin(Pass pass, const MeshRenderer& renderer, const View& view) {
@@ -238,8 +171,10 @@ void SceneRenderer::DrawMesh(const Visible& item, const View& view) {
     shader.Set("fogCover", material.Shading == Shading::Additive ? 0.F : 1.F);
     shader.Set("grading", view.Grading);
     if (material.Shading == Shading::Lit) {
+        // What is held in front of the eye pokes into walls, so it takes the light of the eye's own place.
+        const bool sunny = SeesSun(view.Camera.DrawsSky ? item.Center : view.Eye, air);
         shader.Set("toSun", air.ToSun);
-        shader.Set("sunColor", air.SunColor * Sunlight(item, view));
+        shader.Set("sunColor", air.SunColor * renderer.AdaptToSunlight(sunny ? 1 : SunlightInShade));
         shader.Set("ambientSky", air.AmbientSky);
         shader.Set("ambientGround", air.AmbientGround);
     }

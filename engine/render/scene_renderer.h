@@ -2,13 +2,11 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
 #include "engine/render/gpu/shader.h"
-#include "engine/render/kept_picture.h"
 #include "engine/render/mesh.h"
 #include "engine/render/sprite_batch.h"
 
@@ -32,9 +30,6 @@ private:
         Vec3 Eye;
         Mat4 ViewProjection;
         Mat4 Grading;
-        Vec2 DepthRange;
-        // Only the camera that draws first may put back a kept picture: it would cover what others drew before it.
-        bool First;
     };
     struct Visible {
         MeshRenderer* Renderer;
@@ -43,11 +38,7 @@ private:
     };
 
     void DrawView(const RenderWorld& world, const View& view);
-    void DrawVisible(const RenderWorld& world, const View& view);
     void Cull(const RenderWorld& world, const View& view);
-    // All that decides the view's pixels; nothing when it shows sprites, which are made anew for each frame.
-    std::optional<DrawnView> Describe(const RenderWorld& world, const View& view);
-    float Sunlight(const Visible& item, const View& view) const;
     void DrawMesh(const Visible& item, const View& view);
     void DrawOutline(const MeshRenderer& renderer, const Mesh& hull, const View& view);
     void DrawFacing(const Mesh& mesh, const Mat4& model, const View& view);
@@ -58,7 +49,6 @@ private:
 
     std::map<std::pair<Pass, bool>, Shader> meshShaders;
     Shader skyShader{"sky"};
-    Shader keptShader{"kept_picture"};
     Mesh skyDome;
     SpriteBatch sprites;
     std::vector<Visible> visible;

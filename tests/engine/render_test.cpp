@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <array>
-#include <functional>
 #include <optional>
 
 #include "engine/app/window.h"
@@ -226,71 +224,6 @@ TEST_F(RenderTest, CombinedPartsKeepTheirColoursAndFollowTheSkeletonByName) {
     skeleton[1]->SetPosition({1, 0, 4});
     EXPECT_EQ(SeenAt({-1, 0, 4}), Red);
     EXPECT_EQ(SeenAt({1, 0, 4}), Green);
-}
-
-bool SamePixels(const Image& one, const Image& other) {
-    return one.Width() == other.Width() && one.Height() == other.Height() &&
-           std::equal(one.Data(), one.Data() + one.Width() * one.Height(), other.Data());
-}
-
-// A backdrop that keeps its picture under a camera that draws a figure over it, as the lobby's do.
-TEST_F(RenderTest, AStillViewIsPutBackPixelForPixelAndDrawnAnewWhenAnythingInItChanges) {
-    Node& red = AddSquare({0, 0, 5}, {1, 0, 0});
-    AddSquare({1, 0.5F, 6}, {0.5F, 0.5F, 0.5F}).Require<MeshRenderer>().Material.Shading = Shading::Lit;
-    AddSquare({-0.5F, 0, 3}, {0, 0, 1}).SetLayer(9);
-    auto& figure = camera.GetNode().Add<Camera>();
-    figure.CullingMask = 1 << 9;
-    figure.DrawsSky = false;
-    figure.Order = 1;
-    // The same frame, with the backdrop drawn as it always was.
-    const auto drawnAnew = [this] {
-        camera.KeepsPicture = false;
-        Image image = window->Screenshot();
-        camera.KeepsPicture = true;
-        return image;
-    };
-
-    camera.KeepsPicture = true;
-    EXPECT_TRUE(SamePixels(window->Screenshot(), drawnAnew()));
-    window->Draw();
-    // The picture and the figure's square: neither the sky nor the backdrop's squares.
-    EXPECT_EQ(Screen::Counts().DrawCalls, 2);
-    EXPECT_TRUE(SamePixels(window->Screenshot(), drawnAnew()));
-
-    Atmosphere dusk;
-    dusk.Zenith = {0.5F, 0.2F, 0.1F};
-    const std::pair<const char*, std::function<void()>> changes[]{
-        {"a mesh moves", [&] { red.SetPosition({0.4F, 0, 5}); }},
-        {"a mesh is recoloured",
-         [&] { red.Require<MeshRenderer>().Material.SetColor(Material::Slot::Primary, {0, 1, 0}); }},
-        {"a mesh is added", [&] { AddSquare({-1, -0.5F, 5}, {1, 1, 0}); }},
-        {"a mesh is switched off", [&] { red.SetActive(false); }},
-        {"the air changes", [&] { scene.Add<Environment>(dusk); }},
-        {"the camera turns", [&] { camera.GetNode().SetRotation(Euler(0, 4, 0)); }},
-        {"the viewport changes", [&] { camera.Viewport = {0.2F, 0, 0.8F, 1}; }},
-        {"the window is made anew",
-         [&] { window.emplace(WindowOptions{.Width = Width, .Height = 240, .Offscreen = true}); }},
-        {"an effect plays in it",
-         [&] {
-             Node& blast = scene.AddChild("Blast");
-             blast.SetPosition({0, 0, 8});
-             blast.Add<ParticleSystem>("effects/explosion").Play();
-             Step(2);
-         }},
-    };
-    for (const auto& [name, change] : changes) {
-        SCOPED_TRACE(name);
-        const Image before = window->Screenshot();
-        change();
-        Step();
-        const Image after = window->Screenshot();
-        EXPECT_FALSE(SamePixels(after, before));
-        EXPECT_TRUE(SamePixels(after, drawnAnew()));
-    }
-    // An effect is made anew for every frame, so a view with one in it is drawn every frame.
-    const Image moving = window->Screenshot();
-    Step();
-    EXPECT_FALSE(SamePixels(window->Screenshot(), moving));
 }
 
 TEST_F(RenderTest, AnEffectShowsForItsLengthAndLeavesTheGamesRandomSourceAlone) {
