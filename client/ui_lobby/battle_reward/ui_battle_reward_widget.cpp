@@ -70,8 +70,8 @@ void UIBattleRewardWidget::UpdateLabel(std::string_view groupId, std::optional<i
 Task<> UIBattleRewardWidget::HandleBonusAtStart(bool hasBonus) {
     const UIBattleRewardWindowModel& model = *windowModel;
     co_await RunProgressbar({hasBonus ? &bonusBar : &regularBar, model.BeforeBattleExp, model.AfterBattleExp, 700ms});
-    // What doubling would add, as far as this level goes.
-    if (model.CanUseAdvert() || model.CanUseBooster()) {
+    // What a booster would add, as far as this level goes.
+    if (model.CanUseBooster()) {
         co_await RunProgressbar(
             {.Bar = &bonusBar, .From = model.AfterBattleExp, .To = model.AfterBonusExp, .StopOnLvlEdge = true});
     }

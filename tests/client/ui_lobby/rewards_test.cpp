@@ -10,6 +10,7 @@
 #include "client/meta_client/time_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
+#include "engine/ui/widgets/image.h"
 #include "sdk/local/local_backend.h"
 #include "tests/support/battle_outcome.h"
 
@@ -53,6 +54,31 @@ TEST_F(Rewards, BarStopsForTheNewLevelAndAnAdvertDoublesTheReward) {
     finger.Tap("nextButton");
     WaitForLobby();
     EXPECT_EQ(User().UserExperience.Get(), 2 * earned);
+}
+
+// Past the regular bar, the bonus bar shows what a booster would add, and only while the window offers one. An advert
+// doubles the reward too, as the labels say, but the take button offers it and the bar is left alone.
+TEST_F(Rewards, TheBonusBarRunsAheadOnlyWhileABoosterIsOffered) {
+    const auto fill = [](std::string_view bar) { return dynamic_cast<ui::Image&>(FindShown(bar)).Fill(); };
+    for (const auto& [level, experience, boosterOffered] : {std::tuple{1, 150, false}, {3, 1100, true}}) {
+        server.Edit([&](LocalServer::Account& account) {
+            account.model.level = level;
+            account.model.experience = experience;
+        });
+        User().UserLevel.Set(level);
+        ReturnFromVictory(*this, 1);
+        StepFor(4s);
+        EXPECT_TRUE(TryFindShown("experience/bonusLabel")) << level;
+        EXPECT_EQ(TryFindShown("boosterButton") != nullptr, boosterOffered) << level;
+        EXPECT_GT(fill("regularBar"), 0) << level;
+        if (boosterOffered) {
+            EXPECT_GT(fill("bonusBar"), fill("regularBar")) << level;
+        } else {
+            EXPECT_EQ(fill("bonusBar"), 0) << level;
+        }
+        finger.Tap("closeButton");
+        WaitForLobby();
+    }
 }
 
 TEST_F(Rewards, LeavingEarlyStillAnnouncesTheLevel) {
