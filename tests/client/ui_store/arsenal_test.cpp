@@ -143,6 +143,55 @@ TEST_F(Arsenal, AFailedEquipStillOffersToEquip) {
     EXPECT_THAT(server.Stored().model.arsenal.equippedWeapons, testing::Contains("weapon_warden"));
 }
 
+// The first-time hint frames the action of the chosen weapon and says what a tap does: buying one that is not his,
+// equipping one that is. It stands beside the action, clear of the figures, and aside where there is nothing to do.
+TEST_F(Arsenal, TheStoreHintFramesWhatTheChosenWeaponOffersAndATapOnItDoesThat) {
+    StartInLobby();
+    server.Edit([](LocalServer::Account& account) {
+        account.model.level = 9;
+        account.model.money[MoneyType::Gold] = 1000;
+    });
+    User().UserLevel.Set(9);
+    User().Money.Set(MoneyType::Gold, 1000);
+    const auto choose = [this](const std::string& weapon) {
+        for (UIArsenalStoreWeaponView* card : Window<UIArsenalStoreWindow>().Cards()) {
+            if (card->Model()->contentPart._id == weapon) return finger.Tap(card->Root().Find("weaponButton"));
+        }
+        FAIL() << "No card of " << weapon;
+    };
+    const auto apart = [](const ui::Rect& one, const ui::Rect& other) {
+        return one.Max.x <= other.Min.x || other.Max.x <= one.Min.x || one.Max.y <= other.Min.y ||
+               other.Max.y <= one.Min.y;
+    };
+    const auto openWithHint = [this] {
+        UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::SMG, true);
+        WaitForWindow(UIWindowId::ArsenalStoreWindow);
+        WaitUntilIdle();
+    };
+
+    // The Hornet is in hand already.
+    openWithHint();
+    EXPECT_FALSE(TryFindShown("hintGroup"));
+    choose("weapon_viper");
+    EXPECT_EQ(ShownText("hintText"), "Tap here to buy this weapon");
+    EXPECT_TRUE(FindShown("hintButton").ScreenRect().Contains(FindShown("buyButton").ScreenRect().Center()));
+    EXPECT_TRUE(apart(FindShown("hintText").ScreenRect(), FindShown("weaponParametersView").ScreenRect()));
+    EXPECT_TRUE(apart(FindShown("hintText").ScreenRect(), FindShown("buyButton").ScreenRect()));
+    finger.Tap("hintButton");
+    WaitUntilIdle();
+    EXPECT_THAT(server.Stored().model.arsenal.equippedWeapons, testing::Contains("weapon_viper"));
+    EXPECT_FALSE(TryFindShown("hintGroup"));
+
+    openWithHint();
+    EXPECT_FALSE(TryFindShown("hintGroup"));
+    choose(Hornet);
+    EXPECT_EQ(ShownText("hintText"), "Tap here to take this weapon into battle");
+    EXPECT_TRUE(FindShown("hintButton").ScreenRect().Contains(FindShown("applyButton").ScreenRect().Center()));
+    finger.Tap("hintButton");
+    WaitUntilIdle();
+    EXPECT_THAT(server.Stored().model.arsenal.equippedWeapons, testing::Contains(Hornet));
+}
+
 TEST_F(Arsenal, AnEndedRentCountsDownItsCoolDownEverySecondAndThenOffersItselfAgain) {
     StartInLobby();
     const std::int64_t now = System<TimeSystem>().GetCurrentServerTime();
