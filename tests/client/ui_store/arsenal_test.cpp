@@ -192,6 +192,31 @@ TEST_F(Arsenal, TheStoreHintFramesWhatTheChosenWeaponOffersAndATapOnItDoesThat) 
     EXPECT_THAT(server.Stored().model.arsenal.equippedWeapons, testing::Contains(Hornet));
 }
 
+// Before an upgrade the figures are those of the grade in hand, with what the next one adds. The upgrade window has one
+// button with its price on it, and a tap on the price is a tap on the button.
+TEST_F(Arsenal, UpgradesShowTheGradeInHandAndTheUpgradeButtonCarriesItsPrice) {
+    StartInLobby();
+    server.Edit([](LocalServer::Account& account) { account.model.money[MoneyType::Silver] = 2000; });
+    User().Money.Set(MoneyType::Silver, 2000);
+    const auto hornet = Owned(Hornet);
+    UIStack::Instance().Open<UIArsenalModifyWindow>(hornet, hornet);
+    WaitForWindow(UIWindowId::ArsenalModifyWindow);
+    WaitUntilIdle();
+    for (const char* window : {"modify", "upgrade"}) {
+        const std::string power = ShownText("leftParameterText");
+        EXPECT_THAT(power, testing::HasSubstr("<size=50>100</size>")) << window;
+        EXPECT_THAT(power, testing::HasSubstr("(+20)")) << window;
+        UIStack::Instance().Open<UIUpgradeWeaponWindow>(hornet);
+        WaitForWindow(UIWindowId::UpgradeWeaponWindow);
+        WaitUntilIdle();
+    }
+    EXPECT_THAT(ShownText("priceScript"), testing::HasSubstr("400"));
+    EXPECT_TRUE(FindShown("upgradeButton").ScreenRect().Contains(FindShown("priceScript").ScreenRect().Center()));
+    finger.Tap("priceScript");
+    WaitUntilIdle();
+    EXPECT_EQ(server.Stored().model.money[MoneyType::Silver], 1600);
+}
+
 TEST_F(Arsenal, AnEndedRentCountsDownItsCoolDownEverySecondAndThenOffersItselfAgain) {
     StartInLobby();
     const std::int64_t now = System<TimeSystem>().GetCurrentServerTime();
