@@ -51,6 +51,8 @@ TEST_F(Lobby, FigureTurnsUnderAFingerAndBackKeyOffersToLeave) {
 
     finger.Back();
     WaitForWindow(UIWindowId::InfoMessageWindow);
+    // The lobby stays in sight behind the question.
+    EXPECT_FALSE(TryFindShown("backdrop"));
     finger.Tap("positiveButton");
     EXPECT_TRUE(Loop::Service<Device>().QuitRequested);
 }
