@@ -14,6 +14,7 @@
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/progression/attributes_system.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_shared/widgets/ui_category_switcher.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "engine/async/waits.h"
@@ -275,10 +276,13 @@ void UILeagueWindow::OnWindowOpen(UILeagueWindowModel& model) {
     // After a battle the track takes the room of the tabs, and the header that of the title.
     Find("switcherGroup").SetActive(!afterBattle);
     Find("backButtonGroup").SetActive(!afterBattle);
+    Find("settingsGroup").SetActive(!afterBattle);
     Find("windowTitleGroup").SetActive(!afterBattle);
     OnClick("nextButton", [this] { OnBack(); });
     BindWidget(headerWidget, model.GameSystemLocator, model.GameSystemLocator.GetSystem<MetaModel>(),
                UIWindowId::LeagueWindow);
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/true, UISettingsCategoryType::Graphics); });
 
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);

@@ -9,6 +9,7 @@
 #include "client/core/content/progression_content.h"
 #include "client/core/ui_framework/ui_window.h"
 #include "client/meta_client/records/user_records.h"
+#include "client/ui_store/widgets/ui_money_header_widget.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -28,6 +29,7 @@ class UIIndividualMarathonWindowModel final : public UIWindowModelAsync {
 public:
     explicit UIIndividualMarathonWindowModel(IGameSystemLocator& locator);
 
+    IGameSystemLocator& GameSystemLocator;
     Subject<> SelectedModelChanged;
     Subject<UserReward> RewardTaken;
     // Once a take has failed, the window may be left although today's gift waits.
@@ -134,6 +136,7 @@ private:
     Task<> OnRewardTaken(UserReward reward);
 
     ui::Element& backButton = Find("backButton");
+    UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");
     UIIndividualMarathonItemsView& itemsView = Attach<UIIndividualMarathonItemsView>("itemsView");
     UIIndividualMarathonButtonView& buttonView = Attach<UIIndividualMarathonButtonView>("buttonView");
     bool takeFailed = false;

@@ -7,6 +7,7 @@
 #include "client/core/ui_framework/ui_window.h"
 #include "client/meta_client/records/store_records.h"
 #include "client/meta_client/records/user_records.h"
+#include "client/ui_store/widgets/ui_money_header_widget.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -20,6 +21,7 @@ public:
     // What the server holds back for the player's recent battles.
     Task<MetaCheckDelayedBoosterResponse> CheckDelayedBooster();
 
+    IGameSystemLocator& GameSystemLocator;
     const OfferContentDataDocument& OfferContent;
     Client::MetaModel& MetaModel;
 
@@ -57,6 +59,7 @@ private:
 
     UIDelayedBoosterRewardsView& delayedBoosterRewardsView =
         Attach<UIDelayedBoosterRewardsView>("delayedBoosterRewardsView");
+    UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");
 };
 
 // The small offer after a battle. Closing it does not decline the offer.

@@ -77,7 +77,7 @@ TEST_F(ProgressWindows, WithoutAContractTheStoreListsEachContractWithItsStorePri
     EXPECT_TRUE(store.Views()[0]->Root().Find("gradientBlue").IsActive());
     EXPECT_FALSE(store.Views()[0]->Root().Find("gradientGold").IsActive());
     EXPECT_TRUE(store.Views()[1]->Root().Find("gradientGold").IsActive());
-    EXPECT_THAT(store.Views()[0]->Root().Find<ui::Text>("price").GetText(), testing::StartsWith("$"));
+    EXPECT_THAT(store.Views()[0]->Root().Find<ui::Text>("price").GetText(), testing::EndsWith(" USD"));
     EXPECT_FALSE(TryFindShown("contractWork"));
 }
 
