@@ -4,9 +4,11 @@
 
 #include "client/core/content/content_system.h"
 #include "client/core/content/progression_content.h"
+#include "client/core/content/store_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/resources/resource_system.h"
+#include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_pool_system.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -124,11 +126,31 @@ MetaModelResponse::RatingLeague UILeagueWindowModel::FakeSelfRatingLeague() cons
 
 // The rows
 
+std::string UILeagueStageView::RewardText(const LeagueStageData& stage) {
+    const auto& products = GetContent<StoreProductContentDataCollection>();
+    std::string text;
+    for (std::size_t i = 0; i < stage.rewardProducts.size() && i < stage.rewards.size(); ++i) {
+        const StoreProductContentDataDocument* product = products.GetParameterByType(stage.rewardProducts[i]);
+        if (!product) continue;
+        std::string sprite;
+        if (product->type == StoreProductType::Money) {
+            if (const auto* money = GetContent<MoneyContentDataCollection>().TryGetValue(product->link))
+                sprite = SimpleUIUtils::GetCurrencySymbol(money->moneyType);
+        } else if (product->type == StoreProductType::Consumable) {
+            if (const auto* consumable = GetContent<ConsumableContentDataCollection>().TryGetValue(product->link))
+                sprite = Format("<sprite name={0}>", ToLower(EnumName(consumable->consumableType)));
+        }
+        text += (text.empty() ? "" : "  ") + SimpleUIUtils::SeparateThousands(stage.rewards[i]) + sprite;
+    }
+    return text;
+}
+
 void UILeagueStageView::Refresh(const LeagueStageData& stage, bool isReached) {
     ResourceSystem& resources = ResourceSystem::Instance();
     resources.SetPictureAsync(stageImage, stage.iconResourceId);
     resources.SetPictureAsync(chestImage, stage.rewardIconResourceId);
     chestImage.SetActive(!stage.rewardProducts.empty());
+    rewardText.SetText(RewardText(stage));
     limitText.SetText(
         Format("{0} {1}", UILeagueWindowModel::LPSpriteCode, UILeagueWindowModel::GetMinLimit(stage.limit)));
     emptyPatchImage.SetActive(!isReached);
