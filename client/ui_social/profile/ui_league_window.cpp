@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/progression_content.h"
-#include "client/core/content/store_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/resources/resource_system.h"
@@ -19,6 +17,8 @@
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_shared/widgets/ui_category_switcher.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
+#include "common/content/progression_content.h"
+#include "common/content/store_content.h"
 #include "engine/async/waits.h"
 #include "engine/data/enum_names.h"
 #include "engine/data/text.h"
