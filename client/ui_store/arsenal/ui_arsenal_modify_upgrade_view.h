@@ -48,6 +48,7 @@ private:
     ui::Element& speedUpElements = Find("speedUpElements");
     ui::Text& speedUpMoney = Find<ui::Text>("speedUpMoney");
     ui::Element& upgradeElements = Find("upgradeElements");
+    ui::Element& upgradeCaption = Find("upgradeCaption");
     ui::Button& applyButton = Find<ui::Button>("applyButton");
     UIPriceButton& buyButton = Attach<UIPriceButton>("buyButton");
     ui::Element& buyButtonLabel = Find("buyButtonLabel");

@@ -165,7 +165,8 @@ void UIArsenalStoreWindow::OnSelectedWeaponChanged(const std::shared_ptr<UIWeapo
     titleView.Deinit();
     titleView.Init(selected, model.TimeSystem);
     weaponParametersView.Deinit();
-    weaponParametersView.Init(firstGrade, secondGrade);
+    weaponParametersView.Init(firstGrade, secondGrade,
+                              UIWeaponParametersView::HasMagazine(selected->contentPart.weaponType));
     RefreshCompareCaption(*selected);
     ClearRotator();
     rotatorControl = model.CreateRotator(*selected);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/core/content/content_system.h"
+#include "client/core/localization/localization_system.h"
 #include "client/core/persistence/persistence_system.h"
 #include "client/core/state_machine/recovery_system.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -9,6 +10,9 @@
 #include "client/meta_client/time_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
+#include "common/content/customization_content.h"
+#include "common/content/store_content.h"
+#include "common/content/weapon_content.h"
 #include "common/meta_records/meta_api.h"
 #include "engine/ui/widgets/image.h"
 #include "sdk/local/local_backend.h"
@@ -163,6 +167,31 @@ TEST_F(Rewards, ResponseListsOnlyWhatGrewAndALevelMayGrantAnything) {
     UIStack::Instance().Open<UILevelupWindow>(reward, 0);
     WaitForWindow(UIWindowId::LevelUpWindow);
     EXPECT_EQ(FindShown("rewardAnchor").Children().size(), 3U);
+}
+
+// A tile shows an amount where there is one, and otherwise says what the thing is.
+TEST_F(Rewards, ChestTilesNameWhatHasNoAmount) {
+    const auto& skin = GetContent<WeaponSkinContentDataCollection>().GetValues().back();
+    const std::string outfit = User().CustomizationModel.ActiveItems.front();
+    const UserReward contents{.money = {{MoneyType::Silver, 4200}},
+                              .newWeaponSkin = {{.weaponSkinId = skin._id}},
+                              .customizationAvailableItem = outfit};
+    UIStack::Instance().Open<UIChestRewardWindow>(contents, User());
+    WaitForWindow(UIWindowId::ChestRewardWindow);
+    std::vector<std::pair<std::string, std::string>> tiles;
+    for (ui::Element* tile : FindShown("anchor").Children()) {
+        const auto shown = [tile](std::string_view id) {
+            ui::Text& text = tile->Find<ui::Text>(id);
+            return text.IsActive() ? text.GetText() : std::string();
+        };
+        tiles.emplace_back(shown("itemText"), shown("itemName"));
+    }
+    const auto& weapon = GetContent<WeaponContentDataCollection>().GetValue(skin.weaponLink);
+    const auto& skinItem = GetContent<StoreItemContentDataCollection>().GetValue(skin.storeItemLink);
+    const auto& outfitItem = GetContent<CustomizationItemContentDataCollection>().GetValue(outfit);
+    EXPECT_THAT(tiles, testing::ElementsAre(
+                           testing::Pair("+4200", ""), testing::Pair("", Localize(outfitItem.itemNameCode)),
+                           testing::Pair("", Localize(weapon.weaponNameKey) + " · " + Localize(skinItem.nameCode))));
 }
 
 TEST_F(Rewards, AResetUnderTheAdvertOfferOpensNoFurtherWindow) {

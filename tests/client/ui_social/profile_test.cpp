@@ -206,6 +206,19 @@ TEST_F(Profile, LeagueArithmeticFollowsTheTrack) {
     }
 }
 
+// Each stage of the track says what reaching it pays, with the picture of each currency.
+TEST_F(Profile, LeagueStagesSayWhatTheyPay) {
+    const auto& leagues = GetContent<LeagueContentDataCollection>();
+    LeagueStageData stage = leagues.GetFirstStage();
+    stage.rewardProducts = {"gold", "silver"};
+    stage.rewards = {40, 1200};
+    EXPECT_EQ(UILeagueStageView::RewardText(stage), "40<sprite name=gold>  1 200<sprite name=silver>");
+    stage.rewardProducts = {"no such product", "silver"};
+    EXPECT_EQ(UILeagueStageView::RewardText(stage), "1 200<sprite name=silver>");
+    stage.rewardProducts.clear();
+    EXPECT_EQ(UILeagueStageView::RewardText(stage), "");
+}
+
 TEST_F(Profile, LeagueRatingsPinTheUnrankedPlayerAndAFailedOneSaysSo) {
     OpenAndSettle<UILeagueWindow>(false);
     finger.Tap(*FindShown("switcher").Children().at(1));

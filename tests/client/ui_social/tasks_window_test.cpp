@@ -185,6 +185,11 @@ TEST_F(Tasks, ARowInViewLosesItsAlertAfterASecondAndAFinishedOneKeepsIt) {
     const UITaskView* last = List().Rows().back();
     ASSERT_NE(chest, nullptr);
     EXPECT_TRUE(last->Root().Find("alert").IsActive());
+    // Only the finished task asks to be taken; the others are just new.
+    EXPECT_TRUE(chest->Root().Find("alertDone").IsActive());
+    EXPECT_FALSE(chest->Root().Find("alertNew").IsActive());
+    EXPECT_TRUE(last->Root().Find("alertNew").IsActive());
+    EXPECT_FALSE(last->Root().Find("alertDone").IsActive());
     StepFor(1200ms);
     EXPECT_TRUE(chest->Root().Find("alert").IsActive());
     EXPECT_TRUE(List().Rows().at(1)->Model()->Seen());

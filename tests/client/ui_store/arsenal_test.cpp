@@ -242,6 +242,7 @@ TEST_F(Arsenal, AnEndedRentCountsDownItsCoolDownEverySecondAndThenOffersItselfAg
     EXPECT_TRUE(FindShown("rentButton").IsInteractable());
 }
 
+// A knife has nothing to load and nothing to upgrade: neither a magazine nor an upgrade caption is shown for it.
 TEST_F(Arsenal, AWeaponWithOneGradeShowsItsTopGradeAndNoSkinsTab) {
     StartInLobby();
     const auto knife = Owned(Knife);
@@ -251,6 +252,9 @@ TEST_F(Arsenal, AWeaponWithOneGradeShowsItsTopGradeAndNoSkinsTab) {
     EXPECT_EQ(ShownText("upgradePriceScript"), "Top grade");
     EXPECT_FALSE(FindShown("upgradePriceScript").IsInteractable());
     EXPECT_EQ(TryFindShown("skinsTab"), nullptr);
+    EXPECT_EQ(TryFindShown("upgradeCaption"), nullptr);
+    EXPECT_EQ(TryFindShown("rightParameterText"), nullptr);
+    EXPECT_THAT(ShownText("leftParameterText"), testing::HasSubstr("Power"));
 }
 
 TEST_F(Arsenal, TheWornSkinComesFirstAndASeasonSkinNamesItsSeason) {
