@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "client/core/content/content_system.h"
 #include "client/core/persistence/persistence_system.h"
 #include "client/core/state_machine/recovery_system.h"
@@ -93,7 +95,15 @@ TEST_F(Rewards, ChestOpensFreeThenForAnAdvertAndAFailedOpeningCountsForNothing) 
     EXPECT_EQ(server.RequestCount(MetaApiAdvanceTask), 0);
     for (const char* state : {"chestWidget/availableText", "chestWidget/watchableText"}) {
         EXPECT_TRUE(TryFindShown(state));
+        const int money = Silver() + User().GetMoneyAmount(MoneyType::Gold);
         open();
+        // The notice names what came: the money as counted into the header, and one kind of supply.
+        std::smatch found;
+        const std::string notice = ShownText("messageText");
+        ASSERT_TRUE(std::regex_match(
+            notice, found, std::regex(R"(Reward received: (?:Silver|Gold) \+(\d+), (?:Grenades|Medkits|Armor) \+\d+)")))
+            << notice;
+        EXPECT_EQ(std::stoi(found[1]), Silver() + User().GetMoneyAmount(MoneyType::Gold) - money);
     }
     EXPECT_EQ(server.RequestCount(MetaApiAdvanceTask), 2);
     EXPECT_THAT(ShownText("chestWidget/timerText"), testing::ContainsRegex("^(49|50)m"));
