@@ -41,6 +41,8 @@ TEST_F(Rewards, BarStopsForTheNewLevelAndAnAdvertDoublesTheReward) {
     const int earned = User().UserExperience.Get();
     EXPECT_EQ(ShownText("experience/actualLabel"), "+" + std::to_string(earned));
     EXPECT_EQ(ShownText("experience/bonusLabel"), "(+" + std::to_string(2 * earned) + ")");
+    EXPECT_EQ(ShownText("experience/nameLabel"), "Experience");
+    EXPECT_EQ(ShownText("experience/bonusCaption"), "if doubled");
 
     WaitForWindow(UIWindowId::LevelUpWindow);
     EXPECT_EQ(ShownText("levelText"), "Level 2");
@@ -76,13 +78,18 @@ TEST_F(Rewards, BoosterBoughtWhileTheWindowIsOpenDoublesOnlyWhenTheServerAgrees)
     server.Edit([&](LocalServer::Account& account) { account.model.simpleBooster = {booster, endTime}; });
 
     server.Disturb(MetaApiDoubleLastBattleRewarde, {.Status = 500});
+    int earnedSilver = 0;
     for (const bool doubled : {false, true}) {
         const int before = Silver();
         User().BoostersModel.UpdateBooster(booster, endTime);
         Step(2);
         EXPECT_EQ(Silver() > before, doubled);
         EXPECT_EQ(TryFindShown("money/actualLabel") == nullptr, doubled);
+        earnedSilver = Silver() - before;
     }
+    // What the battle paid in the end, and that it was doubled.
+    EXPECT_EQ(ShownText("money/bonusLabel"), "+" + std::to_string(2 * earnedSilver));
+    EXPECT_EQ(ShownText("money/bonusCaption"), "doubled");
 }
 
 TEST_F(Rewards, ChestOpensFreeThenForAnAdvertAndAFailedOpeningCountsForNothing) {
