@@ -74,7 +74,8 @@ TEST_F(Arsenal, TheWeaponEquippedLastIsTheFirstOneTakenIntoBattle) {
     const auto firstInBattle = [&] { return Ok("get_self_user_battle_model")["weapons"][0]["contentId"]; };
     EXPECT_EQ(firstInBattle(), Hornet);
     const Json equipped = Ok("equip_weapon", "{'weaponContentId':'weapon_breaker'}")["update"]["equippedWeapons"];
-    EXPECT_EQ(equipped, Literal("['weapon_breaker',$0,'weapon_ranger','weapon_wren','5d5ec1d50d00ac3a9085582a']", Hornet));
+    EXPECT_EQ(equipped,
+              Literal("['weapon_breaker',$0,'weapon_ranger','weapon_wren','5d5ec1d50d00ac3a9085582a']", Hornet));
     EXPECT_EQ(firstInBattle(), "weapon_breaker");
     Ok("equip_weapon", Text("{'weaponContentId':$0}", Hornet));
     EXPECT_EQ(firstInBattle(), Hornet);

@@ -59,7 +59,8 @@ void UIBattleRewardWidget::UpdateLabel(std::string_view groupId, std::string_vie
     group.Find<ui::Text>("nameLabel").SetText(Localize(nameCode));
     auto& bonusCaption = group.Find<ui::Text>("bonusCaption");
     bonusCaption.SetActive(state != LabelState::BonusCannotBeApplied);
-    bonusCaption.SetText(Localize(state == LabelState::AlreadyApplied ? "window_reward_doubled" : "window_reward_if_doubled"));
+    bonusCaption.SetText(
+        Localize(state == LabelState::AlreadyApplied ? "window_reward_doubled" : "window_reward_if_doubled"));
     const auto plus = [](std::int64_t value) { return "+" + SimpleUIUtils::SeparateThousands(value); };
 
     auto& actualLabel = group.Find<ui::Text>("actualLabel");
