@@ -101,9 +101,9 @@ protected:
         TouchPlay::SetUp();
         StartAsNewPlayer();
         WaitFor("the skip button", [] { return TryFindShown("uiTutorialSkip") && !TopWindow(); });
-        input.MoveCapturedPointer({40, 0});
         Step(2);
         EXPECT_FALSE(input.PointerCaptured);
+        EXPECT_FALSE(TryFindShown("pointerNote"));
     }
 
     Input& input = Loop::Service<Input>();
@@ -119,6 +119,7 @@ TEST_F(DeskTutorial, AClickIntoTheSceneTakesThePointerAndCtrlLetsItGo) {
     mouse.Tap("look");
     Step();
     EXPECT_TRUE(input.PointerCaptured);
+    EXPECT_TRUE(TryFindShown("pointerNote")) << "the desk's notes, with the first click";
     input.PressKey(Key::Control);
     Step();
     EXPECT_FALSE(input.PointerCaptured);
