@@ -38,9 +38,8 @@ public:
         const Input& input = Loop::Service<Input>();
         const auto mouseMoved = input.Polled.Where([&input] { return input.PointerDelta() != Vec2(0); });
         // A free pointer reports nothing until it presses.
-        const auto mousePressed = input.Touched.Where([](const Touch& touch) {
-            return touch.Finger == Input::MouseFinger && touch.Phase == TouchPhase::Began;
-        });
+        const auto mousePressed = input.Touched.Where(
+            [](const Touch& touch) { return touch.Finger == Input::MouseFinger && touch.Phase == TouchPhase::Began; });
         whileAlive += Merge(input.KeyTyped, mouseMoved, mousePressed).First().Subscribe([this] {
             Reveal(Root());
             whileAlive += Timer(NoteTime).Subscribe([this] { HideNotes(Root()); });

@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "client/core/content/content_enums.h"
 #include "client/core/state_machine/game_system.h"
+#include "common/content/content_enums.h"
 #include "engine/reactive/subject.h"
 
 namespace Tavrin::Ostra::Client {

@@ -7,10 +7,10 @@
 #include <fmt/ranges.h>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/customization_content.h"
-#include "client/core/content/store_content.h"
-#include "client/core/content/weapon_content.h"
 #include "client/core/localization/localization_system.h"
+#include "common/content/customization_content.h"
+#include "common/content/store_content.h"
+#include "common/content/weapon_content.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {
