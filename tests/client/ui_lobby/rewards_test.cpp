@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "client/core/content/content_system.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/persistence/persistence_system.h"
@@ -44,6 +46,8 @@ TEST_F(Rewards, BarStopsForTheNewLevelAndAnAdvertDoublesTheReward) {
     const int earned = User().UserExperience.Get();
     EXPECT_EQ(ShownText("experience/actualLabel"), "+" + std::to_string(earned));
     EXPECT_EQ(ShownText("experience/bonusLabel"), "(+" + std::to_string(2 * earned) + ")");
+    EXPECT_EQ(ShownText("experience/nameLabel"), "Experience");
+    EXPECT_EQ(ShownText("experience/bonusCaption"), "if doubled");
 
     WaitForWindow(UIWindowId::LevelUpWindow);
     EXPECT_EQ(ShownText("levelText"), "Level 2");
@@ -104,13 +108,18 @@ TEST_F(Rewards, BoosterBoughtWhileTheWindowIsOpenDoublesOnlyWhenTheServerAgrees)
     server.Edit([&](LocalServer::Account& account) { account.model.simpleBooster = {booster, endTime}; });
 
     server.Disturb(MetaApiDoubleLastBattleRewarde, {.Status = 500});
+    int earnedSilver = 0;
     for (const bool doubled : {false, true}) {
         const int before = Silver();
         User().BoostersModel.UpdateBooster(booster, endTime);
         Step(2);
         EXPECT_EQ(Silver() > before, doubled);
         EXPECT_EQ(TryFindShown("money/actualLabel") == nullptr, doubled);
+        earnedSilver = Silver() - before;
     }
+    // What the battle paid in the end, and that it was doubled.
+    EXPECT_EQ(ShownText("money/bonusLabel"), "+" + std::to_string(2 * earnedSilver));
+    EXPECT_EQ(ShownText("money/bonusCaption"), "doubled");
 }
 
 TEST_F(Rewards, ChestOpensFreeThenForAnAdvertAndAFailedOpeningCountsForNothing) {
@@ -123,7 +132,15 @@ TEST_F(Rewards, ChestOpensFreeThenForAnAdvertAndAFailedOpeningCountsForNothing) 
     EXPECT_EQ(server.RequestCount(MetaApiAdvanceTask), 0);
     for (const char* state : {"chestWidget/availableText", "chestWidget/watchableText"}) {
         EXPECT_TRUE(TryFindShown(state));
+        const int money = Silver() + User().GetMoneyAmount(MoneyType::Gold);
         open();
+        // The notice names what came: the money as counted into the header, and one kind of supply.
+        std::smatch found;
+        const std::string notice = ShownText("messageText");
+        ASSERT_TRUE(std::regex_match(
+            notice, found, std::regex(R"(Reward received: (?:Silver|Gold) \+(\d+), (?:Grenades|Medkits|Armor) \+\d+)")))
+            << notice;
+        EXPECT_EQ(std::stoi(found[1]), Silver() + User().GetMoneyAmount(MoneyType::Gold) - money);
     }
     EXPECT_EQ(server.RequestCount(MetaApiAdvanceTask), 2);
     EXPECT_THAT(ShownText("chestWidget/timerText"), testing::ContainsRegex("^(49|50)m"));
