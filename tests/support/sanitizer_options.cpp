@@ -21,3 +21,9 @@ extern "C" const char* __lsan_default_options() {
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+// Mesa's software renderer is not built for the thread sanitizer: its threads meet on futexes that the sanitizer does
+// not see, so what they do with the mutexes that they share looks like races.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:swrast_dri.so\n";
+}
