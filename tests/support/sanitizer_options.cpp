@@ -22,8 +22,9 @@ extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
 
-// Mesa's software renderer is not built for the thread sanitizer: its threads meet on futexes that the sanitizer does
-// not see, so what they do with the mutexes that they share looks like races.
+// Mesa's software renderer and SDL are not built for the thread sanitizer, which does not see how they synchronise:
+// Mesa's threads meet on futexes, and SDL guards the pixel formats that all its surfaces share with a spin lock of
+// its own, so a picture decoded on a worker while the main thread makes another looks like a race.
 extern "C" const char* __tsan_default_suppressions() {
-    return "race:swrast_dri.so\n";
+    return "race:swrast_dri.so\nrace:libSDL2-2.0.so\n";
 }
