@@ -42,20 +42,15 @@ void PeerServer::Open(LinkId link, std::uint32_t address, std::vector<Arrival>& 
 // Of the address, or of the one with most links that are not admitted: the oldest that has greeted without a pass
 // that held, or that has not greeted within the patience.
 std::optional<LinkId> PeerServer::GiveWay(std::optional<std::uint32_t> address) const {
-    if (!address) {
-        const auto fullest =
-            std::ranges::max_element(unadmittedByAddress, {}, [](const auto& each) { return each.second; });
-        if (fullest == unadmittedByAddress.end()) return std::nullopt;
-        address = fullest->first;
-    }
     const auto now = std::chrono::steady_clock::now();
-    std::optional<LinkId> oldest;
+    const auto rank = [&](const Link& each) { return std::pair(Unadmitted(each.Address), now - each.Opened); };
+    std::optional<LinkId> chosen;
     for (const auto& [link, each] : links) {
         const bool hadItsChance = each.Greeted || now - each.Opened > limits.Patience;
-        if (each.Admitted || each.Address != *address || !hadItsChance) continue;
-        if (!oldest || each.Opened < links.at(*oldest).Opened) oldest = link;
+        if (each.Admitted || !hadItsChance || (address && each.Address != *address)) continue;
+        if (!chosen || rank(each) > rank(links.at(*chosen))) chosen = link;
     }
-    return oldest;
+    return chosen;
 }
 
 // At once, so that its place is free for the next.
