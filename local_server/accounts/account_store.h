@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/meta_client/records/auth_type.h"
+#include "common/meta_records/auth_type.h"
 #include "local_server/accounts/account.h"
 
 struct sqlite3;

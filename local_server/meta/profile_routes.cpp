@@ -1,6 +1,6 @@
 // What a logged-in client loads, and the small things it keeps on the server: nickname, attributes and timers.
-#include "client/meta_client/records/account_records.h"
-#include "client/meta_client/records/arsenal_records.h"
+#include "common/meta_records/account_records.h"
+#include "common/meta_records/arsenal_records.h"
 #include "engine/data/text.h"
 #include "local_server/meta/ledger.h"
 #include "local_server/meta/progress.h"

@@ -21,7 +21,7 @@
 #include <set>
 #include <thread>
 
-#include "client/meta_client/records/meta_api.h"
+#include "common/meta_records/meta_api.h"
 
 namespace Tavrin::Ostra::LocalServer {
 

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "client/meta_client/records/meta_api.h"
+#include "common/meta_records/meta_api.h"
 #include "engine/data/text.h"
 #include "local_server/accounts/secrets.h"
 #include "local_server/meta/ledger.h"

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "client/meta_client/meta_client.h"
-#include "client/meta_client/records/account_records.h"
-#include "client/meta_client/records/meta_api.h"
-#include "client/meta_client/records/meta_content_response.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/meta_records/account_records.h"
+#include "common/meta_records/meta_api.h"
+#include "common/meta_records/meta_content_response.h"
+#include "common/meta_records/user_records.h"
 #include "engine/async/waits.h"
 #include "engine/data/text.h"
 
