@@ -3,7 +3,7 @@
 #include <ranges>
 #include <set>
 
-#include "client/battle_wire/battle_rules.h"
+#include "common/battle_wire/battle_rules.h"
 #include "engine/data/enum_names.h"
 #include "local_server/meta/battles.h"
 #include "local_server/meta/holdings.h"
