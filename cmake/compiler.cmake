@@ -6,6 +6,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 option(OSTRA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(OSTRA_THREAD_SANITIZE "Build with ThreadSanitizer" OFF)
 option(OSTRA_FUZZ "Report coverage to libFuzzer, and build the fuzzer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -31,6 +32,11 @@ if(OSTRA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined,float-cast-overflow -fno-sanitize=vptr,function
                         -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(OSTRA_THREAD_SANITIZE)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
 endif()
 
 if(OSTRA_FUZZ)

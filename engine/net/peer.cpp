@@ -97,7 +97,7 @@ Peer::Peer() = default;
 
 Peer::~Peer() = default;
 
-bool Peer::Connect(std::string address, std::string application) {
+bool Peer::Connect(std::string address, std::string application, std::string pass) {
     const std::optional<Url> server = Url::TryParse("udp://" + address);
     if (!server || session) {
         Diagnostics.Emit(session ? "The peer is not disconnected" : "Can't connect to \"" + address + "\"");
@@ -105,6 +105,7 @@ bool Peer::Connect(std::string address, std::string application) {
     }
     lastAddress = std::move(address);
     lastApplication = std::move(application);
+    lastPass = std::move(pass);
     connecting = Loop::BeginWork();
     session = std::make_unique<Session>(*this, *server);
     state.Set(PeerState::Connecting);
@@ -129,7 +130,9 @@ bool Peer::Send(const PeerMessage& message) {
 }
 
 void Peer::OnOpened() {
-    session->Send(PeerMessage{.Type = PeerMessage::Kind::Greeting, .Text = lastApplication}.Encode());
+    PeerMessage greeting{.Type = PeerMessage::Kind::Greeting, .Text = lastApplication};
+    if (!lastPass.empty()) greeting.Parameters[PeerMessage::PassKey] = lastPass;
+    session->Send(greeting.Encode());
     state.Set(PeerState::InitializingApplication);
 }
 

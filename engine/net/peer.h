@@ -27,9 +27,11 @@ public:
     // Of the last attempt that could be started.
     const std::string& LastAddress() const { return lastAddress; }
     const std::string& LastApplication() const { return lastApplication; }
+    const std::string& LastPass() const { return lastPass; }
 
-    // The address is "host:port". False, with a diagnostic, when it is not or when the peer is not disconnected.
-    bool Connect(std::string address, std::string application);
+    // The address is "host:port". False, with a diagnostic, when it is not or when the peer is not disconnected. The
+    // greeting carries the pass, if there is one, by which the server knows a player's link from others.
+    bool Connect(std::string address, std::string application, std::string pass = {});
     // Nothing more is reported, but what was sent is still delivered if the server can be reached.
     void Disconnect();
     // Reliable and in order. False unless the peer is connected.
@@ -46,6 +48,7 @@ private:
     ObservableValue<PeerState> state;
     std::string lastAddress;
     std::string lastApplication;
+    std::string lastPass;
     std::unique_ptr<Session> session;
     PendingWork connecting;
 };

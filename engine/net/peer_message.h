@@ -20,8 +20,11 @@ using PeerParameters = OrderedMap<std::uint8_t, PeerValue>;
 // On the wire, little-endian: kind, code, return code (2 bytes), text, the number of parameters (2 bytes), and for each
 // its key, its tag and its value. A text or an array is its length (4 bytes) and its items.
 struct PeerMessage {
-    // A client opens with a greeting that names the application it wants, and the server returns it.
+    // A client opens with a greeting that names the application it wants, and may carry a pass; the server returns
+    // the greeting without it.
     enum class Kind : std::uint8_t { Greeting, Operation, Reply, Event };
+    // Where a greeting carries its pass, a text.
+    static constexpr std::uint8_t PassKey = 0;
 
     Kind Type = Kind::Operation;
     std::uint8_t Code = 0;

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t MaxLinks = 128;
+constexpr std::size_t MaxLinks = 256;
 constexpr std::size_t Channels = 1;
 constexpr std::size_t MaxPacketSize = 64 * 1024;
 constexpr std::size_t MaxEventsPerService = 1024;
@@ -101,6 +101,13 @@ void UdpHost::Send(LinkId link, const Bytes& packet) {
 
 void UdpHost::Close(LinkId link) {
     if (const auto found = links.find(link); found != links.end()) enet_peer_disconnect_later(found->second, 0);
+}
+
+void UdpHost::Drop(LinkId link) {
+    const auto found = links.find(link);
+    if (found == links.end()) return;
+    enet_peer_disconnect_now(found->second, 0);
+    links.erase(found);
 }
 
 void UdpHost::Adopt(ENetHost* created) {

@@ -44,6 +44,8 @@ public:
     // Both ignore a link that is gone. Closing delivers what was sent before it.
     void Send(LinkId link, const Bytes& packet);
     void Close(LinkId link);
+    // Ends the link at once, without waiting for the other end, and frees its place. No closing event follows.
+    void Drop(LinkId link);
 
 private:
     void Adopt(_ENetHost* created);

@@ -15,6 +15,13 @@ std::optional<BattlePlayer> BattleDesk::FindPlayer(const std::string& userId) {
     return player;
 }
 
+bool BattleDesk::IsPlayer(const std::string& userId) {
+    bool known = false;
+    meta.Transact([&](const Call& call) { known = call.Accounts.FindByLogin(AuthType::Game, userId) != nullptr; },
+                  false);
+    return known;
+}
+
 MetaBattlePurchaseResponse BattleDesk::Purchase(int userIndex, const std::string& storeItemId) {
     try {
         MetaBattlePurchaseResponse reply;

@@ -24,6 +24,7 @@ public:
 
     // Nothing for an unknown user id, which is also the player's proof of identity.
     std::optional<BattlePlayer> FindPlayer(const std::string& userId);
+    bool IsPlayer(const std::string& userId);
     // A refusal comes back as the reply's error.
     MetaBattlePurchaseResponse Purchase(int userIndex, const std::string& storeItemId);
     // Throws a Refusal for a report that is not possible.

@@ -5,6 +5,8 @@
 // Boost 1.74 uses std::exchange without including it.
 #include <utility>
 
+#include <sys/resource.h>
+
 #include <array>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
@@ -13,8 +15,10 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <deque>
+#include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "common/meta_records/meta_api.h"
@@ -37,8 +41,23 @@ constexpr std::chrono::milliseconds TickInterval{50};
 // After a failed accept, such as one for want of descriptors: an accept tried again at once fails again at once.
 constexpr std::chrono::milliseconds AcceptRetryDelay{100};
 
-// Held by a connection for as long as it is open; it counts the connections of its address.
-using Ticket = std::shared_ptr<void>;
+// What the process keeps open besides the connections: the accounts' files, the rooms' port, the library's own.
+constexpr int ReservedDescriptors = 64;
+
+// Held by a connection for as long as it is open: it is counted by the acceptor, which may shed it to make room.
+struct Place {
+    // For the client: to send a request, or to take in a reply. Not while the server itself holds a reply back.
+    void Wait() { WaitingSince = std::chrono::steady_clock::now(), Waiting = true; }
+    void Hold() { Waiting = false; }
+    bool MayBeShed() const { return Waiting && !Kept && Shed; }
+
+    std::chrono::steady_clock::time_point WaitingSince = std::chrono::steady_clock::now();
+    bool Waiting = true;
+    bool Kept = false;  // A known player's push channel.
+    // Closes the connection; its owner then ends as it would on any failure.
+    std::function<void()> Shed;
+};
+using Ticket = std::shared_ptr<Place>;
 
 class WebSocketSession final : public TextSocket, public std::enable_shared_from_this<WebSocketSession> {
 public:
@@ -51,6 +70,10 @@ public:
     }
 
     void Accept(const Request& upgrade) {
+        ticket->Shed = [weak = weak_from_this()] {
+            if (const auto self = weak.lock()) self->Drop();
+        };
+        ticket->Wait();
         stream.async_accept(upgrade, [this, self = shared_from_this()](error_code error) {
             if (error) return;
             listener.OnOpen(*this);
@@ -69,6 +92,8 @@ public:
         closing = true;
         if (outbox.empty()) Drop();
     }
+
+    void Admit() override { ticket->Kept = true; }
 
 private:
     void Read() {
@@ -121,6 +146,11 @@ public:
     }
 
     void Read() {
+        if (!ticket->Shed) {
+            ticket->Shed = [weak = weak_from_this()] {
+                if (const auto self = weak.lock()) self->Shed();
+            };
+        }
         parser.emplace().body_limit(MaxBodyBytes);
         Arm();
         // The header alone first: read in one go with the body, this parser overlooks a length above its limit.
@@ -140,6 +170,7 @@ public:
 private:
     // A client that is silent, or too slow, for longer than the limit loses the connection.
     void Arm() {
+        ticket->Wait();
         deadline.expires_after(limits.RequestTime);
         deadline.async_wait([this, self = shared_from_this()](error_code error) {
             if (error == asio::error::operation_aborted) return;
@@ -164,6 +195,7 @@ private:
 
         HttpReply reply = handler({std::string(request.target()), std::string(request[Client::MetaTokenKey]),
                                    std::move(request.body()), from});
+        ticket->Hold();
         delay.expires_after(reply.Delay);
         delay.async_wait([this, self = shared_from_this(), reply = std::move(reply),
                           keepAlive = request.keep_alive()](error_code) { Write(reply, keepAlive && !reply.CutOff); });
@@ -194,6 +226,13 @@ private:
             deadline.cancel();
             if (!error) Drain();
         });
+    }
+
+    // The pending read or write then fails, and the session ends with the last of them.
+    void Shed() {
+        error_code ignored;
+        socket.close(ignored);
+        deadline.cancel();
     }
 
     tcp::socket socket;
@@ -262,7 +301,8 @@ private:
         });
     }
 
-    // Null when the address has all the connections it may have; the connection is then closed.
+    // Null when the address has all the connections it may have, or when every connection is a known player's; the
+    // connection is then closed.
     Ticket Admit(tcp::socket& connection) {
         error_code error;
         const asio::ip::address address = connection.remote_endpoint(error).address();
@@ -274,13 +314,49 @@ private:
             connection.close(error);
             return nullptr;
         }
+        if (std::ssize(places) >= capacity && !ShedOne()) {
+            connection.close(error);
+            return nullptr;
+        }
         ++openByAddress[address];
-        // Connections end on this thread alone, so the count needs no lock.
-        return {this, [this, address](void*) {
-                    if (--openByAddress[address] > 0) return;
-                    openByAddress.erase(address);
-                    toldOfCap.erase(address);
-                }};
+        // Connections end on this thread alone, so the counts need no lock.
+        Ticket ticket(new Place, [this, address](Place* place) {
+            places.erase(place);
+            delete place;
+            if (--openByAddress[address] > 0) return;
+            openByAddress.erase(address);
+            toldOfCap.erase(address);
+        });
+        places.insert(ticket.get());
+        return ticket;
+    }
+
+    // The connection that has waited longest for its client: a trickle, a silence, a reply left unread.
+    bool ShedOne() {
+        Place* longest = nullptr;
+        for (Place* place : places) {
+            if (place->MayBeShed() && (!longest || place->WaitingSince < longest->WaitingSince)) longest = place;
+        }
+        if (!longest) return false;
+        if (!std::exchange(toldOfShedding, true)) {
+            fmt::print(stderr, "Local server: {} connections are open; the longest waiting give way to new ones.\n",
+                       places.size());
+        }
+        // Its descriptor is free at once, although the session ends a little later.
+        places.erase(longest);
+        std::exchange(longest->Shed, nullptr)();
+        return true;
+    }
+
+    static int Capacity(const HttpLimits& limits) {
+        if (limits.Connections > 0) return limits.Connections;
+        rlimit descriptors{};
+        getrlimit(RLIMIT_NOFILE, &descriptors);
+        const auto most = static_cast<rlim_t>(std::numeric_limits<int>::max());
+        const int allowed = descriptors.rlim_cur == RLIM_INFINITY
+                                ? std::numeric_limits<int>::max()
+                                : static_cast<int>(std::min(descriptors.rlim_cur, most));
+        return std::max(allowed - ReservedDescriptors, 8);
     }
 
     void Tick(TextSocketListener& listener) {
@@ -294,8 +370,11 @@ private:
     // Before the context, whose end ends the connections that count on them.
     RequestHandler handler;
     const HttpLimits limits;
+    const int capacity = Capacity(limits);
+    std::set<Place*> places;
     std::map<asio::ip::address, int> openByAddress;
     std::map<asio::ip::address, bool> toldOfCap;
+    bool toldOfShedding = false;
     asio::io_context context{1};
     asio::steady_timer ticker{context};
     asio::steady_timer retry{context};

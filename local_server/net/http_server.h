@@ -30,6 +30,8 @@ public:
     virtual void Send(std::string text) = 0;
     // After what was sent before.
     virtual void Close() = 0;
+    // The socket is a known player's now, and is kept however short the connections run.
+    virtual void Admit() = 0;
 };
 
 class TextSocketListener {
@@ -49,6 +51,9 @@ struct HttpLimits {
     std::chrono::milliseconds RequestTime{15'000};
     // Open at once from one address, the push channel's included.
     int ConnectionsPerAddress = 200;
+    // Open at once in all; 0 leaves a reserve below the descriptors that the process may open. When they run short,
+    // the connection that has waited longest for its client gives way to the new one.
+    int Connections = 0;
 };
 
 class HttpServer {

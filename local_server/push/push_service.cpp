@@ -106,6 +106,7 @@ void PushService::Admit(TextSocket& socket, const std::string& credentials) {
         return socket.Close();
     }
     connections.at(&socket) = {steady_clock::now() + PingInterval, false, userIndex};
+    socket.Admit();
     if (TextSocket* replaced = presence.Attach(userIndex, socket)) {
         // Told to go, the other client does not come back to take the account in its turn.
         Send(*replaced, Kind::Disconnect);

@@ -6,6 +6,8 @@ using namespace HubOperations;
 
 RoomService::RoomService(const Catalog& catalog, const RoomRules& rules, MetaService& meta, PeerServer& server)
     : catalog(catalog), rules(rules), desk(meta), server(server) {
+    // A link that greets with a player's user id is kept when links run short, before it has joined anything.
+    server.SetVouch([this](const std::string& userId) { return desk.IsPlayer(userId); });
     RouteEntry();
     RouteRelays();
     RouteCombat();

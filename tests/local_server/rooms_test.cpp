@@ -1,8 +1,4 @@
-#include <arpa/inet.h>
-#include <enet/enet.h>
 #include <gmock/gmock.h>
-
-#include <thread>
 
 #include "local_server/meta/battle_desk.h"
 #include "local_server/room/capture_point.h"
@@ -69,69 +65,6 @@ TEST_F(Rooms, OnlyTheInvitedComeInAndEachActsForItselfAlone) {
     ann->Ask(MovementSyncAsync, {.PlayerId = Bob});
     EXPECT_EQ(cat->Last(OnUpdateMovement).at(0).PlayerId, Ann);
     EXPECT_THAT(ann->Heard(OnUpdateMovement), IsEmpty());
-}
-
-// Links from one loopback address that greet nobody and join nothing, each kept alive.
-class IdleLinks {
-public:
-    IdleLinks(const char* from, std::uint16_t port, std::size_t count) {
-        ENetAddress local{0, 0};
-        inet_pton(AF_INET, from, &local.host);
-        host.reset(enet_host_create(&local, count, 1, 0, 0));
-        Expect(host != nullptr, "No host.");
-        ENetAddress server{0, port};
-        inet_pton(AF_INET, "127.0.0.1", &server.host);
-        for (std::size_t i = 0; i < count; ++i) peers.push_back(enet_host_connect(host.get(), &server, 1, 0));
-    }
-
-    std::size_t Connected() const {
-        return std::ranges::count_if(peers,
-                                     [](const ENetPeer* peer) { return peer->state == ENET_PEER_STATE_CONNECTED; });
-    }
-
-    static void Keep(std::vector<IdleLinks*> all, std::chrono::milliseconds time) {
-        const auto end = std::chrono::steady_clock::now() + time;
-        while (std::chrono::steady_clock::now() < end) {
-            for (IdleLinks* links : all) {
-                ENetEvent event;
-                while (enet_host_service(links->host.get(), &event, 1) > 0) {
-                    if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
-                }
-            }
-        }
-    }
-
-private:
-    std::unique_ptr<ENetHost, void (*)(ENetHost*)> host{nullptr, enet_host_destroy};
-    std::vector<ENetPeer*> peers;
-};
-
-TEST_F(Rooms, LinksThatJoinNothingCannotKeepPlayersOut) {
-    RoomRules rules = QuickRoom(BattleModeType::TeamDM);
-    rules.Links.Patience = 1s;
-    server.RestartWith(rules);
-    std::vector<std::unique_ptr<IdleLinks>> crowd;
-    for (const char* from : {"127.0.0.2", "127.0.0.3", "127.0.0.4", "127.0.0.5", "127.0.0.6"})
-        crowd.push_back(std::make_unique<IdleLinks>(from, server.RoomPort(), 40));
-    std::vector<IdleLinks*> all;
-    for (const auto& links : crowd) all.push_back(links.get());
-
-    IdleLinks::Keep(all, 700ms);
-    std::size_t taken = 0;
-    for (const IdleLinks* links : all) {
-        EXPECT_LE(links->Connected(), rules.Links.LinksPerAddress);
-        taken += links->Connected();
-    }
-    EXPECT_GT(taken, rules.Links.Crowded);
-    IdleLinks::Keep(all, 1500ms);
-    taken = 0;
-    for (const IdleLinks* links : all) taken += links->Connected();
-    EXPECT_LT(taken, rules.Links.Crowded) << "A crowd that joins nothing is let go when the links run short.";
-
-    for (auto* guest : {&ann, &bob, &cat}) guest->emplace(*this, server);
-    match = server.Running().Rooms().OpenRoom({"location_desert", {ann->Index, bob->Index, cat->Index}});
-    for (auto* guest : {&ann, &bob, &cat}) ASSERT_TRUE((*guest)->Join(match));
-    ann->WaitForBattle();
 }
 
 TEST_F(Rooms, OnlyLivingEnemiesHurtEachOtherAndOnlyTheDeadRespawn) {

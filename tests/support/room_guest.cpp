@@ -28,7 +28,7 @@ RoomGuest::RoomGuest(LoopTest& test, TestServer& server)
 }
 
 void RoomGuest::Connect() {
-    Hub.Peer.Connect(fmt::format("127.0.0.1:{}", port), HubProtocol::Application);
+    Hub.Peer.Connect(fmt::format("127.0.0.1:{}", port), HubProtocol::Application, UserId);
     Expect(test.StepUntil([this] { return Hub.Peer.State().Get() == PeerState::Connected; }), "No connection.");
 }
 

@@ -21,3 +21,10 @@ extern "C" const char* __lsan_default_options() {
 extern "C" int dlclose(void* /*library*/) {
     return 0;
 }
+
+// Mesa's software renderer and SDL are not built for the thread sanitizer, which does not see how they synchronise:
+// Mesa's threads meet on futexes, and SDL guards the pixel formats that all its surfaces share with a spin lock of
+// its own, so a picture decoded on a worker while the main thread makes another looks like a race.
+extern "C" const char* __tsan_default_suppressions() {
+    return "race:swrast_dri.so\nrace:libSDL2-2.0.so\n";
+}

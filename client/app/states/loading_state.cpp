@@ -152,6 +152,7 @@ void LoadingState::ConnectToRoomServer() {
     const std::optional<Url>& address = System<RuntimeConfigurationSystem>().GameServerAddress;
     if (!address) return;
     System<GameHub>().SetServer(address->Host, std::to_string(address->Port), HubProtocol::Application);
+    System<GameHub>().SetLogin(System<MetaModel>().GetMetaCredentials());
     System<GameHub>().Connect(true);
 }
 

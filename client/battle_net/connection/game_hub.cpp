@@ -51,7 +51,7 @@ void GameHub::SetServer(std::string newIp, std::string newPort, std::string newH
 void GameHub::Connect(bool autoretry) {
     if (ip.empty()) return;
     Disconnect();
-    Proxy().Peer.Connect(ip + ":" + port, hub);
+    Proxy().Peer.Connect(ip + ":" + port, hub, login);
     if (!autoretry) return;
 
     autoRetry = HubStateWatcher.CurrentState.Subscribe([this](PeerState state) {
@@ -87,8 +87,9 @@ void GameHub::Reconnect() {
     LogSystem::Instance().Log("Reconnect");
     Peer& peer = Proxy().Peer;
     peer.Disconnect();
-    reconnectWait =
-        Timer(PauseBeforeReconnect).Subscribe([&peer] { peer.Connect(peer.LastAddress(), peer.LastApplication()); });
+    reconnectWait = Timer(PauseBeforeReconnect).Subscribe([&peer] {
+        peer.Connect(peer.LastAddress(), peer.LastApplication(), peer.LastPass());
+    });
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -24,6 +24,8 @@ public:
 
     // For every later connection, also after Deinit. Until then, Connect does nothing.
     void SetServer(std::string newIp, std::string newPort, std::string newHub);
+    // The player's user id, which every later connection greets with, so that a crowded room server keeps the link.
+    void SetLogin(std::string userId) { login = std::move(userId); }
     void Connect(bool autoretry);
     void Disconnect();
     // Starts afresh, and ends once connected, however long that takes. The next Deinit cancels it.
@@ -76,6 +78,7 @@ private:
     std::string ip;
     std::string port;
     std::string hub;
+    std::string login;
     bool disconnectedByFocus = false;
     DisposableGroup disposable;
     Subscription autoRetry;
