@@ -25,7 +25,9 @@ protected:
     MetaModel& User() const { return System<MetaModel>(); }
 
     // Of the reward window that is open.
-    static int EarnedExperience() { return std::stoi(ReplaceAll(ShownText("experience/actualLabel"), " ", "").substr(1)); }
+    static int EarnedExperience() {
+        return std::stoi(ReplaceAll(ShownText("experience/actualLabel"), " ", "").substr(1));
+    }
 
     void SetExperience(int experience) {
         server.Edit([experience](LocalServer::Account& account) { account.model.experience = experience; });

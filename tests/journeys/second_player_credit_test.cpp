@@ -90,7 +90,8 @@ TEST_F(SecondPlayerCredit, AGroupThatARestartTookIsGoneWithAWordAndPressesMeanwh
     server.Stop();
     Until("both to lose the channel", [&] { return !a.IsInLobby && !b.IsInLobby; });
     bob->Do("ready");
-    Until("the answer to the press", [&] { return b.Toast == "No connection to the server: try again once it is back"; });
+    Until("the answer to the press",
+          [&] { return b.Toast == "No connection to the server: try again once it is back"; });
 
     server.Start();
     // Each toast shows for a while of its own, so each is caught when it comes.

@@ -60,7 +60,8 @@ TEST_F(Progression, EveryKindOfTaskCountsWhatThePlayerDidOnlineAndOffline) {
     WatchAdvert("'vi':'0001','at':'Battle'");
     EXPECT_EQ(TaskState("task_daily_advert"), Literal("[1,3]"));
     Ok("change_nickname", "{'nickname':'Tasker'}");
-    for (const char* type : {"tutorial", "openfreechest", "openRating", "facebook", "twitter", "vk", "instagram", "tube"})
+    for (const char* type :
+         {"tutorial", "openfreechest", "openRating", "facebook", "twitter", "vk", "instagram", "tube"})
         Ok("advance_task", Text("{'type':$0,'increment':1}", type));
 
     const std::vector<std::pair<const char*, int>> counted = {
