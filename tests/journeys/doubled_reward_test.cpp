@@ -3,10 +3,10 @@
 #include <gmock/gmock.h>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/progression_content.h"
 #include "client/core/state_machine/game_constants.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
+#include "common/content/progression_content.h"
 #include "engine/data/json.h"
 #include "engine/data/text.h"
 #include "engine/device/key_value_store.h"
