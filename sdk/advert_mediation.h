@@ -8,6 +8,10 @@
 namespace sdk {
 
 struct AdvertError {
+    // The player closed the video before its end; any other code is a video that was not credited.
+    static constexpr int ClosedEarly = 2;
+    static constexpr int NotCredited = 1;
+
     int Code = 0;
     std::string Description;
 };

@@ -55,6 +55,10 @@ public:
     virtual void AddMetric(const std::string& code, int value, int level, int objectId) = 0;
 };
 
+// The description that onBankPurchaseFailed gives when the player called the payment off; every other one is a
+// payment that did not go through.
+inline constexpr char PaymentCancelledByPlayer[] = "Payment cancelled";
+
 class PelmoBankDelegate {
 public:
     virtual ~PelmoBankDelegate() = default;

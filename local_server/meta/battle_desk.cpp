@@ -34,8 +34,9 @@ MetaBattlePurchaseResponse BattleDesk::Purchase(int userIndex, const std::string
     }
 }
 
-void BattleDesk::Credit(int userIndex, const BattleReport& report) {
-    meta.TransactAs(userIndex, [&](const UserCall& call) { CreditBattle(call, report, Opponents::Players); });
+void BattleDesk::Credit(int userIndex, const BattleReport& report, double timeShare) {
+    meta.TransactAs(userIndex,
+                    [&](const UserCall& call) { CreditBattle(call, report, Opponents::Players, timeShare); });
 }
 
 }  // namespace Tavrin::Ostra::LocalServer

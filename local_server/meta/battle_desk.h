@@ -27,8 +27,8 @@ public:
     bool IsPlayer(const std::string& userId);
     // A refusal comes back as the reply's error.
     MetaBattlePurchaseResponse Purchase(int userIndex, const std::string& storeItemId);
-    // Throws a Refusal for a report that is not possible.
-    void Credit(int userIndex, const BattleReport& report);
+    // Throws a Refusal for a report that is not possible. The share is of the battle's time, for one cut short.
+    void Credit(int userIndex, const BattleReport& report, double timeShare = 1);
 
 private:
     MetaService& meta;

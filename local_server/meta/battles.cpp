@@ -166,9 +166,18 @@ void EndRents(const UserCall& call, BattleResult& result) {
     }
 }
 
-void Reward(const UserCall& call, const BattleReport& report, Opponents opponents, int points, BattleResult& result) {
+ServerRules::BattleOutcome ForTimeFought(ServerRules::BattleOutcome outcome, double timeShare) {
+    const double share = std::clamp(timeShare, 0.0, 1.0);
+    for (int* amount : {&outcome.experience, &outcome.silver, &outcome.leaguePoints, &outcome.singlePlayerPoints})
+        *amount = static_cast<int>(std::lround(*amount * share));
+    return outcome;
+}
+
+void Reward(const UserCall& call, const BattleReport& report, Opponents opponents, double timeShare, int points,
+            BattleResult& result) {
     const ServerRules& rules = call.Content.Rules();
-    const ServerRules::BattleOutcome& outcome = report.isVictory ? rules.wonBattle : rules.finishedBattle;
+    const ServerRules::BattleOutcome outcome =
+        ForTimeFought(report.isVictory ? rules.wonBattle : rules.finishedBattle, timeShare);
     const Earnings earnings = Earn(call, outcome, points);
     Ledger(call).Grant(earnings);
     result.experience = earnings.experience;
@@ -234,7 +243,7 @@ MetaBattlePurchaseResponse BuyInBattle(const UserCall& call, const std::string& 
     return {{}, {{bought.contentId, bought.amount}}, {call.Model.money}};
 }
 
-void CreditBattle(const UserCall& call, const BattleReport& report, Opponents opponents) {
+void CreditBattle(const UserCall& call, const BattleReport& report, Opponents opponents, double timeShare) {
     RequirePlausible(call, report);
     const int points = PointsScored(call, report);
 
@@ -244,7 +253,7 @@ void CreditBattle(const UserCall& call, const BattleReport& report, Opponents op
     result.money = {{MoneyType::Silver, 0}};
     SettleSupplies(call, report, result);
     CountStatistics(call, report);
-    if (report.hasBattleFinished) Reward(call, report, opponents, points, result);
+    if (report.hasBattleFinished) Reward(call, report, opponents, timeShare, points, result);
     AddToHistory(call, report, result);
     LeaveForClient(call, std::move(result));
 }

@@ -15,8 +15,9 @@ enum class Opponents { Bots, Players };
 
 MetaGetSelfBattleModelResponse BattleLoadout(const UserCall& call);
 MetaBattlePurchaseResponse BuyInBattle(const UserCall& call, const std::string& storeItemId);
-// Credits everything at once and leaves the result for the client to fetch.
-void CreditBattle(const UserCall& call, const BattleReport& report, Opponents opponents);
+// Credits everything at once and leaves the result for the client to fetch. A battle cut short, because everyone
+// else left its room, pays its outcome for the share of its time that was fought (0 to 1), and its deeds in full.
+void CreditBattle(const UserCall& call, const BattleReport& report, Opponents opponents, double timeShare = 1);
 // Refuses a second doubling.
 Ledger DoubleLastBattle(const UserCall& call);
 

@@ -67,6 +67,9 @@ MetaResponseBase ReportAdvertView(const Call& call, const sdk::AdvertViewReport&
     } else {
         viewer.unclaimedViews.insert(viewer.unclaimedViews.begin(), view);
         viewer.unclaimedViews.resize(std::min(viewer.unclaimedViews.size(), MaxUnclaimedViews));
+        // A view whose reward this server pays by itself (the doubling of a battle, the marathon, the advert popup)
+        // is reported by no client, so it counts here; the lobby's and the bank's videos report their own.
+        CountTowardTasks(UserCall{call, viewer}, "advertwatch", 1);
     }
     return {};
 }

@@ -24,6 +24,14 @@ void Groups::Refresh(const UserCall& call) {
     if (const Group* group = GroupOf(call.Model.index)) Announce(call, *group);
 }
 
+// Groups live in memory alone, so one that a player had before this server started is gone; the client tells its
+// player if it had one, and ignores this otherwise.
+void Groups::Greet(const UserCall& call) {
+    const int index = call.Model.index;
+    if (!greeted.insert(index).second || GroupOf(index)) return;
+    presence.Post(index, "group_removeUser", UserRemovedUpdate{"item_group_restart_body"});
+}
+
 // Readiness is consent given in the lobby, so a member whose link is lost is ready no longer.
 void Groups::LoseLink(const UserCall& call) {
     if (Group* group = GroupOf(call.Model.index)) group->Ready.erase(call.Model.index);
@@ -55,8 +63,12 @@ void Groups::RemoveUser(const UserCall& call, const UserPairMessage& message) {
                   UserRemovedUpdate{leaving == message.senderIndex ? "item_group_leave_body" : "item_group_kick_body"});
     if (group.Members.size() > 1) return Announce(call, group);
 
-    for (const int last : group.Members)
-        presence.Post(last, "group_removeUser", UserRemovedUpdate{"item_group_disband_body"});
+    // The one who is left either removed the last other member or saw the others go.
+    for (const int last : group.Members) {
+        presence.Post(last, "group_removeUser",
+                      UserRemovedUpdate{last == message.senderIndex ? "item_group_removed_last_body"
+                                                                    : "item_group_disband_body"});
+    }
     groups.remove_if([index = group.Index](const Group& each) { return each.Index == index; });
 }
 

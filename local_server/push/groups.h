@@ -19,6 +19,8 @@ public:
     bool AreTogether(int oneIndex, int otherIndex) const;
     // Tells the user's group, if any, how its members stand.
     void Refresh(const UserCall& call);
+    // At each registration of a client; the first since this server started also says that no group is left.
+    void Greet(const UserCall& call);
     void LoseLink(const UserCall& call);
 
     void AddUser(const UserCall& call, const UserPairMessage& message);
@@ -40,6 +42,7 @@ private:
     Presence& presence;
     Matchmaker& matchmaker;
     std::list<Group> groups;
+    std::set<int> greeted;
     int lastIndex = 0;
 };
 

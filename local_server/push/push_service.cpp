@@ -34,6 +34,7 @@ PushService::PushService(MetaService& meta, const ServerClock& clock, RoomHost& 
     : meta(meta), clock(clock), matchmaker(presence, rooms) {
     actions["registerIndex"] = [this](const UserCall& call, const Json&) {
         friends.CatchUp(call);
+        groups.Greet(call);
         SharePresence(call);
     };
     actions["enterMatchmaker"] = [this](const UserCall& call, const Json&) { matchmaker.Enter(call); };

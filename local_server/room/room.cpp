@@ -31,7 +31,8 @@ Room::Room(const Catalog& catalog, const RoomRules& rules, BattleDesk& desk, Pee
       invited(order.UserIndexes.begin(), order.UserIndexes.end()),
       deadline(RoomClock::now() + LongestWaitForAnyone),
       countdown(TruncateToInt(catalog.GameSettings().gameRoomData.roomBeginAfterTime)),
-      secondsLeft(rules.BattleSeconds.value_or(TruncateToInt(mode.modeTime))) {}
+      battleSeconds(rules.BattleSeconds.value_or(TruncateToInt(mode.modeTime))),
+      secondsLeft(battleSeconds) {}
 
 bool Room::HasVacancy() const {
     return !isGroup && state == RoomState::Battle && secondsLeft >= ShortestStaySeconds &&
@@ -120,7 +121,7 @@ void Room::Update() {
         return;
     }
     const bool isDeserted = Roster.Players.empty() || (isGroup && Roster.Players.size() + invited.size() < 2);
-    if (state != RoomState::End && isDeserted) End();
+    if (state != RoomState::End && isDeserted) End(true);
     if (state == RoomState::End) return;
 
     Referee.Update();
@@ -202,22 +203,29 @@ void Room::Score(int team) {
     if (scores.at(team) >= scoreLimit) End();
 }
 
-// The results are stored first: clients go to fetch them as soon as they hear of the end.
-void Room::End() {
+// The results are stored first: clients go to fetch them as soon as they hear of the end. A battle that the others
+// left pays only for the time that was fought, or leaving together again and again would pay more than fighting.
+void Room::End(bool isDeserted) {
+    const double timeShare = isDeserted ? ShareOfTimeFought() : 1;
     std::vector<EndBattleStats> standings;
     for (const RoomPlayer& player : Roster.Players) {
-        Credit(player, player.Link != 0);
+        Credit(player, player.Link != 0, timeShare);
         standings.push_back({player.Id, player.Statistic.Kills});
     }
     Enter(RoomState::End);
     Roster.TellAll(HubEvents::OnBattleEnd, {BattleRules::Podium(standings), VictoryTeam()});
 }
 
+double Room::ShareOfTimeFought() const {
+    if (state != RoomState::Battle || battleSeconds <= 0) return 0;
+    return static_cast<double>(battleSeconds - secondsLeft) / battleSeconds;
+}
+
 TeamType Room::VictoryTeam() const {
     return BattleRules::VictoryTeam(scores[TeamA], scores[TeamB]);
 }
 
-void Room::Credit(const RoomPlayer& player, bool hasFinished) {
+void Room::Credit(const RoomPlayer& player, bool hasFinished, double timeShare) {
     const int kills = player.Statistic.Kills;
     const auto ahead = std::ranges::count_if(Roster.Players, [&](const RoomPlayer& other) {
         return std::pair(-other.Statistic.Kills, other.Id) < std::pair(-kills, player.Id);
@@ -236,7 +244,7 @@ void Room::Credit(const RoomPlayer& player, bool hasFinished) {
                         .place = static_cast<int>(ahead) + 1,
                         .hasBattleFinished = hasFinished};
     for (const auto& [event, count] : player.Earned) report.events.push_back({EnumName(event), count});
-    Guarded([&] { desk.Credit(player.Account.Index, report); });
+    Guarded([&] { desk.Credit(player.Account.Index, report, timeShare); });
 }
 
 }  // namespace Tavrin::Ostra::LocalServer

@@ -53,9 +53,11 @@ private:
     void HoldPoint();
     void OnKill(const RoomPlayer& killer);
     void Score(int team);
-    void End();
+    // Everyone else has left: the battle ends before its time.
+    void End(bool isDeserted = false);
+    double ShareOfTimeFought() const;
     TeamType VictoryTeam() const;
-    void Credit(const RoomPlayer& player, bool hasFinished);
+    void Credit(const RoomPlayer& player, bool hasFinished, double timeShare = 1);
 
     const Catalog& catalog;
     const RoomRules& rules;
@@ -67,6 +69,7 @@ private:
     RoomState state = RoomState::Open;
     RoomClock::time_point deadline;  // Of the wait for players, and then of each second.
     int countdown;
+    const int battleSeconds;
     int secondsLeft;
     int nextPlayerId = 0;
     std::array<int, 2> scores{};

@@ -32,7 +32,8 @@ Task<> LocalStore::Sell(std::string sku, std::string developerPayload) {
     if (outcome == Outcome::Succeeded) {
         Delegate->onBankPurchaseSuccess(product);
     } else {
-        Delegate->onBankPurchaseFailed(product, outcome == Outcome::Cancelled ? "Payment cancelled" : "Payment failed");
+        Delegate->onBankPurchaseFailed(product,
+                                       outcome == Outcome::Cancelled ? PaymentCancelledByPlayer : "Payment failed");
     }
 }
 

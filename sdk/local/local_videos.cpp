@@ -38,8 +38,9 @@ Task<> LocalMediation::Show() {
     if (outcome == Outcome::Succeeded) {
         Closed.Emit();
     } else {
-        ShowFailed.Emit(
-            {static_cast<int>(outcome), outcome == Outcome::Cancelled ? "Closed early" : "Playback failed"});
+        const bool closedEarly = outcome == Outcome::Cancelled;
+        ShowFailed.Emit({closedEarly ? AdvertError::ClosedEarly : AdvertError::NotCredited,
+                         closedEarly ? "Closed early" : "The view was not credited"});
     }
 }
 

@@ -6,8 +6,9 @@
 #include <openssl/hmac.h>
 
 #include <array>
-
+#include <cstdlib>
 #include <initializer_list>
+
 #include "engine/data/json.h"
 #include "engine/device/device.h"
 #include "engine/scene/resources.h"
@@ -43,14 +44,25 @@ std::filesystem::path LocalServerSettingsFile() {
     return engine::UserDataFolder("ostra-server") / "settings.json";
 }
 
-std::string ReadLocalServerSecret() {
+namespace {
+
+std::string SecretIn(const std::filesystem::path& file) {
     try {
         std::error_code ignored;
-        if (!std::filesystem::exists(LocalServerSettingsFile(), ignored)) return {};
-        return engine::FromJson<LocalServerSettings>(engine::ReadFile(LocalServerSettingsFile())).OutsideSecret;
+        if (!std::filesystem::exists(file, ignored)) return {};
+        return engine::FromJson<LocalServerSettings>(engine::ReadFile(file)).OutsideSecret;
     } catch (const std::exception&) {
         return {};
     }
+}
+
+}  // namespace
+
+std::string ReadLocalServerSecret() {
+    if (std::string secret = SecretIn(LocalServerSettingsFile()); !secret.empty()) return secret;
+    const char* const home = std::getenv("HOME");
+    if (!home || !*home) return {};
+    return SecretIn(std::filesystem::path(home) / ".local/share/ostra-server/settings.json");
 }
 
 std::string Signature(std::string_view secret, const PurchaseReport& report) {

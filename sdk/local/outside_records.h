@@ -39,13 +39,14 @@ struct AdvertViewReport {
 };
 
 // The local server keeps the secret in this file of its data folder, readable by its owner alone, and the stand-ins of
-// this machine read it there unless the game's settings name one.
+// this machine read it there unless the game's settings name one. A game started with a data folder of its own
+// (another XDG_DATA_HOME, as a second player on the same machine is) still finds the server's, in the home folder.
 struct LocalServerSettings {
     std::string OutsideSecret;
     RECORD_FIELDS(OutsideSecret)
 };
 std::filesystem::path LocalServerSettingsFile();
-// Empty when there is no such file, or it holds no secret.
+// Empty when neither the data folder nor the home folder has such a file with a secret in it.
 std::string ReadLocalServerSecret();
 
 // In hexadecimal, of every field but the signature. An empty secret signs nothing: the signature is then empty.

@@ -83,7 +83,7 @@ TEST_F(FriendsJourney, StrangersBefriendEachOtherFightAsAGroupAndPartAgain) {
 
     ann->Do("tap groupsView/slot1/removeButton");
     Until("Bob to be told", [&] { return b.GroupSize == 0 && b.Toast == "You were removed from the group"; });
-    Until("Ann to be told", [&] { return a.Toast == "Everyone else left: the group is no more"; });
+    Until("Ann to be told", [&] { return a.Toast == "You removed the last member: the group is no more"; });
     EXPECT_FALSE(b.Sees("groupsView/slot1"));
 }
 

@@ -1,5 +1,6 @@
 #include "tests/local_server/server_test.h"
 
+#include "local_server/meta/battle_desk.h"
 #include "sdk/local/outside_records.h"
 
 namespace Tavrin::Ostra::LocalServer {
@@ -37,6 +38,37 @@ TEST_F(Progression, TasksEndStartOverOrResetAtMidnightByTheirCategory) {
     server.Clock.Advance(14h);
     EXPECT_EQ(TaskState("task_daily_battles"), Literal("[0,2]"));
     EXPECT_EQ(TaskState("task_tutorial"), Literal("[1,1]"));
+}
+
+// A battle against bots, a room's battle, a video the server pays for itself, and what only the client sees.
+TEST_F(Progression, EveryKindOfTaskCountsWhatThePlayerDidOnlineAndOffline) {
+    Edit([](Account& account) { account.model.level = 9; });
+    Ok("get_self_user_battle_model");
+    server.Clock.Advance(std::chrono::minutes(5));
+    Ok("set_single_battle_result",
+       "{'battleResults':[{'kills':4,'isVictory':true,'hasBattleFinished':true,'battleMode':'mode_team',"
+       "'battleLocation':'location_desert','events':[{'type':'BattleEvent_Headshot','count':2},"
+       "{'type':'BattleEvent_KnifeKill','count':3}]}]}");
+    BattleDesk(server.Running().Meta())
+        .Credit(me.Index, {.kills = 5,
+                           .isVictory = true,
+                           .battleMode = "mode_team",
+                           .battleLocation = "location_desert",
+                           .hasBattleFinished = true,
+                           .events = {{"BattleEvent_Headshot", 1}, {"BattleEvent_KnifeKill", 1}}});
+    EXPECT_EQ(TaskState("task_daily_advert"), Literal("[0,2]"));
+    WatchAdvert("'vi':'0001','at':'Battle'");
+    EXPECT_EQ(TaskState("task_daily_advert"), Literal("[1,3]"));
+    Ok("change_nickname", "{'nickname':'Tasker'}");
+    for (const char* type :
+         {"tutorial", "openfreechest", "openRating", "facebook", "twitter", "vk", "instagram", "tube"})
+        Ok("advance_task", Text("{'type':$0,'increment':1}", type));
+
+    const std::vector<std::pair<const char*, int>> counted = {
+        {"task_first_battle", 1}, {"task_daily_battles", 2}, {"task_daily_kills", 9}, {"task_daily_headshots", 3},
+        {"task_knife_kills", 4},  {"task_victories", 2},     {"task_level_10", 9},    {"task_nickname", 1},
+        {"task_tutorial", 1},     {"task_open_chest", 1},    {"task_open_rating", 1}, {"task_tube", 1}};
+    for (const auto& [id, progress] : counted) EXPECT_EQ(TaskState(id)[0].AsInt(), progress) << id;
 }
 
 TEST_F(Progression, ASeasonAndAMarathonRunOnAnyDate) {

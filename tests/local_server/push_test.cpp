@@ -53,6 +53,17 @@ public:
 
     void Close() { socket.reset(); }
 
+    void Register() { Emit("registerIndex", Text("{'index':$0}", Index)); }
+    // Whether an event of that name comes before the next one of the other; both are passed over.
+    bool HearsBefore(const std::string& event, const std::string& before) {
+        bool heard = false;
+        for (std::string frame = NextFrame(); !frame.starts_with("42[\"" + before + '"'); frame = NextFrame()) {
+            Expect(frame != "closed", "The connection closed before " + before);
+            heard = heard || frame.starts_with("42[\"" + event + '"');
+        }
+        return heard;
+    }
+
     int Index;
     std::string Answer;
 
@@ -173,6 +184,37 @@ TEST_F(Push, ALostLinkEndsReadinessAndALeaderWhoLeavesHandsTheGroupOn) {
     EXPECT_EQ(update["leaderIndex"].AsInt(), bob.Index);
     cid.Emit("group_removeUser", cid.Index, bob.Index);
     EXPECT_EQ(cid.Next("group_error")["message"], "item_group_error_leader");
+}
+
+TEST_F(Push, WhoIsLeftAloneHearsWhyAndARestartedServerSaysThatTheGroupIsGone) {
+    Befriend();
+    ann.Emit("group_addUser", ann.Index, bob.Index);
+    bob.Next("group_update");
+    ann.Emit("group_removeUser", ann.Index, bob.Index);
+    EXPECT_EQ(ann.Next("group_removeUser")["message"], "item_group_removed_last_body");
+    EXPECT_EQ(bob.Next("group_removeUser")["message"], "item_group_kick_body");
+
+    // The first registration since the start says it to everyone; the client of one who had no group ignores it.
+    ann.Register();
+    EXPECT_EQ(ann.Next("group_removeUser")["message"], "item_group_restart_body");
+    ann.Emit("group_addUser", ann.Index, bob.Index);
+    ann.Register();
+    EXPECT_EQ(ann.Next("group_update")["users"].Items().size(), 2U);
+    bob.Register();
+    EXPECT_FALSE(bob.HearsBefore("group_removeUser", "group_update"));
+
+    ann.Close();
+    bob.Close();
+    server.Stop();
+    server.Start();
+    for (const Player& who : {me, other}) {
+        Channel back(server, who);
+        back.Register();
+        EXPECT_EQ(back.Next("group_removeUser")["message"], "item_group_restart_body");
+        back.Register();
+        back.Emit("sendFriendRequest", back.Index, back.Index);
+        EXPECT_FALSE(back.HearsBefore("group_removeUser", "friend_error"));
+    }
 }
 
 TEST_F(Push, AFullQueueGetsARoomAndALoneSearcherGetsBots) {

@@ -182,6 +182,32 @@ TEST_F(Rooms, ARoomStartsWithoutTheTardyAndEndsInADrawWhenTimeIsUp) {
     EXPECT_FALSE(bob->Join(match));
 }
 
+// Starting together and leaving at once, over and over, must not pay more than fighting does.
+TEST_F(Rooms, AGroupRoomThatTheOthersLeavePaysTheStayerOnlyForTheTimeFought) {
+    constexpr int BattleSeconds = 300;
+    constexpr int SecondsFought = 20;
+    server.RestartWith({.JoinPatience = 20ms, .Second = 20ms, .BattleSeconds = BattleSeconds});
+    ann.emplace(*this, server);
+    bob.emplace(*this, server);
+    match = server.Running().Rooms().OpenRoom({"location_desert", {ann->Index, bob->Index}, true});
+    ASSERT_TRUE(ann->Join(match) && bob->Join(match));
+    ann->WaitForBattle();
+    ASSERT_TRUE(StepUntil([&] { return std::ssize(ann->Heard(OnBattleTimer)) > SecondsFought; }));
+    bob->Ask(LeaveBattleAsync);
+
+    ann->Last(OnBattleEnd);
+    const int secondsLeft = ann->Heard(OnBattleTimer).back();
+    const auto stayed = server.Stored(ann->Index).history.at(0);
+    const auto& full = RealCatalog().Rules().finishedBattle;
+    const double share = static_cast<double>(BattleSeconds - secondsLeft) / BattleSeconds;
+    EXPECT_GE(BattleSeconds - secondsLeft, SecondsFought);
+    EXPECT_TRUE(stayed.isFinished);
+    EXPECT_LE(stayed.experience, std::lround(full.experience * share));
+    EXPECT_LE(stayed.money.at(MoneyType::Silver), std::lround(full.silver * share));
+    EXPECT_LT(stayed.experience, full.experience / 4);
+    EXPECT_FALSE(server.Stored(bob->Index).history.at(0).isFinished);
+}
+
 TEST(CapturePoint, IsTakenWornDownAndContested) {
     CapturePoint point;
     for (int second = 0; second < 4; ++second) EXPECT_FALSE(point.Advance(true, false));

@@ -10,13 +10,16 @@
 #include "client/battle_flow/match/ctp_point_controller.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
 #include "client/battle_net/connection/game_hub.h"
+#include "client/core/content/content_system.h"
 #include "client/core/events/events_system.h"
 #include "client/meta_client/meta_package.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/persistent_connection_system.h"
 #include "client/meta_features/social/friends_system.h"
 #include "client/meta_features/social/groups_system.h"
+#include "client/meta_features/store/bank_hard_system.h"
 #include "engine/data/json.h"
+#include "engine/device/key_value_store.h"
 #include "engine/physics/layers.h"
 #include "engine/physics/physics.h"
 #include "engine/reactive/timers.h"
@@ -94,6 +97,11 @@ void OnlinePlayer::Do(const std::string& command) {
     if (verb == "invite") return game.System<GroupsSystem>().AddUser(number);
     if (verb == "ready") return game.System<GroupsSystem>().ReadyUser(true);
     if (verb == "start") return EventsSystem::Instance().Publish(BattleRequestArgs{});
+    if (verb == "buy") {
+        const auto& item = GetContent<BankItemContentDataCollection>().GetValue(rest);
+        game.System<BankHardSystem>().PurchaseHardItem(item, false);
+        return;
+    }
     if (verb == "leave") return CurrentBattle(game)->Gateway->Leave();
     if (verb == "quit") return CurrentBattle(game)->Gateway->Quit(false);
     if (verb == "respawn") return Respawn();
@@ -186,7 +194,9 @@ void OnlinePlayer::Hunt(const RoomBattle& battle, const PlayerOtherModel& enemy)
 
 PlayerReport OnlinePlayer::Report() {
     for (std::string& error : game.TakeErrors()) errors.push_back(std::move(error));
-    PlayerReport report{.Index = game.System<MetaModel>().Index, .Errors = errors};
+    PlayerReport report{.Index = game.System<MetaModel>().Index,
+                        .Gold = game.System<MetaModel>().GetMoneyAmount(MoneyType::Gold),
+                        .Errors = errors};
     ReportScreen(report);
     if (game.State() == GameStateType::Meta) ReportLobby(report);
     if (const RoomBattle* battle = CurrentBattle(game); battle && battle->Model->PlayerSelf)
@@ -239,7 +249,18 @@ void OnlinePlayer::ReportBattle(PlayerReport& report, const RoomBattle& battle) 
     }
 }
 
-SecondPlayer::SecondPlayer(const TestServer& server) : program({"second_player", std::to_string(server.Port())}) {}
+namespace {
+
+std::filesystem::path WriteSecret(const std::filesystem::path& folder, const std::string& secret) {
+    const std::filesystem::path file = folder / "outside_secret";
+    WritePrivateFile(file, secret);
+    return file;
+}
+
+}  // namespace
+
+SecondPlayer::SecondPlayer(const TestServer& server, const std::string& outsideSecret)
+    : program({"second_player", std::to_string(server.Port()), WriteSecret(secretFolder.Path, outsideSecret)}) {}
 
 SecondPlayer::~SecondPlayer() {
     EXPECT_TRUE(program.Dismiss()) << "The second player did not end cleanly.";

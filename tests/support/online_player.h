@@ -27,6 +27,7 @@ struct PlayerReport {
     };
 
     int Index = 0;           // 0 until the first lobby.
+    int Gold = 0;            // As the client has it.
     bool IsInLobby = false;  // With the loading over, and both the push channel and the room server connected.
     bool IsRewardShown = false;
     int FriendRequests = 0;
@@ -49,7 +50,7 @@ struct PlayerReport {
     std::vector<std::string> Seen;
     std::string OtherNickname;
     std::vector<std::string> Plates;
-    RECORD_FIELDS(Index, IsInLobby, IsRewardShown, FriendRequests, Friends, GroupSize, ReadyMembers, IsFighting,
+    RECORD_FIELDS(Index, Gold, IsInLobby, IsRewardShown, FriendRequests, Friends, GroupSize, ReadyMembers, IsFighting,
                   HasFinished, Self, Other, ShotsSeen, Scores, Errors, Nickname, TopWindow, Toast, Seen, OtherNickname,
                   Plates)
 
@@ -57,7 +58,8 @@ struct PlayerReport {
 };
 
 // By touch anywhere: "tap ID" and "type TEXT"; "watch ID..." names the elements that the report says are shown.
-// In the lobby: "befriend INDEX", "approve INDEX", "invite INDEX", "ready", "start", "search" and "reroute PORT".
+// In the lobby: "befriend INDEX", "approve INDEX", "invite INDEX", "ready", "start", "search", "reroute PORT" and
+// "buy BANK_ITEM", which brings up the test store's sheet as the bank's card does.
 // In battle: "leave", "quit", "respawn", and the standing orders "rest", "walk", "hunt KILLS" and "capture". An order
 // has its own end (a few steps, that many kills in all), so it does not matter how late the next one comes.
 class OnlinePlayer {
@@ -91,10 +93,12 @@ private:
     DisposableGroup running;
 };
 
-// An OnlinePlayer in the program `second_player`, which lives as long as this does.
+// An OnlinePlayer in the program `second_player`, which lives as long as this does. Its stand-ins sign with the
+// server's secret, or with the one given, as a player at another machine who copied it into the settings would.
 class SecondPlayer {
 public:
-    explicit SecondPlayer(const TestServer& server);
+    explicit SecondPlayer(const TestServer& server) : SecondPlayer(server, server.OutsideSecret()) {}
+    SecondPlayer(const TestServer& server, const std::string& outsideSecret);
     ~SecondPlayer();
 
     void Do(const std::string& command) const { program.Write(command); }
@@ -102,6 +106,7 @@ public:
     const PlayerReport& Report();
 
 private:
+    engine::TemporaryFolder secretFolder;
     ChildProgram program;
     PlayerReport report;
 };

@@ -64,6 +64,9 @@ void UIBattleFinalStatisticsWindowBase::OnWindowOpen(UIBattleFinishedStatisticsW
         if (remaining > 0) ShowLock(--remaining);
     });
     OnClick("leaveButton", [this] { OnBack(); });
+    // A room ends before its time with nobody else in it only when the others have left it.
+    const BattleModel& battle = *model.BattleModel;
+    Find("desertedText").SetActive(battle.OtherPlayers.Count() == 0 && battle.Room.Timeleft.Get() > 0);
     FillTables(model);
 }
 

@@ -1,8 +1,10 @@
 #include "client/meta_features/adverts/iron_source_system.h"
 
+#include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/state_machine/app_state_system.h"
 #include "client/core/state_machine/game_constants.h"
+#include "client/core/ui_framework/ui_system.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -60,6 +62,10 @@ void IronSourceSystem::OnClosed() {
 void IronSourceSystem::OnShowFailed(const sdk::AdvertError& error) {
     LogSystem::Instance().Log(
         fmt::format("IronSourceSystem: Advert failed. Code = {}, Description: {}.", error.Code, error.Description));
+    // A video watched to its end that earned nothing is told; one the player closed early is not.
+    if (error.Code != sdk::AdvertError::ClosedEarly && UISystem::HasInstance()) {
+        UISystem::Instance().ShowNotification(Localize("advert_reward_not_through"), true);
+    }
     showAdvertPromise.SetResult(false);
 }
 

@@ -48,8 +48,10 @@ void GroupsSystem::ConnectedInit() {
     disposable.Clear();
     disposable += channel.Listen(GroupsApiRemoveUser, [this](const std::string& body) {
         const std::string reason = FromJson<UserRemovedUpdate>(body).message;
+        // A player who was in no group has nothing to be told: the server says so to everyone it has just met.
+        const bool wasInGroup = std::exchange(hadGroup, false) || Group.IsInited.Get();
         ForgetGroup();
-        Kicked.Emit(reason.empty() ? std::string(KickedBodyCode) : reason);
+        if (wasInGroup) Kicked.Emit(reason.empty() ? std::string(KickedBodyCode) : reason);
     });
     disposable += channel.Listen(GroupsApiUpdate,
                                  [this](const std::string& body) { OnGroupUpdated(FromJson<GroupUpdate>(body)); });
@@ -85,6 +87,14 @@ bool GroupsSystem::CanStartGroup(int senderIndex, std::string& errorCode) const 
     return errorCode.empty();
 }
 
+// What is pressed while the channel is down would reach the server much later, maybe one that no longer has the group.
+bool GroupsSystem::IsChannelOpen() {
+    if (persistentConnectionSystem->IsOpen()) return true;
+    LogSystem::Instance().LogWarning("[GroupsSystem] The push channel is down; the group's action is not sent.");
+    ErrorHappened.Emit(GroupError{NoConnectionCode});
+    return false;
+}
+
 void GroupsSystem::AddUser(int approverIndex) {
     SendAbout(approverIndex, GroupsApiAddUser, CanAddUser(approverIndex), "add");
 }
@@ -94,6 +104,7 @@ void GroupsSystem::RemoveUser(int approverIndex) {
 }
 
 void GroupsSystem::ReadyUser(bool ready) {
+    if (!IsChannelOpen()) return;
     persistentConnectionSystem->Send(GroupsApiReadyUser, ToJsonValue(GroupReadyMessage{metaModel->Index, ready}));
 }
 
@@ -102,6 +113,7 @@ void GroupsSystem::StartGroup() {
         return LogSystem::Instance().LogError(
             fmt::format("[GroupsSystem] Unable to start group. senderIndex {}. Reason: {}.", metaModel->Index, reason));
     }
+    if (!IsChannelOpen()) return;
     persistentConnectionSystem->Send(GroupsApiStart, ToJsonValue(GroupStartMessage{metaModel->Index}));
 }
 
@@ -111,6 +123,7 @@ void GroupsSystem::SendAbout(int approverIndex, const char* messageKey, bool all
             fmt::format("[GroupsSystem] Unable to {} user. senderIndex {}, approverIndex {}.", verb, metaModel->Index,
                         approverIndex));
     }
+    if (!IsChannelOpen()) return;
     persistentConnectionSystem->Send(messageKey, ToJsonValue(UserPairMessage{metaModel->Index, approverIndex}));
 }
 
@@ -120,6 +133,7 @@ void GroupsSystem::ForgetGroup() {
 }
 
 void GroupsSystem::OnGroupUpdated(const GroupUpdate& update) {
+    hadGroup = true;
     Group.IsInited.Set(true);
     Group.LeaderIndex.Set(WireInteger(update.leaderIndex));
     Group.Users.ReplaceAll(update.users);

@@ -28,6 +28,7 @@ class GroupsSystem final : public IGameSystem, public TaskOwner {
 public:
     static constexpr int GroupSizeLimit = 4;
     static constexpr const char* KickedBodyCode = "item_group_kick_body";
+    static constexpr const char* NoConnectionCode = "item_group_error_no_connection";
 
     Subject<GroupError> ErrorHappened;
     // The user is no longer in a group; it carries the text key that tells them why.
@@ -51,6 +52,7 @@ public:
     void StartGroup();
 
 private:
+    bool IsChannelOpen();
     void SendAbout(int approverIndex, const char* messageKey, bool allowed, std::string_view verb);
     void ForgetGroup();
     void OnGroupUpdated(const GroupUpdate& update);
@@ -62,6 +64,8 @@ private:
     PersistentConnectionSystem* persistentConnectionSystem = nullptr;
     UserLocalSettingsSystem* userLocalSettingsSystem = nullptr;
     DisposableGroup disposable;
+    // The server had the user in a group when last heard of; kept while the lobby and the channel come and go.
+    bool hadGroup = false;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "client/core/content/content_system.h"
+#include "client/core/localization/localization_system.h"
+#include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/feature_rules.h"
@@ -105,6 +107,9 @@ Task<MetaRewardResponse> BankHardSystem::FinishPurchase(std::string bankItemId, 
     if (result.Success()) {
         facebookSystem->SendPurchaseEvent(bankItemId);
         firebaseSystem->SendPurchaseEvent(bankItemId);
+    } else if (result.error != sdk::PaymentCancelledByPlayer && UISystem::HasInstance()) {
+        // The store may have taken the payment while the server refused or never saw it: the player must know.
+        UISystem::Instance().ShowNotification(Localize("bank_purchase_not_through"), true);
     }
     co_return result;
 }

@@ -1,5 +1,9 @@
 #include "client/ui_lobby/battle_reward/ui_battle_reward_window_model.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 #include "client/core/content/content_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -9,6 +13,7 @@
 #include "client/meta_client/time_system.h"
 #include "client/meta_features/adverts/advert_system.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
+#include "client/meta_features/progression/user_progress_system.h"
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
 #include "client/ui_store/bank/ui_offer_windows.h"
@@ -18,6 +23,10 @@
 namespace Tavrin::Ostra::Client {
 
 namespace {
+
+bool IsLevelUp(const MetaCheckLevelUpResponse& reply) {
+    return reply.Success() && reply.isLevelUp;
+}
 
 bool HasBooster(IGameSystemLocator& locator) {
     return locator.GetSystem<MetaModel>().BoostersModel.IsActive(
@@ -71,7 +80,7 @@ std::optional<float> UIBattleRewardWindowModel::ActiveSeasonTokenRatio() const {
 std::optional<MetaCheckLevelUpResponse> UIBattleRewardWindowModel::CheckLevelUp() {
     if (currentBatchedIndex >= batchedRewards.size()) return std::nullopt;
     const MetaCheckLevelUpResponse& reply = batchedRewards[currentBatchedIndex++];
-    return reply.Success() && reply.isLevelUp ? std::optional(reply) : std::nullopt;
+    return IsLevelUp(reply) ? std::optional(reply) : std::nullopt;
 }
 
 std::vector<MetaCheckLevelUpResponse> UIBattleRewardWindowModel::CheckAllLvlUps() {
@@ -92,11 +101,12 @@ Task<> UIBattleRewardWindowModel::ShowAdvertPopup() {
     // Closing the window clears the flag; the offer must not then appear over whatever came next.
     if (!AsyncState.Get()) co_return;
 
+    const auto rewarded = std::make_shared<bool>(false);
     const auto popup = UISystem::Instance().Open<UIAdvertPopupWindow>(
-        UIAdvertPopupWindowModel::AdvertType::Battle, [this, kept = shared_from_this()](const auto& reward) {
-            if (reward) MarkDoubled();
-        });
+        UIAdvertPopupWindowModel::AdvertType::Battle,
+        [rewarded](const auto& reward) { *rewarded = reward.has_value(); });
     co_await SimpleUIUtils::WaitForClose(*popup);
+    if (*rewarded) co_await Doubled();
 }
 
 Task<> UIBattleRewardWindowModel::OpenBoosterWindow() {
@@ -109,11 +119,18 @@ Task<> UIBattleRewardWindowModel::OpenBoosterWindow() {
 Task<MetaUniversalResponse> UIBattleRewardWindowModel::GetDoubledReward() {
     const auto busy = Busy();
     const MetaUniversalResponse reply = co_await locator.GetSystem<MetaSystem>().DoubleLastBattleReward();
-    if (reply.Success()) MarkDoubled();
+    if (reply.Success()) co_await Doubled();
     co_return reply;
 }
 
-void UIBattleRewardWindowModel::MarkDoubled() {
+// The server grants a level only when asked, so the levels that the doubled experience reached are asked for as after
+// the battle, and join the batch before the bar sets out for them.
+Task<> UIBattleRewardWindowModel::Doubled() {
+    if (doubled) co_return;
+    const auto reached = co_await locator.GetSystem<UserProgressSystem>().SettleLevelUps();
+    const auto unseen = batchedRewards.begin() + static_cast<std::ptrdiff_t>(currentBatchedIndex);
+    batchedRewards.erase(std::remove_if(unseen, batchedRewards.end(), std::not_fn(IsLevelUp)), batchedRewards.end());
+    std::ranges::copy_if(reached, std::back_inserter(batchedRewards), IsLevelUp);
     if (!std::exchange(doubled, true)) BonusApplied.Emit();
 }
 

@@ -51,7 +51,7 @@ public:
     Subject<> BonusApplied;
 
 private:
-    void MarkDoubled();
+    Task<> Doubled();
 
     std::vector<MetaCheckLevelUpResponse> batchedRewards;
     std::size_t currentBatchedIndex = 0;

@@ -1,6 +1,8 @@
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
 
+#include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
+#include "client/core/ui_framework/ui_system.h"
 #include "client/meta_features/adverts/advert_system.h"
 
 namespace Tavrin::Ostra::Client {
@@ -40,6 +42,7 @@ Task<std::optional<MetaRewardResponse>> UIAdvertPopupWindowModel::WatchInternal(
     const MetaRewardResponse reply = co_await advertSystem.GetAdvertReward(viewId);
     if (reply.Success()) co_return reply;
     LogSystem::Instance().LogError(reply.error);
+    UISystem::Instance().ShowNotification(Localize("advert_reward_not_through"), true);
     co_return std::nullopt;
 }
 

@@ -1,9 +1,11 @@
 #include "client/ui_social/adverts/ui_advert_widget.h"
 
 #include "client/core/content/content_system.h"
+#include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_stack.h"
+#include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/adverts/advert_system.h"
 #include "client/meta_features/platform/pelmo_system.h"
@@ -40,6 +42,7 @@ Task<MetaUniversalResponse> UIAdvertWidgetModel::Watch() {
     const MetaUniversalResponse reply = co_await advertSystem.GetCommonAdvertReward(itemId);
     if (!reply.Success()) {
         LogSystem::Instance().LogError(reply.error);
+        UISystem::Instance().ShowNotification(Localize("advert_reward_not_through"), true);
         co_return SimpleUIUtils::GetErrorResponse<MetaUniversalResponse>(reply.error, -1);
     }
     co_await serverTimer.SetTimer();

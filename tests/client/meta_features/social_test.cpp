@@ -154,7 +154,7 @@ TEST_F(SocialTest, AGroupNeedsFriendsWhoAreReadyAndALeaderToStartIt) {
     ASSERT_TRUE(Eventually([&] { return kicked.IsDone() && leftAlone.IsDone(); }));
     EXPECT_FALSE(Group(bob).IsInited.Get());
     EXPECT_EQ(kicked.Result(), "item_group_kick_body");
-    EXPECT_EQ(leftAlone.Result(), "item_group_disband_body");
+    EXPECT_EQ(leftAlone.Result(), "item_group_removed_last_body") << "The leader did the removing himself.";
 }
 
 TEST_F(SocialTest, EveryCallerOfConnectIsAnsweredAndEarlySendsAreHeld) {

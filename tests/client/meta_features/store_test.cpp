@@ -7,11 +7,14 @@
 #include "client/meta_features/store/bank_hard_system.h"
 #include "client/meta_features/store/custom_offer_system.h"
 #include "client/meta_features/store/offer_system.h"
+#include "engine/data/json.h"
+#include "engine/device/key_value_store.h"
 #include "sdk/local/local_backend.h"
 #include "sdk/local/local_sign_in.h"
 #include "sdk/local/local_store.h"
 #include "sdk/local/local_videos.h"
 #include "sdk/local/outside_records.h"
+#include "tests/support/engine/temporary_folder.h"
 #include "tests/support/meta_player.h"
 
 namespace Tavrin::Ostra::Client {
@@ -162,6 +165,29 @@ TEST_F(StoreTest, AContractPaysDayByDayAndEndsOnlyWhenEverythingIsTaken) {
     for (const int day : {0, 1, 2, 4, 5, 6}) ExpectCode(200, contracts.TakeRewardByAdvert(day));
     EXPECT_FALSE(contracts.IsContractValid());
     EXPECT_EQ(Gold(), before + terms.startAmount + 7 * terms.dailyAmount);
+}
+
+// A second player on this machine has a data folder of his own, and the server's is in the home folder.
+TEST(OutsideSecret, IsReadFromTheLocalServersFolderOrFailingThatFromTheHomeFolders) {
+    const TemporaryFolder home;
+    const TemporaryFolder data;
+    const auto setEnvironment = [](const char* name, const std::string& value) { setenv(name, value.c_str(), 1); };
+    const std::string homeBefore = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setEnvironment("HOME", home.Path.string());
+    setEnvironment("XDG_DATA_HOME", data.Path.string());
+    const auto keep = [](const std::filesystem::path& folder, const std::string& secret) {
+        std::filesystem::create_directories(folder / "ostra-server");
+        WritePrivateFile(folder / "ostra-server/settings.json", ToJson(sdk::LocalServerSettings{secret}));
+    };
+
+    EXPECT_EQ(sdk::ReadLocalServerSecret(), "");
+    keep(home.Path / ".local/share", "the home's");
+    EXPECT_EQ(sdk::ReadLocalServerSecret(), "the home's");
+    keep(data.Path, "the data folder's");
+    EXPECT_EQ(sdk::ReadLocalServerSecret(), "the data folder's");
+
+    unsetenv("XDG_DATA_HOME");
+    setEnvironment("HOME", homeBefore);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/core/state_machine/game_constants.h"
 #include "engine/data/json.h"
 #include "engine/device/key_value_store.h"
+#include "engine/scene/resources.h"
 #include "tests/support/online_player.h"
 
 namespace Tavrin::Ostra::Client {
@@ -11,9 +12,11 @@ namespace {
 
 class Guest final : public GameTest {
 public:
-    void Play(int masterPort) {
+    // As at another machine: the secret of the stand-ins is what the player copied into the settings, if anything.
+    void Play(int masterPort, const std::string& outsideSecret) {
         server.Stop();
-        WritePrivateFile(dataFolder.Path / "settings.json", ToJson(GameConstants{.MasterPort = masterPort}));
+        WritePrivateFile(dataFolder.Path / "settings.json",
+                         ToJson(GameConstants{.MasterPort = masterPort, .OutsideReportSecret = outsideSecret}));
         StartInLobby();
 
         OnlinePlayer player(*this);
@@ -31,9 +34,12 @@ private:
 }  // namespace Tavrin::Ostra::Client
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        fmt::print(stderr, "usage: second_player MASTER_PORT   (started by the online journeys)\n");
+    if (argc != 2 && argc != 3) {
+        fmt::print(stderr,
+                   "usage: second_player MASTER_PORT [SECRET_FILE]   (started by the online journeys; the file holds "
+                   "the secret that the store and video stand-ins sign with)\n");
         return 2;
     }
-    Tavrin::Ostra::Client::Guest().Play(std::stoi(argv[1]));
+    const std::string secret = argc == 3 ? engine::ReadFile(argv[2]) : "";
+    Tavrin::Ostra::Client::Guest().Play(std::stoi(argv[1]), secret);
 }
