@@ -5,12 +5,10 @@
 #include <csignal>
 #include <random>
 
-#include "engine/data/json.h"
 #include "engine/device/device.h"
-#include "engine/device/key_value_store.h"
 #include "engine/scene/resources.h"
-#include "local_server/accounts/secrets.h"
 #include "local_server/server.h"
+#include "local_server/server_settings.h"
 #include "sdk/local/outside_records.h"
 
 namespace {
@@ -19,18 +17,6 @@ using namespace Tavrin::Ostra::LocalServer;
 
 constexpr std::uint16_t MasterPort = 4532;
 constexpr std::uint16_t RoomPort = 4530;
-
-// Made with a fresh secret at the first start, so that no two machines share one.
-std::string OutsideSecret() {
-    sdk::LocalServerSettings settings;
-    const std::filesystem::path file = sdk::LocalServerSettingsFile();
-    if (std::filesystem::exists(file)) settings = FromJson<sdk::LocalServerSettings>(ReadFile(file));
-    if (settings.OutsideSecret.empty()) {
-        settings.OutsideSecret = NewId() + NewId();
-        WritePrivateFile(file, ToJson(settings) + '\n');
-    }
-    return settings.OutsideSecret;
-}
 
 void Serve(const std::string& host) {
     // Blocked before any thread starts, so that only the wait below receives them.
@@ -50,7 +36,7 @@ void Serve(const std::string& host) {
                          .Port = MasterPort,
                          .RoomPort = RoomPort,
                          .Seed = std::random_device()(),
-                         .OutsideSecret = OutsideSecret()});
+                         .OutsideSecret = KeepOutsideSecret(sdk::LocalServerSettingsFile())});
     fmt::print(stderr, "Serving on {}, with the accounts in {}\n", server.Address(), folder.string());
 
     int received = 0;

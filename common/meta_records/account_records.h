@@ -114,6 +114,7 @@ struct MetaContentRequest {
 };
 
 struct MetaNicknameRequest {
+    static constexpr std::size_t MaxLength = 16;  // Characters; the server refuses a longer nickname.
     std::string nickname;
     RECORD_FIELDS(nickname)
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,17 @@ struct sqlite3;
 
 namespace Tavrin::Ostra::LocalServer {
 
-// A file that is no sound database is set aside, named in the log, and a new one is begun in its place.
+// An account whose stored document cannot be read, or is not of that account. Names the account.
+class DamagedAccount : public std::runtime_error {
+public:
+    DamagedAccount(int index, const std::string& reason);
+
+    int Index;
+    std::string Reason;
+};
+
+// A file that is no sound database, or not one of this server's, is set aside, named in the log, and a new one is begun
+// in its place.
 class AccountStore {
 public:
     explicit AccountStore(const std::filesystem::path& file);

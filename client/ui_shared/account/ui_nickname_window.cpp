@@ -19,7 +19,7 @@ OSTRA_WINDOW(UINicknameWindow);
 namespace {
 
 constexpr std::size_t MinLength = 3;
-constexpr std::size_t MaxLength = 16;
+constexpr std::size_t MaxLength = MetaNicknameRequest::MaxLength;
 
 // The limits count 16-bit units, so a character outside the basic plane is two.
 std::size_t LengthOf(std::u32string_view characters) {
