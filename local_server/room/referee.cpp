@@ -8,88 +8,64 @@ namespace Tavrin::Ostra::LocalServer {
 
 namespace {
 
-// How long a wound counts toward an assist, and a kill toward a quick streak.
-constexpr auto Memory = 5s;
-constexpr int LongestQuickStreak = 5;
 constexpr std::size_t MaxGuidLength = 36;
 // Stands in the kill feed for a grenade, which is no weapon of the content.
 const std::string GrenadeStandIn = "5c7fb666554e4807047b7af7";
 
-bool IsRecent(RoomClock::time_point time) {
-    return RoomClock::now() - time < Memory;
-}
-
-bool AreEnemies(const RoomPlayer& a, const RoomPlayer& b) {
-    return a.Id != b.Id && (a.Team != b.Team || a.Team == TeamNumber(TeamType::None));
+BattleTime Now() {
+    return std::chrono::duration_cast<BattleTime>(RoomClock::now().time_since_epoch());
 }
 
 }  // namespace
 
+Referee::Referee(const Catalog& catalog, Roster& roster, std::function<void(const RoomPlayer&)> onKill)
+    : catalog(catalog),
+      roster(roster),
+      onKill(std::move(onKill)),
+      rules([&roster](int id) -> Fighter* { return roster.Find(id, &RoomPlayer::Id); }, Now) {}
+
 void Referee::Hit(RoomPlayer& attacker, const HitSync& hit) {
     const PlayerWeapon* weapon = attacker.FindWeapon(hit.WeaponContentId);
     if (!weapon) return;
-    const WeaponContentDataDocument& content = ContentOf(*weapon);
-    Strike(attacker, hit.TargetId,
-           {BattleRules::BulletDamage(content, weapon->CurrentGrade, hit.Distance, hit.HitZone), hit.WeaponContentId,
-            weapon->CurrentGrade, content.weaponType, hit.HitZone, hit.HitPosition, hit.HitDirection});
+    Strike(attacker, hit.TargetId, Blow::Bullet(ContentOf(*weapon), weapon->CurrentGrade, hit.Distance, hit.HitZone),
+           {hit.WeaponContentId, weapon->CurrentGrade, hit.HitPosition, hit.HitDirection});
 }
 
 void Referee::GrenadeHit(RoomPlayer& attacker, int targetId, float distance, Vec3 position, Vec3 direction) {
     if (attacker.InReachOfGrenade.erase(targetId) == 0) return;
-    Strike(attacker, targetId,
-           {BattleRules::GrenadeDamage(PlayerData().grenadeData, distance), GrenadeStandIn, 0, WeaponType::Grenade,
-            HitZoneType::Body, position, direction});
+    Strike(attacker, targetId, Blow::Grenade(PlayerData().grenadeData, distance),
+           {GrenadeStandIn, 0, position, direction});
 }
 
-void Referee::Strike(RoomPlayer& attacker, int targetId, const Blow& blow) {
-    RoomPlayer* target = roster.Find(targetId, &RoomPlayer::Id);
-    if (!target || !target->IsAlive() || !attacker.IsAlive() || !AreEnemies(attacker, *target)) return;
+void Referee::Strike(RoomPlayer& attacker, int targetId, const Blow& blow, const Mark& mark) {
+    const std::optional<StrikeOutcome> outcome = rules.Strike(attacker.Id, targetId, blow);
+    if (!outcome) return;
 
-    target->Vitals = BattleRules::AfterDamage(target->Vitals, blow.Damage);
-    RoomPlayer::Wound& wound = target->Wounds[attacker.Id];
-    wound = {(IsRecent(wound.Time) ? wound.Damage : 0) + blow.Damage, RoomClock::now()};
-    attacker.Statistic.Damage += blow.Damage;
-    roster.TellAll(HubEvents::OnHit, {target->Vitals.Armor, attacker.Id, blow.Damage, target->Vitals.Health,
-                                      blow.Position, blow.Zone, targetId});
+    RoomPlayer& target = *roster.Find(targetId, &RoomPlayer::Id);
+    attacker.Statistic.Damage += outcome->Damage;
+    roster.TellAll(HubEvents::OnHit, {outcome->Left.Armor, attacker.Id, outcome->Damage, outcome->Left.Health,
+                                      mark.Position, blow.Zone, targetId});
     roster.TellAll(HubEvents::OnUpdateStatsDamage, {attacker.Id, attacker.Statistic.Damage});
-    if (target->IsAlive()) return;
+    if (!outcome->IsKill) return;
 
-    Die(*target, attacker, blow);
-    if (blow.Weapon != WeaponType::Grenade) CreditAssists(*target, attacker);
-    CreditKill(attacker, *target, blow);
-    target->Wounds.clear();
+    Die(target, attacker, mark);
+    for (const auto& [helperId, events] : outcome->Assists) {
+        RoomPlayer& helper = *roster.Find(helperId, &RoomPlayer::Id);
+        ++helper.Assists;
+        Award(helper, events);
+    }
+    roster.TellAll(HubEvents::OnUpdateStatsKills, {attacker.Id, ++attacker.Statistic.Kills});
+    Award(attacker, outcome->KillerEvents);
     onKill(attacker);
 }
 
-void Referee::Die(RoomPlayer& victim, const RoomPlayer& killer, const Blow& blow) {
-    victim.LifeStreak = victim.QuickStreak = victim.HealStepsLeft = 0;
+void Referee::Die(RoomPlayer& victim, const RoomPlayer& killer, const Mark& mark) {
+    victim.HealStepsLeft = 0;
     victim.IsInPoint = false;
     roster.TellAll(HubEvents::OnDead,
-                   {victim.Id, killer.Id, blow.WeaponContentId, blow.WeaponGrade, blow.Position, blow.Direction});
+                   {victim.Id, killer.Id, mark.WeaponContentId, mark.WeaponGrade, mark.Position, mark.Direction});
     roster.TellAll(HubEvents::OnUpdateStatsDeath, {victim.Id, ++victim.Statistic.Death});
     DropWeaponOf(victim);
-}
-
-void Referee::CreditKill(RoomPlayer& killer, const RoomPlayer& victim, const Blow& blow) {
-    killer.QuickStreak = IsRecent(killer.LastKill) ? killer.QuickStreak % LongestQuickStreak + 1 : 1;
-    killer.LastKill = RoomClock::now();
-    roster.TellAll(HubEvents::OnUpdateStatsKills, {killer.Id, ++killer.Statistic.Kills});
-    Award(killer, BattleRules::KillEvents({.Zone = blow.Zone,
-                                           .Weapon = blow.Weapon,
-                                           .QuickStreak = killer.QuickStreak,
-                                           .LifeStreak = ++killer.LifeStreak,
-                                           .VictimHadHitKiller = IsRecent(killer.Wounds.ValueOr(victim.Id, {}).Time),
-                                           .IsFirstOfBattle = !std::exchange(firstBlood, true)}));
-}
-
-void Referee::CreditAssists(const RoomPlayer& victim, const RoomPlayer& killer) {
-    const auto whole = static_cast<float>(victim.MaxHealth() + victim.MaxArmor);
-    for (const auto& [attackerId, wound] : victim.Wounds) {
-        RoomPlayer* helper = roster.Find(attackerId, &RoomPlayer::Id);
-        if (!helper || helper == &killer || !IsRecent(wound.Time)) continue;
-        ++helper->Assists;
-        Award(*helper, {BattleRules::GetAssistType(Share(static_cast<float>(wound.Damage), whole))});
-    }
 }
 
 void Referee::Award(RoomPlayer& player, const std::vector<BattleEvent>& events) {
@@ -115,7 +91,7 @@ void Referee::Respawn(RoomPlayer& player, Vec3 position, Quat rotation) {
 }
 
 void Referee::UseMedKit(RoomPlayer& player) {
-    if (player.Vitals.Health >= player.MaxHealth() || !TakeFromHand(player, ConsumableType::Medkit)) return;
+    if (!BattleReferee::MayHeal(player) || !TakeFromHand(player, ConsumableType::Medkit)) return;
     roster.TellAll(HubEvents::OnUsingMedKits, {player.Id, true});
     player.HealStepsLeft += BattleRules::PlanHeal(PlayerData()).Steps;
     Heal(player);
@@ -123,8 +99,8 @@ void Referee::UseMedKit(RoomPlayer& player) {
 
 void Referee::Heal(RoomPlayer& player) {
     const BattleRules::HealPlan plan = BattleRules::PlanHeal(PlayerData());
-    player.Vitals.Health = std::min(player.Vitals.Health + plan.HealthPerStep, player.MaxHealth());
-    player.HealStepsLeft = player.Vitals.Health < player.MaxHealth() ? player.HealStepsLeft - 1 : 0;
+    BattleReferee::HealStep(player, plan);
+    player.HealStepsLeft = BattleReferee::MayHeal(player) ? player.HealStepsLeft - 1 : 0;
     player.NextHealStep = RoomClock::now() + std::chrono::milliseconds(TruncateToInt(plan.MillisBetweenSteps));
     roster.TellAll(HubEvents::OnHeal, {player.Id, player.Vitals.Health});
 }
@@ -183,12 +159,10 @@ void Referee::DropWeaponOf(const RoomPlayer& victim) {
 
 void Referee::CollectDrop(RoomPlayer& player, const std::string& guid) {
     const auto drop = std::ranges::find(drops, guid, [](const Drop& each) { return each.Item.Guid; });
-    if (drop == drops.end() || !player.IsAlive()) return;
+    if (drop == drops.end() || !BattleReferee::MayTakeUp(player)) return;
 
-    // A player carries one weapon of each type.
-    const WeaponType type = ContentOf(drop->Weapon).weaponType;
-    std::erase_if(player.Weapons, [&](const PlayerWeapon& carried) { return ContentOf(carried).weaponType == type; });
-    player.Weapons.push_back(drop->Weapon);
+    BattleReferee::TakeUp(player.Weapons, drop->Weapon,
+                          [this](const PlayerWeapon& weapon) { return ContentOf(weapon).weaponType; });
     const WeaponDropItemData& item = drop->Item;
     roster.Tell(player, HubEvents::OnPickUpWeapon, {item.WeaponContentId, item.WeaponSkinId, item.Grade});
     roster.TellAll(HubEvents::OnRemoveDropWeapon, guid);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/referee/battle_referee.h"
 #include "local_server/catalog.h"
 #include "local_server/room/roster.h"
 
@@ -13,8 +14,7 @@ namespace Tavrin::Ostra::LocalServer {
 class Referee {
 public:
     // `onKill` is given the killer, after everything about the kill has been told.
-    Referee(const Catalog& catalog, Roster& roster, std::function<void(const RoomPlayer&)> onKill)
-        : catalog(catalog), roster(roster), onKill(std::move(onKill)) {}
+    Referee(const Catalog& catalog, Roster& roster, std::function<void(const RoomPlayer&)> onKill);
 
     void Hit(RoomPlayer& attacker, const HitSync& hit);
     void GrenadeHit(RoomPlayer& attacker, int targetId, float distance, Vec3 position, Vec3 direction);
@@ -34,12 +34,10 @@ public:
     std::vector<WeaponDropItemData> Drops() const;
 
 private:
-    struct Blow {
-        int Damage = 0;
+    // What the kill feed and the hit marks tell of a blow.
+    struct Mark {
         std::string WeaponContentId;
         int WeaponGrade = 0;
-        WeaponType Weapon{};
-        HitZoneType Zone{};
         Vec3 Position{0};
         Vec3 Direction{0};
     };
@@ -50,10 +48,8 @@ private:
         RoomClock::time_point Expiry;
     };
 
-    void Strike(RoomPlayer& attacker, int targetId, const Blow& blow);
-    void Die(RoomPlayer& victim, const RoomPlayer& killer, const Blow& blow);
-    void CreditKill(RoomPlayer& killer, const RoomPlayer& victim, const Blow& blow);
-    void CreditAssists(const RoomPlayer& victim, const RoomPlayer& killer);
+    void Strike(RoomPlayer& attacker, int targetId, const Blow& blow, const Mark& mark);
+    void Die(RoomPlayer& victim, const RoomPlayer& killer, const Mark& mark);
     void DropWeaponOf(const RoomPlayer& victim);
     bool TakeFromHand(RoomPlayer& player, ConsumableType type);
     void Heal(RoomPlayer& player);
@@ -63,8 +59,8 @@ private:
     const Catalog& catalog;
     Roster& roster;
     std::function<void(const RoomPlayer&)> onKill;
+    BattleReferee rules;
     std::vector<Drop> drops;
-    bool firstBlood = false;
 };
 
 }  // namespace Tavrin::Ostra::LocalServer

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "common/referee/battle_referee.h"
+
 namespace Tavrin::Ostra::LocalServer {
 
 RoomPlayer::RoomPlayer(int playerId, int team, std::string userId, BattlePlayer account, int fullArmor)
-    : Id(playerId),
-      Team(team),
+    : Fighter{.Id = playerId, .Team = team, .MaxHealth = account.Loadout.maxHealth},
       UserId(std::move(userId)),
       Account(std::move(account)),
       Supplies{{ConsumableType::Medkit, {}}, {ConsumableType::Grenade, {}}} {
@@ -23,7 +24,7 @@ const PlayerWeapon* RoomPlayer::FindWeapon(const std::string& weaponContentId) c
 }
 
 void RoomPlayer::StartLife() {
-    Vitals = {MaxHealth(), MaxArmor};
+    BattleReferee::Revive(*this);
     Weapons.clear();
     for (const auto& weapon : Account.Loadout.weapons) {
         Weapons.push_back({weapon.currentGrade, weapon.currentSkinId, weapon.parametersMap, weapon.contentId});
@@ -41,7 +42,7 @@ SpawnData RoomPlayer::Spawn(const RoomPlayer& viewer) const {
             .IndexFriends = Account.FriendIndexes,
             .Level = Account.Level,
             .MaxArmor = std::max(MaxArmor, 1),
-            .MaxHealth = MaxHealth(),
+            .MaxHealth = MaxHealth,
             .PlayerId = Id,
             .Team = Team,
             .UserId = NameFor(viewer),

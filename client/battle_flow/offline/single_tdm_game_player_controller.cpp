@@ -30,16 +30,52 @@ void Increase(ObservableValue<int>& counter) {
     counter.Set(counter.Get() + 1);
 }
 
-bool NeedsHealing(const PlayerHealthModel& health) {
-    return !health.IsDead.Get() && !health.IsMaxHealth();
-}
-
 BattlePurchaseResponse Refuse(const std::string& error) {
     LogSystem::Instance().LogError("SingleTDMGamePlayerController: Error during PurchaseBattleItem. " + error);
     return BattlePurchaseResponse::CreateErrorResponse(error);
 }
 
+BattleTime Now() {
+    return BattleTime(static_cast<std::int64_t>(Time::Now() * 1000));
+}
+
+// The model forgets a player's old wounds and quick series by its own timers, so what it still holds is recent.
+Fighter AsFighter(const PlayerModelBase& player) {
+    const PlayerHealthModel& health = player.HealthModel;
+    const PlayerStatisticsModel& statistics = player.StatisticsModel;
+    const BattleTime now = Now();
+    Fighter fighter{.Id = player.PlayerId,
+                    .Team = player.Team,
+                    .MaxHealth = health.MaxHealth.Get(),
+                    .MaxArmor = health.MaxArmor.Get(),
+                    .HasArmor = health.HaveArmor.Get(),
+                    .Vitals = {health.Health.Get(), health.Armor.Get()},
+                    .LifeStreak = statistics.KillStreakWithoutDead,
+                    .QuickStreak = statistics.KillStreakPerTime.Get()};
+    for (const FlagedPlayer& flag : player.DamageFlagedModel.FlagedPlayers()) {
+        fighter.Wounds[flag.PlayerId] = {flag.Damage, now};
+    }
+    if (fighter.QuickStreak > 0) fighter.LastKill = now;
+    return fighter;
+}
+
 }  // namespace
+
+SingleTDMGamePlayerController::SingleTDMGamePlayerController(BattleModelTDM& battleModel, SingleTDMGameModel& gameModel,
+                                                             RoomDropController& roomDropController,
+                                                             MetaSystem& metaSystem)
+    : battleModel(battleModel),
+      gameModel(gameModel),
+      roomDropController(roomDropController),
+      metaSystem(metaSystem),
+      referee([this](int playerId) { return FighterOf(playerId); }, Now) {}
+
+// Null for one who is not in the battle.
+Fighter* SingleTDMGamePlayerController::FighterOf(int playerId) {
+    const auto player = battleModel.FindPlayer(playerId);
+    if (!player) return nullptr;
+    return &fighters.try_emplace(playerId, AsFighter(*player)).first->second;
+}
 
 void SingleTDMGamePlayerController::Init(BattleProxySystem& battleProxySystem, BotQuality quality) {
     gateway = &battleProxySystem;
@@ -87,57 +123,51 @@ void SingleTDMGamePlayerController::Hit(int attakerId, const HitSync& sync) {
     const auto weapon = std::ranges::find(carried, sync.WeaponContentId, &PlayerWeaponModel::WeaponContentId);
     Expect(weapon != carried.end(), "The attacker does not carry the weapon that hit.");
 
-    const WeaponContentDataDocument& content = (*weapon)->Content();
     Strike(attakerId, sync.TargetId,
-           {.Damage = BattleRules::BulletDamage(content, (*weapon)->CurrentGrade, sync.Distance, sync.HitZone),
-            .WeaponContentId = sync.WeaponContentId,
-            .Weapon = content.weaponType,
-            .Zone = sync.HitZone,
-            .Position = sync.HitPosition,
-            .Direction = sync.HitDirection});
+           Blow::Bullet((*weapon)->Content(), (*weapon)->CurrentGrade, sync.Distance, sync.HitZone),
+           {sync.WeaponContentId, sync.HitPosition, sync.HitDirection});
 }
 
 void SingleTDMGamePlayerController::GrenadeHit(int attakerId, int targetId, float distance, Vec3 hitPosition,
                                                Vec3 hitDirection) {
-    Strike(attakerId, targetId,
-           {.Damage = BattleRules::GrenadeDamage(PlayerData().grenadeData, distance),
-            .WeaponContentId = CommonWeaponId,
-            .Weapon = WeaponType::Grenade,
-            .Zone = HitZoneType::Body,
-            .Position = hitPosition,
-            .Direction = hitDirection});
+    Strike(attakerId, targetId, Blow::Grenade(PlayerData().grenadeData, distance),
+           {CommonWeaponId, hitPosition, hitDirection});
 }
 
-void SingleTDMGamePlayerController::Strike(int attakerId, int targetId, Blow blow) {
+void SingleTDMGamePlayerController::Strike(int attakerId, int targetId, Blow blow, const Mark& mark) {
     const auto attacker = battleModel.FindPlayer(attakerId);
     const auto target = battleModel.FindPlayer(targetId);
-    // The pellets after a killing one still arrive, and so may a grenade that outlasts the battle.
-    if (!attacker || !target || target->HealthModel.IsDead.Get() || gameModel.State.Get() == RoomState::End) return;
+    // A grenade may outlast the battle.
+    if (!attacker || !target || gameModel.State.Get() == RoomState::End) return;
 
     if (target->IsSelf && !attacker->IsSelf) blow.Damage = BattleRules::Scale(blow.Damage, botQuality.DamageMod);
+    fighters.clear();
+    // The pellets after a killing one still arrive, and find nobody to hurt.
+    const std::optional<StrikeOutcome> outcome = referee.Strike(attakerId, targetId, blow);
+    if (!outcome) return;
+
     PlayerHealthModel& health = target->HealthModel;
-    const BattleRules::Vitals left = BattleRules::AfterDamage({health.Health.Get(), health.Armor.Get()}, blow.Damage);
-    health.Armor.Set(left.Armor);
-    health.Health.Set(left.Health);
-    target->DamageFlagedModel.AddDamage(attakerId, blow.Damage);
-    if (left.Health <= 0) OnDead(*attacker, *target, blow);
+    health.Armor.Set(outcome->Left.Armor);
+    health.Health.Set(outcome->Left.Health);
+    target->DamageFlagedModel.AddDamage(attakerId, outcome->Damage);
+    if (outcome->IsKill) OnDead(*attacker, *target, blow, mark, {*outcome, fighters.at(attakerId)});
 
     gateway->OnHit({.AttackerId = attakerId,
                     .TargetId = targetId,
-                    .Health = left.Health,
-                    .Armor = left.Armor,
-                    .HitPosition = blow.Position,
-                    .Damage = blow.Damage,
+                    .Health = outcome->Left.Health,
+                    .Armor = outcome->Left.Armor,
+                    .HitPosition = mark.Position,
+                    .Damage = outcome->Damage,
                     .HitZoneType = blow.Zone,
-                    .HitDirection = blow.Weapon == WeaponType::Grenade ? Vec3(0) : blow.Direction});
+                    .HitDirection = blow.Weapon == WeaponType::Grenade ? Vec3(0) : mark.Direction});
 }
 
-void SingleTDMGamePlayerController::OnDead(PlayerModelBase& killer, PlayerModelBase& target, const Blow& blow) {
+void SingleTDMGamePlayerController::OnDead(PlayerModelBase& killer, PlayerModelBase& target, const Blow& blow,
+                                           const Mark& mark, const KillOutcome& kill) {
     gateway->OnDead({.EntityId = target.PlayerId,
                      .KillerId = killer.PlayerId,
-                     .WeaponContentId = blow.WeaponContentId,
-                     .HitDirection = blow.Direction});
-    // Nobody has a share in a grenade's kill.
+                     .WeaponContentId = mark.WeaponContentId,
+                     .HitDirection = mark.Direction});
     if (blow.Weapon == WeaponType::Grenade) target.DamageFlagedModel.Clear();
 
     target.StatisticsModel.KillStreakPerTime.Set(0);
@@ -149,35 +179,22 @@ void SingleTDMGamePlayerController::OnDead(PlayerModelBase& killer, PlayerModelB
     if (const Node* body = target.RootObject()) {
         roomDropController.AddWeaponDrop(CommonWeaponId, DroppedSkinId, body->Position(), 0);
     }
-    Kill(killer, target, blow);
+    Kill(killer, kill);
     target.DamageFlagedModel.Clear();
 
     // Last of all: the end posts the result, which has to include this kill.
     if (task.IsMaxPoint()) gameModel.State.Set(RoomState::End);
 }
 
-void SingleTDMGamePlayerController::Kill(PlayerModelBase& killer, const PlayerModelBase& target, const Blow& blow) {
+void SingleTDMGamePlayerController::Kill(PlayerModelBase& killer, const KillOutcome& kill) {
     PlayerStatisticsModel& statistics = killer.StatisticsModel;
     Increase(statistics.Kills);
-
-    const BattleRules::KillFacts facts{.Zone = blow.Zone,
-                                       .Weapon = blow.Weapon,
-                                       .QuickStreak = statistics.KillStreakPerTime.Get() + 1,
-                                       .LifeStreak = ++statistics.KillStreakWithoutDead,
-                                       .VictimHadHitKiller = killer.DamageFlagedModel.Contains(target.PlayerId),
-                                       .IsFirstOfBattle = !std::exchange(firstBlood, true)};
-    statistics.KillStreakPerTime.Set(facts.QuickStreak);
-    SendAssist(target, killer);
-    ApplyBattleEvent(killer, BattleRules::KillEvents(facts));
-}
-
-void SingleTDMGamePlayerController::SendAssist(const PlayerModelBase& target, const PlayerModelBase& killer) {
-    const auto whole = static_cast<float>(target.HealthModel.MaxHealth.Get() + target.HealthModel.MaxArmor.Get());
-    for (const FlagedPlayer& flag : target.DamageFlagedModel.FlagedPlayers()) {
-        const auto helper = battleModel.FindPlayer(flag.PlayerId);
-        if (!helper || flag.PlayerId == killer.PlayerId) continue;
-        ApplyBattleEvent(*helper, {BattleRules::GetAssistType(Share(static_cast<float>(flag.Damage), whole))});
+    statistics.KillStreakWithoutDead = kill.Killer.LifeStreak;
+    statistics.KillStreakPerTime.Set(kill.Killer.QuickStreak);
+    for (const auto& [helperId, events] : kill.Outcome.Assists) {
+        if (const auto helper = battleModel.FindPlayer(helperId)) ApplyBattleEvent(*helper, events);
     }
+    ApplyBattleEvent(killer, kill.Outcome.KillerEvents);
 }
 
 void SingleTDMGamePlayerController::ApplyBattleEvent(PlayerModelBase& player, const std::vector<BattleEvent>& events) {
@@ -192,7 +209,7 @@ void SingleTDMGamePlayerController::ApplyBattleEvent(PlayerModelBase& player, co
 
 void SingleTDMGamePlayerController::UseMedKit() {
     const auto self = battleModel.PlayerSelf;
-    if (!self || !NeedsHealing(self->HealthModel) || !TakeFromHand(ConsumableType::Medkit)) return;
+    if (!self || !BattleReferee::MayHeal(AsFighter(*self)) || !TakeFromHand(ConsumableType::Medkit)) return;
 
     gateway->OnUsingMedKits({self->PlayerId, true});
     Heal();
@@ -200,18 +217,19 @@ void SingleTDMGamePlayerController::UseMedKit() {
 
 Task<> SingleTDMGamePlayerController::Heal() {
     const auto self = battleModel.PlayerSelf;
-    const PlayerHealthModel& health = self->HealthModel;
     const BattleRules::HealPlan plan = BattleRules::PlanHeal(PlayerData());
 
-    for (int step = 0; step < plan.Steps && NeedsHealing(health); ++step) {
-        gateway->OnHeal({self->PlayerId, std::min(health.Health.Get() + plan.HealthPerStep, health.MaxHealth.Get())});
+    for (int step = 0; step < plan.Steps; ++step) {
+        Fighter fighter = AsFighter(*self);
+        if (!BattleReferee::MayHeal(fighter)) break;
+        gateway->OnHeal({self->PlayerId, BattleReferee::HealStep(fighter, plan)});
         co_await Delay(Millis(plan.MillisBetweenSteps));
     }
 }
 
 void SingleTDMGamePlayerController::StartThrowGrenade() {
     const auto self = battleModel.PlayerSelf;
-    if (self && !self->HealthModel.IsDead.Get()) TakeFromHand(ConsumableType::Grenade);
+    if (self && AsFighter(*self).IsAlive()) TakeFromHand(ConsumableType::Grenade);
 }
 
 Task<BattlePurchaseResponse> SingleTDMGamePlayerController::PurchaseBattleItem(std::string storeItemId) {
@@ -232,7 +250,7 @@ Task<BattlePurchaseResponse> SingleTDMGamePlayerController::PurchaseBattleItem(s
 
 void SingleTDMGamePlayerController::CollectDrop(const std::string& dropGuid) {
     const WeaponDropItemData* listed = roomDropController.GetWeaponDrop(dropGuid);
-    if (!listed || !battleModel.PlayerSelf || battleModel.PlayerSelf->HealthModel.IsDead.Get()) return;
+    if (!listed || !battleModel.PlayerSelf || !BattleReferee::MayTakeUp(AsFighter(*battleModel.PlayerSelf))) return;
 
     const WeaponDropItemData drop = *listed;
     gateway->OnPickUpWeapon(drop.WeaponContentId, drop.WeaponSkinId, drop.Grade);

@@ -1,5 +1,7 @@
-// The referee of the offline battle's players: settles hits, deaths, battle events and consumables, and announces each
-// outcome through the gateway, as a room would.
+// The offline battle's side of its players' fights. The battle's referee decides hits, deaths, kills, assists and heals
+// over the players as its model holds them; this writes each outcome into the model and announces it through the
+// gateway, as a room would, and keeps what only a battle against bots has: the bots' damage, the team points, the drops
+// and the local player's consumables.
 #pragma once
 
 #include <map>
@@ -8,6 +10,7 @@
 
 #include "client/battle_actors/bots/bot_quality.h"
 #include "client/battle_flow/offline/battle_single_proxy.h"
+#include "common/referee/battle_referee.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -20,11 +23,7 @@ struct SingleTDMGameModel;
 class SingleTDMGamePlayerController final : public IBattleSingleProxy, public TaskOwner {
 public:
     SingleTDMGamePlayerController(BattleModelTDM& battleModel, SingleTDMGameModel& gameModel,
-                                  RoomDropController& roomDropController, MetaSystem& metaSystem)
-        : battleModel(battleModel),
-          gameModel(gameModel),
-          roomDropController(roomDropController),
-          metaSystem(metaSystem) {}
+                                  RoomDropController& roomDropController, MetaSystem& metaSystem);
 
     void Init(BattleProxySystem& battleProxySystem, BotQuality quality);
     void Deinit();
@@ -43,19 +42,24 @@ public:
     void CollectDrop(const std::string& dropGuid) override;
 
 private:
-    struct Blow {
-        int Damage = 0;
+    // What the kill feed and the hit marks tell of a blow.
+    struct Mark {
         std::string WeaponContentId;
-        WeaponType Weapon{};
-        HitZoneType Zone{};
         Vec3 Position{0};
         Vec3 Direction{0};
     };
 
-    void Strike(int attakerId, int targetId, Blow blow);
-    void OnDead(PlayerModelBase& killer, PlayerModelBase& target, const Blow& blow);
-    void Kill(PlayerModelBase& killer, const PlayerModelBase& target, const Blow& blow);
-    void SendAssist(const PlayerModelBase& target, const PlayerModelBase& killer);
+    // A killing blow's outcome, with the killer as the referee left it.
+    struct KillOutcome {
+        StrikeOutcome Outcome;
+        Fighter Killer;
+    };
+
+    Fighter* FighterOf(int playerId);
+    void Strike(int attakerId, int targetId, Blow blow, const Mark& mark);
+    void OnDead(PlayerModelBase& killer, PlayerModelBase& target, const Blow& blow, const Mark& mark,
+                const KillOutcome& kill);
+    void Kill(PlayerModelBase& killer, const KillOutcome& kill);
     void ApplyBattleEvent(PlayerModelBase& player, const std::vector<BattleEvent>& events);
 
     bool TakeFromHand(ConsumableType type);
@@ -70,7 +74,9 @@ private:
     BattleProxySystem* gateway = nullptr;
     BotQuality botQuality;
     std::map<ConsumableType, int> bag;
-    bool firstBlood = false;
+    // The players as the referee read them for the decision at hand, by id.
+    std::map<int, Fighter> fighters;
+    BattleReferee referee;
 };
 
 }  // namespace Tavrin::Ostra::Client
