@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "client/core/content/content_collections.h"
-#include "client/core/content/content_lists.h"
+#include "common/content/content_collections.h"
+#include "common/content/content_lists.h"
 #include "local_server/prelude.h"
 
 namespace Tavrin::Ostra::LocalServer {

@@ -5,14 +5,12 @@
 #include <csignal>
 #include <random>
 
-#include "client/meta_client/version_checker.h"
+#include "common/version.h"
 #include "engine/app/command_line.h"
-#include "engine/data/json.h"
 #include "engine/device/device.h"
-#include "engine/device/key_value_store.h"
 #include "engine/scene/resources.h"
-#include "local_server/accounts/secrets.h"
 #include "local_server/server.h"
+#include "local_server/server_settings.h"
 #include "sdk/local/outside_records.h"
 
 namespace {
@@ -21,18 +19,6 @@ using namespace Tavrin::Ostra::LocalServer;
 
 constexpr std::uint16_t MasterPort = 4532;
 constexpr std::uint16_t RoomPort = 4530;
-
-// Made with a fresh secret at the first start, so that no two machines share one.
-std::string OutsideSecret() {
-    sdk::LocalServerSettings settings;
-    const std::filesystem::path file = sdk::LocalServerSettingsFile();
-    if (std::filesystem::exists(file)) settings = FromJson<sdk::LocalServerSettings>(ReadFile(file));
-    if (settings.OutsideSecret.empty()) {
-        settings.OutsideSecret = NewId() + NewId();
-        WritePrivateFile(file, ToJson(settings) + '\n');
-    }
-    return settings.OutsideSecret;
-}
 
 void Serve(const std::string& host) {
     // Blocked before any thread starts, so that only the wait below receives them.
@@ -52,7 +38,7 @@ void Serve(const std::string& host) {
                          .Port = MasterPort,
                          .RoomPort = RoomPort,
                          .Seed = std::random_device()(),
-                         .OutsideSecret = OutsideSecret()});
+                         .OutsideSecret = KeepOutsideSecret(sdk::LocalServerSettingsFile())});
     fmt::print(stderr, "Serving on {}, with the accounts in {}\n", server.Address(), folder.string());
 
     int received = 0;
@@ -65,7 +51,7 @@ int main(int argc, char** argv) {
     std::string host = "127.0.0.1";
     const engine::CommandLine line{
         .Program = "ostra_server",
-        .Version = Tavrin::Ostra::Client::ApplicationVersion,
+        .Version = Tavrin::Ostra::ReleaseVersion,
         .Usage =
             "usage: ostra_server [--host ADDRESS]\n"
             "Serves the game's players until it is interrupted, and logs to the standard error.\n"

@@ -1,7 +1,7 @@
 // Lets the server name the records and content documents it shares with the client without qualification.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 
 namespace Tavrin::Ostra::LocalServer {
 

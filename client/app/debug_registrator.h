@@ -1,7 +1,7 @@
 // Notices the gesture that asks for the log: four fingers held on the screen for six seconds.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/reactive/subject.h"
 
 namespace Tavrin::Ostra::Client {

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/reactive/subscription.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,7 +1,7 @@
 // The base of every view of the battle's HUD, which shows and hides them only through Toggle.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,7 +1,7 @@
 // Which keys work which controls of the HUD when the game is played at a desk.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/ui/element.h"
 
 namespace Tavrin::Ostra::Client {

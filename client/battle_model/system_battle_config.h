@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "client/core/content/battle_enums.h"
-#include "client/core/prelude.h"
+#include "common/content/battle_enums.h"
+#include "common/prelude.h"
 #include "engine/math/color.h"
 #include "engine/scene/node.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/weapon_content.h"
 #include "client/core/resources/resource_system.h"
 #include "client/meta_client/model/weapon_model.h"
 #include "client/meta_features/arsenal/weapon_skin_bake_system.h"
 #include "client/meta_features/arsenal/weapon_system.h"
+#include "common/content/weapon_content.h"
 #include "engine/animation/animator.h"
 #include "engine/async/waits.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/scene/node.h"
 
 namespace engine {

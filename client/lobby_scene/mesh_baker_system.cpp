@@ -2,9 +2,9 @@
 
 #include "client/battle_actors/model_utilities/skins_mesh_baker.h"
 #include "client/core/content/content_system.h"
-#include "client/core/content/customization_content.h"
 #include "client/core/resources/resource_system.h"
 #include "client/lobby_scene/lobby_scene.h"
+#include "common/content/customization_content.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "client/core/content/content_enums.h"
+#include "common/content/content_enums.h"
 
 namespace Tavrin::Ostra::Client {
 

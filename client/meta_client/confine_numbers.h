@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/data/json.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,8 +1,8 @@
 #include "client/meta_client/meta_client.h"
 
 #include "client/core/logging/log_system.h"
-#include "client/meta_client/records/account_records.h"
-#include "client/meta_client/records/battle_result_records.h"
+#include "common/meta_records/account_records.h"
+#include "common/meta_records/battle_result_records.h"
 #include "engine/async/waits.h"
 
 namespace Tavrin::Ostra::Client {

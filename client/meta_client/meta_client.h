@@ -9,7 +9,7 @@
 #include <typeinfo>
 
 #include "client/meta_client/confine_numbers.h"
-#include "client/meta_client/records/meta_response_base.h"
+#include "common/meta_records/meta_response_base.h"
 #include "engine/data/json.h"
 #include "engine/net/http_client.h"
 

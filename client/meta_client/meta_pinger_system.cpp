@@ -1,8 +1,8 @@
 #include "client/meta_client/meta_pinger_system.h"
 
 #include "client/meta_client/meta_client.h"
-#include "client/meta_client/records/account_records.h"
-#include "client/meta_client/records/meta_api.h"
+#include "common/meta_records/account_records.h"
+#include "common/meta_records/meta_api.h"
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {

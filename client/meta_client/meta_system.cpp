@@ -4,7 +4,7 @@
 #include "client/meta_client/meta_client.h"
 #include "client/meta_client/meta_pinger_system.h"
 #include "client/meta_client/model/meta_model_updater.h"
-#include "client/meta_client/records/meta_api.h"
+#include "common/meta_records/meta_api.h"
 
 namespace Tavrin::Ostra::Client {
 

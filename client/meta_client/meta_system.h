@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "client/core/state_machine/game_system.h"
-#include "client/meta_client/records/account_records.h"
-#include "client/meta_client/records/arsenal_records.h"
-#include "client/meta_client/records/auth_type.h"
-#include "client/meta_client/records/battle_result_records.h"
-#include "client/meta_client/records/progression_records.h"
-#include "client/meta_client/records/store_records.h"
+#include "common/meta_records/account_records.h"
+#include "common/meta_records/arsenal_records.h"
+#include "common/meta_records/auth_type.h"
+#include "common/meta_records/battle_result_records.h"
+#include "common/meta_records/progression_records.h"
+#include "common/meta_records/store_records.h"
 #include "engine/net/http_client.h"
 
 namespace Tavrin::Ostra::Client {

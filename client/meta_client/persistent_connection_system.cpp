@@ -5,8 +5,8 @@
 #include "client/core/logging/log_system.h"
 #include "client/core/state_machine/runtime_configuration_system.h"
 #include "client/meta_client/meta_system.h"
-#include "client/meta_client/records/meta_api.h"
-#include "client/meta_client/records/push_records.h"
+#include "common/meta_records/meta_api.h"
+#include "common/meta_records/push_records.h"
 #include "engine/data/json.h"
 
 namespace Tavrin::Ostra::Client {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/base/fault.h"
 #include "engine/data/text.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "client/core/logging/log_system.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/meta_records/user_records.h"
 #include "engine/async/task.h"
 
 namespace Tavrin::Ostra::Client {

@@ -158,6 +158,19 @@ std::string Utf8Left(std::string_view text, std::size_t count) {
     return std::string(text.substr(0, text.size() - rest.size()));
 }
 
+bool IsControlOrFormat(char32_t character) {
+    // Of Unicode 15, first and last of each run.
+    static constexpr std::pair<char32_t, char32_t> Runs[] = {
+        {0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},
+        {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
+        {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},
+        {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
+        {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F},
+    };
+    return std::ranges::any_of(
+        Runs, [character](const auto& run) { return character >= run.first && character <= run.second; });
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;
     while (!text.empty()) characters += TakeCharacter(text);

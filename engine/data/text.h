@@ -56,6 +56,10 @@ std::string Utf8Left(std::string_view text, std::size_t count);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 
+// The Unicode control and format characters (categories Cc and Cf), which hold the bidirectional controls: they show
+// nothing of their own, and may change how the text around them is shown.
+bool IsControlOrFormat(char32_t character);
+
 // Both know the Latin and Cyrillic letters.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "client/meta_client/records/battle_result_records.h"
-#include "client/meta_client/records/progression_records.h"
+#include "common/meta_records/battle_result_records.h"
+#include "common/meta_records/progression_records.h"
 #include "engine/data/json_value.h"
 #include "local_server/prelude.h"
 

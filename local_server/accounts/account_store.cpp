@@ -44,6 +44,19 @@ constexpr char Standings[] = R"(
     CREATE INDEX period_by_victories ON period_figures (period, victories DESC, nickname);
 )";
 
+// The columns of the server's own tables, in order. A database without them is another program's, or has lost them,
+// and is never taken for one that holds no accounts.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> Tables = {{
+    {"accounts", "number user_id facebook google document"},
+    {"receipts", "receipt"},
+    {"reports", "number kind body"},
+}};
+// Those that are made again from the accounts whenever they are not as written above.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> DerivedTables = {{
+    {"standings", "number league points"},
+    {"period_figures", "number period nickname score kills victories"},
+}};
+
 // In the order of AuthType.
 constexpr std::array LoginQueries = {"SELECT number FROM accounts WHERE user_id = ?",
                                      "SELECT number FROM accounts WHERE facebook = ?",
@@ -53,9 +66,9 @@ void Check(sqlite3* database, int status, int expected = SQLITE_OK) {
     if (status != expected) throw std::runtime_error(fmt::format("Account database: {}", sqlite3_errmsg(database)));
 }
 
-// Gives the first column of every row.
-std::vector<std::string> Query(sqlite3* database, const char* sql,
-                               std::initializer_list<std::string_view> values = {}) {
+// Gives every column of every row; a null is empty.
+std::vector<std::vector<std::string>> QueryRows(sqlite3* database, const char* sql,
+                                                std::initializer_list<std::string_view> values = {}) {
     sqlite3_stmt* statement = nullptr;
     Check(database, sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
@@ -64,13 +77,48 @@ std::vector<std::string> Query(sqlite3* database, const char* sql,
     for (const std::string_view value : values) {
         Check(database, sqlite3_bind_text64(statement, ++position, value.data(), value.size(), nullptr, SQLITE_UTF8));
     }
-    std::vector<std::string> rows;
+    std::vector<std::vector<std::string>> rows;
     int status = sqlite3_step(statement);
     for (; status == SQLITE_ROW; status = sqlite3_step(statement)) {
-        rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+        std::vector<std::string>& row = rows.emplace_back();
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.emplace_back(text ? text : "");
+        }
     }
     Check(database, status, SQLITE_DONE);
     return rows;
+}
+
+// Gives the first column of every row.
+std::vector<std::string> Query(sqlite3* database, const char* sql,
+                               std::initializer_list<std::string_view> values = {}) {
+    std::vector<std::string> firsts;
+    for (auto& row : QueryRows(database, sql, values)) firsts.push_back(std::move(row.at(0)));
+    return firsts;
+}
+
+// Its column names, separated by blanks; empty when there is no such table.
+std::string ColumnsOf(sqlite3* database, std::string_view table) {
+    std::string columns;
+    for (const std::string& name : Query(database, "SELECT name FROM pragma_table_info(?)", {table}))
+        columns += (columns.empty() ? "" : " ") + name;
+    return columns;
+}
+
+// Empty when the database has the server's tables; otherwise what it lacks.
+std::string SchemaDamage(sqlite3* database) {
+    for (const auto& [table, columns] : Tables) {
+        const std::string found = ColumnsOf(database, table);
+        if (found.empty()) return fmt::format("it has no table {}", table);
+        if (found != columns) return fmt::format("its table {} has the columns {}", table, found);
+    }
+    return {};
+}
+
+bool HasDerivedTables(sqlite3* database) {
+    return std::ranges::all_of(DerivedTables,
+                               [&](const auto& table) { return ColumnsOf(database, table.first) == table.second; });
 }
 
 }  // namespace
@@ -111,6 +159,7 @@ std::string AccountStore::Open(const std::filesystem::path& file) {
         try {
             const auto verdict = Query(opened, "PRAGMA quick_check");
             if (verdict.empty() || verdict.front() != "ok") return verdict.empty() ? "no verdict" : verdict.front();
+            if (std::string damage = SchemaDamage(opened); !damage.empty()) return damage;
         } catch (const std::runtime_error& error) {
             const int code = sqlite3_errcode(opened);
             if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) return error.what();
@@ -118,13 +167,17 @@ std::string AccountStore::Open(const std::filesystem::path& file) {
         }
     }
     Check(opened, sqlite3_exec(opened, Schema, nullptr, nullptr, nullptr));
-    if (Query(opened, "SELECT name FROM sqlite_master WHERE name = 'standings'").empty()) FillStandings();
+    if (!HasDerivedTables(opened)) FillStandings();
     return {};
 }
 
-// For the accounts made before the standings were kept, in one transaction with the tables.
+// For the accounts made before the standings were kept, or whose standings were lost, in one transaction with the
+// tables.
 void AccountStore::FillStandings() {
     Transaction transaction(*this);
+    Check(database.get(),
+          sqlite3_exec(database.get(), "DROP TABLE IF EXISTS standings; DROP TABLE IF EXISTS period_figures;", nullptr,
+                       nullptr, nullptr));
     Check(database.get(), sqlite3_exec(database.get(), Standings, nullptr, nullptr, nullptr));
     for (const std::string& number : Query(database.get(), "SELECT number FROM accounts")) {
         if (Account* account = transaction.TryFindByIndex(std::stoi(number))) transaction.Stand(*account);
@@ -157,16 +210,39 @@ Transaction::~Transaction() {
     if (sqlite3_get_autocommit(database) == 0) sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+DamagedAccount::DamagedAccount(int index, const std::string& reason)
+    : std::runtime_error(fmt::format("the account {} is damaged: {}", index, reason)), Index(index), Reason(reason) {}
+
+namespace {
+
+// A document that reads, but belongs to no account, or to another one, is as damaged as one that does not.
+Account ReadAccount(int index, const std::string& userId, const std::string& document) {
+    Account account;
+    try {
+        account = FromJson<Account>(document);
+    } catch (const JsonError& error) {
+        throw DamagedAccount(index, error.what());
+    }
+    if (account.model.index != index || account.model._id.empty() || account.model._id != userId) {
+        throw DamagedAccount(index, "its document is not the account's");
+    }
+    return account;
+}
+
+}  // namespace
+
 Account* Transaction::FindByIndex(int index) {
     if (!loaded.contains(index)) {
-        auto rows = Query(database, "SELECT document FROM accounts WHERE number = ?", {std::to_string(index)});
+        auto rows =
+            QueryRows(database, "SELECT document, user_id FROM accounts WHERE number = ?", {std::to_string(index)});
         if (rows.empty()) return nullptr;
+        std::string& document = rows.front().at(0);
         const auto known = store.read.find(index);
-        if (known != store.read.end() && known->second.Stored == rows.front()) {
+        if (known != store.read.end() && known->second.Stored == document) {
             loaded[index] = known->second;
         } else {
-            Account account = FromJson<Account>(rows.front());
-            loaded[index] = {std::move(rows.front()), std::move(account)};
+            Account account = ReadAccount(index, rows.front().at(1), document);
+            loaded[index] = {std::move(document), std::move(account)};
             store.Remember(index, loaded[index]);
         }
     }
@@ -181,9 +257,9 @@ Account* Transaction::Newest() {
 Account* Transaction::TryFindByIndex(int index) {
     try {
         return FindByIndex(index);
-    } catch (const JsonError& error) {
+    } catch (const DamagedAccount& damaged) {
         if (unreadable.insert(index).second) {
-            fmt::print(stderr, "Local server: the account {} is damaged and is left out: {}\n", index, error.what());
+            fmt::print(stderr, "Local server: the account {} is damaged and is left out: {}\n", index, damaged.Reason);
         }
         return nullptr;
     }

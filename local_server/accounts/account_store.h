@@ -6,18 +6,29 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "client/meta_client/records/auth_type.h"
+#include "common/meta_records/auth_type.h"
 #include "local_server/accounts/account.h"
 
 struct sqlite3;
 
 namespace Tavrin::Ostra::LocalServer {
 
-// A file that is no sound database is set aside, named in the log, and a new one is begun in its place.
+// An account whose stored document cannot be read, or is not of that account. Names the account.
+class DamagedAccount : public std::runtime_error {
+public:
+    DamagedAccount(int index, const std::string& reason);
+
+    int Index;
+    std::string Reason;
+};
+
+// A file that is no sound database, or not one of this server's, is set aside, named in the log, and a new one is begun
+// in its place.
 class AccountStore {
 public:
     explicit AccountStore(const std::filesystem::path& file);

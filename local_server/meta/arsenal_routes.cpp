@@ -2,7 +2,7 @@
 #include <cmath>
 #include <set>
 
-#include "client/meta_client/records/arsenal_records.h"
+#include "common/meta_records/arsenal_records.h"
 #include "local_server/meta/holdings.h"
 #include "local_server/meta/ledger.h"
 #include "local_server/meta/progress.h"

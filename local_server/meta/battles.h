@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "client/meta_client/records/store_records.h"
+#include "common/meta_records/store_records.h"
 #include "local_server/meta/ledger.h"
 
 namespace Tavrin::Ostra::LocalServer {

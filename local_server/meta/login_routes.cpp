@@ -1,7 +1,7 @@
 // Finding the servers, making and entering accounts, and binding them to a social login.
 #include <fmt/format.h>
 
-#include "client/meta_client/records/account_records.h"
+#include "common/meta_records/account_records.h"
 #include "engine/data/text.h"
 #include "local_server/accounts/secrets.h"
 #include "local_server/meta/holdings.h"

@@ -2,7 +2,7 @@
 // with the secret that they share with this server, and the user id in its payload names the account.
 #include <fmt/format.h>
 
-#include "client/meta_client/records/store_records.h"
+#include "common/meta_records/store_records.h"
 #include "local_server/meta/progress.h"
 #include "local_server/meta/routes.h"
 #include "sdk/local/outside_records.h"

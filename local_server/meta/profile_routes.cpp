@@ -1,6 +1,6 @@
 // What a logged-in client loads, and the small things it keeps on the server: nickname, attributes and timers.
-#include "client/meta_client/records/account_records.h"
-#include "client/meta_client/records/arsenal_records.h"
+#include "common/meta_records/account_records.h"
+#include "common/meta_records/arsenal_records.h"
 #include "engine/data/text.h"
 #include "local_server/meta/ledger.h"
 #include "local_server/meta/progress.h"
@@ -34,14 +34,19 @@ MetaModelResponse GetModel(const UserCall& call) {
     return call.Model;
 }
 
-// Wider than the nickname window's rule, since a social account's own name arrives here too.
+// Wider than the nickname window's rule, since a social account's own name arrives here too; but other players are
+// shown it, so it carries nothing that is not shown as it is written.
 MetaNicknameResponse ChangeNickname(const UserCall& call, const MetaNicknameRequest& request) {
-    constexpr int LongestNickname = 32;
     const std::string nickname(Trim(request.nickname));
-    const auto length = static_cast<int>(Utf8Length(nickname));
-    Require(length > 0 && length <= LongestNickname, "The nickname is empty or too long", Status::BadRequest);
-    const auto isMarkup = [](unsigned char byte) { return byte < ' ' || byte == '<' || byte == '>'; };
-    Require(std::ranges::none_of(nickname, isMarkup), "The nickname has a forbidden character", Status::BadRequest);
+    const std::size_t length = Utf8Length(nickname);
+    Require(length > 0 && length <= MetaNicknameRequest::MaxLength, "The nickname is empty or too long",
+            Status::BadRequest);
+    const std::u32string characters = DecodeUtf8(nickname);
+    const auto isForbidden = [](char32_t character) {
+        return IsControlOrFormat(character) || character == '<' || character == '>';
+    };
+    Require(std::ranges::none_of(characters, isForbidden), "The nickname has a forbidden character",
+            Status::BadRequest);
     for (const std::string& word : call.Content.Get<NicknameWordRestrictionsContentDataCollection>().BannedWords()) {
         Require(ToLower(nickname).find(word) == std::string::npos, "The nickname has a banned word",
                 Status::BadRequest);

@@ -1,5 +1,5 @@
 // Levels, tasks, seasons, marathons, contracts and the gift for coming back.
-#include "client/meta_client/records/store_records.h"
+#include "common/meta_records/store_records.h"
 #include "local_server/meta/ledger.h"
 #include "local_server/meta/progress.h"
 #include "local_server/meta/routes.h"

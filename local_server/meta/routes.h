@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "client/meta_client/records/meta_api.h"
+#include "common/meta_records/meta_api.h"
 #include "engine/data/json.h"
 #include "local_server/meta/call.h"
 

@@ -1,6 +1,6 @@
 // Purchases, chests, offers, and the rewards for payments and adverts that the outside services have reported.
-#include "client/meta_client/records/arsenal_records.h"
-#include "client/meta_client/records/store_records.h"
+#include "common/meta_records/arsenal_records.h"
+#include "common/meta_records/store_records.h"
 #include "local_server/meta/battles.h"
 #include "local_server/meta/holdings.h"
 #include "local_server/meta/ledger.h"

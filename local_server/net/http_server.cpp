@@ -17,7 +17,7 @@
 #include <optional>
 #include <thread>
 
-#include "client/meta_client/records/meta_api.h"
+#include "common/meta_records/meta_api.h"
 
 namespace Tavrin::Ostra::LocalServer {
 

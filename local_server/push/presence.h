@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "client/meta_client/records/push_records.h"
+#include "common/meta_records/push_records.h"
 #include "engine/data/json.h"
 #include "engine/net/socket_io_packet.h"
 #include "local_server/meta/call.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "client/meta_client/records/push_records.h"
+#include "common/meta_records/push_records.h"
 #include "local_server/prelude.h"
 
 namespace Tavrin::Ostra::LocalServer {

@@ -2,7 +2,7 @@
 // once that is whole, the team scores every second until the hold is broken or contested.
 #pragma once
 
-#include "client/battle_net/protocol/game_hub_events.h"
+#include "common/hub_protocol/game_hub_events.h"
 #include "local_server/prelude.h"
 
 namespace Tavrin::Ostra::LocalServer {

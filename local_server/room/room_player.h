@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "client/battle_net/protocol/game_hub_events.h"
-#include "client/battle_wire/battle_rules.h"
+#include "common/battle_wire/battle_rules.h"
+#include "common/hub_protocol/game_hub_events.h"
 #include "engine/net/udp_host.h"
 #include "local_server/meta/battle_desk.h"
 #include "local_server/room/room_rules.h"

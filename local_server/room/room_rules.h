@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/core/content/content_enums.h"
+#include "common/content/content_enums.h"
 #include "engine/net/peer_server.h"
 #include "local_server/prelude.h"
 

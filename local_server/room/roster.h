@@ -3,7 +3,7 @@
 
 #include <list>
 
-#include "client/battle_net/protocol/hub_protocol.h"
+#include "common/hub_protocol/hub_protocol.h"
 #include "engine/net/peer_server.h"
 #include "local_server/meta/call.h"
 #include "local_server/room/room_player.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/battle_flow/matchmaking/matchmaker_system.h"
-#include "client/meta_client/records/push_api.h"
+#include "common/meta_records/push_api.h"
 #include "tests/fuzz/server_script.h"
 #include "tests/fuzz/target.h"
 

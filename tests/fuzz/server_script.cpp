@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "client/meta_client/records/meta_api.h"
+#include "common/meta_records/meta_api.h"
 #include "engine/data/text.h"
 #include "local_server/accounts/secrets.h"
 #include "local_server/meta/ledger.h"
@@ -59,7 +59,7 @@ constexpr std::string_view SoundLines = R"(0 /api/get_model
 0 /api/equip_weapon {'weaponContentId':'weapon_mastiff'}
 0 /api/get_self_user_battle_model
 0 /api/single_battle_purchase {'storeItemId':'store_battle_grenade'}
-0+300 /api/set_single_battle_result {'battleResults':[{'medkits':9,'grenades':8,'kills':10,'deaths':4,'assists':1,'place':1,'isVictory':true,'hasBattleFinished':true,'battleMode':'mode_team','battleLocation':'location_desert','events':[{'type':'BattleEvent_Kill','count':90}]}]}
+0+300 /api/set_single_battle_result {'battleResults':[{'medkits':9,'grenades':8,'kills':10,'deaths':4,'assists':1,'place':1,'isVictory':true,'hasBattleFinished':true,'battleMode':'mode_team','battleLocation':'location_desert','events':[{'type':'BattleEvent_Kill','count':10}]}]}
 0 /api/check_level_up
 0 /api/get_battle_result
 0 /api/after_battle_sync

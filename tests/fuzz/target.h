@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 
 namespace Tavrin::Ostra::Fuzz {
 

@@ -3,7 +3,6 @@
 #include <tuple>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/persistence/persistence_system.h"
 #include "client/core/state_machine/recovery_system.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -13,6 +12,7 @@
 #include "client/ui_shared/front_door/loading_screen.h"
 #include "client/ui_social/progress/ui_tasks_view.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
+#include "common/content/settings_content.h"
 #include "engine/device/device.h"
 #include "engine/reactive/loop.h"
 #include "engine/scene/node.h"

@@ -5,7 +5,7 @@
 #include "client/core/state_machine/recovery_system.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
-#include "client/meta_client/records/meta_api.h"
+#include "common/meta_records/meta_api.h"
 #include "engine/data/json.h"
 #include "engine/device/device.h"
 #include "engine/device/key_value_store.h"

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/store_content.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/battle_payloads.h"
 #include "client/meta_client/model/meta_model.h"
@@ -12,6 +11,7 @@
 #include "client/ui_shared/front_door/loading_screen.h"
 #include "client/ui_social/progress/ui_contract_window.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
+#include "common/content/store_content.h"
 #include "local_server/accounts/account.h"
 #include "sdk/local/local_backend.h"
 #include "tests/support/game_test.h"

@@ -141,10 +141,30 @@ TEST_F(Accounts, ABindConflictIsSettledOnlyBetweenItsTwoAccounts) {
     EXPECT_EQ(Refused("auth", "{" + login + "}"), 404);
 }
 
-TEST_F(Accounts, NicknamesMayBeSocialNamesButNotMarkupOrBannedWords) {
+// Other players are shown a nickname as it is written, so it holds nothing that changes how it or its neighbours read.
+TEST_F(Accounts, NicknamesMayBeSocialNamesButNotMarkupFormatCharactersOrBannedWords) {
     EXPECT_EQ(Ok("change_nickname", "{'nickname':'Анна Каренина...'}")["nickname"], "Анна Каренина...");
-    for (const char* nickname : {" ", "ThirtyThreeLettersAreOneTooMany__", "<b>Big", "TheAdMiN"})
-        EXPECT_EQ(Refused("change_nickname", Text("{'nickname':$0}", nickname)), 400) << nickname;
+    EXPECT_EQ(Ok("change_nickname", "{'nickname':'SixteenLettersOK'}")["nickname"], "SixteenLettersOK");
+    EXPECT_EQ(Ok("change_nickname", "{'nickname':'Ёжик в тумане 😀'}")["nickname"], "Ёжик в тумане 😀");
+    // As JSON writes them.
+    const char* refused[] = {
+        " ",
+        "SeventeenLetters!",
+        "<b>Big",
+        "TheAdMiN",
+        R"(\u202eevil\u202c)",  // A right-to-left override and its end.
+        R"(a\u2066b\u2069)",    // An isolate.
+        R"(zero\u200bwidth)",   // Format characters.
+        R"(soft\u00adhyphen)",  //
+        R"(tag\udb40\udc41)",   // Outside the basic plane.
+        R"(tab\tbed)",          // Controls, of both ranges.
+        R"(del\u007f)",         //
+        R"(c1\u0085)",          //
+    };
+    for (const char* nickname : refused) {
+        EXPECT_EQ(Refused("change_nickname", std::string("{'nickname':'") + nickname + "'}"), 400) << nickname;
+    }
+    EXPECT_EQ(Ok("get_model")["nickname"], "Ёжик в тумане 😀");
 }
 
 TEST_F(Accounts, ATimerRunsItsDelayAndAfterTheDaysLastUseUntilMidnight) {

@@ -82,11 +82,14 @@ protected:
     // Writes straight into the stopped server's database.
     void Damage(const std::string& sql) {
         server.Stop();
+        Execute(sql);
+        server.Start();
+    }
+    void Execute(const std::string& sql) const {
         sqlite3* database = nullptr;
         ASSERT_EQ(sqlite3_open(server.Database().c_str(), &database), SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
         sqlite3_close(database);
-        server.Start();
     }
 
     static std::filesystem::path Aside(const std::filesystem::path& file) { return file.string() + ".unreadable"; }
@@ -226,6 +229,54 @@ TEST_F(Defences, ABattleIsReportedOnceAndGivesNoMoreThanItsLengthCould) {
     Ok("set_single_battle_result", report(100, true));
 }
 
+// Every event of a battle comes with a kill or an assist, as the referees' rules give them, so its kills bound them.
+TEST_F(Defences, OneReportEarnsNoMoreThanTheKillsOfItsLengthCould) {
+    const auto report = [](int kills, const std::string& events) {
+        return Text(
+            "{'battleResults':[{'kills':$0,'isVictory':true,'hasBattleFinished':true,'battleMode':'mode_team',"
+            "'battleLocation':'location_desert','events':[" +
+                events + "]}]}",
+            kills);
+    };
+    const auto copies = [](int times, const char* event) {
+        std::string events;
+        for (int copy = 0; copy < times; ++copy) events += std::string(copy ? "," : "") + event;
+        return events;
+    };
+    const int silver = Balance("Silver");
+    const std::string pentakill = "{'type':'BattleEvent_Pentakill','count':16}";
+    const std::string cases[] = {
+        report(16, copies(360, pentakill.c_str())),
+        report(16, copies(2, pentakill.c_str())),
+        report(1, "{'type':'BattleEvent_Legendary','count':16}"),
+        report(0, "{'type':'BattleEvent_Assist_Major','count':16},{'type':'BattleEvent_Kill','count':1}"),
+        report(16, copies(10, "{'type':'BattleEvent_Kill','count':16}")),
+    };
+    for (const std::string& lie : cases) {
+        me = Register();
+        Ok("get_self_user_battle_model");
+        server.Clock.Advance(31s);
+        ASSERT_LT(lie.size(), 16'000U);
+        EXPECT_EQ(Refused("set_single_battle_result", lie), 400) << lie.substr(0, 300);
+        EXPECT_EQ(Balance("Silver"), silver);
+        EXPECT_EQ(Ok("check_level_up")["isLevelUp"], false);
+    }
+
+    // As the device's referee reports a good battle: assists by their events alone, and every bonus of each kill.
+    Ok("get_self_user_battle_model");
+    server.Clock.Advance(31s);
+    Ok("set_single_battle_result",
+       report(4,
+              "{'type':'BattleEvent_Kill','count':4},{'type':'BattleEvent_Headshot','count':4},"
+              "{'type':'BattleEvent_DoubleKill','count':1},{'type':'BattleEvent_TripleKill','count':1},"
+              "{'type':'BattleEvent_Quadrakill','count':1},{'type':'BattleEvent_KillingSpree','count':1},"
+              "{'type':'BattleEvent_ARKill','count':4},{'type':'BattleEvent_FirstBlood','count':1},"
+              "{'type':'BattleEvent_Assist_Minor','count':2},{'type':'BattleEvent_Assist_Major','count':1}"));
+    const Json result = Ok("get_battle_result")["body"];
+    EXPECT_GT(Balance("Silver"), silver);
+    EXPECT_LT(result["experience"].AsInt(), 1000);
+}
+
 TEST_F(Defences, AccountsAreMadeFromOneAddressAFewAtATime) {
     int made = 1;
     while (made < 200 && Post("/api/register", "{}").Status == 200) ++made;
@@ -257,17 +308,29 @@ TEST_F(Defences, ADamagedAccountFailsAloneAndRatingsLeaveItOut) {
         server.Edit([&](Account& account) { account.model.league.points = points; }, others.back().Index);
     }
     server.Edit([](Account& account) { account.model.league.points = 99; }, damaged.Index);
-    Damage(fmt::format(R"(UPDATE accounts SET document = '{{"model":{{"level":"x"}}}}' WHERE number = {})",
-                       damaged.Index));
+    // A document that does not read, and one that reads as nobody's.
+    const Player blank = Register();
+    server.Edit([](Account& account) { account.model.league.points = 98; }, blank.Index);
+    Damage(fmt::format(R"(UPDATE accounts SET document = '{{"model":{{"level":"x"}}}}' WHERE number = {};
+                          UPDATE accounts SET document = '{{}}' WHERE number = {})",
+                       damaged.Index, blank.Index));
 
     testing::internal::CaptureStderr();
     const Json rating = Ok("get_league_rating", "{'limit':3}")["rating"];
-    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("is damaged and is left out"));
+    const std::string log = testing::internal::GetCapturedStderr();
+    for (const Player& each : {damaged, blank})
+        EXPECT_THAT(log, testing::HasSubstr(fmt::format("the account {} is damaged and is left out", each.Index)));
     ASSERT_EQ(rating.Items().size(), 3U);
     EXPECT_EQ(rating[0]["userIndex"], others[2].Index);
     EXPECT_EQ(rating[2]["userIndex"], others[0].Index);
     EXPECT_EQ(Ok("get_active_ratings")["ratings"].Items().size(), 3U);
-    EXPECT_EQ(Post("/api/get_model", "{}", damaged.Token).Status, 500);
+    for (const Player& each : {damaged, blank}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Post("/api/get_model", "{}", each.Token).Status, 500);
+        EXPECT_EQ(Post("/api/auth", Text("{'authType':'Game','authToken':$0}", each.UserId)).Status, 500);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::HasSubstr(fmt::format("the account {} is damaged", each.Index)));
+    }
 }
 
 TEST_F(Defences, ADamagedDatabaseIsSetAsideAndNamedAndNeverTakenForAnEmptyOne) {
@@ -285,6 +348,9 @@ TEST_F(Defences, ADamagedDatabaseIsSetAsideAndNamedAndNeverTakenForAnEmptyOne) {
              bytes << std::string(512, '\x7f');
          }},
         {"no database", [&] { std::ofstream(file, std::ios::trunc) << std::string(8192, 'x'); }},
+        {"a dropped table", [&] { Execute("DROP TABLE accounts"); }},
+        {"another program's table", [&] { Execute("DROP TABLE accounts; CREATE TABLE accounts (name TEXT)"); }},
+        {"no tables", [&] { Execute("DROP TABLE accounts; DROP TABLE receipts; DROP TABLE reports"); }},
     };
     for (const auto& [name, damage] : cases) {
         Register();
@@ -304,6 +370,14 @@ TEST_F(Defences, ADamagedDatabaseIsSetAsideAndNamedAndNeverTakenForAnEmptyOne) {
     server.Stop();
     server.Start();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("set aside")));
+
+    // The standings are made again from the accounts.
+    server.Edit([](Account& account) { account.model.league.points = 40; }, me.Index);
+    std::filesystem::remove_all(Aside(file));
+    Damage("DROP TABLE period_figures; DELETE FROM standings");
+    EXPECT_FALSE(std::filesystem::exists(Aside(file)));
+    EXPECT_EQ(Ok("get_league_rating", "{'limit':3}")["rating"][0]["userIndex"], me.Index);
+    EXPECT_EQ(Ok("get_active_ratings")["ratings"].Items().size(), 3U);
 }
 
 }  // namespace

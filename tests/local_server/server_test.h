@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/data/json.h"
 #include "engine/data/text.h"
 #include "engine/net/http_client.h"

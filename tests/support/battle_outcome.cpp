@@ -1,11 +1,11 @@
 #include "tests/support/battle_outcome.h"
 
-#include "client/core/content/battle_content.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/battle_payloads.h"
 #include "client/meta_client/meta_system.h"
 #include "client/ui_lobby/battle_entry/battle_variants.h"
 #include "client/ui_shared/front_door/loading_screen.h"
+#include "common/content/battle_content.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -1,8 +1,8 @@
 // The game's own content, for any test.
 #pragma once
 
-#include "client/core/content/content_lists.h"
 #include "client/core/content/content_system.h"
+#include "common/content/content_lists.h"
 #include "local_server/catalog.h"
 
 namespace Tavrin::Ostra::Client {

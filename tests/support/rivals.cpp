@@ -2,11 +2,11 @@
 
 #include "tests/support/battle_outcome.h"
 
-#include "client/core/content/battle_content.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/progression/user_progress_system.h"
 #include "client/ui_lobby/battle_entry/battle_variants.h"
+#include "common/content/battle_content.h"
 
 namespace Tavrin::Ostra::Client {
 

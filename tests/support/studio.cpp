@@ -5,7 +5,7 @@
 #include "client/battle_actors/presentation/third_person_view.h"
 #include "client/battle_actors/weapons/weapon_view.h"
 #include "client/battle_model/model/player_other_model.h"
-#include "client/core/content/weapon_content.h"
+#include "common/content/weapon_content.h"
 #include "engine/physics/layers.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/stage.h"

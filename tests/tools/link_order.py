@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Fails when a client folder's library needs a symbol that only a folder above it defines.
+"""Fails when a client folder's library, or one of the shared floor's, needs a symbol that only a folder above it defines.
 
-Usage: link_order.py NM ARCHIVE...  (one archive a client folder, named lib<folder>.a)
+Usage: link_order.py NM ARCHIVE...  (one archive a folder, named lib<folder>.a, or libcommon_<folder>.a for the floor)
 
 The order is the one that include_order.py reads from ARCHITECTURE.md. An include that points up is caught before this;
 this catches what an include cannot show: a function declared below and defined above, or a class whose virtual
@@ -11,7 +11,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from include_order import read_order  # noqa: E402
+from include_order import path_of, read_order  # noqa: E402
 
 DEFINED = set("TDBRVWu")
 
@@ -39,6 +39,8 @@ def main():
     folders = {}
     for archive in archives:
         folder = pathlib.Path(archive).name.removeprefix("lib").removesuffix(".a")
+        if folder.startswith("common_"):
+            folder = "common/" + folder.removeprefix("common_")
         if folder in order:
             folders[folder] = symbols(nm, archive)
     owners = {}
@@ -52,10 +54,10 @@ def main():
             if not found or name in defined or any(order[owner] < order[folder] for owner in found):
                 continue
             readable = subprocess.run(["c++filt", name], capture_output=True, text=True).stdout.strip() or name
-            above = ", ".join(f"client/{owner}" for owner in sorted(found))
+            above = ", ".join(path_of(owner) for owner in sorted(found))
             member = where.rpartition("[")[2].rstrip("]").removesuffix(".o")
-            member = member[member.find("client/"):] if "client/" in member else member
-            faults.append(f"{member}: client/{folder} needs {readable}, which only {above} defines")
+            member = next((member[member.find(top):] for top in ("client/", "common/") if top in member), member)
+            faults.append(f"{member}: {path_of(folder)} needs {readable}, which only {above} defines")
     for fault in faults:
         print(fault, file=sys.stderr)
     return 1 if faults else 0

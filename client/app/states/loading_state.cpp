@@ -3,7 +3,6 @@
 #include "client/app/states/state_systems.h"
 #include "client/battle_actors/weapons/pool_system.h"
 #include "client/battle_net/connection/game_hub.h"
-#include "client/battle_net/protocol/hub_protocol.h"
 #include "client/core/content/content_system.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
@@ -17,7 +16,6 @@
 #include "client/meta_client/login/auth_system.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
-#include "client/meta_client/records/meta_content_response.h"
 #include "client/meta_client/version_checker.h"
 #include "client/meta_features/adverts/iron_source_system.h"
 #include "client/meta_features/platform/pelmo_system.h"
@@ -27,6 +25,8 @@
 #include "client/ui_shared/front_door/loading_screen.h"
 #include "client/ui_shared/front_door/service_windows.h"
 #include "client/ui_shared/front_door/ui_loading_window.h"
+#include "common/hub_protocol/hub_protocol.h"
+#include "common/meta_records/meta_content_response.h"
 #include "engine/async/waits.h"
 
 namespace Tavrin::Ostra::Client {

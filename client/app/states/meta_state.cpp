@@ -2,10 +2,7 @@
 
 #include "client/app/states/state_systems.h"
 #include "client/battle_net/connection/game_hub.h"
-#include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
-#include "client/core/content/progression_content.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/events/events_system.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
@@ -56,6 +53,9 @@
 #include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/bank/ui_offer_windows.h"
+#include "common/content/battle_content.h"
+#include "common/content/progression_content.h"
+#include "common/content/settings_content.h"
 #include "engine/async/waits.h"
 #include "engine/scene/stage.h"
 

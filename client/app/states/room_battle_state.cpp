@@ -13,7 +13,6 @@
 #include "client/battle_hud/windows/match_statistics.h"
 #include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/battle_model/model/battle_model_updater.h"
-#include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
 #include "client/core/events/events_system.h"
 #include "client/core/logging/log_system.h"
@@ -28,6 +27,7 @@
 #include "client/meta_client/persistent_connection_system.h"
 #include "client/meta_features/store/bank_battle_system.h"
 #include "client/ui_shared/front_door/loading_screen.h"
+#include "common/content/battle_content.h"
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {

@@ -9,11 +9,11 @@
 #include "client/battle_flow/spawning/battle_spawn_controller.h"
 #include "client/battle_model/model/battle_model_team.h"
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/state_machine/recovery_system.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/platform/pelmo_system.h"
+#include "common/content/settings_content.h"
 #include "engine/reactive/loop.h"
 
 namespace Tavrin::Ostra::Client {

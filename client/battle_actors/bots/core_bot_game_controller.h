@@ -1,7 +1,7 @@
 // The bots' line to the battle: it tells them who has fallen and who is back.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/node.h"
 

@@ -1,7 +1,7 @@
 // The battle's pair of cameras: one for the world, and one drawn over it for the first-person arms and weapon.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/scene/component.h"
 

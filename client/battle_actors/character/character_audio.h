@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "client/battle_model/system_battle_config.h"
-#include "client/core/content/content_enums.h"
+#include "common/content/content_enums.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -1,8 +1,8 @@
 // What the HUD and a bot's brain call to steer a character; each call goes on to the component that it concerns.
 #pragma once
 
-#include "client/core/content/content_enums.h"
-#include "client/core/prelude.h"
+#include "common/content/content_enums.h"
+#include "common/prelude.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 

@@ -2,7 +2,7 @@
 
 #include "client/battle_actors/weapons/character_weapons.h"
 #include "client/battle_model/model/player_self_model.h"
-#include "client/core/content/weapon_content.h"
+#include "common/content/weapon_content.h"
 #include "engine/reactive/loop.h"
 
 namespace Tavrin::Ostra::Client {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/scene/component.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,8 +1,8 @@
 #include "client/battle_actors/character/character_movement.h"
 
 #include "client/battle_actors/tags.h"
-#include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
+#include "common/content/battle_content.h"
 #include "engine/physics/character_controller.h"
 #include "engine/reactive/loop.h"
 

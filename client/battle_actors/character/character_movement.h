@@ -1,7 +1,7 @@
 // Moves a character's body by the stick, gravity and jumps, and says how it is moving.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/math/math.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/reactive/subject.h"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "client/core/content/content_enums.h"
-#include "client/core/prelude.h"
+#include "common/content/content_enums.h"
+#include "common/prelude.h"
 #include "engine/scene/component.h"
 
 namespace engine {

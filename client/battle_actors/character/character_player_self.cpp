@@ -10,7 +10,7 @@
 #include "client/battle_actors/presentation/first_person_view.h"
 #include "client/battle_actors/weapons/character_weapons.h"
 #include "client/battle_model/model/player_self_model.h"
-#include "client/core/content/weapon_content.h"
+#include "common/content/weapon_content.h"
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {

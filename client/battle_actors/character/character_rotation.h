@@ -1,7 +1,7 @@
 // Turns look input into a character's view: yaw turns the body, pitch tilts a joint, and both ease to their targets.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/math/math.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/reactive/subject.h"

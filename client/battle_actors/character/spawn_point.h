@@ -1,8 +1,8 @@
 // A place where a character can appear, which knows whether one is standing in it.
 #pragma once
 
-#include "client/core/content/battle_enums.h"
-#include "client/core/prelude.h"
+#include "common/content/battle_enums.h"
+#include "common/prelude.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 // A grenade in the air, anyone's: how it flies, looks and bursts.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/node.h"
 

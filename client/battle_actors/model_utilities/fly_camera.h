@@ -1,7 +1,7 @@
 // A developer's camera, flown with W, A, S, D and the mouse. The back-quote key frees the pointer and takes it again.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/scene/node.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,7 +1,7 @@
 // Small components that do one thing to the model they are put on.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 // Turns a displayed model as the player drags it.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/node.h"
 

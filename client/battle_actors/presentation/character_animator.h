@@ -1,7 +1,7 @@
 // Relays the events of a view's animation clips to the game.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/component.h"
 

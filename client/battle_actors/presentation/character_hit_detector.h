@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/object_pool.h"
 #include "engine/ui/view.h"

@@ -1,7 +1,7 @@
 // Moves its node to look at a body from behind and above, staying in front of walls. The kill camera follows it.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/physics/layers.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,7 +1,7 @@
 // Colours the outline of a soldier's body by the side that it is on.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/scene/node.h"
 
 namespace engine {

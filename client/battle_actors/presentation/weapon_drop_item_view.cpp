@@ -1,10 +1,10 @@
 #include "client/battle_actors/presentation/weapon_drop_item_view.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/weapon_content.h"
 #include "client/core/resources/resource_system.h"
 #include "client/meta_features/arsenal/parameter_system.h"
 #include "client/meta_features/arsenal/weapon_skin_bake_system.h"
+#include "common/content/weapon_content.h"
 #include "engine/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/layers.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "client/battle_wire/battle_records.h"
+#include "common/battle_wire/battle_records.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/component.h"
 

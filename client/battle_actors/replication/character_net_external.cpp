@@ -7,12 +7,12 @@
 #include "client/battle_actors/weapons/pool_system.h"
 #include "client/battle_actors/weapons/weapon_view.h"
 #include "client/battle_model/gateway/battle_proxy_system_online_model.h"
-#include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
-#include "client/core/content/weapon_content.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/resources/resource_system.h"
 #include "client/meta_features/arsenal/weapon_skin_bake_system.h"
+#include "common/content/battle_content.h"
+#include "common/content/weapon_content.h"
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {

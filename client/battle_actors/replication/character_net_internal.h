@@ -1,7 +1,7 @@
 // Tells the room what the local character does, for the other players to see. It speaks only of changes.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 

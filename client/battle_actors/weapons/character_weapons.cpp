@@ -6,10 +6,10 @@
 #include "client/battle_actors/weapons/weapon_composite.h"
 #include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/battle_model/model/battle_model.h"
-#include "client/core/content/weapon_content.h"
 #include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/resources/resource_system.h"
 #include "client/meta_features/arsenal/weapon_skin_bake_system.h"
+#include "common/content/weapon_content.h"
 #include "engine/physics/layers.h"
 #include "engine/reactive/timers.h"
 

@@ -2,9 +2,9 @@
 
 #include "client/battle_actors/consumables/grenade_pool.h"
 #include "client/battle_actors/weapons/effect_pools.h"
-#include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
 #include "client/core/resources/resource_system.h"
+#include "common/content/battle_content.h"
 #include "engine/scene/node.h"
 
 namespace Tavrin::Ostra::Client {

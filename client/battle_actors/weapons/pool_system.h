@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "client/core/content/battle_enums.h"
 #include "client/core/state_machine/game_system.h"
+#include "common/content/battle_enums.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/reactive/subject.h"
 #include "engine/scene/node.h"

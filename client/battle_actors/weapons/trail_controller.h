@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/effects/particle_system.h"
 #include "engine/effects/trail_renderer.h"
 #include "engine/reactive/observable_value.h"

@@ -3,7 +3,7 @@
 #include "client/battle_actors/weapons/weapon_kinds.h"
 #include "client/battle_actors/weapons/weapon_reload.h"
 #include "client/battle_actors/weapons/weapon_view.h"
-#include "client/core/content/weapon_content.h"
+#include "common/content/weapon_content.h"
 
 namespace Tavrin::Ostra::Client {
 

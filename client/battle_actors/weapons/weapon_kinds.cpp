@@ -5,7 +5,7 @@
 #include "client/battle_actors/weapons/character_weapons.h"
 #include "client/battle_actors/weapons/weapon_view.h"
 #include "client/battle_model/system_battle_config.h"
-#include "client/core/content/weapon_content.h"
+#include "common/content/weapon_content.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/reactive/timers.h"

@@ -6,7 +6,7 @@
 #include "client/battle_actors/weapons/pool_system.h"
 #include "client/battle_actors/weapons/weapon_reload.h"
 #include "client/battle_actors/weapons/weapon_view.h"
-#include "client/core/content/weapon_content.h"
+#include "common/content/weapon_content.h"
 #include "engine/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/reactive/timers.h"

@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "client/core/content/content_enums.h"
-#include "client/core/prelude.h"
+#include "common/content/content_enums.h"
+#include "common/prelude.h"
 #include "engine/scene/node.h"
 
 namespace engine {

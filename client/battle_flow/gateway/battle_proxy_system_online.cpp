@@ -12,13 +12,13 @@
 #include "client/battle_flow/match/battle_match_controller.h"
 #include "client/battle_flow/scene/battle_camera_controller.h"
 #include "client/battle_model/model/battle_model.h"
-#include "client/battle_net/protocol/game_hub_events.h"
 #include "client/core/events/events_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/ui_shared/front_door/loading_screen.h"
 #include "client/ui_shared/front_door/service_windows.h"
+#include "common/hub_protocol/game_hub_events.h"
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {

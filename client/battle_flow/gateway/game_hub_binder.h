@@ -2,7 +2,7 @@
 // lost or repaired connection means for the battle.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/reactive/observable_value.h"
 
 namespace engine {

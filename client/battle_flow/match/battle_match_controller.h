@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "client/core/content/content_enums.h"
-#include "client/core/prelude.h"
+#include "common/content/content_enums.h"
+#include "common/prelude.h"
 #include "engine/base/handle.h"
 #include "engine/reactive/subscription.h"
 

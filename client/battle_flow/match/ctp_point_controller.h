@@ -1,8 +1,8 @@
 // The capture point: tells the referee when the local player stands in it, and wears the colour of its holder.
 #pragma once
 
-#include "client/core/content/battle_enums.h"
-#include "client/core/prelude.h"
+#include "common/content/battle_enums.h"
+#include "common/prelude.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/scene/node.h"
 

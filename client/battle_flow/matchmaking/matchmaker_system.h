@@ -2,7 +2,7 @@
 #pragma once
 
 #include "client/core/state_machine/game_system.h"
-#include "client/meta_client/records/push_records.h"
+#include "common/meta_records/push_records.h"
 #include "engine/data/json_value.h"
 #include "engine/reactive/subject.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/battle_model/gateway/battle_proxy_system.h"
-#include "client/battle_wire/battle_rules.h"
+#include "common/battle_wire/battle_rules.h"
 #include "engine/math/random.h"
 #include "engine/reactive/timers.h"
 

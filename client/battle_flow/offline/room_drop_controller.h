@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "client/battle_wire/battle_records.h"
+#include "common/battle_wire/battle_records.h"
 #include "engine/reactive/subscription.h"
 
 namespace Tavrin::Ostra::Client {

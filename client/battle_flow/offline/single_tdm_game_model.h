@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "client/battle_wire/battle_records.h"
+#include "common/battle_wire/battle_records.h"
 #include "engine/reactive/observable_value.h"
 
 namespace Tavrin::Ostra::Client {

@@ -7,12 +7,12 @@
 #include "client/battle_flow/offline/single_tdm_game_model.h"
 #include "client/battle_flow/offline/single_tdm_game_player_controller.h"
 #include "client/battle_model/model/battle_model_team.h"
-#include "client/battle_wire/battle_rules.h"
-#include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
-#include "client/core/content/store_content.h"
 #include "client/core/resources/nickname_generator.h"
+#include "common/battle_wire/battle_rules.h"
+#include "common/content/battle_content.h"
+#include "common/content/settings_content.h"
+#include "common/content/store_content.h"
 #include "engine/async/waits.h"
 
 namespace Tavrin::Ostra::Client {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "client/battle_wire/battle_records.h"
-#include "client/meta_client/records/battle_result_records.h"
+#include "common/battle_wire/battle_records.h"
+#include "common/meta_records/battle_result_records.h"
 #include "engine/async/task.h"
 
 namespace Tavrin::Ostra::Client {

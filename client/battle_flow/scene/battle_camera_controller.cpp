@@ -9,9 +9,9 @@
 #include "client/battle_flow/scene/battle_scene_holder.h"
 #include "client/battle_model/model/battle_model.h"
 #include "client/battle_model/model/events_data.h"
-#include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
 #include "client/core/events/events_system.h"
+#include "common/content/battle_content.h"
 #include "engine/animation/follow_constraint.h"
 #include "engine/reactive/timers.h"
 

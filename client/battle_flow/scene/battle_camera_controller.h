@@ -2,7 +2,7 @@
 // then its killer.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "client/battle_actors/bots/core_bot_path.h"
-#include "client/core/content/content_enums.h"
+#include "common/content/content_enums.h"
 #include "engine/scene/node.h"
 
 namespace engine {

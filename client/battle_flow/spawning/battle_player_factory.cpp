@@ -11,8 +11,8 @@
 #include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/battle_model/model/battle_model.h"
 #include "client/core/content/content_system.h"
-#include "client/core/content/customization_content.h"
 #include "client/core/resources/resource_system.h"
+#include "common/content/customization_content.h"
 #include "engine/physics/layers.h"
 #include "engine/render/material.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/reactive/subject.h"
 

@@ -8,8 +8,8 @@
 #include "client/battle_actors/weapons/character_weapons.h"
 #include "client/battle_hud/controls/consumable_guard.h"
 #include "client/battle_model/model/player_self_model.h"
-#include "client/core/content/weapon_content.h"
 #include "client/core/resources/resource_system.h"
+#include "common/content/weapon_content.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {

@@ -5,9 +5,9 @@
 #include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/battle_model/model/player_self_model.h"
 #include "client/core/content/content_system.h"
-#include "client/core/content/weapon_content.h"
 #include "client/core/resources/resource_system.h"
 #include "client/meta_features/arsenal/parameter_system.h"
+#include "common/content/weapon_content.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {

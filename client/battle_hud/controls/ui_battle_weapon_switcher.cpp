@@ -1,8 +1,8 @@
 #include "client/battle_hud/controls/ui_battle_weapon_switcher.h"
 
 #include "client/battle_model/model/player_self_model.h"
-#include "client/core/content/weapon_content.h"
 #include "client/core/resources/resource_system.h"
+#include "common/content/weapon_content.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -8,7 +8,7 @@
 #include "client/battle_actors/weapons/weapon_range.h"
 #include "client/battle_hud/controls/consumable_guard.h"
 #include "client/battle_model/model/player_self_model.h"
-#include "client/core/content/weapon_content.h"
+#include "common/content/weapon_content.h"
 #include "engine/ui/interface.h"
 
 namespace Tavrin::Ostra::Client {

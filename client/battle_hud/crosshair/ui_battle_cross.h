@@ -1,7 +1,7 @@
 // One shape of crosshair. It widens with the weapon's spread, a shot and a run, and turns while a target is near.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/ui/view.h"
 

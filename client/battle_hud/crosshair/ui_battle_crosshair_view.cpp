@@ -6,8 +6,8 @@
 #include "client/battle_actors/weapons/weapon_kinds.h"
 #include "client/battle_model/model/events_data.h"
 #include "client/battle_model/model/player_self_model.h"
-#include "client/core/content/weapon_content.h"
 #include "client/core/events/events_system.h"
+#include "common/content/weapon_content.h"
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {

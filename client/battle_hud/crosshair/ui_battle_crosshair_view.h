@@ -4,7 +4,7 @@
 #include "client/battle_hud/battle_hud_view_base.h"
 #include "client/battle_hud/crosshair/ui_battle_cross.h"
 #include "client/battle_hud/crosshair/weapon_gauges.h"
-#include "client/core/content/content_enums.h"
+#include "common/content/content_enums.h"
 
 namespace Tavrin::Ostra::Client {
 

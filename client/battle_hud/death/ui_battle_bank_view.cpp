@@ -2,13 +2,13 @@
 
 #include "client/battle_hud/death/ui_respawn_indicator_view.h"
 #include "client/battle_model/model/battle_model.h"
-#include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
-#include "client/core/content/store_content.h"
 #include "client/core/resources/resource_system.h"
 #include "client/core/state_machine/game_system.h"
 #include "client/meta_client/meta_package.h"
 #include "client/meta_features/store/bank_battle_system.h"
+#include "common/content/battle_content.h"
+#include "common/content/store_content.h"
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {

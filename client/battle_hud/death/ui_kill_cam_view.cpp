@@ -4,9 +4,9 @@
 #include "client/battle_model/model/battle_model.h"
 #include "client/battle_model/model/events_data.h"
 #include "client/core/content/content_system.h"
-#include "client/core/content/weapon_content.h"
 #include "client/core/events/events_system.h"
 #include "client/core/resources/resource_system.h"
+#include "common/content/weapon_content.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {

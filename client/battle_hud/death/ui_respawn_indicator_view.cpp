@@ -2,8 +2,8 @@
 
 #include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/battle_model/model/battle_model.h"
-#include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
+#include "common/content/battle_content.h"
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {

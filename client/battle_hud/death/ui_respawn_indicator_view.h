@@ -1,7 +1,7 @@
 // Counts the seconds of a death down, and then asks for the respawn.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/base/handle.h"
 #include "engine/math/math.h"
 #include "engine/reactive/observable_value.h"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/ui/element.h"
 
 namespace engine {

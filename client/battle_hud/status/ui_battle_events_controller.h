@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "client/battle_hud/battle_hud_view_base.h"
-#include "client/core/content/battle_enums.h"
+#include "common/content/battle_enums.h"
 
 namespace Tavrin::Ostra::Client {
 

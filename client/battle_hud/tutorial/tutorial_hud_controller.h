@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/ui/view.h"
 
 namespace engine {

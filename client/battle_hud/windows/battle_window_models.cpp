@@ -2,7 +2,6 @@
 
 #include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/battle_model/model/battle_model.h"
-#include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -10,6 +9,7 @@
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_shared/settings/ui_settings_window_model.h"
+#include "common/content/battle_content.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -1,8 +1,8 @@
 #include "client/battle_hud/windows/battle_windows.h"
 
 #include "client/battle_model/gateway/battle_proxy_system_model.h"
-#include "client/core/content/battle_content.h"
 #include "client/core/resources/resource_system.h"
+#include "common/content/battle_content.h"
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {

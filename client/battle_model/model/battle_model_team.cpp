@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
+#include "common/content/battle_content.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "client/core/content/content_enums.h"
-#include "client/core/prelude.h"
+#include "common/content/content_enums.h"
+#include "common/prelude.h"
 #include "engine/math/math.h"
 
 namespace Tavrin::Ostra::Client::EventsData {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "client/core/content/content_enums.h"
-#include "client/core/prelude.h"
+#include "common/content/content_enums.h"
+#include "common/prelude.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/reactive/subject.h"
 

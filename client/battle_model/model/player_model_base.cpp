@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "client/core/content/weapon_content.h"
 #include "client/core/logging/log_system.h"
+#include "common/content/weapon_content.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -1,7 +1,7 @@
 // The composition root of a character: the one component that starts and stops all the others on its body.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/math/math.h"
 #include "engine/scene/component.h"
 

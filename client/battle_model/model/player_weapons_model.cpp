@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/weapon_content.h"
+#include "common/content/weapon_content.h"
 
 namespace Tavrin::Ostra::Client {
 

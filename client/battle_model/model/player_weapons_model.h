@@ -5,7 +5,7 @@
 #include <string>
 
 #include "client/battle_model/model/player_dynamic_weapon_model.h"
-#include "client/battle_wire/battle_records.h"
+#include "common/battle_wire/battle_records.h"
 #include "engine/reactive/observable_list.h"
 
 namespace Tavrin::Ostra::Client {

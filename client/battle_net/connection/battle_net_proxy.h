@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/battle_wire/battle_records.h"
+#include "common/battle_wire/battle_records.h"
 #include "engine/async/task.h"
 
 namespace Tavrin::Ostra::Client {

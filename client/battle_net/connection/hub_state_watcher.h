@@ -1,7 +1,7 @@
 // The state of the room connection as the game sees it: once a frame, and across changes of the peer.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/net/peer.h"
 
 namespace Tavrin::Ostra::Client {

@@ -7,7 +7,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "client/battle_net/protocol/hub_protocol.h"
+#include "common/hub_protocol/hub_protocol.h"
 #include "engine/async/task.h"
 #include "engine/net/peer.h"
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "client/core/content/content_collections.h"
 #include "client/core/state_machine/game_system.h"
+#include "common/content/content_collections.h"
 
 namespace Tavrin::Ostra::Client {
 

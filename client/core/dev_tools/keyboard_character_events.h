@@ -1,7 +1,7 @@
 // Developer aids for scenes built by hand; the game itself reads touches only.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/reactive/subject.h"
 #include "engine/ui/widgets.h"

@@ -1,9 +1,9 @@
 #include "client/core/localization/localization_system.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/localization_content.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/persistence/user_local_settings_system.h"
+#include "common/content/localization_content.h"
 #include "engine/reactive/loop.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/interface.h"

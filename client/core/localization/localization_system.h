@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "client/core/content/content_enums.h"
 #include "client/core/state_machine/game_system.h"
+#include "common/content/content_enums.h"
 #include "engine/reactive/observable_value.h"
 
 namespace Tavrin::Ostra::Client {

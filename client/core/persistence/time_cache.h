@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <map>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/math/random.h"
 #include "engine/reactive/loop.h"
 

@@ -1,7 +1,7 @@
 // Keeps a battle's sound effects at the player's level.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/scene/component.h"
 
 namespace Tavrin::Ostra::Client {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/audio/audio_source.h"
 
 namespace Tavrin::Ostra::Client {

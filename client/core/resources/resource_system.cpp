@@ -1,8 +1,8 @@
 #include "client/core/resources/resource_system.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/resource_content.h"
 #include "client/core/logging/log_system.h"
+#include "common/content/resource_content.h"
 #include "engine/data/enum_names.h"
 #include "engine/render/gpu/texture.h"
 #include "engine/render/material.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/scene/node.h"
 
 namespace engine {

@@ -3,15 +3,38 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <cctype>
 #include <limits>
 #include <vector>
 
 #include "engine/data/json.h"
 #include "engine/device/key_value_store.h"
+#include "engine/net/url.h"
 #include "engine/reactive/loop.h"
 #include "engine/scene/resources.h"
 
 namespace Tavrin::Ostra::Client {
+
+namespace {
+
+// A name or an address of a machine, and nothing that would change what the address says: no blank, path, user, port,
+// query or fragment. An IPv6 address is written in brackets.
+bool IsHost(std::string_view host) {
+    const auto isNameCharacter = [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '-' || letter == '.' || letter == '_' ||
+               static_cast<unsigned char>(letter) >= 0x80;
+    };
+    const auto isAddressCharacter = [](char letter) {
+        return std::isxdigit(static_cast<unsigned char>(letter)) || letter == ':' || letter == '.';
+    };
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
+        return std::ranges::all_of(host.substr(1, host.size() - 2), isAddressCharacter);
+    }
+    return !host.empty() && std::ranges::all_of(host, isNameCharacter);
+}
+
+}  // namespace
 
 GameConstants& GameConstants::Current() {
     return Loop::Service<GameConstants>();
@@ -46,6 +69,10 @@ GameConstants GameConstants::Load(const std::filesystem::path& file) {
     if (constants.MasterPort < 1 || constants.MasterPort > std::numeric_limits<std::uint16_t>::max()) {
         damaged.emplace_back("MasterPort");
         constants.MasterPort = GameConstants().MasterPort;
+    }
+    if (!IsHost(constants.MasterHost) || !Url::TryParse(constants.MasterAddress())) {
+        damaged.emplace_back("MasterHost");
+        constants.MasterHost = GameConstants().MasterHost;
     }
     if (damaged.empty()) return constants;
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/data/record.h"
 
 namespace Tavrin::Ostra::Client {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "client/core/prelude.h"
 #include "client/core/state_machine/systems.h"
+#include "common/prelude.h"
 #include "engine/base/fault.h"
 #include "engine/reactive/subscription.h"
 

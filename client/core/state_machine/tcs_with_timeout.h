@@ -1,7 +1,7 @@
 // A result that an outside service's callback completes, and that is cancelled if the callback takes too long.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/async/task.h"
 #include "engine/reactive/timers.h"
 

@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/ui_window_model.h"
+#include "common/content/settings_content.h"
 #include "engine/async/waits.h"
 #include "engine/data/text.h"
 #include "engine/render/gpu/screen.h"

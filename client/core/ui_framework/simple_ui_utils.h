@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "client/core/content/content_enums.h"
-#include "client/core/prelude.h"
+#include "common/content/content_enums.h"
+#include "common/prelude.h"
 #include "engine/async/task.h"
 #include "engine/data/ordered_map.h"
 

@@ -1,7 +1,7 @@
 // What the lobby scene offers the windows and the lobby's systems: the player's figure and the cameras.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include "client/core/ui_framework/ui_overlays.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "common/content/settings_content.h"
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {

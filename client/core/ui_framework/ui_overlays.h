@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/resource_content.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_window.h"
+#include "common/content/resource_content.h"
+#include "common/content/settings_content.h"
 #include "engine/data/enum_names.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"

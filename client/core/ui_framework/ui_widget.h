@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/reactive/subscription.h"
 #include "engine/ui/view.h"
 

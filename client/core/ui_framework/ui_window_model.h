@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/async/task.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/reactive/subject.h"

@@ -1,5 +1,5 @@
 #include "client/meta_client/calls/call_steps.h"
-#include "client/meta_client/records/meta_content_response.h"
+#include "common/meta_records/meta_content_response.h"
 
 namespace Tavrin::Ostra::Client {
 

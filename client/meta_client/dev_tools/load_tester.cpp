@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "client/meta_client/meta_client.h"
-#include "client/meta_client/records/account_records.h"
-#include "client/meta_client/records/meta_api.h"
-#include "client/meta_client/records/meta_content_response.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/meta_records/account_records.h"
+#include "common/meta_records/meta_api.h"
+#include "common/meta_records/meta_content_response.h"
+#include "common/meta_records/user_records.h"
 #include "engine/async/waits.h"
+#include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -62,8 +63,10 @@ Task<bool> LoadTester::SendFivePack(const MetaClient* client) {
             co_await client->PostToApi<MetaContentResponse>(server + MetaApiContent, &headers, MetaContentRequest{});
         const auto model =
             co_await client->PostToApi<MetaModelResponse>(server + MetaApiModel, &headers, MetaModelRequest{});
+        // Cut to the length that the server takes, as every nickname that the game sends is.
         const auto naming = co_await client->PostToApi<MetaNicknameResponse>(
-            server + MetaApiNickname, &headers, MetaNicknameRequest{model.nickname + " is awesome"});
+            server + MetaApiNickname, &headers,
+            MetaNicknameRequest{Utf8Left(model.nickname + " is awesome", MetaNicknameRequest::MaxLength)});
         co_return user.Success() && ping.Success() && content.Success() && model.Success() && naming.Success();
     } catch (const TaskCancelled&) {
         throw;

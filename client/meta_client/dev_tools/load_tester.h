@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/async/task.h"
 
 namespace Tavrin::Ostra::Client {

@@ -7,8 +7,8 @@
 
 #include "client/core/state_machine/game_system.h"
 #include "client/meta_client/login/auth_token_source.h"
-#include "client/meta_client/records/account_records.h"
-#include "client/meta_client/records/auth_type.h"
+#include "common/meta_records/account_records.h"
+#include "common/meta_records/auth_type.h"
 
 namespace Tavrin::Ostra::Client {
 

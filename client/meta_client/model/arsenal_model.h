@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "client/core/content/store_content.h"
 #include "client/meta_client/model/weapon_model.h"
+#include "common/content/store_content.h"
 #include "engine/reactive/observable_list.h"
 
 namespace Tavrin::Ostra::Client {

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "client/core/state_machine/game_system.h"
-#include "client/meta_client/records/account_records.h"
-#include "client/meta_client/records/arsenal_records.h"
-#include "client/meta_client/records/battle_result_records.h"
-#include "client/meta_client/records/progression_records.h"
+#include "common/meta_records/account_records.h"
+#include "common/meta_records/arsenal_records.h"
+#include "common/meta_records/battle_result_records.h"
+#include "common/meta_records/progression_records.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "client/core/content/progression_content.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/content/progression_content.h"
+#include "common/meta_records/user_records.h"
 #include "engine/reactive/observable_list.h"
 #include "engine/reactive/observable_map.h"
 #include "engine/reactive/observable_value.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "client/core/content/progression_content.h"
-#include "client/core/content/store_content.h"
-#include "client/core/prelude.h"
+#include "common/content/progression_content.h"
+#include "common/content/store_content.h"
+#include "common/prelude.h"
 #include "engine/reactive/observable_list.h"
 #include "engine/reactive/subject.h"
 

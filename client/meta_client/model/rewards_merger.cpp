@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/store_content.h"
+#include "common/content/store_content.h"
 #include "engine/data/enum_names.h"
 
 namespace Tavrin::Ostra::Client {

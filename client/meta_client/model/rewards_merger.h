@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "client/meta_client/records/user_records.h"
+#include "common/meta_records/user_records.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "client/core/content/weapon_content.h"
-#include "client/core/prelude.h"
+#include "common/content/weapon_content.h"
+#include "common/prelude.h"
 #include "engine/reactive/observable_value.h"
 #include "engine/reactive/subject.h"
 

@@ -1,7 +1,7 @@
-#include "client/meta_client/records/store_records.h"
+#include "common/meta_records/store_records.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/store_content.h"
+#include "common/content/store_content.h"
 
 namespace Tavrin::Ostra::Client {
 

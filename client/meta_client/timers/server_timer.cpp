@@ -1,10 +1,10 @@
 #include "client/meta_client/timers/server_timer.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/progression_content.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
+#include "common/content/progression_content.h"
 
 namespace Tavrin::Ostra::Client {
 

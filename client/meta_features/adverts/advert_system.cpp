@@ -1,12 +1,12 @@
 #include "client/meta_features/adverts/advert_system.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/adverts/iron_source_system.h"
 #include "client/meta_features/adverts/saravel_system.h"
 #include "client/meta_features/feature_rules.h"
+#include "common/content/settings_content.h"
 #include "engine/data/json.h"
 #include "engine/math/random.h"
 

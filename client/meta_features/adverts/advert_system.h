@@ -6,7 +6,7 @@
 #include <string>
 
 #include "client/core/state_machine/game_system.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/meta_records/user_records.h"
 #include "engine/async/task.h"
 #include "engine/reactive/subject.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "client/core/content/customization_content.h"
 #include "client/core/state_machine/game_system.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/content/customization_content.h"
+#include "common/meta_records/user_records.h"
 #include "engine/async/task.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,8 +1,8 @@
 // Finds the content that describes a weapon parameter or a rarity.
 #pragma once
 
-#include "client/core/content/weapon_content.h"
 #include "client/core/state_machine/game_system.h"
+#include "common/content/weapon_content.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -1,8 +1,8 @@
 #include "client/meta_features/arsenal/weapon_skin_bake_system.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/weapon_content.h"
 #include "client/core/resources/resource_system.h"
+#include "common/content/weapon_content.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace Tavrin::Ostra::Client {

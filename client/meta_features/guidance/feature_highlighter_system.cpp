@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/persistence/local_record.h"
 #include "client/meta_client/model/find_model.h"
 #include "client/meta_client/model/meta_model.h"
+#include "common/content/settings_content.h"
 #include "engine/data/enum_names.h"
 
 namespace Tavrin::Ostra::Client {

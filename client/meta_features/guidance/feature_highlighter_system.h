@@ -1,8 +1,8 @@
 // Which lobby features the player has unlocked, may see, and has not visited yet on this device.
 #pragma once
 
-#include "client/core/content/content_enums.h"
 #include "client/core/state_machine/game_system.h"
+#include "common/content/content_enums.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -1,9 +1,9 @@
 #include "client/meta_features/notifications/infinite_notification_system.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/meta_features/notifications/local_notification_system.h"
+#include "common/content/settings_content.h"
 #include "engine/reactive/timers.h"
 #include "sdk/notification_scheduler.h"
 

@@ -1,8 +1,8 @@
 #include "client/meta_features/notifications/last_online_system.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/persistence/persistence_system.h"
+#include "common/content/settings_content.h"
 #include "engine/data/text.h"
 #include "engine/reactive/timers.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "client/core/content/progression_content.h"
-#include "client/core/prelude.h"
+#include "common/content/progression_content.h"
+#include "common/prelude.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "client/core/state_machine/game_system.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/meta_records/user_records.h"
 #include "engine/async/task.h"
 
 namespace Tavrin::Ostra::Client {

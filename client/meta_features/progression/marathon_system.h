@@ -3,7 +3,7 @@
 
 #include "client/core/state_machine/game_system.h"
 #include "client/meta_client/model/reward_models.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/meta_records/user_records.h"
 #include "engine/async/task.h"
 
 namespace Tavrin::Ostra::Client {

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "client/core/content/progression_content.h"
 #include "client/core/persistence/local_record.h"
 #include "client/core/state_machine/game_system.h"
-#include "client/meta_client/records/progression_records.h"
+#include "common/content/progression_content.h"
+#include "common/meta_records/progression_records.h"
 #include "engine/async/task.h"
 
 namespace Tavrin::Ostra::Client {

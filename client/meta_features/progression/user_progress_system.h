@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "client/core/state_machine/game_system.h"
-#include "client/meta_client/records/progression_records.h"
+#include "common/meta_records/progression_records.h"
 #include "engine/async/task.h"
 
 namespace Tavrin::Ostra::Client {

@@ -4,8 +4,8 @@
 #include "client/meta_client/model/find_model.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/persistent_connection_system.h"
-#include "client/meta_client/records/push_api.h"
 #include "client/meta_features/social/groups_system.h"
+#include "common/meta_records/push_api.h"
 #include "engine/data/json.h"
 
 namespace Tavrin::Ostra::Client {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "client/core/state_machine/game_system.h"
-#include "client/meta_client/records/push_records.h"
+#include "common/meta_records/push_records.h"
 #include "engine/reactive/subject.h"
 
 namespace Tavrin::Ostra::Client {

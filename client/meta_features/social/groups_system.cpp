@@ -11,7 +11,7 @@
 #include "client/meta_client/model/find_model.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/persistent_connection_system.h"
-#include "client/meta_client/records/push_api.h"
+#include "common/meta_records/push_api.h"
 #include "engine/async/waits.h"
 #include "engine/data/json.h"
 

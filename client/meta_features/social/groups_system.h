@@ -5,7 +5,7 @@
 #include <string>
 
 #include "client/core/state_machine/game_system.h"
-#include "client/meta_client/records/push_records.h"
+#include "common/meta_records/push_records.h"
 #include "engine/async/task.h"
 #include "engine/reactive/observable_list.h"
 #include "engine/reactive/observable_value.h"

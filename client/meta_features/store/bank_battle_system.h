@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "client/battle_wire/battle_records.h"
-#include "client/core/content/store_content.h"
 #include "client/core/state_machine/game_system.h"
 #include "client/meta_client/meta_package.h"
+#include "common/battle_wire/battle_records.h"
+#include "common/content/store_content.h"
 #include "engine/async/task.h"
 
 namespace Tavrin::Ostra::Client {

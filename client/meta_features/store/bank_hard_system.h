@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "client/core/content/store_content.h"
 #include "client/core/state_machine/game_system.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/content/store_content.h"
+#include "common/meta_records/user_records.h"
 #include "engine/async/task.h"
 #include "sdk/pelmo.h"
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "client/core/content/store_content.h"
 #include "client/core/state_machine/game_system.h"
-#include "client/meta_client/records/user_records.h"
 #include "client/meta_features/progression/battle_season_model.h"
+#include "common/content/store_content.h"
+#include "common/meta_records/user_records.h"
 #include "engine/async/task.h"
 
 namespace Tavrin::Ostra::Client {

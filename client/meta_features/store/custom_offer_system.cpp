@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/persistence/persistence_system.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/feature_rules.h"
 #include "client/meta_features/store/bank_hard_system.h"
+#include "common/content/settings_content.h"
 #include "engine/ui/widgets/text.h"
 
 namespace Tavrin::Ostra::Client {

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
+#include "common/content/battle_content.h"
 #include "engine/math/random.h"
 
 namespace Tavrin::Ostra::Client {

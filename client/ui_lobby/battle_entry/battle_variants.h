@@ -1,7 +1,7 @@
 // The offline battles that a player may be sent into, in pools that open up with the level.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 
 namespace Tavrin::Ostra::Client {
 

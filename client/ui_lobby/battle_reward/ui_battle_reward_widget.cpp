@@ -1,13 +1,13 @@
 #include "client/ui_lobby/battle_reward/ui_battle_reward_widget.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/progression_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/resources/resource_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_features/progression/user_progress_system.h"
 #include "client/ui_lobby/battle_reward/ui_battle_reward_window_model.h"
+#include "common/content/progression_content.h"
 #include "engine/async/waits.h"
 #include "engine/data/text.h"
 

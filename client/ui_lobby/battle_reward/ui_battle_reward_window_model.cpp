@@ -1,7 +1,6 @@
 #include "client/ui_lobby/battle_reward/ui_battle_reward_window_model.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
@@ -13,6 +12,7 @@
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
 #include "client/ui_store/bank/ui_offer_windows.h"
+#include "common/content/settings_content.h"
 #include "engine/math/math.h"
 
 namespace Tavrin::Ostra::Client {

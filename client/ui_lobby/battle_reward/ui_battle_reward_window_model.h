@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "client/core/ui_framework/ui_window_model.h"
-#include "client/meta_client/records/battle_result_records.h"
-#include "client/meta_client/records/progression_records.h"
 #include "client/meta_client/timers/server_timer.h"
 #include "client/meta_features/progression/battle_season_model.h"
+#include "common/meta_records/battle_result_records.h"
+#include "common/meta_records/progression_records.h"
 
 namespace Tavrin::Ostra::Client {
 

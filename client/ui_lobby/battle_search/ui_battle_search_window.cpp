@@ -2,10 +2,10 @@
 
 #include "client/battle_flow/matchmaking/matchmaker_system.h"
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "common/content/settings_content.h"
 #include "engine/data/text.h"
 #include "engine/math/random.h"
 #include "engine/reactive/timers.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "client/core/prelude.h"
 #include "client/ui_social/guidance/meta_tutorial_widgets.h"
+#include "common/prelude.h"
 #include "engine/async/task.h"
 #include "engine/ui/widgets.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/meta_client/model/meta_model.h"
+#include "common/content/settings_content.h"
 #include "engine/async/waits.h"
 #include "engine/reactive/loop.h"
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "client/core/prelude.h"
 #include "client/core/ui_framework/ui_widget.h"
+#include "common/prelude.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,7 +1,6 @@
 #include "client/ui_lobby/main_window/ui_progress_widgets.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
@@ -12,6 +11,7 @@
 #include "client/ui_social/progress/ui_individual_marathon_window.h"
 #include "client/ui_social/progress/ui_marathon_window.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
+#include "common/content/settings_content.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "client/core/ui_framework/ui_window.h"
-#include "client/meta_client/records/account_records.h"
+#include "common/meta_records/account_records.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -4,12 +4,12 @@
 #include <cctype>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_shared/front_door/connection_watcher_system.h"
+#include "common/content/settings_content.h"
 #include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {
@@ -19,7 +19,7 @@ OSTRA_WINDOW(UINicknameWindow);
 namespace {
 
 constexpr std::size_t MinLength = 3;
-constexpr std::size_t MaxLength = 16;
+constexpr std::size_t MaxLength = MetaNicknameRequest::MaxLength;
 
 // The limits count 16-bit units, so a character outside the basic plane is two.
 std::size_t LengthOf(std::u32string_view characters) {

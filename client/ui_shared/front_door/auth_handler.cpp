@@ -17,7 +17,7 @@ namespace Tavrin::Ostra::Client {
 namespace {
 
 constexpr int UnknownAccountCode = 404;
-constexpr std::size_t LongestNickname = 16;
+constexpr std::size_t LongestNickname = MetaNicknameRequest::MaxLength;
 constexpr std::string_view Ellipsis = "...";
 constexpr char RetryText[] = "window_maintenance_reload_button";
 
@@ -32,9 +32,14 @@ Task<MetaResponseBase> AuthHandler::Start() {
     }
 }
 
+// The server refuses control and format characters in a nickname, so a social name loses them first.
 std::string AuthHandler::CropNameIfNeeded(const std::string& originalName) {
-    if (Utf8Length(originalName) <= LongestNickname) return originalName;
-    return Utf8Left(originalName, LongestNickname - Ellipsis.size()).append(Ellipsis);
+    std::string name = originalName;
+    if (std::u32string characters = DecodeUtf8(name); std::erase_if(characters, IsControlOrFormat) > 0) {
+        name = EncodeUtf8(characters);
+    }
+    if (Utf8Length(name) <= LongestNickname) return name;
+    return Utf8Left(name, LongestNickname - Ellipsis.size()).append(Ellipsis);
 }
 
 Task<MetaResponseBase> AuthHandler::Step() {

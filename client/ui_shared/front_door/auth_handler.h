@@ -4,8 +4,8 @@
 #include <string>
 
 #include "client/core/state_machine/game_system.h"
-#include "client/meta_client/records/auth_type.h"
-#include "client/meta_client/records/meta_response_base.h"
+#include "common/meta_records/auth_type.h"
+#include "common/meta_records/meta_response_base.h"
 #include "engine/async/task.h"
 
 namespace Tavrin::Ostra::Client {

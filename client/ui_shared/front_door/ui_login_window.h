@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "client/core/ui_framework/ui_window.h"
-#include "client/meta_client/records/auth_type.h"
+#include "common/meta_records/auth_type.h"
 
 namespace Tavrin::Ostra::Client {
 

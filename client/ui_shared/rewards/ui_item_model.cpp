@@ -1,7 +1,7 @@
 #include "client/ui_shared/rewards/ui_item_model.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
+#include "common/content/settings_content.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "client/core/content/customization_content.h"
-#include "client/core/content/store_content.h"
-#include "client/core/content/weapon_content.h"
-#include "client/core/prelude.h"
+#include "common/content/customization_content.h"
+#include "common/content/store_content.h"
+#include "common/content/weapon_content.h"
+#include "common/prelude.h"
 
 namespace Tavrin::Ostra::Client {
 

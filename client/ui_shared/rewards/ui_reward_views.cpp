@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "client/core/content/progression_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/resources/resource_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_shared/rewards/ui_item_model.h"
+#include "common/content/progression_content.h"
 #include "engine/data/enum_names.h"
 
 namespace Tavrin::Ostra::Client {

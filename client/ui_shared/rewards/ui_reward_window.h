@@ -6,8 +6,8 @@
 
 #include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_window.h"
-#include "client/meta_client/records/user_records.h"
 #include "client/ui_shared/rewards/ui_item_views.h"
+#include "common/meta_records/user_records.h"
 
 namespace Tavrin::Ostra::Client {
 

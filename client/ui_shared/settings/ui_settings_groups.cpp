@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <array>
 
-#include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "common/content/battle_content.h"
+#include "common/content/settings_content.h"
 #include "engine/data/text.h"
 #include "engine/device/device.h"
 #include "engine/ui/widgets/slider.h"

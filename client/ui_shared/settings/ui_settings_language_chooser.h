@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "client/core/content/content_enums.h"
 #include "client/core/state_machine/game_system.h"
+#include "common/content/content_enums.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

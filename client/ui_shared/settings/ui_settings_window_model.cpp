@@ -1,12 +1,12 @@
 #include "client/ui_shared/settings/ui_settings_window_model.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/meta_features/platform/karvo_system.h"
 #include "client/meta_features/progression/attributes_system.h"
+#include "common/content/settings_content.h"
 #include "engine/data/text.h"
 #include "engine/device/device.h"
 

@@ -1,9 +1,9 @@
 // The button that any lobby window can place to send the player into battle.
 #pragma once
 
-#include "client/core/content/content_enums.h"
 #include "client/core/ui_framework/ui_widget.h"
 #include "client/core/ui_framework/widgets/small_widgets.h"
+#include "common/content/content_enums.h"
 
 namespace Tavrin::Ostra::Client {
 

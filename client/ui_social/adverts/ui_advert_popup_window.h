@@ -6,7 +6,7 @@
 
 #include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_window.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/meta_records/user_records.h"
 
 namespace Tavrin::Ostra::Client {
 

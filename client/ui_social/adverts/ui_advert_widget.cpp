@@ -1,7 +1,6 @@
 #include "client/ui_social/adverts/ui_advert_widget.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -10,6 +9,7 @@
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/meta_features/progression/attributes_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
+#include "common/content/settings_content.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "client/meta_client/records/user_records.h"
 #include "client/meta_client/timers/server_timer.h"
+#include "common/meta_records/user_records.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

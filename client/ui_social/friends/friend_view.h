@@ -2,7 +2,7 @@
 // with a friend's number.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/ui/view.h"
 #include "engine/ui/widgets.h"
 

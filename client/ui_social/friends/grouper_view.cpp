@@ -2,8 +2,8 @@
 
 #include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
-#include "client/meta_client/records/push_records.h"
 #include "client/ui_social/friends/friend_view.h"
+#include "common/meta_records/push_records.h"
 #include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,7 +1,7 @@
 // A group member's card, and the group window's row around it with the button that kicks the member or leaves.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/ui/view.h"
 #include "engine/ui/widgets.h"
 

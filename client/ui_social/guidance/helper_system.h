@@ -6,8 +6,8 @@
 #include <memory>
 #include <utility>
 
-#include "client/core/content/content_enums.h"
 #include "client/core/state_machine/game_system.h"
+#include "common/content/content_enums.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -1,12 +1,12 @@
 #include "client/ui_social/guidance/meta_tutorial_widgets.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/progression_content.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_social/profile/ui_user_info_view.h"
+#include "common/content/progression_content.h"
+#include "common/content/settings_content.h"
 #include "engine/data/enum_names.h"
 #include "engine/data/text.h"
 

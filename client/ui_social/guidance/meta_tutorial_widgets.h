@@ -2,8 +2,8 @@
 // the leading task of a level. A step fills each once when it starts; they follow nothing afterwards.
 #pragma once
 
-#include "client/core/content/content_enums.h"
 #include "client/core/state_machine/game_system.h"
+#include "common/content/content_enums.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "client/core/content/content_enums.h"
 #include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_widget.h"
+#include "common/content/content_enums.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

@@ -3,11 +3,11 @@
 
 #include <memory>
 
-#include "client/core/content/content_enums.h"
 #include "client/core/ui_framework/ui_window_id.h"
 #include "client/meta_client/model/weapon_model.h"
 #include "client/ui_social/guidance/helper_system.h"
 #include "client/ui_social/profile/ui_profile_window.h"
+#include "common/content/content_enums.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/progression_content.h"
 #include "client/core/resources/resource_system.h"
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/profile_models.h"
 #include "client/ui_social/profile/ui_league_window.h"
+#include "common/content/progression_content.h"
 #include "engine/data/text.h"
 #include "engine/reactive/timers.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "client/core/ui_framework/ui_window.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/meta_records/user_records.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/progression_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/resources/resource_system.h"
@@ -16,6 +15,7 @@
 #include "client/meta_features/progression/attributes_system.h"
 #include "client/ui_shared/widgets/ui_category_switcher.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
+#include "common/content/progression_content.h"
 #include "engine/async/waits.h"
 #include "engine/data/enum_names.h"
 #include "engine/data/text.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "client/core/ui_framework/ui_window.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/meta_records/user_records.h"
 
 namespace engine::ui {
 class ScrollView;

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/progression_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/resources/resource_system.h"
 #include "client/meta_client/model/meta_model.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/content/progression_content.h"
+#include "common/meta_records/user_records.h"
 #include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,6 +1,5 @@
 #include "client/ui_social/profile/ui_profile_panels.h"
 
-#include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/resources/resource_system.h"
@@ -13,6 +12,7 @@
 #include "client/ui_shared/account/ui_nickname_window.h"
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
 #include "client/ui_shared/widgets/battle_button.h"
+#include "common/content/battle_content.h"
 #include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {

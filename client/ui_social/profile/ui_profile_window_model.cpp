@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
 #include "client/core/state_machine/recovery_system.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -12,10 +11,11 @@
 #include "client/meta_client/login/auth_system.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
-#include "client/meta_client/records/account_records.h"
 #include "client/meta_client/time_system.h"
 #include "client/meta_features/progression/user_progress_system.h"
 #include "client/ui_shared/account/ui_choose_account_window.h"
+#include "common/content/battle_content.h"
+#include "common/meta_records/account_records.h"
 #include "engine/data/enum_names.h"
 
 namespace Tavrin::Ostra::Client {

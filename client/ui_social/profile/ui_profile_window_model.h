@@ -9,9 +9,9 @@
 
 #include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_window_model.h"
-#include "client/meta_client/records/account_records.h"
-#include "client/meta_client/records/auth_type.h"
-#include "client/meta_client/records/battle_result_records.h"
+#include "common/meta_records/account_records.h"
+#include "common/meta_records/auth_type.h"
+#include "common/meta_records/battle_result_records.h"
 #include "engine/base/handle.h"
 
 namespace Tavrin::Ostra::Client {

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
-#include "client/core/content/store_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_overlays.h"
@@ -17,6 +15,8 @@
 #include "client/ui_shared/rewards/ui_item_views.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
+#include "common/content/settings_content.h"
+#include "common/content/store_content.h"
 #include "engine/data/enum_names.h"
 #include "engine/data/text.h"
 

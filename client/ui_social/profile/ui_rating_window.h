@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "client/core/ui_framework/ui_window.h"
-#include "client/meta_client/records/battle_result_records.h"
-#include "client/meta_client/records/user_records.h"
 #include "client/ui_shared/rewards/ui_item_model.h"
+#include "common/meta_records/battle_result_records.h"
+#include "common/meta_records/user_records.h"
 
 namespace Tavrin::Ostra::Client {
 

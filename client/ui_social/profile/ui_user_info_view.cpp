@@ -1,14 +1,14 @@
 #include "client/ui_social/profile/ui_user_info_view.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/progression_content.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/resources/resource_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "client/meta_features/progression/user_progress_system.h"
+#include "common/content/progression_content.h"
+#include "common/content/settings_content.h"
 #include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {

@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "client/core/content/store_content.h"
 #include "client/core/ui_framework/ui_window.h"
 #include "client/core/ui_framework/widgets/ui_panel_switcher.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/content/store_content.h"
+#include "common/meta_records/user_records.h"
 
 namespace Tavrin::Ostra::Client {
 

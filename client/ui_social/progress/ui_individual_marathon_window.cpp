@@ -3,7 +3,6 @@
 #include <ranges>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/store_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/resources/resource_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
@@ -15,6 +14,7 @@
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/meta_features/progression/individual_marathon_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
+#include "common/content/store_content.h"
 #include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "client/core/content/progression_content.h"
 #include "client/core/ui_framework/ui_window.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/content/progression_content.h"
+#include "common/meta_records/user_records.h"
 
 namespace Tavrin::Ostra::Client {
 

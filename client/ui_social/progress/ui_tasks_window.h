@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "client/core/ui_framework/ui_window.h"
-#include "client/meta_client/records/user_records.h"
 #include "client/meta_features/progression/task_system.h"
 #include "client/ui_social/progress/ui_tasks_view.h"
+#include "common/meta_records/user_records.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -1,11 +1,11 @@
 #include "client/ui_social/season/ui_battle_pass_view.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/progression_content.h"
-#include "client/core/content/store_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/resources/resource_system.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "common/content/progression_content.h"
+#include "common/content/store_content.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/customization_content.h"
-#include "client/core/content/store_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -14,6 +12,8 @@
 #include "client/meta_features/progression/battle_season_system.h"
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
 #include "client/ui_social/season/ui_battle_season_window_model.h"
+#include "common/content/customization_content.h"
+#include "common/content/store_content.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/store_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/resources/resource_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/meta_client/time_system.h"
+#include "common/content/store_content.h"
 #include "engine/data/text.h"
 #include "engine/reactive/loop.h"
 #include "engine/reactive/timers.h"

@@ -9,8 +9,8 @@
 
 #include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_window_model.h"
-#include "client/meta_client/records/user_records.h"
 #include "client/meta_features/progression/battle_season_model.h"
+#include "common/meta_records/user_records.h"
 
 namespace Tavrin::Ostra::Client {
 

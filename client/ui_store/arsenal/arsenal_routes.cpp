@@ -1,9 +1,9 @@
 #include "client/ui_store/arsenal/arsenal_routes.h"
 
-#include "client/core/content/store_content.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/ui_store/bank/ui_bank_window.h"
+#include "common/content/store_content.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "client/core/content/content_data_collection.h"
-#include "client/core/content/content_enums.h"
 #include "client/core/ui_framework/ui_window_id.h"
+#include "common/content/content_data_collection.h"
+#include "common/content/content_enums.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -8,11 +8,11 @@
 
 #include "client/core/ui_framework/ui_window.h"
 #include "client/lobby_scene/lobby_doll_input.h"
-#include "client/meta_client/records/user_records.h"
 #include "client/ui_store/arsenal/ui_arsenal_modify_upgrade_view.h"
 #include "client/ui_store/arsenal/ui_weapon_skins_view.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "client/ui_store/widgets/ui_weapon_title_view.h"
+#include "common/meta_records/user_records.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "client/core/content/store_content.h"
-#include "client/core/content/weapon_content.h"
-#include "client/core/prelude.h"
+#include "common/content/store_content.h"
+#include "common/content/weapon_content.h"
+#include "common/prelude.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
@@ -16,6 +15,7 @@
 #include "client/meta_features/store/bank_soft_system.h"
 #include "client/ui_shared/chests/ui_chest_widget.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
+#include "common/content/settings_content.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {

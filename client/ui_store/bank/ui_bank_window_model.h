@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "client/core/content/store_content.h"
 #include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_window_id.h"
 #include "client/core/ui_framework/ui_window_model.h"
-#include "client/meta_client/records/user_records.h"
 #include "client/meta_client/timers/local_timer.h"
+#include "common/content/store_content.h"
+#include "common/meta_records/user_records.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "client/core/content/store_content.h"
 #include "client/core/ui_framework/ui_window.h"
-#include "client/meta_client/records/store_records.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/content/store_content.h"
+#include "common/meta_records/store_records.h"
+#include "common/meta_records/user_records.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -9,10 +9,10 @@
 
 #include "client/core/ui_framework/ui_window_model.h"
 #include "client/lobby_scene/lobby_doll_input.h"
-#include "client/meta_client/records/user_records.h"
 #include "client/meta_features/arsenal/customization_system.h"
 #include "client/meta_features/progression/battle_season_system.h"
 #include "client/ui_store/customization/ui_customization_stash.h"
+#include "common/meta_records/user_records.h"
 #include "engine/math/color.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,7 +1,6 @@
 #include "client/ui_store/customization/ui_customization_panels.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/store_content.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
@@ -9,6 +8,7 @@
 #include "client/ui_store/arsenal/arsenal_routes.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/customization/ui_customization_edit_window.h"
+#include "common/content/store_content.h"
 
 namespace Tavrin::Ostra::Client {
 

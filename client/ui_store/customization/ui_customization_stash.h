@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "client/core/content/customization_content.h"
-#include "client/core/prelude.h"
+#include "common/content/customization_content.h"
+#include "common/prelude.h"
 #include "engine/data/ordered_map.h"
 #include "engine/reactive/subject.h"
 

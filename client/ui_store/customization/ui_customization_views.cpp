@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/store_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/resources/resource_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/ui_store/customization/ui_customization_models.h"
+#include "common/content/store_content.h"
 
 namespace Tavrin::Ostra::Client {
 

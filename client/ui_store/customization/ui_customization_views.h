@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "client/core/content/customization_content.h"
 #include "client/meta_features/arsenal/customization_system.h"
 #include "client/ui_store/customization/ui_customization_stash.h"
+#include "common/content/customization_content.h"
 #include "engine/reactive/subscription.h"
 #include "engine/ui/view.h"
 #include "engine/ui/widgets.h"

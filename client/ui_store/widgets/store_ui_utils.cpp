@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/store_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_features/arsenal/consumable_system.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/bank/ui_purchase_windows.h"
+#include "common/content/store_content.h"
 
 namespace Tavrin::Ostra::Client::SimpleUIUtils {
 namespace {

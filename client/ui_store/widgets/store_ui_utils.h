@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "client/core/content/content_enums.h"
 #include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_window_id.h"
+#include "common/content/content_enums.h"
 
 namespace Tavrin::Ostra::Client {
 

@@ -3,10 +3,10 @@
 
 #include <optional>
 
-#include "client/core/content/content_enums.h"
 #include "client/core/ui_framework/ui_widget.h"
 #include "client/core/ui_framework/ui_window_id.h"
 #include "client/meta_client/timers/local_timer.h"
+#include "common/content/content_enums.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "client/core/content/content_data_collection.h"
 #include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_window_id.h"
+#include "common/content/content_data_collection.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

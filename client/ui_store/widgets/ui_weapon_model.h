@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "client/core/content/weapon_content.h"
 #include "client/meta_client/model/weapon_model.h"
+#include "common/content/weapon_content.h"
 #include "engine/reactive/observable_value.h"
 
 namespace Tavrin::Ostra::Client {

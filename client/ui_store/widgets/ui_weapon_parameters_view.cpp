@@ -1,9 +1,9 @@
 #include "client/ui_store/widgets/ui_weapon_parameters_view.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/localization/localization_system.h"
 #include "client/meta_features/arsenal/parameter_system.h"
+#include "common/content/settings_content.h"
 
 namespace Tavrin::Ostra::Client {
 

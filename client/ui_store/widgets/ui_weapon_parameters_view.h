@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "client/core/content/weapon_content.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
+#include "common/content/weapon_content.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

@@ -5,7 +5,7 @@
 #include "client/battle_actors/presentation/character_skin.h"
 #include "client/battle_actors/presentation/third_person_view.h"
 #include "client/battle_actors/roots/tutorial_target_visual_controller.h"
-#include "client/core/content/battle_content.h"
+#include "common/content/battle_content.h"
 #include "engine/model/model.h"
 #include "engine/physics/collider.h"
 #include "tests/client/battle_actors/character_fixture.h"

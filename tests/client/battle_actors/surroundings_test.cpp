@@ -3,8 +3,8 @@
 #include "client/battle_actors/presentation/character_hit_detector.h"
 #include "client/battle_actors/presentation/weapon_drop_item_view.h"
 #include "client/battle_model/gateway/battle_proxy_system_data.h"
-#include "client/core/content/weapon_content.h"
 #include "client/core/events/events_system.h"
+#include "common/content/weapon_content.h"
 #include "tests/client/battle_actors/character_fixture.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,6 +1,6 @@
 #include "client/battle_actors/presentation/character_skin.h"
 #include "client/battle_actors/weapons/weapon_kinds.h"
-#include "client/core/content/weapon_content.h"
+#include "common/content/weapon_content.h"
 #include "tests/client/battle_actors/character_fixture.h"
 
 namespace Tavrin::Ostra::Client {

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "client/battle_actors/weapons/effect_pools.h"
-#include "client/core/content/resource_content.h"
-#include "client/core/content/weapon_content.h"
 #include "client/core/resources/nickname_generator.h"
+#include "common/content/resource_content.h"
+#include "common/content/weapon_content.h"
 #include "engine/model/model.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/stage.h"

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "client/core/state_machine/tcs_with_timeout.h"
 #include "engine/async/waits.h"
 #include "engine/data/enum_names.h"
+#include "engine/net/url.h"
 #include "engine/scene/stage.h"
 #include "tests/support/engine/loop_test.h"
 #include "tests/support/engine/temporary_folder.h"
@@ -195,6 +197,11 @@ TEST_F(Settings, ADamagedFileGivesTheDefaultsOfWhatCannotBeReadAndIsSetAside) {
         {R"({"MasterHost":"a.example","MasterPort":70000})", defaults.MasterPort, "a.example"},
         {R"({"MasterHost":"a.example","MasterPort":"4533"})", defaults.MasterPort, "a.example"},
         {R"({"MasterHost":7,"MasterPort":4533})", 4533, defaults.MasterHost.c_str()},
+        {R"({"MasterHost":"a b/c?d#e@f:g","MasterPort":4533})", 4533, defaults.MasterHost.c_str()},
+        {R"({"MasterHost":"a.example:80"})", defaults.MasterPort, defaults.MasterHost.c_str()},
+        {R"({"MasterHost":"user@a.example"})", defaults.MasterPort, defaults.MasterHost.c_str()},
+        {R"({"MasterHost":""})", defaults.MasterPort, defaults.MasterHost.c_str()},
+        {R"({"MasterHost":"[::1]/x"})", defaults.MasterPort, defaults.MasterHost.c_str()},
     };
     for (const auto& [text, port, host] : cases) {
         fs::remove_all(file);
@@ -210,10 +217,15 @@ TEST_F(Settings, ADamagedFileGivesTheDefaultsOfWhatCannotBeReadAndIsSetAside) {
         EXPECT_TRUE(fs::exists(file.string() + ".unreadable")) << text;
         EXPECT_EQ(GameConstants::Load(file).MasterHost, host) << text << ": the mended file is read back as it is.";
     }
-    std::ofstream(file, std::ios::trunc) << R"({"MasterPort":4533})";
-    fs::remove_all(file.string() + ".unreadable");
-    EXPECT_EQ(GameConstants::Load(file).MasterPort, 4533);
-    EXPECT_FALSE(fs::exists(file.string() + ".unreadable"));
+    for (const char* host : {"a.example", "10.0.0.9", "[::1]", "my-box.local"}) {
+        std::ofstream(file, std::ios::trunc) << fmt::format(R"({{"MasterHost":"{}","MasterPort":4533}})", host);
+        fs::remove_all(file.string() + ".unreadable");
+        const GameConstants read = GameConstants::Load(file);
+        EXPECT_EQ(read.MasterPort, 4533) << host;
+        EXPECT_EQ(read.MasterHost, host);
+        EXPECT_EQ(Url::Parse(read.MasterAddress()).Host, host);
+        EXPECT_FALSE(fs::exists(file.string() + ".unreadable")) << host;
+    }
 }
 
 TEST(Logging, DumpHoldsTheLastLinesInSlotOrder) {

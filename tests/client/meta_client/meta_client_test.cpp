@@ -3,8 +3,8 @@
 #include "client/core/logging/buffer_logger.h"
 #include "client/core/logging/log_system.h"
 #include "client/meta_client/meta_client.h"
-#include "client/meta_client/records/account_records.h"
-#include "client/meta_client/records/user_records.h"
+#include "common/meta_records/account_records.h"
+#include "common/meta_records/user_records.h"
 #include "tests/support/engine/canned_http_server.h"
 #include "tests/support/engine/loop_test.h"
 

@@ -161,6 +161,9 @@ TEST(VersionCheckerTest, ComparesNumbersAndRefusesOtherTexts) {
 TEST(AuthHandlerTest, ALongNameIsCutBetweenCharacters) {
     EXPECT_EQ(AuthHandler::CropNameIfNeeded("ABCDEFGHIJKLMNOP"), "ABCDEFGHIJKLMNOP");
     EXPECT_EQ(AuthHandler::CropNameIfNeeded("АБВГДЕЁЖЗИЙКЛМНОП"), "АБВГДЕЁЖЗИЙКЛ...");
+    // What the server would refuse goes first, and is not counted.
+    EXPECT_EQ(AuthHandler::CropNameIfNeeded("\u202eABCDEFGHIJKLMNOP\u202c"), "ABCDEFGHIJKLMNOP");
+    EXPECT_EQ(AuthHandler::CropNameIfNeeded("Ann\u200d\ta"), "Anna");
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "client/core/content/battle_content.h"
 #include "client/core/content/content_system.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/time_system.h"
@@ -9,6 +8,7 @@
 #include "client/meta_features/arsenal/customization_system.h"
 #include "client/meta_features/arsenal/weapon_skin_system.h"
 #include "client/meta_features/arsenal/weapon_system.h"
+#include "common/content/battle_content.h"
 #include "tests/support/meta_player.h"
 
 namespace Tavrin::Ostra::Client {

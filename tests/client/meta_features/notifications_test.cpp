@@ -1,9 +1,9 @@
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/persistence/persistence_system.h"
 #include "client/meta_client/time_system.h"
 #include "client/meta_features/notifications/last_online_system.h"
 #include "client/meta_features/notifications/local_notification_system.h"
+#include "common/content/settings_content.h"
 #include "sdk/local/local_recorders.h"
 #include "tests/support/meta_player.h"
 

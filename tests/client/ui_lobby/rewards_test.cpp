@@ -6,10 +6,10 @@
 #include "client/core/state_machine/recovery_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/model/meta_model.h"
-#include "client/meta_client/records/meta_api.h"
 #include "client/meta_client/time_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
+#include "common/meta_records/meta_api.h"
 #include "sdk/local/local_backend.h"
 #include "tests/support/battle_outcome.h"
 

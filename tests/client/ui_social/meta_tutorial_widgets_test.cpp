@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_social/guidance/meta_tutorial_widgets.h"
+#include "common/content/settings_content.h"
 #include "engine/scene/node.h"
 #include "engine/ui/widgets/text.h"
 #include "tests/support/game_test.h"

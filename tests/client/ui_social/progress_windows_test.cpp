@@ -2,13 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/progression_content.h"
-#include "client/core/content/store_content.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
-#include "client/meta_client/records/meta_api.h"
 #include "client/meta_client/time_system.h"
 #include "client/meta_features/progression/contract_system.h"
 #include "client/meta_features/progression/individual_marathon_system.h"
@@ -16,6 +13,9 @@
 #include "client/ui_social/progress/ui_contract_window.h"
 #include "client/ui_social/progress/ui_individual_marathon_window.h"
 #include "client/ui_social/progress/ui_marathon_window.h"
+#include "common/content/progression_content.h"
+#include "common/content/store_content.h"
+#include "common/meta_records/meta_api.h"
 #include "sdk/local/local_backend.h"
 #include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"

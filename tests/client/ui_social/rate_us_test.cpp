@@ -2,14 +2,14 @@
 #include <sanitizer/allocator_interface.h>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
 #include "client/core/persistence/persistence_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
-#include "client/meta_client/records/meta_api.h"
 #include "client/meta_client/time_system.h"
 #include "client/ui_social/guidance/ui_rate_us_window.h"
+#include "common/content/settings_content.h"
+#include "common/meta_records/meta_api.h"
 #include "engine/data/json_value.h"
 #include "engine/device/device.h"
 #include "engine/reactive/loop.h"

@@ -2,15 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/progression_content.h"
 #include "client/core/ui_framework/ui_queue.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
-#include "client/meta_client/records/meta_api.h"
 #include "client/meta_client/time_system.h"
 #include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_social/season/ui_battle_season_window.h"
+#include "common/content/progression_content.h"
+#include "common/meta_records/meta_api.h"
 #include "engine/data/enum_names.h"
 #include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"

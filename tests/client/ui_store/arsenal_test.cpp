@@ -5,7 +5,6 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
-#include "client/meta_client/records/meta_api.h"
 #include "client/meta_client/time_system.h"
 #include "client/meta_features/arsenal/consumable_system.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
@@ -14,6 +13,7 @@
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_window.h"
 #include "client/ui_store/arsenal/ui_upgrade_weapon_window.h"
+#include "common/meta_records/meta_api.h"
 #include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 

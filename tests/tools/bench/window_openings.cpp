@@ -1,9 +1,6 @@
 #include "tests/tools/bench/window_openings.h"
 
 #include "client/core/content/content_system.h"
-#include "client/core/content/progression_content.h"
-#include "client/core/content/settings_content.h"
-#include "client/core/content/store_content.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_features/arsenal/weapon_system.h"
@@ -34,6 +31,9 @@
 #include "client/ui_store/bank/ui_purchase_windows.h"
 #include "client/ui_store/customization/ui_customization_edit_window.h"
 #include "client/ui_store/customization/ui_customization_window.h"
+#include "common/content/progression_content.h"
+#include "common/content/settings_content.h"
+#include "common/content/store_content.h"
 #include "engine/data/enum_names.h"
 
 namespace Tavrin::Ostra::Client {

@@ -8,7 +8,7 @@
 #include "client/battle_actors/presentation/first_person_view.h"
 #include "client/battle_actors/presentation/third_person_view.h"
 #include "client/battle_actors/weapons/weapon_view.h"
-#include "client/core/content/weapon_content.h"
+#include "common/content/weapon_content.h"
 #include "engine/animation/follow_constraint.h"
 #include "engine/effects/particle_system.h"
 #include "engine/model/model.h"

@@ -1,7 +1,5 @@
 // The bank, the offers and the season's shop, on the three screens in both languages.
 #include "client/core/content/content_system.h"
-#include "client/core/content/settings_content.h"
-#include "client/core/content/store_content.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_social/season/ui_battle_season_store_window.h"
@@ -9,6 +7,8 @@
 #include "client/ui_store/bank/ui_custom_offers.h"
 #include "client/ui_store/bank/ui_offer_windows.h"
 #include "client/ui_store/bank/ui_purchase_windows.h"
+#include "common/content/settings_content.h"
+#include "common/content/store_content.h"
 #include "engine/data/enum_names.h"
 #include "tests/tools/tour/tour.h"
 

@@ -5,7 +5,7 @@
 #include "client/battle_actors/weapons/character_weapons.h"
 #include "client/battle_flow/offline/single_tdm_game_model.h"
 #include "client/battle_model/gateway/battle_proxy_system.h"
-#include "client/core/content/weapon_content.h"
+#include "common/content/weapon_content.h"
 #include "engine/data/enum_names.h"
 #include "engine/data/text.h"
 #include "tests/support/offline_battle.h"

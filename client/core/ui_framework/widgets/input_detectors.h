@@ -1,7 +1,7 @@
 // Turn the touches on an element into the gestures that views subscribe to.
 #pragma once
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/ui/view.h"
 
 namespace Tavrin::Ostra::Client {

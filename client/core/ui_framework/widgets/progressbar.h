@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "client/core/content/store_content.h"
+#include "common/content/store_content.h"
 #include "engine/data/text.h"
 #include "engine/reactive/timers.h"
 #include "engine/ui/widgets/scroll_view.h"

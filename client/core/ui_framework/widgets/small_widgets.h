@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/ui/widgets.h"
 
 namespace Tavrin::Ostra::Client {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/core/prelude.h"
+#include "common/prelude.h"
 #include "engine/ui/view.h"
 
 namespace Tavrin::Ostra::Client {
