@@ -28,7 +28,7 @@ sdk::StoreProducts ListProducts(const Call& call) {
     sdk::StoreProducts list;
     for (const auto& [bundleId, cents] : call.Content.Rules().priceCents) {
         list.products.push_back({.Sku = bundleId,
-                                 .Price = fmt::format("${}.{:02}", cents / 100, cents % 100),
+                                 .Price = fmt::format("{}.{:02} USD", cents / 100, cents % 100),
                                  .PriceMicros = cents * 10'000LL,
                                  .Currency = "USD"});
     }

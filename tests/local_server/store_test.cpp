@@ -58,7 +58,7 @@ TEST_F(Store, TheDailyChestOpensFreeThenForAnAdvertEachHour) {
 
 TEST_F(Store, APaymentIsCreditedOnceEvenIfTheClientNeverAsks) {
     EXPECT_EQ(Json::Parse(Post("/outside/store_products", "{}").Body)["products"][0],
-              Literal("{'Sku':'ostra.gold_100','Price':'$0.99','PriceMicros':990000,'Currency':'USD'}"));
+              Literal("{'Sku':'ostra.gold_100','Price':'0.99 USD','PriceMicros':990000,'Currency':'USD'}"));
     EXPECT_EQ(Refused("check_hard_purchase"), 402);
     PayFor("gold_100", "first");
     PayFor("gold_100", "first");

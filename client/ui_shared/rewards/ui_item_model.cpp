@@ -1,6 +1,7 @@
 #include "client/ui_shared/rewards/ui_item_model.h"
 
 #include "client/core/content/content_system.h"
+#include "client/core/localization/localization_system.h"
 #include "common/content/settings_content.h"
 
 namespace Tavrin::Ostra::Client {
@@ -42,6 +43,10 @@ UICustomizationModel::UICustomizationModel(const std::string& contentId)
 
 std::string UICustomizationModel::GetPictureResourceId(int /*tier*/) const {
     return customizationItemContent ? customizationItemContent->iconResourceId : "";
+}
+
+std::string UICustomizationModel::GetName() const {
+    return customizationItemContent ? Localize(customizationItemContent->itemNameCode) : "";
 }
 
 UIWeaponItemModel::UIWeaponItemModel(const std::string& contentId)
@@ -88,6 +93,14 @@ UIWeaponSkinItemModel::UIWeaponSkinItemModel(const std::string& weaponSkinId)
 
 std::string UIWeaponSkinItemModel::GetPictureResourceId(int /*tier*/) const {
     return Content ? Content->thirdPersonData.weaponPictureResourceId : "";
+}
+
+std::string UIWeaponSkinItemModel::GetName() const {
+    if (!Content) return {};
+    const auto* weapon = GetContent<WeaponContentDataCollection>().TryGetValue(Content->weaponLink);
+    const auto* item = GetContent<StoreItemContentDataCollection>().TryGetValue(Content->storeItemLink);
+    if (!weapon || !item) return {};
+    return Localize(weapon->weaponNameKey) + " · " + Localize(item->nameCode);
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -25,6 +25,8 @@ public:
     // Tier 1 is the picture of a larger amount. Both are empty where the item has none.
     virtual std::string GetPictureResourceId(int tier) const = 0;
     virtual std::string GetTextCode() const { return {}; }
+    // What the thing is called, for a tile that has neither an amount nor a caption to show.
+    virtual std::string GetName() const { return {}; }
 
     // Null for a product that no tile shows.
     static std::shared_ptr<UIItemModel> FromStoreProductPair(const std::string& productKey, int amount);
@@ -55,6 +57,7 @@ public:
     explicit UICustomizationModel(const std::string& contentId);
 
     std::string GetPictureResourceId(int tier) const override;
+    std::string GetName() const override;
 
 private:
     const CustomizationItemContentDataDocument* customizationItemContent;
@@ -104,6 +107,8 @@ public:
     explicit UIWeaponSkinItemModel(const std::string& weaponSkinId);
 
     std::string GetPictureResourceId(int tier) const override;
+    // The weapon's name and the skin's: "Specter · Frost".
+    std::string GetName() const override;
 
     const WeaponSkinContentDataDocument* const Content;
 };

@@ -24,11 +24,18 @@ void UIItemView::Init(const UIItemModel& model) {
     } else if (!textCode.empty()) {
         SetTextAsLocale(textCode);
     }
+    SetName(model.Count || !textCode.empty() ? "" : model.GetName());
 }
 
 void UIItemView::Deinit() {
     itemText.SetText("");
     itemImage.SetSprite("");
+    SetName("");
+}
+
+void UIItemView::SetName(const std::string& name) {
+    itemName.SetText(name);
+    itemName.SetActive(!name.empty());
 }
 
 void UIItemView::SetTextAsCount(int count) {
@@ -43,6 +50,7 @@ void UIItemView::SetPictureAsync(const std::string& resourceId) {
 void UIItemWeaponSkinView::Init(const UIItemModel& model) {
     const WeaponSkinContentDataDocument* const skin = dynamic_cast<const UIWeaponSkinItemModel&>(model).Content;
     if (!skin) return;
+    SetName(model.GetName());
     const std::string combined = model.GetPictureResourceId(0);
     Find("itemImage").SetActive(!combined.empty());
     Find("weaponAnchor").SetActive(combined.empty());

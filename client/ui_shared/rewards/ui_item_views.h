@@ -25,12 +25,15 @@ public:
     void SetTextAsLocale(const std::string& localeCode) { itemText.SetKey(localeCode); }
     void SetPictureAsync(const std::string& resourceId);
     void SetItemTextVisible(bool isVisible) { itemText.SetActive(isVisible); }
+    // A tile without an amount or a caption names the thing instead; an empty name hides the line.
+    void SetName(const std::string& name);
 
 private:
     std::string countFormatLocale;
     ImageVariability imageVariability;
     ui::Image& itemImage = Find<ui::Image>("itemImage");
     ui::Text& itemText = Find<ui::Text>("itemText");
+    ui::Text& itemName = Find<ui::Text>("itemName");
 };
 
 // The weapon wearing the skin, or else the weapon beside a swatch.

@@ -9,6 +9,7 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/social/friends_system.h"
 #include "client/meta_features/social/groups_system.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_social/friends/ui_groups_window.h"
 #include "client/ui_social/friends/ui_invite_friend_window.h"
 #include "engine/data/text.h"
@@ -51,6 +52,8 @@ void UIFriendsWindow::OnWindowOpen(UIFriendsWindowModel& model) {
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);
     BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/true, UISettingsCategoryType::Graphics); });
     OnClick("groupButton", [] { UIStack::Instance().Open<UIGroupsWindow>(UIWindowId::FriendsWindow); });
     OnClick("inviteButton", [] { UIStack::Instance().Open<UIInviteFriendWindow>(); });
     whileOpen += model.Updated().Subscribe([this] { Refresh(); });

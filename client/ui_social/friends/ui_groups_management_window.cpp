@@ -6,6 +6,7 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/social/friends_system.h"
 #include "client/meta_features/social/groups_system.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -52,6 +53,8 @@ void UIGroupsManagementWindow::OnWindowOpen(UIGroupsManagementWindowModel& model
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);
     BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/true, UISettingsCategoryType::Graphics); });
     whileOpen += model.Updated().Subscribe([this] { Refresh(); });
     whileOpen += model.Friends().CountChanged.Subscribe([this] { Refresh(); });
     whileOpen += model.Group().Users.CountChanged.Subscribe([this] { Refresh(); });

@@ -6,6 +6,7 @@
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/social/groups_system.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_social/friends/ui_groups_management_window.h"
 
 namespace Tavrin::Ostra::Client {
@@ -55,6 +56,8 @@ void UIGroupsWindow::OnWindowOpen(UIGroupsWindowModel& model) {
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);
     BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/true, UISettingsCategoryType::Graphics); });
     whileOpen += model.Kicked().Subscribe([this](const std::string& reason) { OnKicked(reason); });
     whileOpen += model.Group().Users.CountChanged.Subscribe([this] { Refresh(); });
     OnClick("addButton", [] { UIStack::Instance().Open<UIGroupsManagementWindow>(); });

@@ -7,6 +7,7 @@
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/social/friends_system.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 #include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {
@@ -63,6 +64,8 @@ void UIMailWindow::OnWindowOpen(UIMailWindowModel& model) {
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);
     BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/true, UISettingsCategoryType::Graphics); });
     whileOpen += model.Requests().CountChanged.Subscribe([this] { Refresh(); });
     Refresh();
 }

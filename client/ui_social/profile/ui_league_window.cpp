@@ -6,6 +6,7 @@
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/resources/resource_system.h"
+#include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_pool_system.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -13,10 +14,11 @@
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/progression/attributes_system.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_shared/widgets/ui_category_switcher.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "common/content/progression_content.h"
-#include "engine/async/waits.h"
+#include "common/content/store_content.h"
 #include "engine/data/enum_names.h"
 #include "engine/data/text.h"
 #include "engine/reactive/timers.h"
@@ -123,11 +125,31 @@ MetaModelResponse::RatingLeague UILeagueWindowModel::FakeSelfRatingLeague() cons
 
 // The rows
 
+std::string UILeagueStageView::RewardText(const LeagueStageData& stage) {
+    const auto& products = GetContent<StoreProductContentDataCollection>();
+    std::string text;
+    for (std::size_t i = 0; i < stage.rewardProducts.size() && i < stage.rewards.size(); ++i) {
+        const StoreProductContentDataDocument* product = products.GetParameterByType(stage.rewardProducts[i]);
+        if (!product) continue;
+        std::string sprite;
+        if (product->type == StoreProductType::Money) {
+            if (const auto* money = GetContent<MoneyContentDataCollection>().TryGetValue(product->link))
+                sprite = SimpleUIUtils::GetCurrencySymbol(money->moneyType);
+        } else if (product->type == StoreProductType::Consumable) {
+            if (const auto* consumable = GetContent<ConsumableContentDataCollection>().TryGetValue(product->link))
+                sprite = Format("<sprite name={0}>", ToLower(EnumName(consumable->consumableType)));
+        }
+        text += (text.empty() ? "" : "  ") + SimpleUIUtils::SeparateThousands(stage.rewards[i]) + sprite;
+    }
+    return text;
+}
+
 void UILeagueStageView::Refresh(const LeagueStageData& stage, bool isReached) {
     ResourceSystem& resources = ResourceSystem::Instance();
     resources.SetPictureAsync(stageImage, stage.iconResourceId);
     resources.SetPictureAsync(chestImage, stage.rewardIconResourceId);
     chestImage.SetActive(!stage.rewardProducts.empty());
+    rewardText.SetText(RewardText(stage));
     limitText.SetText(
         Format("{0} {1}", UILeagueWindowModel::LPSpriteCode, UILeagueWindowModel::GetMinLimit(stage.limit)));
     emptyPatchImage.SetActive(!isReached);
@@ -275,10 +297,13 @@ void UILeagueWindow::OnWindowOpen(UILeagueWindowModel& model) {
     // After a battle the track takes the room of the tabs, and the header that of the title.
     Find("switcherGroup").SetActive(!afterBattle);
     Find("backButtonGroup").SetActive(!afterBattle);
+    Find("settingsGroup").SetActive(!afterBattle);
     Find("windowTitleGroup").SetActive(!afterBattle);
     OnClick("nextButton", [this] { OnBack(); });
     BindWidget(headerWidget, model.GameSystemLocator, model.GameSystemLocator.GetSystem<MetaModel>(),
                UIWindowId::LeagueWindow);
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/true, UISettingsCategoryType::Graphics); });
 
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);
@@ -288,11 +313,13 @@ void UILeagueWindow::OnWindowOpen(UILeagueWindowModel& model) {
 }
 
 // A member coroutine of the window: closing the window during the requests ends it, so no panel is started late,
-// and only the panels that were started are stopped. The three requests need nothing of each other, so they travel
-// together and the window waits for the slowest alone.
+// and only the panels that were started are stopped. The requests go one after the other, the league's rating
+// first, so that the server sees them in the same order at every opening.
 Task<> UILeagueWindow::LoadAndShow() {
     UILeagueWindowModel& model = Model();
-    co_await WhenAll({model.RefreshLeagueRating(), model.RefreshLeagueOverallRating(), model.RegisterTask()});
+    co_await model.RefreshLeagueRating();
+    co_await model.RefreshLeagueOverallRating();
+    co_await model.RegisterTask();
     UISystem::ToggleGroup(loadingGroup, true);
 
     whileOpen += switcher.CurrentCategory.Stream().Subscribe(

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -70,6 +71,8 @@ private:
 class UILeagueStageView final : public ui::View {
 public:
     void Refresh(const LeagueStageData& stage, bool isReached);
+    // What reaching the stage pays, each amount with its currency's or supply's picture.
+    static std::string RewardText(const LeagueStageData& stage);
 
     ui::Element& IndicatorMountAnchor() const { return indicatorMountAnchor; }
     float IndicatorMountWidth() { return indicatorMountChecker.Size().x; }
@@ -82,6 +85,7 @@ private:
     ui::Element& indicatorMountAnchor = Find("indicatorMountAnchor");
     ui::Element& indicatorMountChecker = Find("indicatorMountChecker");
     ui::Text& limitText = Find<ui::Text>("limitText");
+    ui::Text& rewardText = Find<ui::Text>("rewardText");
 };
 
 // One row of a rating; the player's own row is marked. A place below 0 is a player who is not ranked.

@@ -4,6 +4,7 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_features/platform/pelmo_system.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_shared/widgets/ui_category_switcher.h"
 #include "client/ui_social/profile/ui_profile_panels.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
@@ -43,6 +44,8 @@ void UIProfileWindow::OnWindowOpen(UIProfileWindowModel& model) {
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     model.SetDollCameraAdjustment();
     BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, UIWindowId::ProfileWindow);
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/true, UISettingsCategoryType::Graphics); });
 
     whileOpen += categorySwitcher.CurrentCategory.Stream().Subscribe(
         [this](UIProfileCategoryType category) { OnCategorySelected(category); });

@@ -14,6 +14,7 @@
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/ui_shared/rewards/ui_item_views.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "common/content/settings_content.h"
 #include "common/content/store_content.h"
@@ -197,6 +198,8 @@ UIRatingWindow::UIRatingWindow()
 void UIRatingWindow::OnWindowOpen(UIRatingWindowModel& model) {
     BindWidget(headerWidget, model.GameSystemLocator, model.GameSystemLocator.GetSystem<MetaModel>(),
                UIWindowId::RatingWindow);
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/true, UISettingsCategoryType::Graphics); });
     UISystem::ToggleGroup(loadingGroup, false);
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);

@@ -15,6 +15,7 @@
 #include "client/meta_features/progression/contract_system.h"
 #include "client/meta_features/store/bank_hard_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_shared/widgets/time_widgets.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "engine/data/text.h"
@@ -411,6 +412,8 @@ UIContractWindow::UIContractWindow() : moneyWidget(Attach<UIMoneyHeaderWidget>("
 void UIContractWindow::OnWindowOpen(UIContractWindowModel& model) {
     BindWidget(panelSwitcher, model);
     BindWidget(moneyWidget, model.GameSystemLocator, model.MetaModel, UIWindowId::ContractWindow);
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/true, UISettingsCategoryType::Graphics); });
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);
     whileOpen += model.ContractBought.Subscribe([this] { RefreshTab(); });

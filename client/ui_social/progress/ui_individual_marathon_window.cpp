@@ -14,6 +14,7 @@
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/meta_features/progression/individual_marathon_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 #include "common/content/store_content.h"
 #include "engine/data/text.h"
 
@@ -34,7 +35,8 @@ float Fade(bool faded) {
 // The window's model
 
 UIIndividualMarathonWindowModel::UIIndividualMarathonWindowModel(IGameSystemLocator& locator)
-    : individualMarathonSystem(locator.GetSystem<IndividualMarathonSystem>()),
+    : GameSystemLocator(locator),
+      individualMarathonSystem(locator.GetSystem<IndividualMarathonSystem>()),
       metaModel(locator.GetSystem<Client::MetaModel>()),
       advertSystem(locator.GetSystem<AdvertSystem>()) {}
 
@@ -272,6 +274,9 @@ void UIIndividualMarathonWindow::OnWindowOpen(UIIndividualMarathonWindowModel& m
         backButton.SetActive(true);
         UISystem::Instance().ShowNotification(Localize("error_server_unavailable"), true);
     });
+    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel(), Id);
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/true, UISettingsCategoryType::Graphics); });
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);
     PelmoSystem::Instance().SendEvent(PelmoEvent::IndividualMarathon);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "client/core/ui_framework/ui_window.h"
+#include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "common/content/progression_content.h"
 #include "common/meta_records/user_records.h"
 
@@ -28,6 +29,7 @@ class UIIndividualMarathonWindowModel final : public UIWindowModelAsync {
 public:
     explicit UIIndividualMarathonWindowModel(IGameSystemLocator& locator);
 
+    IGameSystemLocator& GameSystemLocator;
     Subject<> SelectedModelChanged;
     Subject<UserReward> RewardTaken;
     // Once a take has failed, the window may be left although today's gift waits.
@@ -134,6 +136,7 @@ private:
     Task<> OnRewardTaken(UserReward reward);
 
     ui::Element& backButton = Find("backButton");
+    UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");
     UIIndividualMarathonItemsView& itemsView = Attach<UIIndividualMarathonItemsView>("itemsView");
     UIIndividualMarathonButtonView& buttonView = Attach<UIIndividualMarathonButtonView>("buttonView");
     bool takeFailed = false;

@@ -1,6 +1,8 @@
 #include "client/ui_social/progress/ui_marathon_window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <ranges>
 
 #include "client/core/localization/localization_system.h"
@@ -204,10 +206,28 @@ void UIMarathonWindow::SelectActualBonusView() {
         auto& scroll = dynamic_cast<ui::ScrollView&>(bonusViewAnchor);
         ui::Element& content = scroll.Content();
         const float unitsPerPixel = 1 / content.ScreenPixelsPerUnit();
-        const float left = (card->Root().ScreenRect().Min.x - content.ScreenRect().Min.x) * unitsPerPixel;
-        const float centred = left - (scroll.Size().x - card->Root().Size().x) / 2;
-        scroll.SetPosition(std::clamp(centred, 0.0F, scroll.Range()));
+        const auto start = [&](const UIMarathonBonusView* view) {
+            return (view->Root().ScreenRect().Min.x - content.ScreenRect().Min.x) * unitsPerPixel;
+        };
+        std::vector<float> starts;
+        for (const UIMarathonBonusView* view : bonusViews) starts.push_back(start(view));
+        scroll.SetPosition(StripPosition(starts, start(card), card->Root().Size().x, scroll.Size().x, scroll.Range()));
     });
+}
+
+float UIMarathonWindow::StripPosition(const std::vector<float>& starts, float chosenStart, float cardWidth,
+                                      float viewWidth, float range) {
+    const float centred = std::clamp(chosenStart - (viewWidth - cardWidth) / 2, 0.0F, std::max(range, 0.0F));
+    if (starts.empty()) return centred;
+    // Stopping where a card starts keeps the first card in view whole, with the margin that the strip starts with.
+    std::optional<float> best;
+    for (const float cardStart : starts) {
+        const float position = cardStart - starts.front();
+        const bool shown = chosenStart >= position && chosenStart + cardWidth <= position + viewWidth;
+        if (position > range || !shown) continue;
+        if (!best || std::abs(position - centred) < std::abs(*best - centred)) best = position;
+    }
+    return best.value_or(centred);
 }
 
 void UIMarathonWindow::OnBonusViewClicked(UIMarathonBonusView& card) {

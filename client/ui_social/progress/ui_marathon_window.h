@@ -95,6 +95,11 @@ public:
 
     const std::vector<UIMarathonBonusView*>& BonusViews() const { return bonusViews; }
 
+    // Where the strip of cards stops to show the chosen one: as near the middle as it can without cutting the card at
+    // its left edge. `starts` are the cards' left edges along the strip, in order.
+    static float StripPosition(const std::vector<float>& starts, float chosenStart, float cardWidth, float viewWidth,
+                               float range);
+
 private:
     void OnWindowOpen(UIMarathonWindowModel& model) override;
     void OnWindowClose() override;

@@ -46,6 +46,8 @@ void UITaskView::Redraw() {
     helperButton.Label().SetKey(model->HelperButtonCode());
     progress.SetFill(model->ProgressNormalized());
     alert.SetActive(model->Completed() || !model->Seen());
+    alertDone.SetActive(model->Completed());
+    alertNew.SetActive(!model->Completed());
 }
 
 void UITaskView::UpdateBackground() {

@@ -40,6 +40,8 @@ private:
     ui::Element& dailyBack = Find("dailyBack");
     ui::Image& icon = Find<ui::Image>("icon");
     ui::Element& alert = Find("alert");
+    ui::Element& alertDone = Find("alertDone");
+    ui::Element& alertNew = Find("alertNew");
     ui::Image& progress = Find<ui::Image>("progress");
     ui::Text& infoTitle = Find<ui::Text>("infoTitle");
     ui::Text& progressTitle = Find<ui::Text>("progressTitle");

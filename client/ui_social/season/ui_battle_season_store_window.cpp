@@ -11,6 +11,7 @@
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/meta_features/progression/battle_season_system.h"
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_social/season/ui_battle_season_window_model.h"
 #include "common/content/customization_content.h"
 #include "common/content/store_content.h"
@@ -84,6 +85,8 @@ void UISeasonMoneyView::Init(int currencyAmount, bool isMaxStageReached) {
 
 void UIBattleSeasonStoreWindow::OnWindowOpen(UIBattleSeasonStoreWindowModel& model) {
     BindWidget(moneyWidget, model.GameSystemLocator, model.MetaModel, UIWindowId::BattleSeasonStoreWindow);
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/true, UISettingsCategoryType::Graphics); });
     InternalInit();
     PelmoSystem::Instance().SendEvent(PelmoEvent::BattleSeasonStore, -1);
 }

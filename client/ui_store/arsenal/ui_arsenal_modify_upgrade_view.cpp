@@ -63,7 +63,8 @@ void UIArsenalModifyUpgradeView::Deinit() {
 void UIArsenalModifyUpgradeView::InternalInit() {
     UIArsenalModifyWindowModel& model = *windowModel;
     const auto [current, next] = model.GetGradePair();
-    weaponParametersView.Init(*current, *next);
+    weaponParametersView.Init(*current, *next,
+                              UIWeaponParametersView::HasMagazine(model.UIWeaponModel->contentPart.weaponType));
     weaponBoostWidget.Init(model.UIWeaponModel->contentPart);
     if (model.UIWeaponModel->IsLocked(model.MetaModel.UserLevel.Get())) {
         LockedSetup();
@@ -87,7 +88,8 @@ void UIArsenalModifyUpgradeView::InternalDeinit() {
 void UIArsenalModifyUpgradeView::OnCurrentGradeChanged() {
     const auto [current, next] = windowModel->GetGradePair();
     weaponParametersView.Deinit();
-    weaponParametersView.Init(*current, *next);
+    weaponParametersView.Init(*current, *next,
+                              UIWeaponParametersView::HasMagazine(windowModel->UIWeaponModel->contentPart.weaponType));
     HandleDelayedUpgrade(windowModel->TimeSystem.GetCurrentServerTime());
 }
 
@@ -109,6 +111,8 @@ void UIArsenalModifyUpgradeView::HandleDelayedUpgrade(std::int64_t currentTime) 
             button.SetInteractable(false);
             upgradePriceScript.SetText(Localize("item_max_grade"));
         }
+        // At the top grade the button says so; a caption that offers an upgrade would promise one.
+        upgradeCaption.SetActive(model.HasNexGrade());
         return;
     }
     const auto& allGrades = model.UIWeaponModel->contentPart.grades;

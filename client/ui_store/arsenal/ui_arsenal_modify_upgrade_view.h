@@ -39,13 +39,16 @@ private:
     Task<> ApplyButtonReactionHandler();
     Task<> BuyButtonReactionHandler();
 
-    UIWeaponParametersView& weaponParametersView = Attach<UIWeaponParametersView>("weaponParametersView");
+    // The figures of the grade in hand, with what the next one adds.
+    UIWeaponParametersView& weaponParametersView =
+        Attach<UIWeaponParametersView>("weaponParametersView", ParameterDisplayType::CurrentValue);
     UIWeaponBoostWidget& weaponBoostWidget = Attach<UIWeaponBoostWidget>("weaponBoostWidget");
     UIPriceButton& upgradePriceScript = Attach<UIPriceButton>("upgradePriceScript");
     ui::Element& upgradeButtonFake = Find("upgradeButtonFake");
     ui::Element& speedUpElements = Find("speedUpElements");
     ui::Text& speedUpMoney = Find<ui::Text>("speedUpMoney");
     ui::Element& upgradeElements = Find("upgradeElements");
+    ui::Element& upgradeCaption = Find("upgradeCaption");
     ui::Button& applyButton = Find<ui::Button>("applyButton");
     UIPriceButton& buyButton = Attach<UIPriceButton>("buyButton");
     ui::Element& buyButtonLabel = Find("buyButtonLabel");

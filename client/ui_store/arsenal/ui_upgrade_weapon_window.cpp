@@ -11,6 +11,7 @@
 #include "client/meta_client/time_system.h"
 #include "client/meta_features/arsenal/weapon_skin_bake_system.h"
 #include "client/meta_features/arsenal/weapon_system.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_store/arsenal/arsenal_routes.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window_model.h"
 #include "engine/reactive/timers.h"
@@ -70,6 +71,8 @@ void UIUpgradeWeaponWindow::OnWindowOpen(UIUpgradeWeaponWindowModel& model) {
     OnClick("upgradeButton", [this] { UpgradeButtonHandler(); });
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::VignetteIndex);
     BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/true, UISettingsCategoryType::Graphics); });
     BindWidget(titleView, model.UIWeaponModel, model.TimeSystem);
     rotatorControl = model.CreateRotator();
     whileOpen += senderView.RotationStream.Subscribe([this](Vec2 delta) {

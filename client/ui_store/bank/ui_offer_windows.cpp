@@ -9,6 +9,7 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/store/offer_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
+#include "client/ui_shared/settings/ui_settings_window.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -25,7 +26,8 @@ int AmountOf(const MetaCheckDelayedBoosterResponse& reply, const std::string& ke
 }  // namespace
 
 UIOfferWindowModel::UIOfferWindowModel(IGameSystemLocator& locator, const std::string& offerContentId)
-    : OfferContent(GetContent<OfferContentDataCollection>().GetValue(offerContentId)),
+    : GameSystemLocator(locator),
+      OfferContent(GetContent<OfferContentDataCollection>().GetValue(offerContentId)),
       MetaModel(locator.GetSystem<Client::MetaModel>()),
       offerSystem(locator.GetSystem<OfferSystem>()),
       metaSystem(locator.GetSystem<MetaSystem>()) {}
@@ -54,8 +56,11 @@ void UIDelayedBoosterRewardsView::Init(int experience, int silver) {
     silverAmount.SetText(std::to_string(silver));
 }
 
-void UIOfferWindow::OnWindowOpen(UIOfferWindowModel& /*model*/) {
+void UIOfferWindow::OnWindowOpen(UIOfferWindowModel& model) {
     OnClick("actionButton", [this] { ActionButtonHandler(); });
+    BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
+    OnClick("settingsButton",
+            [] { UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/true, UISettingsCategoryType::Graphics); });
     whileOpen += LocalizationSystem::Instance().CurrentLanguage().Stream().Subscribe([this] { UpdateLocalization(); });
     UpdateLocalization();
     whileOpen += OnDispose([this] { delayedBoosterRewardsView.Deinit(); });

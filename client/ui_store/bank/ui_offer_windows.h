@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/core/ui_framework/ui_window.h"
+#include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "common/content/store_content.h"
 #include "common/meta_records/store_records.h"
 #include "common/meta_records/user_records.h"
@@ -20,6 +21,7 @@ public:
     // What the server holds back for the player's recent battles.
     Task<MetaCheckDelayedBoosterResponse> CheckDelayedBooster();
 
+    IGameSystemLocator& GameSystemLocator;
     const OfferContentDataDocument& OfferContent;
     Client::MetaModel& MetaModel;
 
@@ -57,6 +59,7 @@ private:
 
     UIDelayedBoosterRewardsView& delayedBoosterRewardsView =
         Attach<UIDelayedBoosterRewardsView>("delayedBoosterRewardsView");
+    UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");
 };
 
 // The small offer after a battle. Closing it does not decline the offer.

@@ -34,8 +34,9 @@ UICurrencyWindowModel::UICurrencyWindowModel(IGameSystemLocator& locator, MoneyT
 
 void UICurrencyWindow::OnWindowOpen(UICurrencyWindowModel& model) {
     Find<ui::Text>("questionText")
-        .SetText(Format(Localize("window_currency_question"),
-                        Localize(model.Currency == MoneyType::Silver ? "product_silver" : "product_gold")));
+        .SetText(
+            Format(Localize("window_currency_question"),
+                   Localize(model.Currency == MoneyType::Silver ? "window_currency_silver" : "window_currency_gold")));
     Find<ui::Image>("currencyIcon").SetSprite(model.Currency == MoneyType::Silver ? "icons/silver" : "icons/gold");
     OnClick("declineButton", [this] { CloseWindow(); });
     OnClick("acceptButton", [this, &model] {

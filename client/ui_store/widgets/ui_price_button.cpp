@@ -21,6 +21,13 @@ void UIPriceButton::Init(IGameSystemLocator& locator, Prices price, UIWindowId c
     MoneyChangedHandler();
 }
 
+ui::Element& UIPriceButton::MakeShortFace(ui::Button& button) {
+    ui::Element& face = ui::Template("widgets/price_short").Create(button);
+    face.SetSiblingIndex(0);
+    face.SetActive(false);
+    return face;
+}
+
 void UIPriceButton::Deinit() {
     disposable.Clear();
 }
@@ -28,6 +35,7 @@ void UIPriceButton::Deinit() {
 void UIPriceButton::MoneyChangedHandler() {
     insufficientMoneyType = metaModel->GetInsufficientMoneyType(savedPrice);
     label.SetColor(IsEnoughMoney() ? UISystem::ActiveTextColor : UISystem::InsufficientTextColor);
+    shortFace.SetActive(!IsEnoughMoney());
     label.SetText(customPriceLabel ? *customPriceLabel : SimpleUIUtils::GetPriceFormat(savedPrice));
 }
 

@@ -32,11 +32,14 @@ public:
     const Subject<>& OnAnyClickAsObservable() const { return button.Clicked; }
 
 private:
+    static ui::Element& MakeShortFace(ui::Button& button);
     void MoneyChangedHandler();
     void ButtonHandler();
 
     ui::Button& button = GetNode().Require<ui::Button>();
     ui::Text& label = button.Label();
+    // A dark face under the label while the price cannot be paid (widgets/price_short).
+    ui::Element& shortFace = MakeShortFace(button);
     UIWindowId bankCallerWindow{};
     IGameSystemLocator* gameSystemLocator = nullptr;
     const MetaModel* metaModel = nullptr;

@@ -41,6 +41,7 @@ void UIWeaponParameterHeaderView::UpdateLocalization() {
     leftParameterText.SetText(NameOf(left.Content) + "  <b><size=50>" +
                               SimpleUIUtils::GetParameterValueFormat(shown(left)) + "</size>" +
                               difference(left, CompareLeftParam) + "</b>");
+    rightParameterText.SetActive(right.Content != nullptr);
     rightParameterText.SetText(NameOf(right.Content) + " " + SimpleUIUtils::GetParameterValueFormat(shown(right)) +
                                difference(right, CompareRightParam));
 }
@@ -59,15 +60,16 @@ void UIWeaponParameterLineView::Init(const ParameterContentDataDocument& content
     parameteNameText.SetKey(content.parameterNameKey);
 }
 
-void UIWeaponParametersView::Init(const GradeContentData& first, const GradeContentData& second) {
-    InitHeader(first, second);
+void UIWeaponParametersView::Init(const GradeContentData& first, const GradeContentData& second, bool hasMagazine) {
+    InitHeader(first, second, hasMagazine);
 }
 
-void UIWeaponParametersView::InitHeader(const GradeContentData& current, const GradeContentData& next) {
+void UIWeaponParametersView::InitHeader(const GradeContentData& current, const GradeContentData& next,
+                                        bool hasMagazine) {
     parameterheaderView.Deinit();
     parameterheaderView.Init({ParameterSystem::GetParameterContent(LeftParameterType),
                               ValueOf(current, LeftParameterType), ValueOf(next, LeftParameterType)},
-                             {ParameterSystem::GetParameterContent(RightParameterType),
+                             {hasMagazine ? ParameterSystem::GetParameterContent(RightParameterType) : nullptr,
                               ValueOf(current, RightParameterType), ValueOf(next, RightParameterType)},
                              ParamDisplayType);
 }

@@ -11,6 +11,7 @@ namespace Tavrin::Ostra::Client {
 
 class UIWeaponParameterHeaderView final : public ui::View {
 public:
+    // A side without a parameter is not shown.
     struct Side {
         const ParameterContentDataDocument* Content = nullptr;
         float CurrentValue = 0;
@@ -56,15 +57,18 @@ public:
     explicit UIWeaponParametersView(ParameterDisplayType displayType = ParameterDisplayType::NextValue)
         : ParamDisplayType(displayType) {}
 
-    // The header compares the first grade's figures with the second's.
-    void Init(const GradeContentData& first, const GradeContentData& second);
+    // The header compares the first grade's figures with the second's. A weapon without a magazine (a knife) shows
+    // its power alone.
+    void Init(const GradeContentData& first, const GradeContentData& second, bool hasMagazine = true);
+    // Blades are never loaded.
+    static bool HasMagazine(WeaponType type) { return type != WeaponType::LightMelee && type != WeaponType::HardMelee; }
     void DrawDifference(const GradeContentData& current, const GradeContentData& next);
     void Deinit();
 
     const ParameterDisplayType ParamDisplayType;
 
 private:
-    void InitHeader(const GradeContentData& current, const GradeContentData& next);
+    void InitHeader(const GradeContentData& current, const GradeContentData& next, bool hasMagazine);
 
     UIWeaponParameterHeaderView& parameterheaderView = Attach<UIWeaponParameterHeaderView>("parameterheaderView");
     ui::Element* parameterAnchor = Root().TryFind("parameterAnchor");

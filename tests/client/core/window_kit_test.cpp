@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "client/core/ui_framework/ui_queue.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -14,6 +15,7 @@
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "engine/async/task.h"
+#include "engine/data/enum_names.h"
 #include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
@@ -50,6 +52,22 @@ TEST_F(WindowKit, HoldsEveryRegisteredWindowOnceInTheOrderOfTheirIds) {
     for (const UIWindowId id : ids) {
         UIWindowBase* made = windows.TryGetInstance(id);
         EXPECT_EQ((made ? *made : windows.CreateInstance(id)).WindowId(), id);
+    }
+}
+
+// The lobby's full-screen windows are one family: back and title on the left, the money and the settings on the right.
+TEST_F(WindowKit, EveryFullScreenLobbyWindowCarriesTheMoneyAndTheSettings) {
+    // The settings are what the button opens; the account is chosen before there is any money to show; the battle's
+    // windows have no bank.
+    const std::set<UIWindowId> outside{UIWindowId::SettingsWindow, UIWindowId::ChooseAccountWindow};
+    UISystem& windows = UISystem::Instance();
+    for (const UIWindowTemplate& window : RegisteredWindows()) {
+        UIWindowBase* made = windows.TryGetInstance(window.Id);
+        UIWindowBase& view = made ? *made : windows.CreateInstance(window.Id);
+        if (view.Priority() != UIWindowPriority::Normal || outside.contains(window.Id)) continue;
+        if (!view.Root().TryFind("backButton")) continue;
+        EXPECT_NE(view.Root().TryFind("goldView"), nullptr) << EnumName(window.Id);
+        EXPECT_NE(view.Root().TryFind("settingsButton"), nullptr) << EnumName(window.Id);
     }
 }
 

@@ -31,7 +31,7 @@ protected:
 
 TEST_F(StoreTest, APaymentIsCreditedOnceThoughTheServerIsSlowToConfirm) {
     const int before = Gold();
-    EXPECT_EQ(Get<BankHardSystem>().GetBankItemPrice(GoldPile()), "$0.99");
+    EXPECT_EQ(Get<BankHardSystem>().GetBankItemPrice(GoldPile()), "0.99 USD");
     server.Disturb(CheckPurchase, {.Status = 402, .Times = 2});
     const double start = Time::Now();
     ExpectCode(200, BuyGold());

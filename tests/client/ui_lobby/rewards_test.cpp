@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "client/core/content/content_system.h"
+#include "client/core/localization/localization_system.h"
 #include "client/core/persistence/persistence_system.h"
 #include "client/core/state_machine/recovery_system.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -9,7 +12,11 @@
 #include "client/meta_client/time_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
+#include "common/content/customization_content.h"
+#include "common/content/store_content.h"
+#include "common/content/weapon_content.h"
 #include "common/meta_records/meta_api.h"
+#include "engine/ui/widgets/image.h"
 #include "sdk/local/local_backend.h"
 #include "tests/support/battle_outcome.h"
 
@@ -39,6 +46,8 @@ TEST_F(Rewards, BarStopsForTheNewLevelAndAnAdvertDoublesTheReward) {
     const int earned = User().UserExperience.Get();
     EXPECT_EQ(ShownText("experience/actualLabel"), "+" + std::to_string(earned));
     EXPECT_EQ(ShownText("experience/bonusLabel"), "(+" + std::to_string(2 * earned) + ")");
+    EXPECT_EQ(ShownText("experience/nameLabel"), "Experience");
+    EXPECT_EQ(ShownText("experience/bonusCaption"), "if doubled");
 
     WaitForWindow(UIWindowId::LevelUpWindow);
     EXPECT_EQ(ShownText("levelText"), "Level 2");
@@ -53,6 +62,31 @@ TEST_F(Rewards, BarStopsForTheNewLevelAndAnAdvertDoublesTheReward) {
     finger.Tap("nextButton");
     WaitForLobby();
     EXPECT_EQ(User().UserExperience.Get(), 2 * earned);
+}
+
+// Past the regular bar, the bonus bar shows what a booster would add, and only while the window offers one. An advert
+// doubles the reward too, as the labels say, but the take button offers it and the bar is left alone.
+TEST_F(Rewards, TheBonusBarRunsAheadOnlyWhileABoosterIsOffered) {
+    const auto fill = [](std::string_view bar) { return dynamic_cast<ui::Image&>(FindShown(bar)).Fill(); };
+    for (const auto& [level, experience, boosterOffered] : {std::tuple{1, 150, false}, {3, 1100, true}}) {
+        server.Edit([&](LocalServer::Account& account) {
+            account.model.level = level;
+            account.model.experience = experience;
+        });
+        User().UserLevel.Set(level);
+        ReturnFromVictory(*this, 1);
+        StepFor(4s);
+        EXPECT_TRUE(TryFindShown("experience/bonusLabel")) << level;
+        EXPECT_EQ(TryFindShown("boosterButton") != nullptr, boosterOffered) << level;
+        EXPECT_GT(fill("regularBar"), 0) << level;
+        if (boosterOffered) {
+            EXPECT_GT(fill("bonusBar"), fill("regularBar")) << level;
+        } else {
+            EXPECT_EQ(fill("bonusBar"), 0) << level;
+        }
+        finger.Tap("closeButton");
+        WaitForLobby();
+    }
 }
 
 TEST_F(Rewards, LeavingEarlyStillAnnouncesTheLevel) {
@@ -74,13 +108,18 @@ TEST_F(Rewards, BoosterBoughtWhileTheWindowIsOpenDoublesOnlyWhenTheServerAgrees)
     server.Edit([&](LocalServer::Account& account) { account.model.simpleBooster = {booster, endTime}; });
 
     server.Disturb(MetaApiDoubleLastBattleRewarde, {.Status = 500});
+    int earnedSilver = 0;
     for (const bool doubled : {false, true}) {
         const int before = Silver();
         User().BoostersModel.UpdateBooster(booster, endTime);
         Step(2);
         EXPECT_EQ(Silver() > before, doubled);
         EXPECT_EQ(TryFindShown("money/actualLabel") == nullptr, doubled);
+        earnedSilver = Silver() - before;
     }
+    // What the battle paid in the end, and that it was doubled.
+    EXPECT_EQ(ShownText("money/bonusLabel"), "+" + std::to_string(2 * earnedSilver));
+    EXPECT_EQ(ShownText("money/bonusCaption"), "doubled");
 }
 
 TEST_F(Rewards, ChestOpensFreeThenForAnAdvertAndAFailedOpeningCountsForNothing) {
@@ -93,7 +132,15 @@ TEST_F(Rewards, ChestOpensFreeThenForAnAdvertAndAFailedOpeningCountsForNothing) 
     EXPECT_EQ(server.RequestCount(MetaApiAdvanceTask), 0);
     for (const char* state : {"chestWidget/availableText", "chestWidget/watchableText"}) {
         EXPECT_TRUE(TryFindShown(state));
+        const int money = Silver() + User().GetMoneyAmount(MoneyType::Gold);
         open();
+        // The notice names what came: the money as counted into the header, and one kind of supply.
+        std::smatch found;
+        const std::string notice = ShownText("messageText");
+        ASSERT_TRUE(std::regex_match(
+            notice, found, std::regex(R"(Reward received: (?:Silver|Gold) \+(\d+), (?:Grenades|Medkits|Armor) \+\d+)")))
+            << notice;
+        EXPECT_EQ(std::stoi(found[1]), Silver() + User().GetMoneyAmount(MoneyType::Gold) - money);
     }
     EXPECT_EQ(server.RequestCount(MetaApiAdvanceTask), 2);
     EXPECT_THAT(ShownText("chestWidget/timerText"), testing::ContainsRegex("^(49|50)m"));
@@ -137,6 +184,31 @@ TEST_F(Rewards, ResponseListsOnlyWhatGrewAndALevelMayGrantAnything) {
     UIStack::Instance().Open<UILevelupWindow>(reward, 0);
     WaitForWindow(UIWindowId::LevelUpWindow);
     EXPECT_EQ(FindShown("rewardAnchor").Children().size(), 3U);
+}
+
+// A tile shows an amount where there is one, and otherwise says what the thing is.
+TEST_F(Rewards, ChestTilesNameWhatHasNoAmount) {
+    const auto& skin = GetContent<WeaponSkinContentDataCollection>().GetValues().back();
+    const std::string outfit = User().CustomizationModel.ActiveItems.front();
+    const UserReward contents{.money = {{MoneyType::Silver, 4200}},
+                              .newWeaponSkin = {{.weaponSkinId = skin._id}},
+                              .customizationAvailableItem = outfit};
+    UIStack::Instance().Open<UIChestRewardWindow>(contents, User());
+    WaitForWindow(UIWindowId::ChestRewardWindow);
+    std::vector<std::pair<std::string, std::string>> tiles;
+    for (ui::Element* tile : FindShown("anchor").Children()) {
+        const auto shown = [tile](std::string_view id) {
+            ui::Text& text = tile->Find<ui::Text>(id);
+            return text.IsActive() ? text.GetText() : std::string();
+        };
+        tiles.emplace_back(shown("itemText"), shown("itemName"));
+    }
+    const auto& weapon = GetContent<WeaponContentDataCollection>().GetValue(skin.weaponLink);
+    const auto& skinItem = GetContent<StoreItemContentDataCollection>().GetValue(skin.storeItemLink);
+    const auto& outfitItem = GetContent<CustomizationItemContentDataCollection>().GetValue(outfit);
+    EXPECT_THAT(tiles, testing::ElementsAre(
+                           testing::Pair("+4200", ""), testing::Pair("", Localize(outfitItem.itemNameCode)),
+                           testing::Pair("", Localize(weapon.weaponNameKey) + " · " + Localize(skinItem.nameCode))));
 }
 
 TEST_F(Rewards, AResetUnderTheAdvertOfferOpensNoFurtherWindow) {

@@ -16,6 +16,7 @@
 #include "common/content/progression_content.h"
 #include "common/content/store_content.h"
 #include "common/meta_records/meta_api.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "sdk/local/local_backend.h"
 #include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
@@ -77,7 +78,7 @@ TEST_F(ProgressWindows, WithoutAContractTheStoreListsEachContractWithItsStorePri
     EXPECT_TRUE(store.Views()[0]->Root().Find("gradientBlue").IsActive());
     EXPECT_FALSE(store.Views()[0]->Root().Find("gradientGold").IsActive());
     EXPECT_TRUE(store.Views()[1]->Root().Find("gradientGold").IsActive());
-    EXPECT_THAT(store.Views()[0]->Root().Find<ui::Text>("price").GetText(), testing::StartsWith("$"));
+    EXPECT_THAT(store.Views()[0]->Root().Find<ui::Text>("price").GetText(), testing::EndsWith(" USD"));
     EXPECT_FALSE(TryFindShown("contractWork"));
 }
 
@@ -224,6 +225,26 @@ TEST_F(ProgressWindows, TodaysMarathonRewardIsTakenOnceAndTheWindowThenLeaves) {
     WaitForWindow(UIWindowId::MainWindow);
     EXPECT_THAT(Account().marathonDaysTaken.begin()->second.state, testing::ElementsAre(today));
     EXPECT_GE(Account().model.money.ValueOr(MoneyType::Silver, 0), silver);
+}
+
+// The strip stops at a card's edge: today's card is in view whole, and no day is cut at the left.
+TEST_F(ProgressWindows, TheMarathonShowsTodayWithoutCuttingADayAtTheLeft) {
+    // Far enough into the marathon that its strip has to move.
+    Advance(4 * 24h);
+    Open<UIMarathonWindow>();
+    auto& window = dynamic_cast<UIMarathonWindow&>(*UISystem::Instance().GetTopMostWindow());
+    auto& strip = dynamic_cast<ui::ScrollView&>(FindShown("bonusViewAnchor"));
+    const ui::Rect view = strip.ScreenRect();
+    const int today = System<MarathonSystem>().GetDaysPassedSinceMarathonStart();
+    ASSERT_GT(strip.Range(), 0) << "the cards fit, so nothing needs scrolling";
+    EXPECT_GT(strip.Position(), 0);
+    const ui::Rect chosen = window.BonusViews().at(today)->Root().ScreenRect();
+    EXPECT_GE(chosen.Min.x, view.Min.x);
+    EXPECT_LE(chosen.Max.x, view.Max.x);
+    for (UIMarathonBonusView* card : window.BonusViews()) {
+        const ui::Rect rect = card->Root().ScreenRect();
+        if (rect.Max.x > view.Min.x) EXPECT_GE(rect.Min.x, view.Min.x) << "a day cut at the left edge";
+    }
 }
 
 TEST_F(ProgressWindows, ALockedMarathonCardCountsDownToTheStartOfItsDay) {

@@ -213,10 +213,14 @@ TEST_F(Season, BoostsBuyAStageForGoldAndShortGoldLeadsToTheBank) {
     SetSeason(100);
     OpenSeason();
     EXPECT_EQ(ShownText("boostView/productText"), "<sprite name=battlepass>+90");
+    // A price that cannot be paid is red on a dark face of its own, whatever the button's colour.
+    const auto shortFace = [] { return FindShown("boostView/priceButton").Find("shortFace").IsActive(); };
+    EXPECT_FALSE(shortFace());
     finger.Tap("boostView/priceButton");
     WaitUntilIdle();
     EXPECT_EQ(Stored().progress, 190);
     EXPECT_EQ(*server.Stored().model.money.Find(MoneyType::Gold), 25);
+    EXPECT_TRUE(shortFace());
     EXPECT_EQ(ShownText("stageView/progressText"), "<color=#FFAF00>3</color> / 15");
 
     finger.Tap("boostView/priceButton");

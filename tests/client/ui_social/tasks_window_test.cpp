@@ -131,6 +131,8 @@ TEST_F(Tasks, AFinishedTaskIsTakenOnceAndTheListComesAgainFromTheServer) {
 }
 
 TEST_F(Tasks, TheLobbyAsksForTheListOnceAtEachOpeningForBothItsBadgeAndItsTooltip) {
+    // The button, and so its badge, opens at level 1.
+    ReachLevel(1);
     Await(System<AttributesSystem>().AdvanceTask("openfreechest", 1));
     OpenTasks();
     const int asked = server.RequestCount(MetaApiGetTaskList);
@@ -185,6 +187,11 @@ TEST_F(Tasks, ARowInViewLosesItsAlertAfterASecondAndAFinishedOneKeepsIt) {
     const UITaskView* last = List().Rows().back();
     ASSERT_NE(chest, nullptr);
     EXPECT_TRUE(last->Root().Find("alert").IsActive());
+    // Only the finished task asks to be taken; the others are just new.
+    EXPECT_TRUE(chest->Root().Find("alertDone").IsActive());
+    EXPECT_FALSE(chest->Root().Find("alertNew").IsActive());
+    EXPECT_TRUE(last->Root().Find("alertNew").IsActive());
+    EXPECT_FALSE(last->Root().Find("alertDone").IsActive());
     StepFor(1200ms);
     EXPECT_TRUE(chest->Root().Find("alert").IsActive());
     EXPECT_TRUE(List().Rows().at(1)->Model()->Seen());

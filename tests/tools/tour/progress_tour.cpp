@@ -51,6 +51,9 @@ TEST_P(Tour, Tasks) {
     finger.Tap("tasksWidget/actionButton");
     WaitForWindow(UIWindowId::TasksWindow);
     WaitForList(*this);
+    Photograph("TasksWindowFirstSight");
+    // A second in view, and the rows are no longer new; the finished one still asks to be taken.
+    StepFor(1200ms);
     Photograph(UIWindowId::TasksWindow);
     finger.Back();
     WaitForWindow(UIWindowId::MainWindow);
