@@ -5,6 +5,8 @@
 #include <csignal>
 #include <random>
 
+#include "common/version.h"
+#include "engine/app/command_line.h"
 #include "engine/device/device.h"
 #include "engine/scene/resources.h"
 #include "local_server/server.h"
@@ -28,7 +30,7 @@ void Serve(const std::string& host) {
 
     const std::filesystem::path folder = UserDataFolder("ostra-server");
     std::filesystem::create_directories(folder);
-    const Catalog catalog(ProgramFolder() / "content");
+    const Catalog catalog(DataFolder() / "content");
     const ServerClock clock;
     const Server server(catalog, clock,
                         {.Database = folder / "accounts.db",
@@ -46,13 +48,19 @@ void Serve(const std::string& host) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (!(arguments.empty() || (arguments.size() == 2 && arguments[0] == "--host"))) {
-        fmt::print(stderr, "usage: ostra_server [--host ADDRESS]   the address that the players' games reach it on\n");
-        return 2;
-    }
+    std::string host = "127.0.0.1";
+    const engine::CommandLine line{
+        .Program = "ostra_server",
+        .Version = Tavrin::Ostra::ReleaseVersion,
+        .Usage =
+            "usage: ostra_server [--host ADDRESS]\n"
+            "Serves the game's players until it is interrupted, and logs to the standard error.\n"
+            "  --host ADDRESS  the address at which the players' games reach it; 127.0.0.1, this machine\n"
+            "                  alone, by default\n",
+        .Values = {{"--host", &host}}};
+    if (const auto status = engine::ReadCommandLine(line, argc, argv)) return *status;
     try {
-        Serve(arguments.empty() ? "127.0.0.1" : arguments[1]);
+        Serve(host);
     } catch (const std::exception& error) {
         fmt::print(stderr, "ostra_server: {}\n", error.what());
         return 1;

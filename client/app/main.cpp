@@ -1,10 +1,20 @@
 #include <fmt/format.h>
 
 #include "client/app/game_entry_point.h"
+#include "client/meta_client/version_checker.h"
 #include "engine/app/application.h"
+#include "engine/app/command_line.h"
 #include "engine/device/device.h"
 
-int main() {
+int main(int argc, char** argv) {
+    const engine::CommandLine line{
+        .Program = "ostra",
+        .Version = Tavrin::Ostra::Client::ApplicationVersion,
+        .Usage =
+            "usage: ostra\n"
+            "Starts the game, which keeps its files in $XDG_DATA_HOME/ostra (~/.local/share/ostra by default)\n"
+            "and logs to the standard error.\n"};
+    if (const auto status = engine::ReadCommandLine(line, argc, argv)) return *status;
     try {
         engine::Loop loop;
         engine::Application application({.Title = "Ostra"});

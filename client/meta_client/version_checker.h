@@ -3,9 +3,11 @@
 
 #include <string_view>
 
+#include "common/version.h"
+
 namespace Tavrin::Ostra::Client {
 
-inline constexpr char ApplicationVersion[] = "1.0.0";
+inline constexpr const char* ApplicationVersion = ReleaseVersion;
 
 namespace VersionChecker {
 

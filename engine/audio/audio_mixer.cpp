@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+
+#include <cstdarg>
+#include <cstdio>
 #include <span>
 
 #include "engine/reactive/loop.h"
@@ -31,6 +35,36 @@ void FoldToMono(void* /*unused*/, Uint8* stream, int bytes) {
     }
 }
 
+// The sound library of Linux writes a line to the standard error for each card and device that it tries and does not
+// find, nine on a machine without a sound card. Its complaints are kept here instead, and the last one stands in the
+// one line that says the sound is off.
+std::string& LastDriverComplaint() {
+    static std::string complaint;
+    return complaint;
+}
+
+// NOLINTNEXTLINE(cert-dcl50-cpp): the sound library calls it with a format of its own and the arguments for it.
+void KeepDriverComplaint(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                         const char* format, ...) {
+    std::array<char, 256> text{};
+    va_list arguments;
+    va_start(arguments, format);
+    // NOLINTNEXTLINE(clang-analyzer-valist.Uninitialized)
+    std::vsnprintf(text.data(), text.size(), format, arguments);
+    va_end(arguments);
+    LastDriverComplaint() = text.data();
+}
+
+// Before SDL loads the library, which is then the one already loaded.
+void QuietenDriverComplaints() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (library == nullptr) return;
+    if (auto* setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"))) {
+        setHandler(KeepDriverComplaint);
+    }
+}
+
 }  // namespace
 
 void AudioListener::OnEnabled() {
@@ -52,9 +86,12 @@ void AudioMixer::OpenDevice() {
     if (deviceChannels != 0) return;
     // Once started, audio stays so until the end even without a device: stopping it waits on the driver's own thread,
     // up to a tenth of a second of the game's start.
+    if (!audioStarted) QuietenDriverComplaints();
     audioStarted = audioStarted || SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!audioStarted || Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, 2, BufferFrames, nullptr, 0) != 0) {
-        Log(LogType::Log, fmt::format("AudioMixer: playing without sound: {}", SDL_GetError()));
+        const std::string& complaint = LastDriverComplaint();
+        Log(LogType::Log, fmt::format("AudioMixer: the sound is off: no sound device could be opened ({}{}{}).",
+                                      SDL_GetError(), complaint.empty() ? "" : "; ", complaint));
         return;
     }
     serialsByChannel.resize(static_cast<std::size_t>(Mix_AllocateChannels(Voices)));

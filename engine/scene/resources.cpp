@@ -18,12 +18,21 @@ const std::filesystem::path& ProgramFolder() {
     return folder;
 }
 
+const std::filesystem::path& DataFolder() {
+    static const std::filesystem::path folder = [] {
+        std::error_code ignored;
+        if (std::filesystem::is_directory(ProgramFolder() / "assets", ignored)) return ProgramFolder();
+        return (ProgramFolder().parent_path() / "share/ostra").lexically_normal();
+    }();
+    return folder;
+}
+
 std::optional<std::filesystem::path> FindAsset(std::string_view path) {
     const std::filesystem::path relative = std::filesystem::path(path).lexically_normal();
     if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") return std::nullopt;
     for (const char* root : {"assets", "art"}) {
         std::error_code ignored;
-        if (auto file = ProgramFolder() / root / relative; std::filesystem::exists(file, ignored)) return file;
+        if (auto file = DataFolder() / root / relative; std::filesystem::exists(file, ignored)) return file;
     }
     return std::nullopt;
 }

@@ -14,8 +14,12 @@ namespace engine {
 
 // The folder of the running program.
 const std::filesystem::path& ProgramFolder();
+// Where the files that ship with the game lie: beside the program in the build, and in share/ostra beside bin/ where
+// the game is installed.
+const std::filesystem::path& DataFolder();
 
-// Looks among the checked-in assets, then the generated art. A path that would lead outside them finds nothing.
+// Looks among the checked-in assets, then the generated art, in the data folder. A path that would lead outside them
+// finds nothing.
 std::optional<std::filesystem::path> FindAsset(std::string_view path);
 
 // The bytes of a file or an asset; they throw if it cannot be read.

@@ -1,5 +1,7 @@
 #include "engine/scene/stage.h"
 
+#include <malloc.h>
+
 #include "engine/async/waits.h"
 #include "engine/reactive/loop.h"
 
@@ -43,17 +45,20 @@ Node& Stage::Load(const std::string& name, LoadMode mode) {
     const SceneBuilder builder = defined != stage.builders.end() ? defined->second : stage.otherBuilder;
     Expect(builder != nullptr, "There is no scene '" + name + "'.");
 
-    if (mode == LoadMode::Replace) {
-        for (Node* scene : std::vector(stage.root.Children())) {
-            if (scene == &stage.persistent) continue;
-            scene->Destroy();
-            scene->SetActive(false);
-        }
-    }
+    if (mode == LoadMode::Replace) Unload();
     Node& scene = stage.root.AddChild(name);
     if (mode == LoadMode::Replace) stage.activeScene = scene;
     builder(name, scene);
     return scene;
+}
+
+void Stage::Unload() {
+    Stage& stage = Loop::Service<Stage>();
+    for (Node* scene : std::vector(stage.root.Children())) {
+        if (scene == &stage.persistent) continue;
+        scene->Destroy();
+        scene->SetActive(false);
+    }
 }
 
 Task<> Stage::LoadAsync(std::string name, LoadMode mode) {
@@ -70,11 +75,16 @@ void Stage::DestroyBuried() {
     for (std::size_t i = 0; i < buried.size(); ++i) {
         if (Node* const node = buried[i].Get()) node->EndComponents();
     }
+    bool sceneFreed = false;
     for (const Handle<Node>& node : std::exchange(buried, {})) {
         if (!node) continue;
+        sceneFreed |= node->Parent() == &root;
         node->Detach();
         const auto freed = std::move(node->self);
     }
+    // A scene leaves its memory scattered over the heap, where the C library keeps the pages it could hand back; the
+    // next scene would come on top of them.
+    if (sceneFreed) malloc_trim(0);
 }
 
 void Stage::DestroyAll() {

@@ -37,6 +37,8 @@ public:
 
     // Replaced scenes are switched off at once and destroyed at the end of the frame.
     static Node& Load(const std::string& name, LoadMode mode = LoadMode::Replace);
+    // Switches every scene but the persistent one off at once, and destroys them at the end of the frame.
+    static void Unload();
     // Loads in the next frame, so that a loading screen is drawn first. Cancelling the task calls the load off.
     static Task<> LoadAsync(std::string name, LoadMode mode = LoadMode::Replace);
 

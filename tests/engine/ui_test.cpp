@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <fstream>
+
 #include "engine/app/window.h"
 #include "engine/render/gpu/screen.h"
 #include "engine/ui/canvas.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/widgets/toggle.h"
 #include "tests/support/engine/finger.h"
 #include "tests/support/engine/loop_test.h"
+#include "tests/support/engine/temporary_folder.h"
 
 namespace engine::ui {
 namespace {
@@ -133,6 +137,17 @@ TEST_F(UiTest, EveryScriptOfTheGameHasItsLetters) {
     for (const char32_t character : std::u32string_view(U"aёß∞…•中あ")) {
         for (const bool bold : {false, true}) EXPECT_NE(fonts.Find(character, bold).Index, 0) << +character;
     }
+}
+
+TEST_F(UiTest, AMachineWithoutTheFontsNamesTheOneItLacks) {
+    const TemporaryFolder folder;
+    const std::filesystem::path configuration = folder.Path / "fonts.conf";
+    std::ofstream(configuration) << "<fontconfig></fontconfig>\n";
+    setenv("FONTCONFIG_FILE", configuration.c_str(), 1);
+    FontSet fonts;
+    EXPECT_THAT([&] { fonts.Find(U'a', true); },
+                ThrowsMessage<std::runtime_error>("There is no font Play Bold on this machine: install fonts-play."));
+    unsetenv("FONTCONFIG_FILE");
 }
 
 TEST_F(UiTest, KeysFollowTheLanguageUntilATextIsSet) {

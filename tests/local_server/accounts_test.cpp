@@ -1,4 +1,8 @@
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include "tests/local_server/server_test.h"
+#include "tests/support/engine/temporary_folder.h"
 
 namespace Tavrin::Ostra::LocalServer {
 
@@ -71,6 +75,52 @@ TEST_F(Accounts, PurchasesAndTokensSurviveARestart) {
     server.Stop();
     server.Start();
     EXPECT_EQ(Balance("Silver"), 1200);
+}
+
+// The way to back up a running server that the README gives: the database's own command copies it while purchases go
+// on, and the copy, put in the database's place while the server is stopped, holds every purchase acknowledged before
+// the copy began; the latest of them, asked for again as a game asks after a reply that broke off, are charged no
+// second time.
+TEST_F(Accounts, ABackupTakenDuringPurchasesHoldsEveryPurchaseAcknowledgedBeforeIt) {
+    constexpr int Gold = 1'000'000;
+    constexpr int Price = 50;
+    Edit([](Account& account) { account.model.money[MoneyType::Gold] = Gold; });
+    std::vector<std::string> acknowledged;
+    const auto buy = [&] {
+        const std::string id = "purchase" + std::to_string(acknowledged.size());
+        Ok("purchase_item", Text("{'storeItemId':'store_silver_1500','purchaseId':$0}", id));
+        acknowledged.push_back(id);
+    };
+    const engine::TemporaryFolder folder;
+    for (int copy = 0; copy < 3; ++copy) {
+        for (int purchase = 0; purchase < 10; ++purchase) buy();
+        const std::size_t before = acknowledged.size();
+        const std::filesystem::path backup = folder.Path / ("accounts" + std::to_string(copy) + ".db");
+        const std::string database = server.Database().string();
+        const std::string command = ".backup " + backup.string();
+        std::array<char*, 4> arguments{const_cast<char*>("sqlite3"), const_cast<char*>(database.c_str()),
+                                       const_cast<char*>(command.c_str()), nullptr};
+        pid_t process = 0;
+        ASSERT_EQ(posix_spawnp(&process, "sqlite3", nullptr, nullptr, arguments.data(), environ), 0);
+        int status = 0;
+        do {
+            buy();
+        } while (waitpid(process, &status, WNOHANG) == 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+        server.Stop();
+        for (const char* side : {"-wal", "-shm"}) std::filesystem::remove(server.Database().string() + side);
+        std::filesystem::copy_file(backup, server.Database(), std::filesystem::copy_options::overwrite_existing);
+        server.Start();
+        const int kept = (Gold - Balance("Gold")) / Price;
+        EXPECT_GE(kept, static_cast<int>(before));
+        EXPECT_LE(kept, static_cast<int>(acknowledged.size()));
+        acknowledged.resize(static_cast<std::size_t>(kept));
+        for (std::size_t latest = acknowledged.size() - 5; latest < acknowledged.size(); ++latest) {
+            Ok("purchase_item", Text("{'storeItemId':'store_silver_1500','purchaseId':$0}", acknowledged[latest]));
+        }
+        EXPECT_EQ(Balance("Gold"), Gold - kept * Price);
+    }
 }
 
 TEST_F(Accounts, ABindConflictIsSettledOnlyBetweenItsTwoAccounts) {

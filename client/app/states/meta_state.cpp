@@ -105,6 +105,9 @@ void MetaState::Deinit() {
 }
 
 Task<> MetaState::Run(Visit visit) {
+    // The battle's scenes go now, under the loading screen, and not once the lobby's is built: held while the loading
+    // screen's picture was decoded, and then beside the lobby's, they took the client past its memory budget.
+    Stage::Unload();
     co_await Attempt(SyncTime());
     disposables += System<EventsSystem>().GetEvent<BattleRequestArgs>().Subscribe([this] { OnBattleRequested(); });
     co_await Attempt(LoadScene());

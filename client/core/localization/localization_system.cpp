@@ -31,7 +31,7 @@ LocalizationSystem::~LocalizationSystem() = default;
 void LocalizationSystem::Init(IGameSystemLocator& locator) {
     userSettingsSystem = &locator.GetSystem<UserLocalSettingsSystem>();
     resourcesLocalization =
-        std::make_unique<LocalizationContentDataCollection>(ReadTextFiles(ProgramFolder() / "assets/texts"));
+        std::make_unique<LocalizationContentDataCollection>(ReadTextFiles(DataFolder() / "assets/texts"));
     SetInstance();
     Loop::Service<ui::Interface>().SetTranslator(TranslateLabel);
     disposable += CurrentLanguage().Subscribe([this](LocalizationLanguage) {

@@ -3,8 +3,11 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <fstream>
 #include <numeric>
+#include <optional>
 
 #include "engine/base/fault.h"
 #include "engine/render/gpu/screen.h"
@@ -35,6 +38,25 @@ std::vector<Span> Spans(int from, int to) {
         }
     }
     return spans;
+}
+
+// The width and height that a PNG file's header gives, or nothing for a file that is not one.
+std::optional<Vec2> PngSize(const std::filesystem::path& file) {
+    constexpr std::array<unsigned char, 16> Start{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                  0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    std::array<unsigned char, 24> header{};
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(reinterpret_cast<char*>(header.data()), header.size()) ||
+        !std::equal(Start.begin(), Start.end(), header.begin())) {
+        return std::nullopt;
+    }
+    const auto number = [&header](std::size_t at) {
+        return static_cast<float>(std::uint32_t{header[at]} << 24U | std::uint32_t{header[at + 1]} << 16U |
+                                  std::uint32_t{header[at + 2]} << 8U | std::uint32_t{header[at + 3]});
+    };
+    const Vec2 size(number(16), number(20));
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    return size;
 }
 
 }  // namespace
@@ -233,6 +255,11 @@ DecodedPicture Pictures::Find(const std::string& path, int side) {
 
 Vec2 Pictures::FileSizeOf(const std::string& path, int side) {
     if (const auto found = decoded.find(path); found != decoded.end()) return found->second.FileSize;
+    // The header says it. Decoding a picture for its size alone took its pixels twice, and 15 MB more for the
+    // reduction of one that fills the screen, at the moment the loading screen came after a battle.
+    if (const auto file = FindAsset(path + ".png")) {
+        if (const auto size = PngSize(*file)) return *size;
+    }
     const DecodedPicture picture = Find(path, side);
     return picture.Pixels ? picture.FileSize : Vec2(0);
 }

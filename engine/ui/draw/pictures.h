@@ -47,8 +47,8 @@ public:
     // is large enough, else decoded now, and kept unless it is larger than a prepared one. Without pixels when there
     // is no such PNG file.
     DecodedPicture Find(const std::string& path, int side);
-    // The size of the picture's file: that of the kept copy, or else as Find learns it. Zero when there is no such
-    // PNG file.
+    // The size of the picture's file: that of the kept copy, or that which the file's header gives, or else as Find
+    // learns it. Zero when there is no such PNG file.
     Vec2 FileSizeOf(const std::string& path, int side);
     // What the kept pictures take, in bytes.
     std::size_t KeptBytes() const;

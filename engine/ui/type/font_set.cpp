@@ -1,8 +1,11 @@
 #include "engine/ui/type/font_set.h"
 
 #include <fmt/format.h>
+#include <fontconfig/fontconfig.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+
+#include <memory>
 
 #include "engine/base/fault.h"
 
@@ -11,9 +14,49 @@ namespace {
 
 enum FaceIndex : std::uint8_t { Regular, Bold, Fallback };
 
-constexpr std::array FaceFiles{"/usr/share/fonts/truetype/play/Play-Regular.ttf",
-                               "/usr/share/fonts/truetype/play/Play-Bold.ttf",
-                               "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"};
+struct FaceName {
+    const char* Family;
+    const char* Style;
+    const char* Package;
+};
+
+constexpr std::array FaceNames{FaceName{"Play", "Regular", "fonts-play"}, FaceName{"Play", "Bold", "fonts-play"},
+                               FaceName{"Droid Sans Fallback", "Regular", "fonts-droid-fallback"}};
+
+template <auto Free>
+struct FreeWith {
+    template <class T>
+    void operator()(T* value) const {
+        Free(value);
+    }
+};
+
+// The file of each face, as the machine's font configuration knows it, or empty for one it lacks. Where a family
+// comes in more than one format, the TrueType file is the one, since the layouts were measured with it.
+std::array<std::string, FaceNames.size()> FindFaceFiles() {
+    const std::unique_ptr<FcConfig, FreeWith<FcConfigDestroy>> config(FcInitLoadConfigAndFonts());
+    std::array<std::string, FaceNames.size()> files;
+    if (!config) return files;
+    const std::unique_ptr<FcObjectSet, FreeWith<FcObjectSetDestroy>> wanted(
+        FcObjectSetBuild(FC_FILE, FC_FONTFORMAT, nullptr));
+    for (std::size_t index = 0; index < FaceNames.size(); ++index) {
+        const std::unique_ptr<FcPattern, FreeWith<FcPatternDestroy>> pattern(
+            FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, FaceNames[index].Family, FC_STYLE, FcTypeString,
+                           FaceNames[index].Style, nullptr));
+        const std::unique_ptr<FcFontSet, FreeWith<FcFontSetDestroy>> found(
+            FcFontList(config.get(), pattern.get(), wanted.get()));
+        for (int font = 0; found && font < found->nfont; ++font) {
+            FcChar8* file = nullptr;
+            FcChar8* format = nullptr;
+            if (FcPatternGetString(found->fonts[font], FC_FILE, 0, &file) != FcResultMatch) continue;
+            const bool trueType = FcPatternGetString(found->fonts[font], FC_FONTFORMAT, 0, &format) == FcResultMatch &&
+                                  std::string_view(reinterpret_cast<const char*>(format)) == "TrueType";
+            if (files[index].empty() || trueType) files[index] = reinterpret_cast<const char*>(file);
+            if (trueType) break;
+        }
+    }
+    return files;
+}
 // FreeType counts in 64ths of a pixel.
 constexpr float Fixed = 64;
 
@@ -28,8 +71,16 @@ FontSet::~FontSet() {
 }
 
 FT_Face FontSet::Face(std::uint8_t index) {
-    if (!faces[index] && FT_New_Face(library, FaceFiles[index], 0, &faces[index]) != 0) {
-        Fail(fmt::format("Can't open {}: install fonts-play and fonts-droid-fallback.", FaceFiles[index]));
+    if (faces[index]) return faces[index];
+    if (!faceFiles) faceFiles = FindFaceFiles();
+    const FaceName& name = FaceNames.at(index);
+    const std::string& file = faceFiles->at(index);
+    if (file.empty()) {
+        Fail(fmt::format("There is no font {} {} on this machine: install {}.", name.Family, name.Style, name.Package));
+    }
+    if (FT_New_Face(library, file.c_str(), 0, &faces[index]) != 0) {
+        Fail(fmt::format("Can't open {}, the font {} {}: install {} again.", file, name.Family, name.Style,
+                         name.Package));
     }
     return faces[index];
 }

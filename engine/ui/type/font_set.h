@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "engine/math/math.h"
@@ -40,6 +42,8 @@ private:
     FT_FaceRec_* Face(std::uint8_t index);
 
     FT_LibraryRec_* library = nullptr;
+    // Looked up on the first need, all three at once.
+    std::optional<std::array<std::string, 3>> faceFiles;
     std::array<FT_FaceRec_*, 3> faces{};
     std::array<std::unordered_map<char32_t, Glyph>, 2> glyphsByWeight;
 };

@@ -82,13 +82,16 @@ public:
     void TestBody() override {
         OpenWindow();
         StartInLobby();
+        host.BringNextLevelWithinReach();
         DrawFrame();
         MeasureLoading();
         Fight();
+        LeaveTheBattle();
         MeasureIdleLobby();
         MeasureLobbyDrawing();
 
-        // After a battle and after every window has been opened; the server is not in this process.
+        // After a battle left as a player leaves it, and after every window has been opened; the server is not in
+        // this process.
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);
         Report("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
@@ -317,12 +320,30 @@ private:
         return season.SeasonView().ScrollRect();
     }
 
+    // The way a player goes back to the lobby, each window drawn as it comes: the end table, the reward and the level
+    // reached.
+    void LeaveTheBattle() {
+        const auto tapWhenShown = [this](std::string_view what, const std::function<bool()>& shown,
+                                         std::string_view button) {
+            WaitFor(what, [&] {
+                DrawFrame();
+                return shown() && Testing::TryFindShown(button) != nullptr;
+            });
+            StepFor(500ms);
+            DrawFrame();
+            finger.Tap(button);
+        };
+        tapWhenShown("the end table", [] { return true; }, "leaveButton");
+        tapWhenShown("the level reached", [] { return IsOpen(UIWindowId::LevelUpWindow); }, "takeButton");
+        tapWhenShown(
+            "the reward", [] { return IsOpen(UIWindowId::BattleRewardWindow) && !IsOpen(UIWindowId::LevelUpWindow); },
+            "closeButton");
+        WaitForLobby();
+        DrawFrame();
+    }
+
     // The battle and its reward have opened many windows; the rest are made here, and lie hidden like those.
     void MeasureIdleLobby() {
-        WaitFor("the lobby", [this] {
-            finger.Back();
-            return State() == GameStateType::Meta;
-        });
         WaitForLobby();
         // Before the windows below are made, so that a first opening counts the making of its window.
         MeasureWindowOpening();

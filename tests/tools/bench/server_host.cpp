@@ -37,6 +37,11 @@ void ServerHost::SetLevel(int level) {
     engine::Expect(AwaitLine() == "stored", "The server did not store the level.");
 }
 
+void ServerHost::BringNextLevelWithinReach() {
+    child->Write("reach 1");
+    engine::Expect(AwaitLine() == "stored", "The server did not store the experience.");
+}
+
 std::string ServerHost::AwaitLine() {
     const auto end = std::chrono::steady_clock::now() + 30s;
     for (std::vector<std::string> lines; std::chrono::steady_clock::now() < end; lines = child->Read()) {
@@ -69,6 +74,15 @@ int RunServerHost() {
             if (word == "level") {
                 server.Meta().Transact([&](const LocalServer::Call& call) {
                     call.Accounts.Newest()->model.level = static_cast<int>(value);
+                });
+                channel.Write("stored");
+            }
+            if (word == "reach") {
+                server.Meta().Transact([&](const LocalServer::Call& call) {
+                    auto& model = call.Accounts.Newest()->model;
+                    const auto& levels = call.Content.Get<LevelContentDataCollection>().SortedItems();
+                    const auto next = static_cast<std::size_t>(model.level + 1);
+                    if (next < levels.size()) model.experience = std::max(model.experience, levels[next]->exp - 1);
                 });
                 channel.Write("stored");
             }

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Both programs answer --help and --version on the standard output and end, and refuse what they do not know with
+# their usage on the standard error and the status 2. None of these cases opens a window or a port.
+set -uo pipefail
+bin=$1
+failed=0
+output=$(mktemp -d)
+trap 'rm -rf "$output"' EXIT
+
+# expect STATUS STREAM TEXT PROGRAM ARGUMENT...: the status, and the one stream (out or err) that holds the text while
+# the other stays empty.
+expect() {
+    local status=$1 stream=$2 text=$3 program=$4 got quiet
+    timeout 20 "$bin/$program" "${@:5}" >"$output/out" 2>"$output/err"
+    got=$?
+    quiet=$([[ $stream == out ]] && echo err || echo out)
+    if ((got != status)) || ! grep -qF -- "$text" "$output/$stream" || [[ -s $output/$quiet ]]; then
+        echo "$program ${*:5}: status $got, expected $status with '$text' on std$stream alone" >&2
+        sed 's/^/  out: /' "$output/out" >&2
+        sed 's/^/  err: /' "$output/err" >&2
+        failed=1
+    fi
+}
+
+for program in ostra ostra_server; do
+    expect 0 out "usage: $program" $program --help
+    expect 0 out "$program 1." $program --version
+    expect 2 err "usage: $program" $program --fullscreen
+    expect 2 err "unknown option 'extra'" $program extra
+    expect 2 err "unknown option '-h'" $program -h
+done
+expect 2 err "--host needs a value" ostra_server --host
+expect 2 err "--host needs a value" ostra_server --host=
+expect 2 err "unknown option '--port'" ostra_server --host 127.0.0.1 --port 1
+expect 0 out "usage: ostra_server" ostra_server --host 127.0.0.1 --help
+exit $failed

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs the game to a new prefix, starts the installed server, and starts the installed game as a returning player
+# until it shows the lobby, with nothing of the build beside either of them. It runs in a network of its own, so that
+# the server's ports are free whatever else this machine runs.
+set -euo pipefail
+build=$1
+if [[ ${2:-} != --inside ]]; then
+    unshare --map-root-user --net true 2>/dev/null || { echo "This machine gives no network of one's own." >&2 && exit 77; }
+    exec unshare --map-root-user --net "$0" "$build" --inside
+fi
+ip link set lo up
+
+work=$(mktemp -d)
+programs=()
+finish() {
+    local status=$?
+    for program in "${programs[@]}"; do kill "$program" 2>/dev/null && wait "$program" 2>/dev/null || true; done
+    if ((status != 0)); then
+        for log in "$work"/{server,player,display,game}.log; do sed "s|^|$(basename "$log"): |" "$log" >&2; done
+    fi
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# until SECONDS WHAT CONDITION...
+until_true() {
+    local deadline=$((SECONDS + $1)) what=$2
+    until "${@:3}"; do
+        ((SECONDS < deadline)) || { echo "No $what within $1 s." >&2 && return 1; }
+        sleep 0.1
+    done
+}
+# A program that has ended will not do it.
+alive() { kill -0 "${programs[-1]}" 2>/dev/null || { echo "$1 has ended." >&2 && exit 1; }; }
+server_is_up() { alive "The server" && (exec 3<>/dev/tcp/127.0.0.1/4532) 2>/dev/null; }
+lobby_is_shown() { alive "The game" && grep -qs 'The lobby is shown.' "$work/game.log"; }
+
+cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
+[[ $(ls "$work/prefix/bin") == $'ostra\nostra_server' ]] || { echo "bin/ holds more than the programs." >&2 && exit 1; }
+cd "$work"
+export XDG_DATA_HOME=$work/data
+
+prefix/bin/ostra_server 2>"$work/server.log" &
+programs+=($!)
+until_true 60 "server" server_is_up
+until_true 10 "line of the server" grep -q "Serving on http://127.0.0.1:4532" server.log
+
+# The account and the stored login of a player who has been through the tutorial, made by the build's own tool.
+"$build/bin/bench" returning-player "$XDG_DATA_HOME/ostra" 4532 >"$work/player.log" 2>&1
+
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/display.log" &
+programs+=($!)
+until_true 30 "display" test -s "$work/display"
+DISPLAY=:$(<"$work/display") prefix/bin/ostra 2>"$work/game.log" &
+programs+=($!)
+until_true 240 "lobby" lobby_is_shown
