@@ -37,7 +37,10 @@ public:
     KeyHints() {
         const Input& input = Loop::Service<Input>();
         const auto mouseMoved = input.Polled.Where([&input] { return input.PointerDelta() != Vec2(0); });
-        whileAlive += Merge(input.KeyTyped, mouseMoved).First().Subscribe([this] {
+        // A free pointer reports nothing until it presses.
+        const auto mousePressed = input.Touched.Where(
+            [](const Touch& touch) { return touch.Finger == Input::MouseFinger && touch.Phase == TouchPhase::Began; });
+        whileAlive += Merge(input.KeyTyped, mouseMoved, mousePressed).First().Subscribe([this] {
             Reveal(Root());
             whileAlive += Timer(NoteTime).Subscribe([this] { HideNotes(Root()); });
         });
@@ -57,20 +60,26 @@ private:
     }
 };
 
-ui::DeskControls& BindMoveAndLook(ui::Element& hud) {
+enum class LookStart { AtOnce, AfterClick };
+
+ui::DeskControls& BindMoveAndLook(ui::Element& hud, LookStart start) {
     ui::Attach<KeyHints>(hud);
     auto& desk = hud.GetNode().Add<ui::DeskControls>();
     ui::Element& base = hud.Find("move/joystick");
     desk.Stick(hud.Find("move"), base, UIBattleMovementJoystickView::UnitReach * base.Scale(),
                UIBattleMovementJoystickView::FullReach * base.Scale());
-    desk.Look(hud.Find("look"), LookPixelsPerCount, FreePointerKey);
+    if (start == LookStart::AtOnce) {
+        desk.Look(hud.Find("look"), LookPixelsPerCount, FreePointerKey);
+    } else {
+        desk.LookAfterClick(hud.Find("look"), LookPixelsPerCount, FreePointerKey);
+    }
     return desk;
 }
 
 }  // namespace
 
 void DeskKeys::BindBattle(ui::Element& hud, const UIBattleWeaponSwitcher& picker) {
-    ui::DeskControls& desk = BindMoveAndLook(hud);
+    ui::DeskControls& desk = BindMoveAndLook(hud, LookStart::AtOnce);
     desk.Hold(Key::MouseLeft, hud.Find("shootAltButton"));
     desk.DoubleTap(Key::Q, hud.Find("look"));
     for (const auto& [key, control] : BattleButtons) desk.Press(key, hud.Find(control));
@@ -88,7 +97,9 @@ void DeskKeys::BindStatistics(ui::Element& window) {
 }
 
 void DeskKeys::BindTutorial(ui::Element& hud) {
-    BindMoveAndLook(hud).Press(Key::Escape, hud.Find("uiTutorialSkip"));
+    // The pointer stays free until the player clicks into the scene, so that the first thing a newcomer may want,
+    // skipping, takes a plain click.
+    BindMoveAndLook(hud, LookStart::AfterClick).Press(Key::Escape, hud.Find("uiTutorialSkip"));
 }
 
 }  // namespace Tavrin::Ostra::Client

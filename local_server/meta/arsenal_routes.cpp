@@ -75,7 +75,7 @@ MetaSetWeaponSlotResponse SetWeaponSlot(const UserCall& call, const MetaSetWeapo
 
 MetaUniversalResponse EquipWeapon(const UserCall& call, const MetaEquipWeaponRequest& request) {
     Require(HeldWeapon(call, request.weaponContentId) != nullptr, "The weapon is not owned");
-    Equip(call, request.weaponContentId);
+    EquipFirst(call, request.weaponContentId);
     MetaUniversalResponse reply;
     reply.update.equippedWeapons = call.Model.arsenal.equippedWeapons;
     return reply;
@@ -97,7 +97,8 @@ MetaUniversalResponse RentWeapon(const UserCall& call, const MetaRentWeaponReque
     MetaUniversalResponse reply;
     reply.update.weapon = reply.reward.weapon = AddWeapon(call, content._id);
     call.User.rentedWeapons.push_back(content._id);
-    rent = {content._id, Equip(call, content._id), rent.rentIndex + 1, call.Now + call.Content.Rules().rentCooldown};
+    rent = {content._id, EquipFirst(call, content._id), rent.rentIndex + 1,
+            call.Now + call.Content.Rules().rentCooldown};
     reply.update.rent = rent;
     reply.update.equippedWeapons = call.Model.arsenal.equippedWeapons;
     return reply;

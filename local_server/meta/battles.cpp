@@ -252,6 +252,14 @@ void CreditBattle(const UserCall& call, const BattleReport& report, Opponents op
 Ledger DoubleLastBattle(const UserCall& call) {
     const std::optional<Earnings> earnings = std::exchange(call.User.undoubledBattle, std::nullopt);
     Require(earnings.has_value(), "There is no battle reward to double");
+    // Only a finished battle pays and can be doubled, so the newest finished one in the history is this one; it shows
+    // what was received in the end.
+    auto& history = call.User.history;
+    const auto battle = std::ranges::find(history, true, &MetaHistoryResponse::HistoryItem::isFinished);
+    if (battle != history.end()) {
+        AddCapped(battle->experience, earnings->experience);
+        AddCapped(battle->money[MoneyType::Silver], earnings->silver);
+    }
     return Ledger(call).Grant(*earnings);
 }
 

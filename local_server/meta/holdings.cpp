@@ -1,5 +1,6 @@
 #include "local_server/meta/holdings.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "local_server/accounts/secrets.h"
@@ -43,6 +44,14 @@ std::string Equip(const UserCall& call, const std::string& contentId) {
     std::vector<std::string>& equipped = call.Model.arsenal.equippedWeapons;
     std::string* sameType = FindBy(equipped, TypeOf(call, contentId), [&](const auto& id) { return TypeOf(call, id); });
     return std::exchange(sameType ? *sameType : equipped.emplace_back(), contentId);
+}
+
+std::string EquipFirst(const UserCall& call, const std::string& contentId) {
+    std::string replaced = Equip(call, contentId);
+    std::vector<std::string>& equipped = call.Model.arsenal.equippedWeapons;
+    const auto chosen = std::ranges::find(equipped, contentId);
+    std::rotate(equipped.begin(), chosen, std::next(chosen));
+    return replaced;
 }
 
 bool FitsSlot(const Call& call, WeaponSlotType slot, const std::string& contentId) {

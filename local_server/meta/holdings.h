@@ -15,6 +15,8 @@ MetaModelResponse::Weapon& AddWeapon(const UserCall& call, const std::string& co
 void RequireUnlocked(const UserCall& call, const WeaponContentDataDocument& weapon);
 // A player carries one weapon of each type. Gives the content id of the one put away, if any.
 std::string Equip(const UserCall& call, const std::string& contentId);
+// As Equip, and the weapon leads the list: the one the player chose last is in hand when a battle starts.
+std::string EquipFirst(const UserCall& call, const std::string& contentId);
 // Whether a slot of a bag takes that weapon.
 bool FitsSlot(const Call& call, WeaponSlotType slot, const std::string& contentId);
 

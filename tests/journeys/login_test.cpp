@@ -151,6 +151,8 @@ TEST_F(LoginJourney, AMetaServerThatDoesNotAnswerIsToldAndTriedAgain) {
     Launch();
     Choose("guestButton");
     WaitForWindow(UIWindowId::InfoMessageWindow);
+    // Before the lobby there is no world behind the message: it stands on the title screen.
+    EXPECT_TRUE(Testing::TryFindShown("backdrop"));
     finger.Tap("closeButton");
     WaitForWindow(UIWindowId::LoginWindow);
     Quit();

@@ -94,6 +94,37 @@ TEST_F(TouchPlay, SkippingTheTutorial) {
     WaitForState(GameStateType::Meta, 2s);
 }
 
+// At a desk the pointer stays free until the player clicks into the scene, so that a plain click skips.
+class DeskTutorial : public TouchPlay {
+protected:
+    void SetUp() override {
+        TouchPlay::SetUp();
+        StartAsNewPlayer();
+        WaitFor("the skip button", [] { return TryFindShown("uiTutorialSkip") && !TopWindow(); });
+        Step(2);
+        EXPECT_FALSE(input.PointerCaptured);
+        EXPECT_FALSE(TryFindShown("pointerNote"));
+    }
+
+    Input& input = Loop::Service<Input>();
+    Testing::Finger mouse{[this] { Step(); }, Input::MouseFinger};
+};
+
+TEST_F(DeskTutorial, APlainClickSkips) {
+    mouse.Tap("uiTutorialSkip");
+    WaitForState(GameStateType::Meta, 2s);
+}
+
+TEST_F(DeskTutorial, AClickIntoTheSceneTakesThePointerAndCtrlLetsItGo) {
+    mouse.Tap("look");
+    Step();
+    EXPECT_TRUE(input.PointerCaptured);
+    EXPECT_TRUE(TryFindShown("pointerNote")) << "the desk's notes, with the first click";
+    input.PressKey(Key::Control);
+    Step();
+    EXPECT_FALSE(input.PointerCaptured);
+}
+
 TEST_F(TouchPlay, AWholeBattle) {
     StartInLobby();
     System<UserLocalSettingsSystem>().AutoShooting.Set(false);

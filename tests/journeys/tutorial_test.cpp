@@ -1,6 +1,8 @@
 // The tutorial, played through the character's controls.
 #include <gmock/gmock.h>
 
+#include "client/battle_actors/character/character_rotation.h"
+#include "client/battle_actors/roots/player_self_visual_controller.h"
 #include "client/core/persistence/user_local_settings_system.h"
 #include "tests/support/tutorial_fixture.h"
 
@@ -37,6 +39,28 @@ TEST_F(Tutorial, CanBeFinishedWithAutomaticFireSwitchedOff) {
     WaitForState(GameStateType::Meta, 4s);
     EXPECT_EQ(server.RequestCount("/api/advance_task"), 1);
     EXPECT_FALSE(System<UserLocalSettingsSystem>().AutoShooting.Get());
+}
+
+// Looking around may end facing the wall behind the start; moving begins facing the first way point all the same.
+TEST_F(Tutorial, MovingStartsFacingTheFirstWayPointWhereverTheLookEnded) {
+    StartAsNewPlayer();
+    WaitFor("the range", [&] { return Model() != nullptr; });
+    const Node& first = Stage::Find<BattleGeometryContainerTutorial>()->WayPoints.front()->GetNode();
+    const Node& body = Self().SelfVisualController()->CharacterRotation().GetNode();
+    const auto offFirst = [&] {
+        const Vec3 ahead = first.Position() - body.Position();
+        return std::abs(DeltaAngle(YawOf(body.Rotation()), YawOf(LookRotation({ahead.x, 0, ahead.z}))));
+    };
+    StepFor(1s);
+    // The swipe goes on after the first turn has ended the look step.
+    WaitFor("the turn away", [&] {
+        TurnToward(Self(), body.Position() + Vec3(1, 1.6F, -10));
+        return offFirst() > 150 && first.IsActive();
+    });
+    StepFor(300ms);
+    EXPECT_GT(offFirst(), 150) << "while the view is still moving";
+    StepFor(1500ms);
+    EXPECT_LT(offFirst(), 5);
 }
 
 }  // namespace

@@ -69,6 +69,18 @@ TEST_F(Arsenal, AWeaponIsBoughtOnceAndReplacesTheEquippedOneOfItsType) {
     EXPECT_EQ(Refused("set_weapon_slot", Text(slot, 1, bought["weapons"][0]["_id"])), 409);
 }
 
+// The battle puts the first weapon of the loadout in hand, so the one the player equipped last leads it.
+TEST_F(Arsenal, TheWeaponEquippedLastIsTheFirstOneTakenIntoBattle) {
+    const auto firstInBattle = [&] { return Ok("get_self_user_battle_model")["weapons"][0]["contentId"]; };
+    EXPECT_EQ(firstInBattle(), Hornet);
+    const Json equipped = Ok("equip_weapon", "{'weaponContentId':'weapon_breaker'}")["update"]["equippedWeapons"];
+    EXPECT_EQ(equipped,
+              Literal("['weapon_breaker',$0,'weapon_ranger','weapon_wren','5d5ec1d50d00ac3a9085582a']", Hornet));
+    EXPECT_EQ(firstInBattle(), "weapon_breaker");
+    Ok("equip_weapon", Text("{'weaponContentId':$0}", Hornet));
+    EXPECT_EQ(firstInBattle(), Hornet);
+}
+
 TEST_F(Arsenal, ARentTakesAnAdvertLastsOneBattleAndThenCoolsDown) {
     const std::string viper = "{'weaponContentId':'weapon_viper'}";
     Edit([](Account& account) { account.model.level = 7; });

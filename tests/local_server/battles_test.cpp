@@ -65,9 +65,16 @@ TEST_F(Battles, CountTheRunOfVictoriesThatADefeatOrALeftBattleEnds) {
 TEST_F(Battles, ARewardIsDoubledOnceByAdvertOrBooster) {
     const auto watch = [&] { WatchAdvert("'vi':'b1','at':'Battle'"); };
     Fight();
+    // A battle left before its end pays nothing, and the one before it can still be doubled.
+    Fight(true, false);
     EXPECT_EQ(Refused("double_last_battle_reward"), 402);
     watch();
     EXPECT_EQ(Ok("check_advert_reward", "{'viewId':'b1'}")["experience"], 2 * Experience);
+    // The history shows what the doubled battle paid in the end.
+    const Json history = Ok("get_history")["history"];
+    EXPECT_EQ(history[0]["experience"], 0);
+    EXPECT_EQ(history[1]["experience"], 2 * Experience);
+    EXPECT_EQ(history[1]["money"], Literal("{'Silver':$0}", 2 * Silver));
     watch();
     EXPECT_EQ(Refused("check_advert_reward", "{'viewId':'b1'}"), 409);
 

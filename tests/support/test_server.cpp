@@ -65,6 +65,16 @@ std::string TestServer::LastBody(const std::string& path) {
     return lastBodies[path];
 }
 
+void TestServer::RecordArrivals() {
+    const std::scoped_lock lock(mutex);
+    arrivals.emplace();
+}
+
+std::vector<TestServer::Arrival> TestServer::Arrivals() {
+    const std::scoped_lock lock(mutex);
+    return arrivals.value_or(std::vector<Arrival>());
+}
+
 void TestServer::SetMaintenance(bool maintenance) const {
     Running().Meta().Announce([&](LocalServer::Announcement& announced) { announced.Maintenance = maintenance; });
 }
@@ -92,6 +102,7 @@ LocalServer::HttpReply TestServer::Intercept(const LocalServer::HttpRequest& req
     const std::scoped_lock lock(mutex);
     ++requestCounts[request.Path];
     lastBodies[request.Path] = request.Body;
+    if (arrivals) arrivals->push_back({request.Path, request.Body, std::chrono::steady_clock::now()});
     const auto found = faults.find(faults.contains(request.Path) ? request.Path : AnyPath);
     if (found == faults.end() || found->second.Times <= 0) return meta.Answer(request);
 

@@ -8,7 +8,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "local_server/server.h"
 
@@ -51,6 +53,14 @@ public:
     int RequestCount(const std::string& path);
     // The body of the latest request to that path; empty before the first.
     std::string LastBody(const std::string& path);
+    // Every request from now on, in the order they reached the server, with the time each came.
+    struct Arrival {
+        std::string Path;
+        std::string Body;
+        std::chrono::steady_clock::time_point At;
+    };
+    void RecordArrivals();
+    std::vector<Arrival> Arrivals();
     void SetMaintenance(bool maintenance) const;
     void RequireClientVersion(const std::string& version) const;
 
@@ -74,6 +84,7 @@ private:
     std::map<std::string, ServerFault> faults;
     std::map<std::string, int> requestCounts;
     std::map<std::string, std::string> lastBodies;
+    std::optional<std::vector<Arrival>> arrivals;
     std::unique_ptr<LocalServer::Server> server;
 };
 

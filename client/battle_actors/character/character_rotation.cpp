@@ -32,6 +32,13 @@ void CharacterRotation::SetRotation(Quat facing) {
     RotationVertical.Set(0);
 }
 
+void CharacterRotation::TurnTo(float yaw) {
+    fixedRotation = {Yaw(), Pitch()};
+    RotationHorizontal.Set(DeltaAngle(Yaw(), yaw));
+    RotationVertical.Set(0);
+    UpdateFinalRotation();
+}
+
 void CharacterRotation::SetRotationJoing(Node& joint) {
     rotationJoint = joint;
 }

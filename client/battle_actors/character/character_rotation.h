@@ -28,6 +28,8 @@ public:
     void Rotate(Vec2 delta) { rotation.Set(delta); }
     // Faces the body that way at once.
     void SetRotation(Quat facing);
+    // Eases the body round to that yaw the shorter way, as a look input of that size would.
+    void TurnTo(float yaw);
     void SetRotationJoing(Node& joint);
     void SetScopeSensitivity(float value) { scopeSensitivity = value; }
     void SetCommonSensitivity(float value) { commonSensitivity = value; }

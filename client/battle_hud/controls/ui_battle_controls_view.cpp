@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "client/battle_actors/character/character_control.h"
 #include "client/battle_actors/character/character_movement.h"
 #include "client/battle_actors/roots/player_self_visual_controller.h"
@@ -94,6 +96,8 @@ void UIBattleControlsView::RebuildPicker() {
         validSlots.push_back(std::make_shared<UIBattleWeaponSwitcherModel>(playerSelfModel, slot));
     }
     WeaponSwitcher.Init(validSlots);
+    // The number keys choose the picker's entries in order; the hint names as many as there are.
+    slotKeys.SetText(validSlots.size() > 1 ? fmt::format("1-{}", validSlots.size()) : "1");
     ShowWeaponInHand();
 }
 

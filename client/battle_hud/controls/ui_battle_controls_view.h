@@ -38,6 +38,7 @@ private:
     ui::Button& crouchButton = Find<ui::Button>("crouchButton");
     ui::Button& meleeAttackButton = Find<ui::Button>("meleeAttackButton");
     ui::Image& weaponInHand = Find<ui::Image>("weaponInHand");
+    ui::Text& slotKeys = Find<ui::Text>("slotKeys");
     UiBattleConsumablesView& medkitConsumablesButton = Attach<UiBattleConsumablesView>("medkit");
     UiBattleConsumablesView& grenadeConsumablesButton = Attach<UiBattleConsumablesView>("grenade");
     UIDoubleClickButton& rightDoubleClickButton;

@@ -1,16 +1,26 @@
 #include "client/battle_hud/tutorial/tutorial_tasks_creator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "client/battle_actors/character/character_movement.h"
+#include "client/battle_actors/character/character_rotation.h"
 #include "client/battle_actors/roots/player_self_visual_controller.h"
 #include "client/battle_flow/scene/battle_geometry_container.h"
 #include "client/battle_hud/tutorial/tutorial_hud_controller.h"
 #include "client/battle_model/model/battle_model.h"
 #include "client/meta_features/platform/pelmo_system.h"
 #include "engine/physics/collider.h"
+#include "engine/reactive/loop.h"
 
 namespace Tavrin::Ostra::Client {
+namespace {
+
+constexpr double StillLookSeconds = 0.6;
+constexpr float InSightDegrees = 35;
+
+}  // namespace
 
 void ReportTutorialStep(TutorialStep step) {
     PelmoSystem::Instance().SendEvent(PelmoEvent::Tutorial, static_cast<int>(step));
@@ -62,10 +72,26 @@ std::unique_ptr<TutorialTaskModel> TutorialTasksCreator::CreateTargetsTask() {
 }
 
 void TutorialTasksCreator::TeachMoving() {
+    FaceTheWayOut();
     hud.ShowJoystick();
     hud.ShowMoveHelper();
     const auto& isMoving = tutorialModel.PlayerSelf->SelfVisualController()->CharacterMovement().IsMoving();
     disposable += isMoving.Where(std::identity()).First().Subscribe([this] { hud.HideMoveHelper(); });
+}
+
+// The look step ends with the first turn, and the swipe that made it may go on and leave the recruit facing a wall.
+// Once the view has been still for a moment, and unless the first way point is roughly in sight, it eases round to it.
+void TutorialTasksCreator::FaceTheWayOut() {
+    CharacterRotation& rotation = tutorialModel.PlayerSelf->SelfVisualController()->CharacterRotation();
+    auto lastLook = std::make_shared<double>(Time::Now());
+    facing += rotation.OnRotationUpdated.Subscribe([lastLook] { *lastLook = Time::Now(); });
+    facing += EveryFrame().Subscribe([this, &rotation, lastLook] {
+        if (Time::Now() - *lastLook < StillLookSeconds) return;
+        const Vec3 ahead = range.WayPoints.front()->GetNode().Position() - rotation.GetNode().Position();
+        const float yaw = YawOf(LookRotation({ahead.x, 0, ahead.z}));
+        if (std::abs(DeltaAngle(YawOf(rotation.GetNode().Rotation()), yaw)) > InSightDegrees) rotation.TurnTo(yaw);
+        facing.Clear();
+    });
 }
 
 // The targets still lie dead here; they stand up right after.

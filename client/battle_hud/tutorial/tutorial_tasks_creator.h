@@ -29,13 +29,17 @@ public:
 
     // Look around, walk to each way point, destroy the targets.
     TutorialTaskList CreacteTasks();
-    void Deinit() { disposable.Clear(); }
+    void Deinit() {
+        disposable.Clear();
+        facing.Clear();
+    }
 
 private:
     std::unique_ptr<TutorialTaskModel> CreateLookAroundTask();
     std::unique_ptr<TutorialTaskModel> CreateMoveTask(const Handle<Collider>& point);
     std::unique_ptr<TutorialTaskModel> CreateTargetsTask();
     void TeachMoving();
+    void FaceTheWayOut();
     void MarkTargets();
     void ReportCompletion(const TutorialTaskModel& task, TutorialStep step);
 
@@ -43,6 +47,7 @@ private:
     const TutorialModel& tutorialModel;
     TutorialHUDController& hud;
     DisposableGroup disposable;
+    DisposableGroup facing;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -29,6 +29,14 @@ bool FeatureHighlighterSystem::CheckByLevel(FeatureType featureType, int current
                                });
 }
 
+std::optional<int> FeatureHighlighterSystem::UnlockLevel(FeatureType featureType) {
+    std::optional<int> lowest;
+    for (const LevelContentDataDocument& level : GetContent<LevelContentDataCollection>().GetValues()) {
+        if (Contains(level.features, featureType)) lowest = std::min(lowest.value_or(level.level), level.level);
+    }
+    return lowest;
+}
+
 bool FeatureHighlighterSystem::CheckVisibility(FeatureType featureType) {
     return Contains(GetContent<MetaSettingsContentDataCollection>().VisibileFeatures(), featureType);
 }
@@ -39,6 +47,11 @@ bool FeatureHighlighterSystem::CheckNew(FeatureType featureType) const {
 
 void FeatureHighlighterSystem::ToggleFeatureLight(FeatureType featureType, bool isLighten) {
     LocalRecord<bool>(EnumName(featureType), *gameSystemLocator).Save(isLighten);
+}
+
+void FeatureHighlighterSystem::PointAt(FeatureType featureType) {
+    pointed = featureType;
+    Pointed.Emit();
 }
 
 }  // namespace Tavrin::Ostra::Client

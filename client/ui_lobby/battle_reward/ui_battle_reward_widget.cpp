@@ -38,21 +38,29 @@ void UIBattleRewardWidget::Deinit() {
     progressbar.Deinit();
 }
 
-void UIBattleRewardWidget::UpdateLabels(LabelState state) {
+void UIBattleRewardWidget::UpdateLabels(LabelState state, int received) {
     const auto& earned = windowModel->BatttleReward.body;
     std::optional<int> seasonReward;
     if (const auto ratio = windowModel->ActiveSeasonTokenRatio(); ratio > 0) {
         seasonReward = TruncateToInt(static_cast<float>(earned.experience) / *ratio);
     }
-    UpdateLabel("money", earned.money.contains(MoneyType::Silver) ? earned.money.at(MoneyType::Silver) : 0, state);
-    UpdateLabel("experience", earned.experience, state);
-    UpdateLabel("seasonRewardGroup", seasonReward, state);
+    const int silver = earned.money.contains(MoneyType::Silver) ? earned.money.at(MoneyType::Silver) : 0;
+    UpdateLabel("money", "product_silver", silver, state, received);
+    UpdateLabel("experience", "window_profile_experience", earned.experience, state, received);
+    UpdateLabel("seasonRewardGroup", "window_reward_season_points", seasonReward, state, received);
 }
 
-void UIBattleRewardWidget::UpdateLabel(std::string_view groupId, std::optional<int> amount, LabelState state) {
+// Each card names what it counts, and the green figure says whether it is what doubling would give or what was given.
+void UIBattleRewardWidget::UpdateLabel(std::string_view groupId, std::string_view nameCode, std::optional<int> amount,
+                                       LabelState state, int received) {
     ui::Element& group = Find(groupId);
     group.SetActive(amount.has_value());
     if (!amount) return;
+    group.Find<ui::Text>("nameLabel").SetText(Localize(nameCode));
+    auto& bonusCaption = group.Find<ui::Text>("bonusCaption");
+    bonusCaption.SetActive(state != LabelState::BonusCannotBeApplied);
+    bonusCaption.SetText(
+        Localize(state == LabelState::AlreadyApplied ? "window_reward_doubled" : "window_reward_if_doubled"));
     const auto plus = [](std::int64_t value) { return "+" + SimpleUIUtils::SeparateThousands(value); };
 
     auto& actualLabel = group.Find<ui::Text>("actualLabel");
@@ -62,7 +70,7 @@ void UIBattleRewardWidget::UpdateLabel(std::string_view groupId, std::optional<i
 
     auto& bonusLabel = group.Find<ui::Text>("bonusLabel");
     bonusLabel.SetActive(state != LabelState::BonusCannotBeApplied);
-    bonusLabel.SetText(state == LabelState::AlreadyApplied ? plus(*amount)
+    bonusLabel.SetText(state == LabelState::AlreadyApplied ? plus(std::int64_t{*amount} * received)
                                                            : "(" + plus(std::int64_t{*amount} * BonusMultiplier) + ")");
     bonusLabel.SetColor(UISystem::Instance().PositiveColor);
 }
@@ -70,15 +78,16 @@ void UIBattleRewardWidget::UpdateLabel(std::string_view groupId, std::optional<i
 Task<> UIBattleRewardWidget::HandleBonusAtStart(bool hasBonus) {
     const UIBattleRewardWindowModel& model = *windowModel;
     co_await RunProgressbar({hasBonus ? &bonusBar : &regularBar, model.BeforeBattleExp, model.AfterBattleExp, 700ms});
-    // What doubling would add, as far as this level goes.
-    if (model.CanUseAdvert() || model.CanUseBooster()) {
+    // What a booster would add, as far as this level goes.
+    if (model.CanUseBooster()) {
         co_await RunProgressbar(
             {.Bar = &bonusBar, .From = model.AfterBattleExp, .To = model.AfterBonusExp, .StopOnLvlEdge = true});
     }
 }
 
 Task<> UIBattleRewardWidget::BonusAppliedRuntime() {
-    UpdateLabels(LabelState::AlreadyApplied);
+    // A booster that was running before the battle is in the earnings already; a video doubles them now.
+    UpdateLabels(LabelState::AlreadyApplied, BonusMultiplier);
     co_await mainMoving;
     co_await RunProgressbar({.Bar = &regularBar,
                              .From = windowModel->AfterBattleExp,

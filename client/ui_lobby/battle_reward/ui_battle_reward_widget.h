@@ -30,8 +30,10 @@ private:
         bool LeadWithBonus = false;
     };
 
-    void UpdateLabels(LabelState state);
-    void UpdateLabel(std::string_view groupId, std::optional<int> amount, LabelState state);
+    // `received` is what the battle finally paid over what it earned: 2 once a video has doubled it.
+    void UpdateLabels(LabelState state, int received = 1);
+    void UpdateLabel(std::string_view groupId, std::string_view nameCode, std::optional<int> amount, LabelState state,
+                     int received);
     Task<> HandleBonusAtStart(bool hasBonus);
     Task<> BonusAppliedRuntime();
     Task<> RunProgressbar(Run run);

@@ -45,6 +45,10 @@ void UIMainWindow::OnWindowOpen(UIMainWindowModel& model) {
 void UIMainWindow::HookButtons(UIMainWindowModel& model) {
     // A tap marks its feature as seen before its window opens and closes this one.
     BindWidget(featureHighlighter, model.GameSystemLocator).Refresh();
+    // A locked feature's controls let touches through to the figure's area, which says when the feature opens.
+    whileOpen += senderView.Root().Pointer().Tapped.Subscribe([this](const ui::PointerEvent& tap) {
+        UIFeatureHighlighter::TellWhenLockedOpens(featureHighlighter.Features(), tap.Position);
+    });
     OnClick("battleButton", [] { RequestBattle(BattleModeType::SoloDM); });
     OnClick("customBattleButton", [] { UIStack::Instance().Open<UIBattleModeWindow>(); });
     OnClick("settingsButton",

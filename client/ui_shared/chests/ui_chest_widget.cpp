@@ -11,6 +11,8 @@
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/meta_features/progression/attributes_system.h"
 #include "client/meta_features/progression/chest_system.h"
+#include "client/ui_shared/rewards/reward_summary.h"
+#include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -88,9 +90,15 @@ void UIChestWidget::RenderState() {
 }
 
 Task<> UIChestWidget::Open() {
-    const bool opened = (co_await advertChestModel->HandleState(advertChestModel->GetChestState())).Success();
-    UISystem::Instance().ShowNotification(Localize(opened ? "success_reward_received" : "error_server_unavailable"),
-                                          !opened);
+    const MetaUniversalResponse reply = co_await advertChestModel->HandleState(advertChestModel->GetChestState());
+    const bool opened = reply.Success();
+    // The chest shows no window of its own, so the notice names what it gave.
+    const std::string received = opened ? DescribeReward(reply.reward) : "";
+    UISystem::Instance().ShowNotification(
+        opened ? (received.empty() ? Localize("success_reward_received")
+                                   : Format(Localize("success_reward_received_items"), received))
+               : Localize("error_server_unavailable"),
+        !opened);
     PelmoSystem::Instance().SendEvent(PelmoEvent::ChestOpened);
     RenderState();
 }

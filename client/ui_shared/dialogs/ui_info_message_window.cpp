@@ -1,6 +1,7 @@
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
 
 #include "client/core/localization/localization_system.h"
+#include "engine/render/camera.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -24,6 +25,9 @@ void UIInfoMessageWindow::OnWindowOpen(UIInfoMessageWindowModel& model) {
     headerText.SetText(Localize(model.HeaderText));
     bodyText.SetText(Localize(model.BodyText));
     positiveButton.Label().SetText(Localize(model.ButtonText));
+    // Before the lobby or a battle has a world to show, as when the first login fails, the dialog stands on the
+    // title screen rather than on black.
+    backdrop.SetActive(Camera::Main() == nullptr);
 }
 
 void UIInfoMessageWindow::CloseAndRun(UIInfoMessageWindowModel::Action action) {

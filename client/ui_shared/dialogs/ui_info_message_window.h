@@ -39,6 +39,7 @@ private:
     ui::Text& bodyText = Find<ui::Text>("bodyText");
     ui::Button& positiveButton = Find<ui::Button>("positiveButton");
     ui::Button& negativeButton = Find<ui::Button>("negativeButton");
+    ui::Element& backdrop = Find("backdrop");
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -23,11 +23,15 @@ public:
     void ToggleVisibility(bool isVisible);
     void ToggleUsability(bool isUsable);
     void ToggleLight(bool isLighten);
+    // Shown but not usable.
+    bool IsLocked() const;
 
     const Client::FeatureType FeatureType;
     Subject<> Clicked;
 
 private:
+    void ShowBadges(ui::Element& element, bool shown);
+
     bool force;
     ui::Element& featureGroup = Find("featureGroup");
     std::vector<ui::Button*> activators = GetNode().GetAllInChildren<ui::Button>();
@@ -40,13 +44,20 @@ public:
     // From then on, a tap on a feature makes it no longer new.
     void Init(IGameSystemLocator& locator);
     void Deinit();
-    void Refresh() const;
+    void Refresh();
     static void RefreshView(const FeatureHighlighterSystem& system, UIFeatureView& view);
+    // A touch passes through a locked feature's controls; one that lands there is told when the feature opens.
+    static bool TellWhenLockedOpens(const std::vector<UIFeatureView*>& views, Vec2 screenPoint);
+    const std::vector<UIFeatureView*>& Features() const { return features; }
 
 private:
+    // The mark of a new feature, for a while, on the feature that a go button led to.
+    void ShowPointed();
+
     std::vector<UIFeatureView*> features;
     FeatureHighlighterSystem* featureHighlighterSystem = nullptr;
     DisposableGroup disposable;
+    DisposableGroup pointing;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -8,6 +8,7 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
 #include "client/meta_features/arsenal/weapon_system.h"
+#include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "client/ui_shared/front_door/connection_watcher_system.h"
 #include "client/ui_shared/settings/ui_settings_window_model.h"
 #include "client/ui_social/adverts/ui_advert_widget.h"
@@ -49,7 +50,11 @@ void UIHelperBattleSearch::ExecuteInternal() {
     EventsSystem::Instance().Publish(BattleRequestArgs{BattleModeType::SoloDM});
 }
 
+UIHelperMainWindow::UIHelperMainWindow(IGameSystemLocator& locator, std::optional<FeatureType> focus)
+    : featureHighlighterSystem(locator.GetSystem<FeatureHighlighterSystem>()), focus(focus) {}
+
 void UIHelperMainWindow::ExecuteInternal() {
+    if (focus) featureHighlighterSystem.PointAt(*focus);
     UIStack::Instance().BackTo(UIWindowId::MainWindow);
 }
 
@@ -180,8 +185,10 @@ std::map<HelperSystem::UIHelperType, HelperSystem::Factory> HelperFactories() {
         {OpenTwitter, social(Network::twitter)},
         {OpenInstagram, social(Network::instagram)},
         {OpenYouTube, social(Network::youtube)},
-        {OpenFreeChest, [](IGameSystemLocator& locator,
-                           const Context& /*context*/) { return std::make_shared<UIHelperMainWindow>(locator); }},
+        {OpenFreeChest,
+         [](IGameSystemLocator& locator, const Context& /*context*/) {
+             return std::make_shared<UIHelperMainWindow>(locator, FeatureType::FreeChest);
+         }},
         {WatchAdvert, bank},
         {Tutorial, [](IGameSystemLocator& locator,
                       const Context& /*context*/) { return std::make_shared<UIHelperTutorial>(locator); }},

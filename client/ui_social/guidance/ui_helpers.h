@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "client/core/ui_framework/ui_window_id.h"
 #include "client/meta_client/model/weapon_model.h"
@@ -11,6 +12,7 @@
 
 namespace Tavrin::Ostra::Client {
 
+class FeatureHighlighterSystem;
 class UIAdvertWidgetModel;
 class UIWindowModelAsync;
 
@@ -55,12 +57,16 @@ private:
     void ExecuteInternal() override;
 };
 
+// Back to the lobby, where the feature that is meant, if any, is marked for a while.
 class UIHelperMainWindow final : public UIHelper {
 public:
-    explicit UIHelperMainWindow(IGameSystemLocator& /*locator*/) {}
+    explicit UIHelperMainWindow(IGameSystemLocator& locator, std::optional<FeatureType> focus = std::nullopt);
 
 private:
     void ExecuteInternal() override;
+
+    FeatureHighlighterSystem& featureHighlighterSystem;
+    std::optional<FeatureType> focus;
 };
 
 // Opens the weakest equipped weapon in the modify window; with none equipped, the arsenal.

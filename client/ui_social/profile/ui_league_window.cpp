@@ -19,7 +19,6 @@
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "common/content/progression_content.h"
 #include "common/content/store_content.h"
-#include "engine/async/waits.h"
 #include "engine/data/enum_names.h"
 #include "engine/data/text.h"
 #include "engine/reactive/timers.h"
@@ -314,11 +313,13 @@ void UILeagueWindow::OnWindowOpen(UILeagueWindowModel& model) {
 }
 
 // A member coroutine of the window: closing the window during the requests ends it, so no panel is started late,
-// and only the panels that were started are stopped. The three requests need nothing of each other, so they travel
-// together and the window waits for the slowest alone.
+// and only the panels that were started are stopped. The requests go one after the other, the league's rating
+// first, so that the server sees them in the same order at every opening.
 Task<> UILeagueWindow::LoadAndShow() {
     UILeagueWindowModel& model = Model();
-    co_await WhenAll({model.RefreshLeagueRating(), model.RefreshLeagueOverallRating(), model.RegisterTask()});
+    co_await model.RefreshLeagueRating();
+    co_await model.RefreshLeagueOverallRating();
+    co_await model.RegisterTask();
     UISystem::ToggleGroup(loadingGroup, true);
 
     whileOpen += switcher.CurrentCategory.Stream().Subscribe(

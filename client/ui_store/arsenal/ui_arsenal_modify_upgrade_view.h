@@ -39,7 +39,9 @@ private:
     Task<> ApplyButtonReactionHandler();
     Task<> BuyButtonReactionHandler();
 
-    UIWeaponParametersView& weaponParametersView = Attach<UIWeaponParametersView>("weaponParametersView");
+    // The figures of the grade in hand, with what the next one adds.
+    UIWeaponParametersView& weaponParametersView =
+        Attach<UIWeaponParametersView>("weaponParametersView", ParameterDisplayType::CurrentValue);
     UIWeaponBoostWidget& weaponBoostWidget = Attach<UIWeaponBoostWidget>("weaponBoostWidget");
     UIPriceButton& upgradePriceScript = Attach<UIPriceButton>("upgradePriceScript");
     ui::Element& upgradeButtonFake = Find("upgradeButtonFake");

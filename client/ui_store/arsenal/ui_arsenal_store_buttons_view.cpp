@@ -49,6 +49,12 @@ void UIArsenalStoreButtonsView::Deinit() {
     isInited = false;
 }
 
+ui::Button* UIArsenalStoreButtonsView::MainAction() const {
+    if (applyButton.IsActive()) return &applyButton;
+    if (buyButton.Root().IsActive()) return &buyButton.Button();
+    return nullptr;
+}
+
 void UIArsenalStoreButtonsView::SetLayout(Layout layout) {
     const bool bought = layout == Layout::AlreadyBought || layout == Layout::Rented;
     buyButton.Root().SetActive(layout == Layout::NotBought);

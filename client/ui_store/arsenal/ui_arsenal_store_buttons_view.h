@@ -16,6 +16,9 @@ public:
     void Deinit();
 
     ui::Button& ApplyButton() const { return applyButton; }
+    // What the store's hint points at: equipping a weapon the player has, or buying one that is open to him; nothing
+    // for a weapon locked by level.
+    ui::Button* MainAction() const;
 
 private:
     enum class Layout { AlreadyBought, NotBought, Locked, Rented };

@@ -142,7 +142,8 @@ void UIArsenalStoreWindow::OnWindowOpen(UIArsenalStoreWindowModel& model) {
     refresh();
     UISystem::Instance().ToggleDoll(false);
     PelmoSystem::Instance().SendEvent(PelmoEvent::ArsenalStore);
-    hintGroup.SetActive(model.Hint);
+    hinting = model.Hint;
+    RefreshHint();
 }
 
 void UIArsenalStoreWindow::OnCategorySelected(WeaponType type) {
@@ -170,6 +171,7 @@ void UIArsenalStoreWindow::OnSelectedWeaponChanged(const std::shared_ptr<UIWeapo
     ClearRotator();
     rotatorControl = model.CreateRotator(*selected);
     RefreshRarityColor(*selected);
+    RefreshHint();
 }
 
 void UIArsenalStoreWindow::RefreshRarityColor(const UIWeaponModel& weapon) const {
@@ -194,10 +196,21 @@ void UIArsenalStoreWindow::ClearRotator() {
     if (const auto control = std::exchange(rotatorControl, nullptr)) control->Dispose();
 }
 
+// The hint rides on the action button of the chosen weapon and names what it does; it stands aside while that weapon
+// offers nothing to do (equipped already, or locked by level).
+void UIArsenalStoreWindow::RefreshHint() {
+    ui::Button* const target = buttonsView.MainAction();
+    const bool pointing = hinting && target && target->IsInteractable();
+    hintGroup.SetActive(pointing);
+    if (pointing)
+        hintText.SetKey(target == &buttonsView.ApplyButton() ? "window_arsenal_hint" : "window_arsenal_hint_buy");
+}
+
 void UIArsenalStoreWindow::OnHintPressed() {
+    hinting = false;
     hintGroup.SetActive(false);
-    ui::Button& target = buttonsView.ApplyButton();
-    if (target.IsShown() && target.IsInteractable()) target.Clicked.Emit();
+    ui::Button* const target = buttonsView.MainAction();
+    if (target && target->IsShown() && target->IsInteractable()) target->Clicked.Emit();
 }
 
 Node* UIArsenalStoreWindow::Preview() const {

@@ -82,6 +82,7 @@ private:
     void RefreshRarityColor(const UIWeaponModel& weapon) const;
     void RefreshCompareCaption(const UIWeaponModel& selected);
     void ClearRotator();
+    void RefreshHint();
     void OnHintPressed();
 
     UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");
@@ -93,6 +94,9 @@ private:
     ui::Text& categoryText = Find<ui::Text>("categoryText");
     ui::Text& compareCaption = Find<ui::Text>("compareCaption");
     ui::Element& hintGroup = Find("hintGroup");
+    ui::Text& hintText = Find<ui::Text>("hintText");
+    // Until the hint of this opening has been tapped.
+    bool hinting = false;
     std::shared_ptr<RotatorControl> rotatorControl;
     DisposableGroup whileListed;
 };

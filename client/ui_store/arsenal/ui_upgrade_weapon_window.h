@@ -52,7 +52,9 @@ private:
     Task<> UpgradeButtonHandler();
 
     UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");
-    UIWeaponParametersView& parametersView = Attach<UIWeaponParametersView>("parametersView");
+    // The figures of the grade in hand, with what the next one adds.
+    UIWeaponParametersView& parametersView =
+        Attach<UIWeaponParametersView>("parametersView", ParameterDisplayType::CurrentValue);
     UIWeaponTitleView& titleView = Attach<UIWeaponTitleView>("titleView");
     UIPriceButton& priceScript = Attach<UIPriceButton>("priceScript");
     LobbyDollActionSenderView& senderView = Attach<LobbyDollActionSenderView>("senderView");

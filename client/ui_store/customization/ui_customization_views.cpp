@@ -153,7 +153,8 @@ void UICustomizationSkinsView::Init(const std::vector<UICustomizationItemModel>&
         disposable += card.Clicked.Subscribe([this](const UICustomizationItemModel& tapped) { OnClicked(tapped); });
         card.Init(item);
         itemViews.push_back(&card);
-        stubRect.SetSiblingIndex(static_cast<int>(itemViewAnchor.Children().size()) - 1);
+        // The cards go into the scroll's content, beside the stub, which stays last.
+        stubRect.SetSiblingIndex(static_cast<int>(stubRect.Parent()->Children().size()));
     }
     scrollRect.SetPosition(0);
     scrollRect.StopMovement();

@@ -141,8 +141,21 @@ void DeskControls::Stick(Element& area, Element& restingPlace, float reach, floa
 }
 
 void DeskControls::Look(Element& area, float pixelsPerCount, Key freeKey) {
-    Bind([this, &area, pixelsPerCount, freeKey, tremor = Tremor](Finger& finger) mutable {
-        input.PointerCaptured = finger.CanReach(area) && !input.IsHeld(freeKey);
+    BindLook(area, pixelsPerCount, freeKey, std::make_shared<bool>(true));
+}
+
+void DeskControls::LookAfterClick(Element& area, float pixelsPerCount, Key freeKey) {
+    auto engaged = std::make_shared<bool>(false);
+    whileAlive += input.Touched.Subscribe([engaged, &area](const Touch& touch) {
+        if (touch.Finger != Input::MouseFinger || touch.Phase != TouchPhase::Began) return;
+        *engaged = *engaged || Loop::Service<Interface>().Touches().ElementAt(touch.Position) == &area;
+    });
+    BindLook(area, pixelsPerCount, freeKey, std::move(engaged));
+}
+
+void DeskControls::BindLook(Element& area, float pixelsPerCount, Key freeKey, std::shared_ptr<bool> engaged) {
+    Bind([this, &area, pixelsPerCount, freeKey, engaged = std::move(engaged), tremor = Tremor](Finger& finger) mutable {
+        input.PointerCaptured = *engaged && finger.CanReach(area) && !input.IsHeld(freeKey);
         if (!input.PointerCaptured) return finger.Lift();
         if (input.PointerDelta() == Vec2(0)) return;
         if (!finger.IsDown()) finger.Press(area);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,9 @@ public:
     // The pointer is captured while this area can be reached, and drags across it. While `freeKey` is held the
     // pointer is let go, so that the mouse can press the controls as a finger would.
     void Look(Element& area, float pixelsPerCount, Key freeKey);
+    // The same, but the pointer stays free, so that a plain click reaches the controls, until the mouse presses the
+    // area itself.
+    void LookAfterClick(Element& area, float pixelsPerCount, Key freeKey);
 
 protected:
     void OnEnabled() override;
@@ -43,6 +47,7 @@ private:
 
     // Each binding is run once a frame with a finger of its own.
     void Bind(std::function<void(Finger&)> step);
+    void BindLook(Element& area, float pixelsPerCount, Key freeKey, std::shared_ptr<bool> engaged);
 
     Input& input;
     std::vector<std::function<void(bool enabled)>> bindings;

@@ -89,7 +89,8 @@ TEST_F(OfflineBattle, TheRoomCountsDownAndGivesEachPlayerAPointOfItsOwn) {
 
 TEST_F(OfflineBattle, AKillCountsOnceAndIsSharedWithThoseWhoHelped) {
     Start();
-    for (int shot = 0; shot < 3; ++shot) Hit(AllyId, EnemyId);
+    // A share of the bot's health and armour between a third and two thirds.
+    for (int shot = 0; shot < 4; ++shot) Hit(AllyId, EnemyId);
     Hit(EnemyId, SelfId);
     EXPECT_EQ(Self().HealthModel.Health.Get(), Self().HealthModel.MaxHealth.Get() - 4) << "bots spare a newcomer";
 

@@ -78,6 +78,7 @@ TEST_F(BattleHud, ThePickerAndADoubleTapChangeTheWeapon) {
     Step(8);
     const std::vector<ui::Element*> entries = FindShown("entries").Children();
     ASSERT_EQ(entries.size(), 3U);
+    EXPECT_EQ(FindShown("activator").Find<ui::Text>("slotKeys").GetText(), "1-3");
     finger.MoveTo(entries[1]->ScreenRect().Center());
     finger.MoveTo({640, 100});
     finger.Lift();

@@ -51,8 +51,34 @@ TEST_F(Lobby, FigureTurnsUnderAFingerAndBackKeyOffersToLeave) {
 
     finger.Back();
     WaitForWindow(UIWindowId::InfoMessageWindow);
+    // The lobby stays in sight behind the question.
+    EXPECT_FALSE(TryFindShown("backdrop"));
     finger.Tap("positiveButton");
     EXPECT_TRUE(Loop::Service<Device>().QuitRequested);
+}
+
+// A locked feature's button takes no press of its own: the press goes through it and is told when it opens.
+TEST_F(Lobby, ALockedFeatureSaysAtWhichLevelItOpensAndCarriesNoBadge) {
+    StartInLobby();
+    const auto press = [&](std::string_view id) {
+        finger.PressAt(FindShown(id).ScreenRect().Center());
+        finger.Lift();
+        StepFor(500ms);
+    };
+    press("friendsButton");
+    EXPECT_EQ(ShownText("messageText"), "Opens at level 4");
+    EXPECT_EQ(TopWindow(), UIWindowId::MainWindow);
+    press("battleSeasonWidget/actionButton");
+    EXPECT_EQ(ShownText("messageText"), "Opens at level 5");
+    const auto mailBadge = [] { return TryFindShown("mailFeature/notificationImage"); };
+    FindShown("mailFeature").Find("notificationImage").SetActive(true);
+    EXPECT_FALSE(mailBadge());
+
+    ReachLevel(3);
+    FindShown("mailFeature").Find("notificationImage").SetActive(true);
+    EXPECT_TRUE(mailBadge());
+    press("friendsButton");
+    WaitForWindow(UIWindowId::FriendsWindow);
 }
 
 TEST_F(Lobby, OpensWhenItsRequestsFailAndTheAccountHasOddGaps) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include "client/core/content/content_system.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/persistence/persistence_system.h"
@@ -14,6 +16,7 @@
 #include "common/content/store_content.h"
 #include "common/content/weapon_content.h"
 #include "common/meta_records/meta_api.h"
+#include "engine/ui/widgets/image.h"
 #include "sdk/local/local_backend.h"
 #include "tests/support/battle_outcome.h"
 
@@ -43,6 +46,8 @@ TEST_F(Rewards, BarStopsForTheNewLevelAndAnAdvertDoublesTheReward) {
     const int earned = User().UserExperience.Get();
     EXPECT_EQ(ShownText("experience/actualLabel"), "+" + std::to_string(earned));
     EXPECT_EQ(ShownText("experience/bonusLabel"), "(+" + std::to_string(2 * earned) + ")");
+    EXPECT_EQ(ShownText("experience/nameLabel"), "Experience");
+    EXPECT_EQ(ShownText("experience/bonusCaption"), "if doubled");
 
     WaitForWindow(UIWindowId::LevelUpWindow);
     EXPECT_EQ(ShownText("levelText"), "Level 2");
@@ -57,6 +62,31 @@ TEST_F(Rewards, BarStopsForTheNewLevelAndAnAdvertDoublesTheReward) {
     finger.Tap("nextButton");
     WaitForLobby();
     EXPECT_EQ(User().UserExperience.Get(), 2 * earned);
+}
+
+// Past the regular bar, the bonus bar shows what a booster would add, and only while the window offers one. An advert
+// doubles the reward too, as the labels say, but the take button offers it and the bar is left alone.
+TEST_F(Rewards, TheBonusBarRunsAheadOnlyWhileABoosterIsOffered) {
+    const auto fill = [](std::string_view bar) { return dynamic_cast<ui::Image&>(FindShown(bar)).Fill(); };
+    for (const auto& [level, experience, boosterOffered] : {std::tuple{1, 150, false}, {3, 1100, true}}) {
+        server.Edit([&](LocalServer::Account& account) {
+            account.model.level = level;
+            account.model.experience = experience;
+        });
+        User().UserLevel.Set(level);
+        ReturnFromVictory(*this, 1);
+        StepFor(4s);
+        EXPECT_TRUE(TryFindShown("experience/bonusLabel")) << level;
+        EXPECT_EQ(TryFindShown("boosterButton") != nullptr, boosterOffered) << level;
+        EXPECT_GT(fill("regularBar"), 0) << level;
+        if (boosterOffered) {
+            EXPECT_GT(fill("bonusBar"), fill("regularBar")) << level;
+        } else {
+            EXPECT_EQ(fill("bonusBar"), 0) << level;
+        }
+        finger.Tap("closeButton");
+        WaitForLobby();
+    }
 }
 
 TEST_F(Rewards, LeavingEarlyStillAnnouncesTheLevel) {
@@ -78,13 +108,18 @@ TEST_F(Rewards, BoosterBoughtWhileTheWindowIsOpenDoublesOnlyWhenTheServerAgrees)
     server.Edit([&](LocalServer::Account& account) { account.model.simpleBooster = {booster, endTime}; });
 
     server.Disturb(MetaApiDoubleLastBattleRewarde, {.Status = 500});
+    int earnedSilver = 0;
     for (const bool doubled : {false, true}) {
         const int before = Silver();
         User().BoostersModel.UpdateBooster(booster, endTime);
         Step(2);
         EXPECT_EQ(Silver() > before, doubled);
         EXPECT_EQ(TryFindShown("money/actualLabel") == nullptr, doubled);
+        earnedSilver = Silver() - before;
     }
+    // What the battle paid in the end, and that it was doubled.
+    EXPECT_EQ(ShownText("money/bonusLabel"), "+" + std::to_string(2 * earnedSilver));
+    EXPECT_EQ(ShownText("money/bonusCaption"), "doubled");
 }
 
 TEST_F(Rewards, ChestOpensFreeThenForAnAdvertAndAFailedOpeningCountsForNothing) {
@@ -97,7 +132,15 @@ TEST_F(Rewards, ChestOpensFreeThenForAnAdvertAndAFailedOpeningCountsForNothing) 
     EXPECT_EQ(server.RequestCount(MetaApiAdvanceTask), 0);
     for (const char* state : {"chestWidget/availableText", "chestWidget/watchableText"}) {
         EXPECT_TRUE(TryFindShown(state));
+        const int money = Silver() + User().GetMoneyAmount(MoneyType::Gold);
         open();
+        // The notice names what came: the money as counted into the header, and one kind of supply.
+        std::smatch found;
+        const std::string notice = ShownText("messageText");
+        ASSERT_TRUE(std::regex_match(
+            notice, found, std::regex(R"(Reward received: (?:Silver|Gold) \+(\d+), (?:Grenades|Medkits|Armor) \+\d+)")))
+            << notice;
+        EXPECT_EQ(std::stoi(found[1]), Silver() + User().GetMoneyAmount(MoneyType::Gold) - money);
     }
     EXPECT_EQ(server.RequestCount(MetaApiAdvanceTask), 2);
     EXPECT_THAT(ShownText("chestWidget/timerText"), testing::ContainsRegex("^(49|50)m"));

@@ -3,6 +3,7 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "client/ui_social/guidance/helper_system.h"
 #include "client/ui_social/guidance/ui_helpers.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
@@ -58,11 +59,17 @@ TEST_F(Helpers, EveryTypeLeadsToItsWindow) {
         EXPECT_EQ(TopWindow(), window) << EnumName(type);
         BackToLobby();
     }
+    // The crate is opened in the lobby itself, which marks it for a while.
+    System<FeatureHighlighterSystem>().ToggleFeatureLight(FeatureType::FreeChest, false);
+    const auto chestMarked = [] { return Testing::TryFindShown("chestWidget/featureGroup") != nullptr; };
     UIStack::Instance().Open<UITasksWindow>(false);
     WaitForWindow(UIWindowId::TasksWindow);
     Run(Type::OpenFreeChest);
     WaitForWindow(UIWindowId::MainWindow);
     EXPECT_EQ(TopWindow(), UIWindowId::MainWindow);
+    EXPECT_TRUE(chestMarked());
+    StepFor(5s);
+    EXPECT_FALSE(chestMarked());
 
     // Every type has its helper, and each call makes a new one.
     for (int type = 0; type <= static_cast<int>(Type::ArsenalStorePistol); ++type)

@@ -1,9 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "client/core/content/content_system.h"
 #include "client/core/state_machine/game_state_machine.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -251,24 +248,29 @@ TEST_F(Profile, LeagueRatingsPinTheUnrankedPlayerAndAFailedOneSaysSo) {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
-// The ratings and the task's advance travel together: while both ratings are held back, the advance has been asked,
-// and the tabs wait for all three.
-TEST_F(Profile, LeagueAsksForBothRatingsAndTheTaskAtOnce) {
-    const int advances = server.RequestCount(MetaApiAdvanceTask);
-    const int ratings = server.RequestCount(MetaApiGetLeagueRating);
-    server.Disturb(MetaApiGetLeagueRating, {.Delay = 3s, .Times = 2});
-    UIStack::Instance().Open<UILeagueWindow>(false);
-    // Not settled, which would wait for the held replies.
-    const auto giveUp = std::chrono::steady_clock::now() + 2s;
-    while (server.RequestCount(MetaApiAdvanceTask) == advances && std::chrono::steady_clock::now() < giveUp) {
-        loop.Step(FrameTime);
-        std::this_thread::sleep_for(5ms);
-    }
-    EXPECT_EQ(server.RequestCount(MetaApiAdvanceTask), advances + 1);
-    EXPECT_EQ(server.RequestCount(MetaApiGetLeagueRating), ratings + 2);
-    EXPECT_TRUE(TryFindShown("spinner"));
+// The league's rating, then the overall one, then the task's advance: each asked only once the one before has been
+// answered, which the held replies make plain in the times they reach the server.
+TEST_F(Profile, LeagueAsksForTheRatingsAndThenTheTaskOneAfterTheOther) {
+    constexpr auto Held = 300ms;
+    server.RecordArrivals();
+    server.Disturb(MetaApiGetLeagueRating, {.Delay = Held, .Times = 2});
+    OpenAndSettle<UILeagueWindow>(false);
 
-    WaitFor("the ratings", [] { return TryFindShown("spinner") == nullptr; });
+    std::vector<TestServer::Arrival> asked = server.Arrivals();
+    std::erase_if(asked, [](const TestServer::Arrival& arrival) {
+        return arrival.Path != MetaApiGetLeagueRating && arrival.Path != MetaApiAdvanceTask;
+    });
+    const std::string league = User().League.ContentId.Get();
+    ASSERT_EQ(asked.size(), 3U);
+    EXPECT_EQ(asked[0].Path, MetaApiGetLeagueRating);
+    EXPECT_EQ(asked[0].Body, R"({"leagueId":")" + league + R"(","limit":10})");
+    EXPECT_EQ(asked[1].Path, MetaApiGetLeagueRating);
+    EXPECT_EQ(asked[1].Body, R"({"limit":10})");
+    EXPECT_EQ(asked[2].Path, MetaApiAdvanceTask);
+    EXPECT_EQ(asked[2].Body, R"({"type":"openRating","increment":1})");
+    EXPECT_GE(asked[1].At - asked[0].At, Held);
+    EXPECT_GE(asked[2].At - asked[1].At, Held);
+
     finger.Tap(*FindShown("switcher").Children().at(2));
     Step(2);
     EXPECT_EQ(ShownRows("famePage/viewAnchor"), 1U);

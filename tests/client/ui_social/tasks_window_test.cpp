@@ -131,6 +131,8 @@ TEST_F(Tasks, AFinishedTaskIsTakenOnceAndTheListComesAgainFromTheServer) {
 }
 
 TEST_F(Tasks, TheLobbyAsksForTheListOnceAtEachOpeningForBothItsBadgeAndItsTooltip) {
+    // The button, and so its badge, opens at level 1.
+    ReachLevel(1);
     Await(System<AttributesSystem>().AdvanceTask("openfreechest", 1));
     OpenTasks();
     const int asked = server.RequestCount(MetaApiGetTaskList);

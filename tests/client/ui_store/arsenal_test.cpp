@@ -143,6 +143,80 @@ TEST_F(Arsenal, AFailedEquipStillOffersToEquip) {
     EXPECT_THAT(server.Stored().model.arsenal.equippedWeapons, testing::Contains("weapon_warden"));
 }
 
+// The first-time hint frames the action of the chosen weapon and says what a tap does: buying one that is not his,
+// equipping one that is. It stands beside the action, clear of the figures, and aside where there is nothing to do.
+TEST_F(Arsenal, TheStoreHintFramesWhatTheChosenWeaponOffersAndATapOnItDoesThat) {
+    StartInLobby();
+    server.Edit([](LocalServer::Account& account) {
+        account.model.level = 9;
+        account.model.money[MoneyType::Gold] = 1000;
+    });
+    User().UserLevel.Set(9);
+    User().Money.Set(MoneyType::Gold, 1000);
+    const auto choose = [this](const std::string& weapon) {
+        for (UIArsenalStoreWeaponView* card : Window<UIArsenalStoreWindow>().Cards()) {
+            if (card->Model()->contentPart._id == weapon) return finger.Tap(card->Root().Find("weaponButton"));
+        }
+        FAIL() << "No card of " << weapon;
+    };
+    const auto apart = [](const ui::Rect& one, const ui::Rect& other) {
+        return one.Max.x <= other.Min.x || other.Max.x <= one.Min.x || one.Max.y <= other.Min.y ||
+               other.Max.y <= one.Min.y;
+    };
+    const auto openWithHint = [this] {
+        UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::SMG, true);
+        WaitForWindow(UIWindowId::ArsenalStoreWindow);
+        WaitUntilIdle();
+    };
+
+    // The Hornet is in hand already.
+    openWithHint();
+    EXPECT_FALSE(TryFindShown("hintGroup"));
+    choose("weapon_viper");
+    EXPECT_EQ(ShownText("hintText"), "Tap here to buy this weapon");
+    EXPECT_TRUE(FindShown("hintButton").ScreenRect().Contains(FindShown("buyButton").ScreenRect().Center()));
+    EXPECT_TRUE(apart(FindShown("hintText").ScreenRect(), FindShown("weaponParametersView").ScreenRect()));
+    EXPECT_TRUE(apart(FindShown("hintText").ScreenRect(), FindShown("buyButton").ScreenRect()));
+    finger.Tap("hintButton");
+    WaitUntilIdle();
+    EXPECT_THAT(server.Stored().model.arsenal.equippedWeapons, testing::Contains("weapon_viper"));
+    EXPECT_FALSE(TryFindShown("hintGroup"));
+
+    openWithHint();
+    EXPECT_FALSE(TryFindShown("hintGroup"));
+    choose(Hornet);
+    EXPECT_EQ(ShownText("hintText"), "Tap here to take this weapon into battle");
+    EXPECT_TRUE(FindShown("hintButton").ScreenRect().Contains(FindShown("applyButton").ScreenRect().Center()));
+    finger.Tap("hintButton");
+    WaitUntilIdle();
+    EXPECT_THAT(server.Stored().model.arsenal.equippedWeapons, testing::Contains(Hornet));
+}
+
+// Before an upgrade the figures are those of the grade in hand, with what the next one adds. The upgrade window has one
+// button with its price on it, and a tap on the price is a tap on the button.
+TEST_F(Arsenal, UpgradesShowTheGradeInHandAndTheUpgradeButtonCarriesItsPrice) {
+    StartInLobby();
+    server.Edit([](LocalServer::Account& account) { account.model.money[MoneyType::Silver] = 2000; });
+    User().Money.Set(MoneyType::Silver, 2000);
+    const auto hornet = Owned(Hornet);
+    UIStack::Instance().Open<UIArsenalModifyWindow>(hornet, hornet);
+    WaitForWindow(UIWindowId::ArsenalModifyWindow);
+    WaitUntilIdle();
+    for (const char* window : {"modify", "upgrade"}) {
+        const std::string power = ShownText("leftParameterText");
+        EXPECT_THAT(power, testing::HasSubstr("<size=50>100</size>")) << window;
+        EXPECT_THAT(power, testing::HasSubstr("(+20)")) << window;
+        UIStack::Instance().Open<UIUpgradeWeaponWindow>(hornet);
+        WaitForWindow(UIWindowId::UpgradeWeaponWindow);
+        WaitUntilIdle();
+    }
+    EXPECT_THAT(ShownText("priceScript"), testing::HasSubstr("400"));
+    EXPECT_TRUE(FindShown("upgradeButton").ScreenRect().Contains(FindShown("priceScript").ScreenRect().Center()));
+    finger.Tap("priceScript");
+    WaitUntilIdle();
+    EXPECT_EQ(server.Stored().model.money[MoneyType::Silver], 1600);
+}
+
 TEST_F(Arsenal, AnEndedRentCountsDownItsCoolDownEverySecondAndThenOffersItselfAgain) {
     StartInLobby();
     const std::int64_t now = System<TimeSystem>().GetCurrentServerTime();

@@ -253,6 +253,33 @@ TEST_F(Bank, OffersWhoseTimeRunsOutTogetherReloadTheRotatorOnce) {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
+// The strip's arrows stand beside it, never over a card, and a card's amount has a line of its own under its picture.
+TEST_F(Bank, TheArrowsCoverNoCardAndTheAmountCoversNoPicture) {
+    StartInLobby();
+    ReachLevel(5);
+    const auto apart = [](const ui::Rect& one, const ui::Rect& other) {
+        return one.Max.x <= other.Min.x || other.Max.x <= one.Min.x || one.Max.y <= other.Min.y ||
+               other.Max.y <= one.Min.y;
+    };
+    for (const StoreItemCategory tab : {StoreItemCategory::Gold, StoreItemCategory::Premium}) {
+        UIStack::Instance().Open<UIBankWindow>(tab, UIWindowId::MainWindow);
+        WaitForWindow(UIWindowId::BankWindow);
+        WaitUntilIdle();
+        const ui::Rect strip = FindShown("scrollRect").ScreenRect();
+        if (tab == StoreItemCategory::Gold) ASSERT_TRUE(Testing::TryFindShown("rightScrollButton"));
+        for (const char* arrow : {"leftScrollButton", "rightScrollButton"}) {
+            if (ui::Element* shown = Testing::TryFindShown(arrow)) EXPECT_TRUE(apart(shown->ScreenRect(), strip));
+        }
+        ASSERT_THAT(Cards(), testing::Not(testing::IsEmpty()));
+        for (UIBankItemViewBase* card : Cards()) {
+            ui::Element& amount = card->Root().Find("amountText");
+            if (!amount.IsShown()) continue;
+            EXPECT_LE(amount.ScreenRect().Max.y, card->Root().Find("picture").ScreenRect().Min.y)
+                << ShownText("amountText") << " on " << EnumName(tab);
+        }
+    }
+}
+
 TEST_F(Bank, OpeningAndClosingEachWindowFiftyTimesLeavesNothingBehind) {
     StartInLobby();
     server.Edit([](LocalServer::Account& account) { account.model.level = 5; });

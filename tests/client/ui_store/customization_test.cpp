@@ -162,7 +162,12 @@ TEST_F(Customization, OpensOnTheOutfitsWithTheWornOneActiveAndTheEmotesBlocked) 
     EXPECT_EQ(Window().ShownTab(), UICustomizationTab::Outfit);
     TapTab(UICustomizationTab::Skins);
     EXPECT_EQ(Window().ShownTab(), UICustomizationTab::Skins);
-    EXPECT_EQ(Window().Panels().SkinsPanel().SkinsView().Cards().size(), 3);
+    const auto& heads = Window().Panels().SkinsPanel().SkinsView().Cards();
+    ASSERT_EQ(heads.size(), 3);
+    // The heads fill the grid from its first cell; the stub comes after them.
+    const auto& cells = heads.front()->Root().Parent()->Children();
+    EXPECT_EQ(cells.front(), &heads.front()->Root());
+    EXPECT_EQ(cells.back()->Id(), "stubRect");
 }
 
 TEST_F(Customization, AnOutfitTriedOnIsNeverSentAndANewDeviceKeepsTheWornHelmet) {

@@ -33,9 +33,14 @@ std::vector<TourScreen> Tour::Screens() {
 }
 
 std::vector<TourScreen> Tour::EveryScreenInBothLanguages() {
-    return {{"main", "", 1280, 720, "en_US"},           {"main_ru", "1280x720_ru", 1280, 720, "ru_RU"},
-            {"tablet", "1024x768", 1024, 768, "en_US"}, {"tablet_ru", "1024x768_ru", 1024, 768, "ru_RU"},
-            {"wide", "2560x1080", 2560, 1080, "en_US"}, {"wide_ru", "2560x1080_ru", 2560, 1080, "ru_RU"}};
+    return {{"main", "", 1280, 720, "en_US"},
+            {"main_ru", "1280x720_ru", 1280, 720, "ru_RU"},
+            {"tablet", "1024x768", 1024, 768, "en_US"},
+            {"tablet_ru", "1024x768_ru", 1024, 768, "ru_RU"},
+            {"phone", "2340x1080", 2340, 1080, "en_US"},
+            {"phone_ru", "2340x1080_ru", 2340, 1080, "ru_RU"},
+            {"wide", "2560x1080", 2560, 1080, "en_US"},
+            {"wide_ru", "2560x1080_ru", 2560, 1080, "ru_RU"}};
 }
 
 INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(Tour::Screens()), Tour::ScreenName);

@@ -33,7 +33,7 @@ public:
 
     // The screens of every stop, with one of them in Russian.
     static std::vector<TourScreen> Screens();
-    // Each screen in both languages, for windows whose texts run longest in Russian:
+    // Each screen, the phone's and the widest too, in both languages, for windows whose texts run longest in Russian:
     // INSTANTIATE_TEST_SUITE_P(, MyTour, testing::ValuesIn(Tour::EveryScreenInBothLanguages()), Tour::ScreenName).
     static std::vector<TourScreen> EveryScreenInBothLanguages();
     static std::string ScreenName(const testing::TestParamInfo<TourScreen>& screen) { return screen.param.Name; }
