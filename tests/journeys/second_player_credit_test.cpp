@@ -62,12 +62,14 @@ TEST_F(SecondPlayerCredit, BuysWithTheTestStoreAndDoublesABattleRewardByVideo) {
     bob->Do("quit");
     Until("the rewards", [&] { return a.IsRewardShown && b.IsRewardShown; });
 
+    const int earned = server.Stored(b.Index).undoubledBattle.value().experience;
     bob->Do("tap takeButton");
     Until("the offer of a video", [&] { return Shows(b, UIWindowId::AdvertPopupWindow); });
     bob->Do("tap actionButton");
     Until("the doubling on the server", [&] { return !server.Stored(b.Index).undoubledBattle; });
     const LocalServer::Account stored = server.Stored(b.Index);
-    EXPECT_EQ(stored.model.experience, 2 * stored.history.at(0).experience);
+    EXPECT_EQ(stored.model.experience, 2 * earned);
+    EXPECT_EQ(stored.history.at(0).experience, 2 * earned);
     EXPECT_TRUE(server.Stored(a.Index).undoubledBattle.has_value());
     UntilInLobby("both lobbies again", [] { return true; });
 }
