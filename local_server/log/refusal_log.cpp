@@ -1,0 +1,64 @@
+#include "local_server/log/refusal_log.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+
+namespace Tavrin::Ostra::LocalServer {
+
+RefusalLog::RefusalLog(Sink sink, Now now)
+    : sink(sink ? std::move(sink) : [](std::string_view line) { fmt::print(stderr, "Local server: {}\n", line); }),
+      now(now ? std::move(now) : [] { return Clock::now(); }) {}
+
+RefusalLog::~RefusalLog() { Flush(); }
+
+RefusalLog& RefusalLog::Server() {
+    static RefusalLog log;
+    return log;
+}
+
+void RefusalLog::Refused(std::string_view name, std::string_view line) {
+    const std::lock_guard lock(guard);
+    const auto time = now();
+    FlushDueLocked(time);
+    auto found = kinds.find(name);
+    if (found == kinds.end()) found = kinds.emplace(std::string(name), Kind{.Began = time}).first;
+    Kind& kind = found->second;
+    if (kind.Said < LinesPerMinute) {
+        ++kind.Said;
+        sink(line);
+        return;
+    }
+    ++kind.Unsaid;
+}
+
+void RefusalLog::FlushDue() {
+    const std::lock_guard lock(guard);
+    FlushDueLocked(now());
+}
+
+void RefusalLog::Flush() {
+    const std::lock_guard lock(guard);
+    for (auto& [name, kind] : kinds) SumUp(name, kind);
+    kinds.clear();
+}
+
+void RefusalLog::FlushDueLocked(Clock::time_point time) {
+    for (auto kind = kinds.begin(); kind != kinds.end();) {
+        if (time - kind->second.Began < Minute) {
+            ++kind;
+            continue;
+        }
+        SumUp(kind->first, kind->second);
+        kind = kinds.erase(kind);
+    }
+}
+
+void RefusalLog::SumUp(const std::string& name, Kind& kind) {
+    if (kind.Unsaid == 0) return;
+    sink(fmt::format("{} more refusals of the kind \"{}\" in the last minute, not listed one by one", kind.Unsaid,
+                     name));
+    kind.Unsaid = 0;
+}
+
+}  // namespace Tavrin::Ostra::LocalServer
