@@ -10,7 +10,9 @@ RefusalLog::RefusalLog(Sink sink, Now now)
     : sink(sink ? std::move(sink) : [](std::string_view line) { fmt::print(stderr, "Local server: {}\n", line); }),
       now(now ? std::move(now) : [] { return Clock::now(); }) {}
 
-RefusalLog::~RefusalLog() { Flush(); }
+RefusalLog::~RefusalLog() {
+    Flush();
+}
 
 RefusalLog& RefusalLog::Server() {
     static RefusalLog log;
