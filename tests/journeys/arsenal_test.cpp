@@ -154,10 +154,13 @@ TEST_F(ArsenalJourney, APlayerBuysRentsUpgradesAndReskinsAndFightsWithWhatWasBou
     ASSERT_TRUE(scheduled.contains(notice));
     const std::int64_t left = weapon->UpgradeTimer.Get() - System<TimeSystem>().GetCurrentServerTime();
     EXPECT_NEAR(static_cast<double>(scheduled.at(notice).Delay.count()), static_cast<double>(left), 2000);
+    // While it runs, the power is the grade's in hand; once it is over, the grade reached's, in the same opening.
+    EXPECT_THAT(ShownText("leftParameterText"), testing::AllOf(testing::HasSubstr(">234<"), testing::HasSubstr("+20")));
     // Both clocks go on: the server's, for the battle that follows, and the game's.
     server.Clock.Advance(601s);
     WaitFor("the upgrade to end", [&] { return !TryFindShown("timerView"); }, 700s);
     EXPECT_EQ(weapon->GetCurrentGrade(System<TimeSystem>().GetCurrentServerTime()), 2);
+    EXPECT_THAT(ShownText("leftParameterText"), testing::AllOf(testing::HasSubstr(">254<"), testing::HasSubstr("+20")));
 
     // A skin bought with silver, and worn once the window is left.
     finger.Tap("skinsTab");
