@@ -230,5 +230,30 @@ TEST_F(ArsenalJourney, APlayerBuysRentsUpgradesAndReskinsAndFightsWithWhatWasBou
     EXPECT_EQ((*gun)->CurrentSkinId, "skin_bulwark_dune");
 }
 
+// The store's figures follow an upgrade that ends while the store is open, as the stars do.
+TEST_F(ArsenalJourney, AnUpgradeThatEndsInTheStoreShowsTheGradeReached) {
+    StartInLobby();
+    server.Edit([this](LocalServer::Account& account) {
+        account.model.level = 9;
+        account.model.arsenal.weapons.push_back({.contentId = "weapon_bulwark",
+                                                 .currentGrade = 2,
+                                                 .upgradeTimer = server.Clock.Now() + 60'000,
+                                                 .currentSkinId = "skin_bulwark_standard",
+                                                 .availableSkins = {"skin_bulwark_standard"}});
+        account.model.arsenal.weapons.back()._id = "bulwark_in_upgrade";
+    });
+    Quit();
+    Launch();
+    WaitForLobby();
+
+    UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::MG, false);
+    WaitUntilIdle();
+    EXPECT_THAT(ShownText("leftParameterText"), testing::HasSubstr(">234<"));
+    server.Clock.Advance(61s);
+    WaitFor("the grade reached", [] { return ShownText("leftParameterText").find(">254<") != std::string::npos; },
+            90s);
+    EXPECT_TRUE(IsOpen(UIWindowId::ArsenalStoreWindow));
+}
+
 }  // namespace
 }  // namespace Tavrin::Ostra::Client
