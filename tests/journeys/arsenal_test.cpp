@@ -250,8 +250,7 @@ TEST_F(ArsenalJourney, AnUpgradeThatEndsInTheStoreShowsTheGradeReached) {
     WaitUntilIdle();
     EXPECT_THAT(ShownText("leftParameterText"), testing::HasSubstr(">234<"));
     server.Clock.Advance(61s);
-    WaitFor("the grade reached", [] { return ShownText("leftParameterText").find(">254<") != std::string::npos; },
-            90s);
+    WaitFor("the grade reached", [] { return ShownText("leftParameterText").find(">254<") != std::string::npos; }, 90s);
     EXPECT_TRUE(IsOpen(UIWindowId::ArsenalStoreWindow));
 }
 
