@@ -1,5 +1,5 @@
-// The shades at the two ends of a strip of cards. Each shows while more of the strip lies beyond its end, so that a card
-// cut by the edge of the screen reads as one of more to come, and the last card, once in view, stands clear.
+// The shades at the two ends of a strip of cards. Each shows while more of the strip lies beyond its end, so that a
+// card cut by the edge of the screen reads as one of more to come, and the last card, once in view, stands clear.
 #pragma once
 
 #include "common/prelude.h"
