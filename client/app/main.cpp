@@ -18,7 +18,9 @@ int main(int argc, char** argv) {
     try {
         engine::Loop loop;
         engine::Application application({.Title = "Ostra"});
-        const Tavrin::Ostra::Client::GameEntryPoint game(engine::UserDataFolder("ostra"));
+        const Tavrin::Ostra::Client::GameEntryPoint game(engine::UserDataFolder("ostra"), [](std::string_view line) {
+            fmt::print(stderr, "{}\n", line);
+        });
         application.Run();
         return 0;
     } catch (const std::exception& error) {

@@ -16,6 +16,7 @@ void BufferLogger::Write(LogLevel level, std::string_view message) {
     std::string line =
         fmt::format("[{:%Y-%m-%d %H:%M:%S}] [{}] {}", fmt::localtime(std::time(nullptr)), EnumName(level), message);
     const std::scoped_lock lock(mutex);
+    if (echo && level != LogLevel::Info) echo(line);
     if (level == LogLevel::Error) errorBuffer.Add(line);
     allBuffer.Add(std::move(line));
 }

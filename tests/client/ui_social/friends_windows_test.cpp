@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sanitizer/allocator_interface.h>
 
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/model/meta_model.h"
@@ -208,9 +207,9 @@ TEST_F(FriendsWindows, OpeningAndClosingFiftyTimesLeavesNothingBehind) {
     visit();
     StepFor(1s);
     WaitForPictures();
-    const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
+    const std::size_t bytes = AllocatedBytes();
     ExpectRoundsLeaveNothingBehind(visit, {.Settle = [this] { StepFor(1s); }});
-    EXPECT_LT(__sanitizer_get_current_allocated_bytes(), bytes + 512 * 1024);
+    EXPECT_LT(AllocatedBytes(), bytes + 512 * 1024);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sanitizer/allocator_interface.h>
 
 #include "client/core/content/content_system.h"
 #include "client/core/persistence/persistence_system.h"
@@ -175,9 +174,9 @@ TEST_F(RateUs, OpeningAndClosingFiftyTimesLeavesNothingBehind) {
     visit();
     StepFor(1s);
     WaitForPictures();
-    const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
+    const std::size_t bytes = AllocatedBytes();
     ExpectRoundsLeaveNothingBehind(visit, {.Settle = [this] { StepFor(1s); }});
-    EXPECT_LT(__sanitizer_get_current_allocated_bytes(), bytes + 512 * 1024);
+    EXPECT_LT(AllocatedBytes(), bytes + 512 * 1024);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/engine/live_objects.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "engine/async/task.h"
 #include "engine/device/key_value_store.h"
@@ -8,7 +9,22 @@
 #include "engine/reactive/signal.h"
 #include "engine/scene/node.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define OSTRA_SANITIZER_HEAP 1
+#endif
+#endif
+
 namespace engine {
+
+std::size_t AllocatedBytes() {
+#ifdef OSTRA_SANITIZER_HEAP
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 LiveObjects LiveObjects::Now() {
     return {Node::LiveNodes(), Signal::LiveSubscriptions(), LiveTasks()};

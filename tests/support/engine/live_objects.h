@@ -27,6 +27,9 @@ struct Rounds {
     int Times = 50;
 };
 
+// The bytes that the program holds from the heap: the sanitizer's own count where one runs, the C library's otherwise.
+std::size_t AllocatedBytes();
+
 // Plays the round once, so that what a first time makes and keeps is there, and then as many times again: after them
 // as many objects are alive as after the first.
 void ExpectRoundsLeaveNothingBehind(const std::function<void()>& round, const Rounds& rounds = {});
