@@ -20,6 +20,7 @@
 #include "client/core/ui_framework/ui_window.h"
 #include "client/meta_client/login/auth_system.h"
 #include "client/meta_client/meta_system.h"
+#include "client/meta_client/version_checker.h"
 #include "client/meta_features/platform/facebook_system.h"
 #include "client/meta_features/platform/google_play_system.h"
 #include "client/ui_social/profile/ui_league_window.h"
@@ -42,6 +43,8 @@ GameEntryPoint::GameEntryPoint(const std::filesystem::path& dataFolder, BufferLo
     : bufferLogger(Development, std::move(echo)), mainScene(Stage::Persistent().AddChild("Main")) {
     ForwardEngineLog();
     GameConstants::Current() = GameConstants::Load(dataFolder / "settings.json");
+    Log(LogType::Log, fmt::format("Ostra {} starts with its files in {}; it asks the server at {} for its addresses.",
+                                  ApplicationVersion, dataFolder.string(), GameConstants::Current().MasterAddress()));
     Loop::Service<KeyValueStore>().Open(dataFolder / "store.json");
     Stage::DefineOthers(BuildSceneFromModel);
     WatchDumpGesture();

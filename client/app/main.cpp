@@ -18,9 +18,8 @@ int main(int argc, char** argv) {
     try {
         engine::Loop loop;
         engine::Application application({.Title = "Ostra"});
-        const Tavrin::Ostra::Client::GameEntryPoint game(engine::UserDataFolder("ostra"), [](std::string_view line) {
-            fmt::print(stderr, "{}\n", line);
-        });
+        const Tavrin::Ostra::Client::GameEntryPoint game(engine::UserDataFolder("ostra"),
+                                                         Tavrin::Ostra::Client::BufferLogger::ToStandardError);
         application.Run();
         return 0;
     } catch (const std::exception& error) {
