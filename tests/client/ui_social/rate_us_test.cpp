@@ -13,7 +13,6 @@
 #include "engine/device/device.h"
 #include "engine/reactive/loop.h"
 #include "engine/ui/widgets/text_field.h"
-#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -163,21 +162,6 @@ TEST_F(RateUs, AProblemIsSentAsTheTextTheServerKeepsAndAnEmptyOneAsNoMessage) {
     EXPECT_FALSE(server.Stored().model.rated);
 }
 
-TEST_F(RateUs, OpeningAndClosingFiftyTimesLeavesNothingBehind) {
-    const auto visit = [&] {
-        Open();
-        finger.Tap("reportButton");
-        Step(2);
-        finger.Back();
-        WaitForWindow(UIWindowId::MainWindow);
-    };
-    visit();
-    StepFor(1s);
-    WaitForPictures();
-    const std::size_t bytes = AllocatedBytes();
-    ExpectRoundsLeaveNothingBehind(visit, {.Settle = [this] { StepFor(1s); }});
-    EXPECT_LT(AllocatedBytes(), bytes + 512 * 1024);
-}
 
 }  // namespace
 

@@ -44,8 +44,17 @@ void ExpectRoundsLeaveNothingBehind(const std::function<void()>& round, const Ro
         return LiveObjects::Now();
     };
     const LiveObjects first = play();
-    for (int time = 1; time < rounds.Times; ++time) round();
+    // The heap is counted from the middle: some windows fill their caches over their first rounds.
+    std::size_t bytes = 0;
+    for (int time = 1; time < rounds.Times; ++time) {
+        if (time == rounds.Times / 2 && rounds.MostMemoryKept > 0) {
+            if (rounds.Settle) rounds.Settle();
+            bytes = AllocatedBytes();
+        }
+        round();
+    }
     EXPECT_EQ(play(), first) << rounds.What << " after " << rounds.Times << " more rounds";
+    if (rounds.MostMemoryKept > 0) EXPECT_LT(AllocatedBytes(), bytes + rounds.MostMemoryKept) << rounds.What;
 }
 
 }  // namespace engine

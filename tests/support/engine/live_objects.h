@@ -25,6 +25,8 @@ struct Rounds {
     // Ends the first round and the last, before their counts, where something lingers a while after a round.
     std::function<void()> Settle;
     int Times = 50;
+    // The most heap that the later half of the rounds may keep, counted when it is not zero.
+    std::size_t MostMemoryKept = 0;
 };
 
 // The bytes that the program holds from the heap: the sanitizer's own count where one runs, the C library's otherwise.
