@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "engine/reactive/loop.h"
-#include "engine/scene/resources.h"
 #include "engine/render/gpu/gl_object.h"
+#include "engine/scene/resources.h"
 
 namespace engine {
 namespace {

@@ -28,25 +28,27 @@ std::size_t AppendToBody(char* bytes, std::size_t /*one*/, std::size_t count, vo
 // Why no reply came, in the words of a user who can act on it.
 std::string Cause(CURL* easy, CURLcode code, const HttpRequest& request) {
     switch (code) {
-    case CURLE_COULDNT_RESOLVE_HOST:
-        return "no such host";
-    case CURLE_COULDNT_CONNECT: {
-        long error = 0;
-        curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &error);
-        if (error == ECONNREFUSED) return "the connection was refused";
-        return error == 0 ? "no connection" : fmt::format("no connection: {}", std::strerror(static_cast<int>(error)));
-    }
-    case CURLE_OPERATION_TIMEDOUT: {
-        curl_off_t connected = 0;
-        curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
-        const bool toConnect = connected == 0;
-        return fmt::format("timed out: no {} within {:g} s", toConnect ? "connection" : "whole reply",
-                           std::chrono::duration<double>(toConnect ? request.ConnectTimeout : request.Timeout).count());
-    }
-    case CURLE_ABORTED_BY_CALLBACK:
-        return "aborted";
-    default:
-        return curl_easy_strerror(code);
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return "no such host";
+        case CURLE_COULDNT_CONNECT: {
+            long error = 0;
+            curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &error);
+            if (error == ECONNREFUSED) return "the connection was refused";
+            return error == 0 ? "no connection"
+                              : fmt::format("no connection: {}", std::strerror(static_cast<int>(error)));
+        }
+        case CURLE_OPERATION_TIMEDOUT: {
+            curl_off_t connected = 0;
+            curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
+            const bool toConnect = connected == 0;
+            return fmt::format(
+                "timed out: no {} within {:g} s", toConnect ? "connection" : "whole reply",
+                std::chrono::duration<double>(toConnect ? request.ConnectTimeout : request.Timeout).count());
+        }
+        case CURLE_ABORTED_BY_CALLBACK:
+            return "aborted";
+        default:
+            return curl_easy_strerror(code);
     }
 }
 

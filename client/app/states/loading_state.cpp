@@ -82,7 +82,8 @@ Task<> LoadingState::LoadOrReport(bool forceTutorial) {
 
 Task<> LoadingState::Load(bool forceTutorial) {
     const auto loadingWindow = LoadingScreen::Show("Loading");
-    const Subscription unanswered = System<MetaSystem>().Unanswered().Subscribe([loadingWindow](const std::string& error) {
+    const Subscription unanswered = System<MetaSystem>().Unanswered().Subscribe([loadingWindow](
+                                                                                    const std::string& error) {
         LogSystem::Instance().LogWarning(fmt::format(
             "[LoadingState] The server does not answer ({}); loading goes on when it does, asking again every {} s.",
             error, std::chrono::duration_cast<std::chrono::seconds>(MetaSystem::RepeatDelay).count()));

@@ -254,11 +254,11 @@ TEST(Logging, WarningsAndErrorsAreEchoedWholeAndARepeatIsCounted) {
         EXPECT_EQ(logger.DumpAll().find("more time"), std::string::npos) << "The buffers keep every line as it came.";
         EXPECT_THAT(logger.DumpAll(), testing::HasSubstr("[Info] quiet\n"));
     }
-    EXPECT_THAT(echoed, testing::ElementsAre(testing::EndsWith("] [Error] MetaClient: the connection was refused"),
-                                             testing::EndsWith("] [Info] The line before came 2 more times."),
-                                             testing::EndsWith("] [Warning] refused"),
-                                             testing::EndsWith("] [Error] refused"),
-                                             testing::EndsWith("] [Info] The line before came 1 more time.")));
+    EXPECT_THAT(echoed,
+                testing::ElementsAre(testing::EndsWith("] [Error] MetaClient: the connection was refused"),
+                                     testing::EndsWith("] [Info] The line before came 2 more times."),
+                                     testing::EndsWith("] [Warning] refused"), testing::EndsWith("] [Error] refused"),
+                                     testing::EndsWith("] [Info] The line before came 1 more time.")));
 }
 
 }  // namespace

@@ -127,7 +127,6 @@ TEST_F(WindowKit, TheBackKeyAndTheLayoutsBackButtonsGoBackOnceHoweverOftenTheWin
     EXPECT_EQ(TopWindow(), UIWindowId::MainWindow);
 }
 
-
 }  // namespace
 
 }  // namespace Tavrin::Ostra::Client

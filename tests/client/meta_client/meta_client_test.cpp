@@ -169,8 +169,7 @@ TEST_F(MetaClientTest, ARepeatedRequestSaysOnceThatTheServerDoesNotAnswerWhenIts
     std::vector<std::string> told;
     const Subscription telling = client.Unanswered.Subscribe([&](const std::string& error) { told.push_back(error); });
     std::stop_source cancellation;
-    const auto call =
-        client.PostToApiRepetable<MetaResponseBase>(gone, nullptr, nullptr, 3s, cancellation.get_token());
+    const auto call = client.PostToApiRepetable<MetaResponseBase>(gone, nullptr, nullptr, 3s, cancellation.get_token());
     ASSERT_TRUE(StepUntil([&] { return !told.empty(); }, 1s)) << "Told at the second attempt, before any pause.";
     StepFor(10s);
     EXPECT_EQ(told, std::vector<std::string>{gone + ": the connection was refused"});

@@ -189,7 +189,6 @@ TEST_F(FriendsWindows, AWaitEndsWithItsWindowAndTouchesNothingAfter) {
     TakeErrors();
 }
 
-
 }  // namespace
 
 }  // namespace Tavrin::Ostra::Client

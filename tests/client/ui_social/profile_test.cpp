@@ -147,7 +147,6 @@ TEST_F(Profile, AHistoryThatArrivesAfterTheWindowHasClosedIsDropped) {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
-
 TEST_F(Profile, LeagueArithmeticFollowsTheTrack) {
     const auto& leagues = GetContent<LeagueContentDataCollection>();
     const LeagueStageData& first = leagues.GetFirstStage();

@@ -303,7 +303,6 @@ TEST_F(ProgressWindows, AFailedMarathonTakeSaysSoAndOpensNoReward) {
     TakeErrors();
 }
 
-
 }  // namespace
 
 }  // namespace Tavrin::Ostra::Client

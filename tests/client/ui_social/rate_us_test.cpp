@@ -162,7 +162,6 @@ TEST_F(RateUs, AProblemIsSentAsTheTextTheServerKeepsAndAnEmptyOneAsNoMessage) {
     EXPECT_FALSE(server.Stored().model.rated);
 }
 
-
 }  // namespace
 
 }  // namespace Tavrin::Ostra::Client

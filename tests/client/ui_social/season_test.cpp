@@ -365,6 +365,5 @@ TEST_F(Season, TheInvitationQueuesTheSeasonWindowOnlyOnItsAction) {
     }
 }
 
-
 }  // namespace
 }  // namespace Tavrin::Ostra::Client

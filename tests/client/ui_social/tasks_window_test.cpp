@@ -221,7 +221,6 @@ TEST_F(Tasks, TheTooltipLeadsToATaskOfEachLevelUntilTheFriendsOpen) {
     }
 }
 
-
 }  // namespace
 
 }  // namespace Tavrin::Ostra::Client

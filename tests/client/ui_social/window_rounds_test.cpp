@@ -94,14 +94,13 @@ TEST_P(WindowRounds, OpeningAndClosingEachFiftyTimesLeavesNothingBehind) {
     const std::vector<Round> rounds = Rounds();
     ASSERT_FALSE(rounds.empty());
     for (const Round& round : rounds) {
-        ExpectRoundsLeaveNothingBehind(
-            round.Visit, {.What = round.Name,
-                          .Settle =
-                              [this] {
-                                  StepFor(1s);
-                                  WaitForPictures();
-                              },
-                          .MostMemoryKept = MostMemoryKept});
+        ExpectRoundsLeaveNothingBehind(round.Visit, {.What = round.Name,
+                                                     .Settle =
+                                                         [this] {
+                                                             StepFor(1s);
+                                                             WaitForPictures();
+                                                         },
+                                                     .MostMemoryKept = MostMemoryKept});
     }
 }
 
@@ -116,7 +115,8 @@ void MakeFriends(WindowRounds& test) {
     GroupModel& group = test.System<GroupsSystem>().Group;
     group.LeaderIndex.Set(model.Index);
     group.IsInited.Set(true);
-    group.Users.ReplaceAll({{static_cast<float>(model.Index), "me", 1, 0, true, false}, {941, "Ann", 1, 0, true, false}});
+    group.Users.ReplaceAll(
+        {{static_cast<float>(model.Index), "me", 1, 0, true, false}, {941, "Ann", 1, 0, true, false}});
 }
 
 // Closed before its list came, and left while its report was on its way.
@@ -146,7 +146,8 @@ std::vector<Round> TabVisits(WindowRounds& test) {
                                                                  UISystem::Instance().LobbyDollReceiver());
                  test.WaitForWindow(UIWindowId::CustomizationWindow);
                  for (const auto tab : {UICustomizationTab::Skins, UICustomizationTab::Outfit}) {
-                     test.finger.Tap(*Testing::FindShown("categorySwitcher").Children().at(static_cast<std::size_t>(tab)));
+                     test.finger.Tap(
+                         *Testing::FindShown("categorySwitcher").Children().at(static_cast<std::size_t>(tab)));
                  }
                  test.WaitUntilIdle();
                  test.Leave(UIWindowId::CustomizationWindow);
@@ -168,8 +169,8 @@ std::vector<Round> KitVisits(WindowRounds& test) {
                   [] { UIStack::Instance().Open<UISettingsWindow>(true, UISettingsCategoryType::Misc); }),
             visit("InfoMessageWindow", UIWindowId::InfoMessageWindow,
                   [] {
-                      UIStack::Instance().Open<UIInfoMessageWindow>("item_error", "Once more", [] {}, nullptr, [] {},
-                                                                    "item_yes");
+                      UIStack::Instance().Open<UIInfoMessageWindow>(
+                          "item_error", "Once more", [] {}, nullptr, [] {}, "item_yes");
                   }),
             visit("NicknameWindow", UIWindowId::NicknameWindow, [] { UIStack::Instance().Open<UINicknameWindow>(); }),
             // Its tiles are made at each opening.

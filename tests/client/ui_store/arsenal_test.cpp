@@ -309,6 +309,5 @@ TEST_F(Arsenal, TheRentBannerGivesWayToCustomOffersAndTheLoadoutSellsConsumables
     EXPECT_GT(System<ConsumableSystem>().GetConsumable(ConsumableType::Grenade)->Amount.Get(), grenades);
 }
 
-
 }  // namespace
 }  // namespace Tavrin::Ostra::Client

@@ -279,6 +279,5 @@ TEST_F(Bank, TheArrowsCoverNoCardAndTheAmountCoversNoPicture) {
     }
 }
 
-
 }  // namespace
 }  // namespace Tavrin::Ostra::Client

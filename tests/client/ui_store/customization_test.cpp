@@ -306,6 +306,5 @@ TEST_F(Customization, OneReplyChangesTheModelWholeAndTellsOnce) {
     EXPECT_EQ(told.size(), 1);
 }
 
-
 }  // namespace
 }  // namespace Tavrin::Ostra::Client
