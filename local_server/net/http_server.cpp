@@ -48,6 +48,12 @@ constexpr int ReservedDescriptors = 64;
 
 using SteadyClock = std::chrono::steady_clock;
 
+// What one address holds.
+struct Tally {
+    int Open = 0;
+    int Kept = 0;
+};
+
 // Held by a connection for as long as it is open: it is counted by the acceptor, which may shed it to make room.
 struct Place {
     // For the client: to send a request, or to take in a reply. Not while the server itself holds a reply back.
@@ -56,6 +62,7 @@ struct Place {
     bool MayBeShed() const { return Waiting && !Kept && Shed; }
 
     asio::ip::address Address;
+    Tally* Held = nullptr;  // By its address.
     SteadyClock::time_point WaitingSince = SteadyClock::now();
     // Until then, a new push channel is left to log in while others of its address can give way.
     SteadyClock::time_point Spared{};
@@ -339,10 +346,10 @@ private:
         }
         ++tally.Open;
         // Connections end on this thread alone, so the counts need no lock.
-        Ticket ticket(new Place{.Address = address}, [this](Place* place) {
+        Ticket ticket(new Place{.Address = address, .Held = &tally}, [this](Place* place) {
             places.erase(place);
             if (place->Kept) Unkeep(*place);
-            if (--tallies.at(place->Address).Open == 0) tallies.erase(place->Address);
+            if (--place->Held->Open == 0) tallies.erase(place->Address);
             delete place;
         });
         ticket->Keep = [this, place = ticket.get()] { return Keep(*place); };
@@ -356,17 +363,18 @@ private:
     bool ShedOne(const asio::ip::address& newcomer) {
         const auto now = SteadyClock::now();
         const auto rank = [&](const Place& place) {
-            const Tally& tally = tallies.at(place.Address);
-            return std::tuple(tally.Open - tally.Kept, now >= place.Spared, now - place.WaitingSince);
+            return std::tuple(place.Held->Open - place.Held->Kept, now >= place.Spared, now - place.WaitingSince);
         };
         Place* chosen = nullptr;
+        std::tuple<int, bool, SteadyClock::duration> best{};
         for (Place* place : places) {
-            if (place->MayBeShed() && (!chosen || rank(*place) > rank(*chosen))) chosen = place;
+            if (!place->MayBeShed()) continue;
+            if (const auto each = rank(*place); !chosen || each > best) chosen = place, best = each;
         }
         if (!chosen) return false;
         Refused("shed connection",
                 fmt::format("{} connections are open; one of {}'s {}, silent for {} ms, gives way to one from {}",
-                            places.size(), chosen->Address.to_string(), tallies.at(chosen->Address).Open,
+                            places.size(), chosen->Address.to_string(), chosen->Held->Open,
                             std::chrono::duration_cast<std::chrono::milliseconds>(now - chosen->WaitingSince).count(),
                             newcomer.to_string()));
         // Its descriptor is free at once, although the session ends a little later.
@@ -377,7 +385,7 @@ private:
 
     bool Keep(Place& place) {
         if (place.Kept) return true;
-        Tally& tally = tallies.at(place.Address);
+        Tally& tally = *place.Held;
         if (tally.Kept >= limits.KeptPerAddress) {
             Refused("push channel",
                     fmt::format("{} keeps {} players' push channels, as many as one address may; another is refused",
@@ -401,17 +409,17 @@ private:
     // The oldest channel of the address that keeps most, when that is more than the newcomer's would keep with his.
     bool MakeWayForPlayer(const asio::ip::address& newcomer, int newcomerKeeps) {
         const auto rank = [&](const Place& place) {
-            return std::pair(tallies.at(place.Address).Kept, SteadyClock::now() - place.KeptSince);
+            return std::pair(place.Held->Kept, SteadyClock::now() - place.KeptSince);
         };
         Place* chosen = nullptr;
         for (Place* place : places) {
             if (place->Kept && place->Shed && (!chosen || rank(*place) > rank(*chosen))) chosen = place;
         }
-        if (!chosen || tallies.at(chosen->Address).Kept <= newcomerKeeps + 1) return false;
+        if (!chosen || chosen->Held->Kept <= newcomerKeeps + 1) return false;
         Refused("push channel",
                 fmt::format("{} players' push channels are open; the oldest of {}'s {} gives way to "
                             "a player from {}",
-                            kept, chosen->Address.to_string(), tallies.at(chosen->Address).Kept, newcomer.to_string()));
+                            kept, chosen->Address.to_string(), chosen->Held->Kept, newcomer.to_string()));
         Unkeep(*chosen);
         places.erase(chosen);
         std::exchange(chosen->Shed, nullptr)();
@@ -420,7 +428,7 @@ private:
 
     void Unkeep(Place& place) {
         place.Kept = false;
-        --tallies.at(place.Address).Kept;
+        --place.Held->Kept;
         --kept;
     }
 
@@ -452,12 +460,8 @@ private:
     const HttpLimits limits;
     const int capacity = Capacity(limits);
     const int keptCapacity = limits.Kept > 0 ? limits.Kept : std::max(capacity / 2, 1);
-    struct Tally {
-        int Open = 0;
-        int Kept = 0;
-    };
     std::set<Place*> places;
-    std::map<asio::ip::address, Tally> tallies;
+    std::map<asio::ip::address, Tally> tallies;  // Whose nodes stay where they are, for the places to point at.
     int kept = 0;
     asio::io_context context{1};
     asio::steady_timer ticker{context};
