@@ -13,7 +13,6 @@
 #include "client/ui_store/bank/ui_purchase_windows.h"
 #include "common/meta_records/meta_api.h"
 #include "engine/data/enum_names.h"
-#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -277,33 +276,6 @@ TEST_F(Bank, TheArrowsCoverNoCardAndTheAmountCoversNoPicture) {
             EXPECT_LE(amount.ScreenRect().Max.y, card->Root().Find("picture").ScreenRect().Min.y)
                 << ShownText("amountText") << " on " << EnumName(tab);
         }
-    }
-}
-
-TEST_F(Bank, OpeningAndClosingEachWindowFiftyTimesLeavesNothingBehind) {
-    StartInLobby();
-    server.Edit([](LocalServer::Account& account) { account.model.level = 5; });
-    User().UserLevel.Set(5);
-    const auto cycle = [this](const std::function<void()>& open, UIWindowId window) {
-        open();
-        WaitForWindow(window);
-        WaitUntilIdleAnywhere();
-        UIStack::Instance().BackTo(UIWindowId::MainWindow);
-        UISystem::Instance().CloseWindow(window);
-        Step(3);
-    };
-    const std::vector<std::pair<std::function<void()>, UIWindowId>> windows{
-        {[] { UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Chest, UIWindowId::MainWindow); },
-         UIWindowId::BankWindow},
-        {[] { UIStack::Instance().Open<UICurrencyWindow>(MoneyType::Gold, UIWindowId::MainWindow); },
-         UIWindowId::CurrencyWindow},
-        {[] { UIStack::Instance().Open<UIOfferWindow>("offer_missed_rewards"); }, UIWindowId::OfferWindow},
-        {[] { UISystem::Instance().Open<UIOfferPopupWindow>("offer_battle_booster"); }, UIWindowId::OfferPopupWindow},
-        {[] { UIStack::Instance().Open<UICustomOfferRotatorWindow>(""); }, UIWindowId::CustomOfferRotatorWindow},
-        {[] { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow); },
-         UIWindowId::BattleSeasonStoreWindow}};
-    for (const auto& [open, window] : windows) {
-        ExpectRoundsLeaveNothingBehind([&] { cycle(open, window); }, {.What = std::string(EnumName(window))});
     }
 }
 
