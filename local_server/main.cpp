@@ -7,7 +7,7 @@
 
 #include "common/version.h"
 #include "engine/app/command_line.h"
-#include "engine/device/device.h"
+#include "engine/device/user_files.h"
 #include "engine/scene/resources.h"
 #include "local_server/server.h"
 #include "local_server/server_settings.h"

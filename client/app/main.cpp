@@ -4,7 +4,7 @@
 #include "client/meta_client/version_checker.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
-#include "engine/device/device.h"
+#include "engine/device/user_files.h"
 
 int main(int argc, char** argv) {
     const engine::CommandLine line{
