@@ -5,6 +5,7 @@
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
 #include "engine/device/user_files.h"
+#include "engine/reactive/loop.h"
 
 int main(int argc, char** argv) {
     const engine::CommandLine line{
