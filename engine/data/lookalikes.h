@@ -8,7 +8,7 @@
 namespace engine {
 
 // Folds width, case and the letters that look alike across scripts, so that the Cyrillic "а", the full-width "ａ" and
-// the Latin "a" fold alike, and so do "rn" and "m". A search in folded texts finds what a reader would take for the word.
+// the Latin "a" fold alike, and so do "rn" and "m". A search in folded texts finds what a reader takes for the word.
 std::string FoldLookalikes(std::string_view text);
 
 // False for a text of spaces of any kind, combining marks, fillers and the blank braille pattern alone: characters

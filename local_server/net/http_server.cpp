@@ -388,8 +388,8 @@ HttpServer::HttpServer(std::uint16_t port, HttpLimits limits, const std::string&
     error_code notAnAddress;
     static_cast<void>(asio::ip::make_address(listenAddress, notAnAddress));
     if (notAnAddress) {
-        throw std::runtime_error(fmt::format("Can't listen on {}:{} (TCP): that is not an IP address.", listenAddress,
-                                             port));
+        throw std::runtime_error(
+            fmt::format("Can't listen on {}:{} (TCP): that is not an IP address.", listenAddress, port));
     }
     try {
         acceptor = std::make_unique<Acceptor>(port, limits, listenAddress);
