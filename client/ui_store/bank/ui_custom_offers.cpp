@@ -1,5 +1,6 @@
 #include "client/ui_store/bank/ui_custom_offers.h"
 
+#include "client/core/content/content_system.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/resources/resource_system.h"
@@ -8,9 +9,13 @@
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
+#include "client/ui_shared/rewards/ui_item_model.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/widgets/store_ui_utils.h"
+#include "common/content/store_content.h"
+#include "engine/data/enum_names.h"
+#include "engine/data/text.h"
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {
@@ -24,6 +29,41 @@ constexpr Duration RotationPeriod = 3000ms;
 std::string TimeLeft(const CustomOfferModel& offer, const TimeSystem& time) {
     return SimpleUIUtils::FormatTimeReduced((offer.ResetTime - time.GetCurrentServerTime()) / 1000 + 1);
 }
+
+// One product of an offer: its amount and its sign, or the name of what has none.
+std::string ProductText(const std::string& productKey, int amount) {
+    const auto* const product = GetContent<StoreProductContentDataCollection>().GetParameterByType(productKey);
+    const auto* const money = product && product->type == StoreProductType::Money
+                                  ? GetContent<MoneyContentDataCollection>().TryGetValue(product->link)
+                                  : nullptr;
+    const auto* const consumable = product && product->type == StoreProductType::Consumable
+                                       ? GetContent<ConsumableContentDataCollection>().TryGetValue(product->link)
+                                       : nullptr;
+    if (money) return SimpleUIUtils::SeparateThousands(amount) + SimpleUIUtils::GetCurrencySymbol(money->moneyType);
+    if (consumable) {
+        return Format("{0}<sprite name={1}>", SimpleUIUtils::SeparateThousands(amount),
+                      ToLower(EnumName(consumable->consumableType)));
+    }
+    const auto item = UIItemModel::FromStoreProductPair(productKey, amount);
+    if (!item) return "";
+    const std::string name = item->GetName();
+    return name.empty() && !item->GetTextCode().empty() ? Localize(item->GetTextCode()) : name;
+}
+
+}  // namespace
+
+std::string UICustomOfferView::ContentsLine(const Products& products) {
+    std::string line;
+    for (const auto& [productKey, amount] : products) {
+        const std::string text = ProductText(productKey, amount);
+        if (text.empty()) continue;
+        if (!line.empty()) line += "   ";
+        line += text;
+    }
+    return line;
+}
+
+namespace {
 
 // The texts and picture that both cards show.
 void ShowOffer(ui::View& card, const CustomOfferModel& offer, const std::string& pictureResourceId,
@@ -166,6 +206,9 @@ void UICustomOfferView::Init(Client::TimeSystem& time, CustomOfferModel offer) {
     UpdateTimer();
     price.SetText(model.Price);
     Find<ui::Text>("oldPrice").SetText(model.OldPrice);
+    const std::string contents = ContentsLine(model.Content().products);
+    Find<ui::Text>("contents").SetText(contents);
+    Find("contentsPill").SetActive(!contents.empty());
     price.SetColor(model.GetState() == CustomOfferState::CanBuy ? UISystem::ActiveTextColor
                                                                 : UISystem::InsufficientTextColor);
 }
