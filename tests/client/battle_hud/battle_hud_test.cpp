@@ -409,9 +409,8 @@ TEST_F(BattleHud, MedalsComeOneAtATimeAndAPlainKillGivesWay) {
         if (medal->IsShown()) badges.push_back(medal->Children().at(0)->ScreenRect());
     }
     ASSERT_EQ(badges.size(), 2U);
-    const auto [left, right] = std::minmax(badges[0], badges[1], [](const ui::Rect& a, const ui::Rect& b) {
-        return a.Center().x < b.Center().x;
-    });
+    const auto [left, right] = std::minmax(
+        badges[0], badges[1], [](const ui::Rect& a, const ui::Rect& b) { return a.Center().x < b.Center().x; });
     EXPECT_LE(left.Max.x, right.Min.x);
 }
 
