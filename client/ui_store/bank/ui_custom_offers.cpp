@@ -1,6 +1,5 @@
 #include "client/ui_store/bank/ui_custom_offers.h"
 
-#include "client/core/content/content_system.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/resources/resource_system.h"
@@ -10,12 +9,10 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
 #include "client/ui_shared/rewards/ui_item_model.h"
+#include "client/ui_shared/rewards/ui_product_amount.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/widgets/store_ui_utils.h"
-#include "common/content/store_content.h"
-#include "engine/data/enum_names.h"
-#include "engine/data/text.h"
 #include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {
@@ -30,22 +27,12 @@ std::string TimeLeft(const CustomOfferModel& offer, const TimeSystem& time) {
     return SimpleUIUtils::FormatTimeReduced((offer.ResetTime - time.GetCurrentServerTime()) / 1000 + 1);
 }
 
-// One product of an offer: its amount and its sign, or the name of what has none.
+// One product of an offer: its amount with the icon of what it counts, or the name of a thing that has no amount.
 std::string ProductText(const std::string& productKey, int amount) {
-    const auto* const product = GetContent<StoreProductContentDataCollection>().GetParameterByType(productKey);
-    const auto* const money = product && product->type == StoreProductType::Money
-                                  ? GetContent<MoneyContentDataCollection>().TryGetValue(product->link)
-                                  : nullptr;
-    const auto* const consumable = product && product->type == StoreProductType::Consumable
-                                       ? GetContent<ConsumableContentDataCollection>().TryGetValue(product->link)
-                                       : nullptr;
-    if (money) return SimpleUIUtils::SeparateThousands(amount) + SimpleUIUtils::GetCurrencySymbol(money->moneyType);
-    if (consumable) {
-        return Format("{0}<sprite name={1}>", SimpleUIUtils::SeparateThousands(amount),
-                      ToLower(EnumName(consumable->consumableType)));
-    }
     const auto item = UIItemModel::FromStoreProductPair(productKey, amount);
     if (!item) return "";
+    using enum UIItemModel::UIItemType;
+    if (item->Type == Money || item->Type == Consumable) return ProductAmountText(productKey, amount).value_or("");
     const std::string name = item->GetName();
     return name.empty() && !item->GetTextCode().empty() ? Localize(item->GetTextCode()) : name;
 }
