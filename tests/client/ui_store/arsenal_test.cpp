@@ -201,6 +201,15 @@ TEST_F(Arsenal, UpgradesShowTheGradeInHandAndTheUpgradeButtonCarriesItsPrice) {
     UIStack::Instance().Open<UIArsenalModifyWindow>(hornet, hornet);
     WaitForWindow(UIWindowId::ArsenalModifyWindow);
     WaitUntilIdle();
+    // On the amber face the price that can be paid is written in dark ink, as on every main action; one that cannot
+    // is written in the refusal colour.
+    const auto priceColor = [] {
+        return dynamic_cast<ui::Button&>(FindShown("upgradePriceScript")).Label().GetColor();
+    };
+    EXPECT_LT(priceColor().R + priceColor().G + priceColor().B, 0.6F);
+    User().Money.Set(MoneyType::Silver, 100);
+    EXPECT_EQ(priceColor(), UISystem::InsufficientTextColor);
+    User().Money.Set(MoneyType::Silver, 2000);
     for (const char* window : {"modify", "upgrade"}) {
         const std::string power = ShownText("leftParameterText");
         EXPECT_THAT(power, testing::HasSubstr("<size=50>100</size>")) << window;

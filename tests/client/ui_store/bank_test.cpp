@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
@@ -277,6 +278,39 @@ TEST_F(Bank, TheArrowsCoverNoCardAndTheAmountCoversNoPicture) {
                 << ShownText("amountText") << " on " << EnumName(tab);
         }
     }
+}
+
+TEST_F(Bank, OffersSayWhatTheyHoldSalesStrikeTheOldPriceAndAChestsInformationCoversNoPicture) {
+    StartInLobby();
+    EXPECT_EQ(UICustomOfferView::ContentsLine({{"gold", 400}, {"silver", 6000}, {"grenade", 10}}),
+              "400<sprite name=gold>   6 000<sprite name=silver>   10<sprite name=grenade>");
+    EXPECT_EQ(UICustomOfferView::ContentsLine({{"medkit", 25}, {"no_such_product", 3}}), "25<sprite name=medkit>");
+    EXPECT_EQ(UICustomOfferView::ContentsLine({}), "");
+
+    ReachLevel(5);
+    UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Sale, UIWindowId::MainWindow);
+    WaitForWindow(UIWindowId::BankWindow);
+    WaitUntilIdle();
+    ASSERT_THAT(Cards(), testing::Not(testing::IsEmpty()));
+    for (UIBankItemViewBase* card : Cards()) {
+        const StoreItemContentDataDocument& item = *card->ItemModel().storeItem;
+        ASSERT_FALSE(item.oldPriceCode.empty()) << item._id;
+        EXPECT_TRUE(card->Root().Find("oldPriceLine").IsShown()) << item._id;
+        EXPECT_EQ(card->Root().Find<ui::Text>("oldPrice").GetText(), Localize(item.oldPriceCode));
+    }
+
+    UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Chest, UIWindowId::MainWindow);
+    WaitUntilIdle();
+    int chests = 0;
+    for (UIBankItemViewBase* card : Cards()) {
+        if (!card->InfoButton().IsShown()) continue;
+        ++chests;
+        const ui::Rect info = card->InfoButton().ScreenRect();
+        const ui::Rect picture = card->Root().Find("picture").ScreenRect();
+        EXPECT_TRUE(info.Min.y >= picture.Max.y || info.Max.y <= picture.Min.y) << card->ItemModel().storeItem->_id;
+        EXPECT_FALSE(card->Root().Find("oldPriceLine").IsShown());
+    }
+    EXPECT_GT(chests, 0);
 }
 
 }  // namespace
