@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <ranges>
 #include <set>
@@ -24,6 +25,15 @@ std::int64_t PointsOf(const Call& call, const std::vector<BattleEvent>& events) 
         points += document ? document->points : 0;
     }
     return points;
+}
+
+// The events that the rules give an assist, of whatever share.
+std::set<BattleEvent> AssistEvents() {
+    constexpr int Shares = 100;
+    std::set<BattleEvent> events;
+    for (int share = 0; share <= Shares; ++share)
+        events.insert(BattleRules::GetAssistType(static_cast<float>(share) / Shares));
+    return events;
 }
 
 // What a fact of a kill adds to the events of a plain kill.
@@ -126,22 +136,20 @@ private:
     }
 
     void FirstOfBattle() {
-        const auto added = Added(plainEvents, BattleRules::KillEvents(With(
-                                                  [](auto& facts, bool first) { facts.IsFirstOfBattle = first; }, true)));
+        const auto added =
+            Added(plainEvents,
+                  BattleRules::KillEvents(With([](auto& facts, bool first) { facts.IsFirstOfBattle = first; }, true)));
         for (const BattleEvent event : added) limits[event] += std::min(kills, 1);
         if (kills > 0) richest += PointsOf(call, added);
     }
 
     void Assists() {
-        constexpr int Shares = 100;
-        std::set<BattleEvent> events;
+        std::set<BattleEvent> events = AssistEvents();
         std::int64_t best = 0;
-        for (int share = 0; share <= Shares; ++share) {
-            const BattleEvent event = BattleRules::GetAssistType(static_cast<float>(share) / Shares);
-            events.insert(event);
+        for (const BattleEvent event : events) {
             best = std::max(best, PointsOf(call, {event}));
+            limits[event] += assists;
         }
-        for (const BattleEvent event : events) limits[event] += assists;
         groups.emplace_back(std::move(events), assists);
         richest += best * assists;
     }
@@ -158,8 +166,8 @@ private:
 Counts CountsOf(const Call& call, const BattleReport& report) {
     Counts counts;
     for (const auto& event : report.events) {
-        const auto* document =
-            FindBy(*call.Content.Lists().battleevents, event.type, [](const auto& each) { return EnumName(each.type); });
+        const auto* document = FindBy(*call.Content.Lists().battleevents, event.type,
+                                      [](const auto& each) { return EnumName(each.type); });
         Require(document != nullptr, "There is no such battle event", Status::BadRequest);
         counts[document->type] += event.count;
     }
@@ -168,10 +176,7 @@ Counts CountsOf(const Call& call, const BattleReport& report) {
 
 std::int64_t AssistsOf(const BattleReport& report, const Counts& counts) {
     std::int64_t assists = 0;
-    for (const BattleEvent event : {BattleEvent::BattleEvent_Assist_Minor, BattleEvent::BattleEvent_Assist_Normal,
-                                    BattleEvent::BattleEvent_Assist_Major}) {
-        assists += counts.contains(event) ? counts.at(event) : 0;
-    }
+    for (const BattleEvent event : AssistEvents()) assists += counts.contains(event) ? counts.at(event) : 0;
     // The device's referee counts assists by their events alone.
     return std::max<std::int64_t>(report.assists, assists);
 }
@@ -184,11 +189,11 @@ std::string BeyondPace(const Call& call, const BattleReport& report, std::int64_
     const auto beyond = [&](const char* what, double count, double most) {
         return count > most ? fmt::format("{} {} (at most {:.0f})", what, count, std::floor(most)) : std::string();
     };
-    for (const auto& excess : {beyond("kills", report.kills, RichestSeededPace.Kills * minutes),
-                               beyond("kills", report.kills, limit),
-                               beyond("deaths", report.deaths, RichestSeededPace.Deaths * minutes),
-                               beyond("assists", static_cast<double>(assists), RichestSeededPace.Assists * minutes),
-                               beyond("points", static_cast<double>(points), RichestSeededPace.Points * minutes)}) {
+    for (const auto& excess :
+         {beyond("kills", report.kills, RichestSeededPace.Kills * minutes), beyond("kills", report.kills, limit),
+          beyond("deaths", report.deaths, RichestSeededPace.Deaths * minutes),
+          beyond("assists", static_cast<double>(assists), RichestSeededPace.Assists * minutes),
+          beyond("points", static_cast<double>(points), RichestSeededPace.Points * minutes)}) {
         if (!excess.empty()) return excess;
     }
     // A battle ends before its clock only when a team reaches the limit.
@@ -213,8 +218,6 @@ std::int64_t FightingMs(const Call& call, std::int64_t opened) {
 
 std::string BeyondBound(const Call& call, const BattleReport& report, std::int64_t foughtMs) {
     RequirePlausible(call, report);
-    const auto& mode = call.Named<BattleModeContentDataCollection>(report.battleMode);
-    if (mode.type != BattleModeType::TeamDM) return fmt::format("a battle against bots reported as {}", mode._id);
     const Counts counts = CountsOf(call, report);
     const std::int64_t assists = AssistsOf(report, counts);
     std::int64_t points = 0;

@@ -26,7 +26,8 @@ MetaBattlePurchaseResponse PurchaseBattleItem(const UserCall& call, const MetaBa
     return BuyInBattle(call, request.storeItemId);
 }
 
-[[noreturn]] void RefuseReport(const UserCall& call, Status code, const std::string& reason, const std::string& detail) {
+[[noreturn]] void RefuseReport(const UserCall& call, Status code, const std::string& reason,
+                               const std::string& detail) {
     RefusalLog::Server().Refused("battle report",
                                  fmt::format("A battle report of player {} was refused: {}", call.Model.index, detail));
     throw Refusal(code, reason, Refusal::Keeps::Changes);

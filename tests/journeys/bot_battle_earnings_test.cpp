@@ -31,7 +31,8 @@ LocalServer::BattleReport ReportOf(const PlayerModelBase& player, bool isVictory
                                      .battleMode = "mode_team",
                                      .battleLocation = DesertLocation,
                                      .hasBattleFinished = true};
-    for (const PlayerBattleEvent& event : statistics.Events) report.events.push_back({EnumName(event.Event), event.Count});
+    for (const PlayerBattleEvent& event : statistics.Events)
+        report.events.push_back({EnumName(event.Event), event.Count});
     return report;
 }
 

@@ -32,10 +32,11 @@ protected:
 
 // A result as the device's referee builds it; `events` are its members after the event list's opening.
 std::string Result(int kills, int deaths, bool finished, const std::string& events = "") {
-    return Text("{'kills':$0,'deaths':$1,'isVictory':true,'hasBattleFinished':$2,'battleMode':'mode_team',"
-                "'battleLocation':'location_desert','events':[{'type':'BattleEvent_Kill','count':$0}" +
-                    events + "]}",
-                kills, deaths, finished);
+    return Text(
+        "{'kills':$0,'deaths':$1,'isVictory':true,'hasBattleFinished':$2,'battleMode':'mode_team',"
+        "'battleLocation':'location_desert','events':[{'type':'BattleEvent_Kill','count':$0}" +
+            events + "]}",
+        kills, deaths, finished);
 }
 
 // What ServerTest::Fight earns with a victory.
@@ -211,12 +212,12 @@ TEST_F(Battles, ReportedByTheSecondGiveNothingAndEachReportClosesItsBattle) {
     // A refused report cannot be sent again for the same battle to try a smaller lie.
     Ok("get_self_user_battle_model");
     server.Clock.Advance(Countdown + 10s);
-    EXPECT_EQ(Post("/api/set_single_battle_result", Text("{'battleResults':[" + Result(9, 0, false) + "]}"), me.Token)
-                  .Status,
-              400);
-    EXPECT_EQ(Post("/api/set_single_battle_result", Text("{'battleResults':[" + Result(1, 0, false) + "]}"), me.Token)
-                  .Status,
-              409);
+    EXPECT_EQ(
+        Post("/api/set_single_battle_result", Text("{'battleResults':[" + Result(9, 0, false) + "]}"), me.Token).Status,
+        400);
+    EXPECT_EQ(
+        Post("/api/set_single_battle_result", Text("{'battleResults':[" + Result(1, 0, false) + "]}"), me.Token).Status,
+        409);
 
     // Fought for a minute, the same kills count, and the knife task is done by what the minute allowed.
     EXPECT_EQ(Report(60s, Result(10, 1, false, ",{'type':'BattleEvent_KnifeKill','count':10}")), 200);
@@ -236,7 +237,7 @@ struct Claim {
 // What the battle's time, its limit and the referees' rules let one report hold.
 TEST_F(Battles, AReportHoldsNoMoreThanItsFightingItsLimitAndItsKillsCouldGive) {
     const auto events = [](const std::string& list) { return "," + list; };
-    const std::string tutorial = ReplaceAll(Result(1, 0, false), "mode_team", "mode_tutorial");
+    const auto asTutorial = [](const std::string& result) { return ReplaceAll(result, "mode_team", "mode_tutorial"); };
     const Claim claims[] = {
         {0s, Result(0, 0, false), 200, "left in the countdown"},
         {0s, Result(1, 0, false), 400, "a kill before anyone could fight"},
@@ -261,14 +262,15 @@ TEST_F(Battles, AReportHoldsNoMoreThanItsFightingItsLimitAndItsKillsCouldGive) {
          400, "a kill by two weapons"},
         {120s, Result(1, 0, false, events("{'type':'BattleEvent_Capture','count':1}")), 400, "no kill captures"},
         {120s, Result(0, 0, false, events("{'type':'BattleEvent_Assist_Major','count':21}")), 200, "assists"},
-        {120s, Result(0, 0, false, events("{'type':'BattleEvent_Assist_Major','count':22}")) + "," + Result(0, 0, false),
-         400, "two results"},
+        {120s,
+         Result(0, 0, false, events("{'type':'BattleEvent_Assist_Major','count':22}")) + "," + Result(0, 0, false), 400,
+         "two results"},
         {60s,
          Result(11, 0, false,
                 events("{'type':'BattleEvent_Headshot','count':11},{'type':'BattleEvent_KnifeKill','count':11},"
                        "{'type':'BattleEvent_CrossFireKill','count':11}")),
          400, "more points than a minute at the richest pace"},
-        {300s, tutorial, 400, "a battle against bots is a team deathmatch"},
+        {600s, asTutorial(Result(0, 34, false)), 400, "a battle against bots lasts as long as its own clock"},
         {3h, Result(0, 33, false), 200, "however long ago it began, a battle is fought for five minutes at most"},
         {3h, Result(0, 34, false), 400, "more deaths than five minutes at the richest pace"},
         {120s,
@@ -290,15 +292,15 @@ TEST_F(Battles, AReportHoldsNoMoreThanItsFightingItsLimitAndItsKillsCouldGive) {
 // The richest battle of the seeded ones, as the device's referee reported it, is paid in full; the richest report
 // that the bound lets through earns about as much a minute, and a point more is refused.
 TEST_F(Battles, AFakeEarnsAboutWhatTheRichestSeededBattleEarnsAMinute) {
-    const std::string seeded = Result(
-        21, 4, true,
-        ",{'type':'BattleEvent_CrossFireKill','count':7},{'type':'BattleEvent_SMGKill','count':20},"
-        "{'type':'BattleEvent_PistolKill','count':1},{'type':'BattleEvent_DoubleKill','count':5},"
-        "{'type':'BattleEvent_TripleKill','count':2},{'type':'BattleEvent_Quadrakill','count':1},"
-        "{'type':'BattleEvent_Pentakill','count':1},{'type':'BattleEvent_KillingSpree','count':3},"
-        "{'type':'BattleEvent_Unstoppable','count':3},{'type':'BattleEvent_Massacre','count':1},"
-        "{'type':'BattleEvent_Assist_Minor','count':2},{'type':'BattleEvent_Assist_Normal','count':5},"
-        "{'type':'BattleEvent_Assist_Major','count':2}");
+    const std::string seeded =
+        Result(21, 4, true,
+               ",{'type':'BattleEvent_CrossFireKill','count':7},{'type':'BattleEvent_SMGKill','count':20},"
+               "{'type':'BattleEvent_PistolKill','count':1},{'type':'BattleEvent_DoubleKill','count':5},"
+               "{'type':'BattleEvent_TripleKill','count':2},{'type':'BattleEvent_Quadrakill','count':1},"
+               "{'type':'BattleEvent_Pentakill','count':1},{'type':'BattleEvent_KillingSpree','count':3},"
+               "{'type':'BattleEvent_Unstoppable','count':3},{'type':'BattleEvent_Massacre','count':1},"
+               "{'type':'BattleEvent_Assist_Minor','count':2},{'type':'BattleEvent_Assist_Normal','count':5},"
+               "{'type':'BattleEvent_Assist_Major','count':2}");
     ASSERT_EQ(Report(171s, seeded), 200);
     const Json honest = Ok("get_battle_result")["body"];
     EXPECT_EQ(honest["money"]["Silver"], 220 + 2130 * 40 / 100);
