@@ -184,16 +184,18 @@ std::int64_t AssistsOf(const BattleReport& report, const Counts& counts) {
 // The pace of the richest seeded battles, with the margin, over the time fought.
 std::string BeyondPace(const Call& call, const BattleReport& report, std::int64_t assists, std::int64_t points,
                        std::int64_t foughtMs) {
-    const double minutes = static_cast<double>(foughtMs) / 60'000 * PaceMargin;
     const int limit = call.Content.MetaSettings().singlePlayerModeLimitOverride;
-    const auto beyond = [&](const char* what, double count, double most) {
+    const auto beyond = [&](const char* what, double count, double pace, double ahead) {
+        const double most = MostAfter(foughtMs, pace, ahead);
         return count > most ? fmt::format("{} {} (at most {:.0f})", what, count, std::floor(most)) : std::string();
     };
-    for (const auto& excess :
-         {beyond("kills", report.kills, RichestSeededPace.Kills * minutes), beyond("kills", report.kills, limit),
-          beyond("deaths", report.deaths, RichestSeededPace.Deaths * minutes),
-          beyond("assists", static_cast<double>(assists), RichestSeededPace.Assists * minutes),
-          beyond("points", static_cast<double>(points), RichestSeededPace.Points * minutes)}) {
+    for (const auto& excess : {
+             beyond("kills", report.kills, RichestSeededPace.Kills, HeadStart.Kills),
+             beyond("kills", report.kills, 0, foughtMs > 0 ? limit : 0),
+             beyond("deaths", report.deaths, RichestSeededPace.Deaths, HeadStart.Deaths),
+             beyond("assists", static_cast<double>(assists), RichestSeededPace.Assists, HeadStart.Assists),
+             beyond("points", static_cast<double>(points), RichestSeededPace.Points, HeadStart.Points),
+         }) {
         if (!excess.empty()) return excess;
     }
     // A battle ends before its clock only when a team reaches the limit.
@@ -206,6 +208,11 @@ std::string BeyondPace(const Call& call, const BattleReport& report, std::int64_
 }
 
 }  // namespace
+
+double MostAfter(std::int64_t foughtMs, double pace, double headStart) {
+    const double fought = static_cast<double>(std::max<std::int64_t>(foughtMs, 0));
+    return pace * PaceMargin * fought / 60'000 + headStart * std::min(fought / HeadStartMs, 1.0);
+}
 
 std::int64_t BotBattleLengthMs(const Call& call) {
     return (static_cast<std::int64_t>(std::max(call.Content.MetaSettings().singlePlayerModeTimeOverride, 0)) + 1) *

@@ -26,6 +26,14 @@ inline constexpr BattlePace RichestSeededPace{
     .Kills = 7.9, .Assists = 7.2, .Deaths = 4.5, .Points = 800, .TeamKills = 17.6};
 // How far above that pace a report may be, for a better player or a luckier battle.
 inline constexpr double PaceMargin = 1.5;
+// How far ahead of the pace with its margin a report may be, for a battle left soon after a quick series; it is given
+// over the first `HeadStartMs` of fighting. In the seeded battles no fighter was ever more than 0.6 kills, 0.5 deaths,
+// 2.5 assists or 51 points ahead of the pace.
+inline constexpr BattlePace HeadStart{.Kills = 1, .Assists = 4, .Deaths = 1, .Points = 150};
+inline constexpr std::int64_t HeadStartMs = 10'000;
+
+// The most of a figure that a report may hold after that much fighting, of a pace and its head start.
+double MostAfter(std::int64_t foughtMs, double pace, double headStart);
 
 // A battle against bots opens its room, spawns its players and counts down before anyone may fight, as the device
 // runs it: a second open, a second to spawn, and five of the countdown.

@@ -1,6 +1,7 @@
 // Seeded battles against bots, fought to their end through the real client and referee: what each fighter earns a
-// minute stays within the pace that the server's bound is measured against, and the report of each is one that the
-// bound lets through, so that an honest battle is always paid in full.
+// minute stays within the pace that the server's bound is measured against, at every moment within the head start
+// that it allows, and the report of each is one that the bound lets through, so that an honest battle is always paid
+// in full.
 #include <gmock/gmock.h>
 
 #include "client/battle_model/model/battle_model_team.h"
@@ -36,6 +37,43 @@ LocalServer::BattleReport ReportOf(const PlayerModelBase& player, bool isVictory
     return report;
 }
 
+int AssistsOf(const PlayerStatisticsModel& statistics) {
+    int assists = 0;
+    for (const PlayerBattleEvent& event : statistics.Events) assists += IsAssist(event.Event) ? event.Count : 0;
+    return assists;
+}
+
+// How far beyond what a report may hold any fighter has been at any moment of the battle, as a report of the battle
+// left then would be.
+class Overshoot {
+public:
+    Overshoot(const BattleModel& model, std::function<std::int64_t()> fought) : fought(std::move(fought)) {
+        for (const auto& [id, player] : model.Players) {
+            const PlayerStatisticsModel& statistics = player->StatisticsModel;
+            for (const ObservableValue<int>* figure : {&statistics.Kills, &statistics.Deaths, &statistics.Points})
+                watching += figure->Subscribe([this, &statistics](int) { LookAt(statistics); });
+        }
+    }
+
+    LocalServer::BattlePace Most;
+
+private:
+    void LookAt(const PlayerStatisticsModel& statistics) {
+        using LocalServer::HeadStart;
+        const std::int64_t now = fought();
+        const auto beyond = [now](double& most, double count, double pace, double head) {
+            most = std::max(most, count - LocalServer::MostAfter(now, pace, head));
+        };
+        beyond(Most.Kills, statistics.Kills.Get(), RichestSeededPace.Kills, HeadStart.Kills);
+        beyond(Most.Deaths, statistics.Deaths.Get(), RichestSeededPace.Deaths, HeadStart.Deaths);
+        beyond(Most.Assists, AssistsOf(statistics), RichestSeededPace.Assists, HeadStart.Assists);
+        beyond(Most.Points, statistics.Points.Get(), RichestSeededPace.Points, HeadStart.Points);
+    }
+
+    std::function<std::int64_t()> fought;
+    DisposableGroup watching;
+};
+
 class BotBattleEarnings : public GameTest, public testing::WithParamInterface<int> {};
 
 TEST_P(BotBattleEarnings, StayWithinTheSeededPaceAndEveryFightersReportIsBelieved) {
@@ -44,18 +82,22 @@ TEST_P(BotBattleEarnings, StayWithinTheSeededPaceAndEveryFightersReportIsBelieve
     RoomBattle& battle = StartOfflineBattle(*this, GetParam() % 2 == 1 ? DesertLocation : HarborLocation);
     const auto& model = static_cast<BattleModelTDM&>(*battle.Model);
     const std::int64_t began = server.Clock.Now();
+    Overshoot overshoot(model, [&] { return server.Clock.Now() - began; });
     const Autopilot pilot(battle);
     WaitFor("the end of the battle", [&] { return model.Room.HasBattleFinished.Get(); }, LongestBattle);
     const std::int64_t fought = server.Clock.Now() - began;
     const double minutes = static_cast<double>(fought) / 60'000;
+    // A report of the battle left at any moment would have been believed.
+    EXPECT_LE(overshoot.Most.Kills, 0);
+    EXPECT_LE(overshoot.Most.Deaths, 0);
+    EXPECT_LE(overshoot.Most.Assists, 0);
+    EXPECT_LE(overshoot.Most.Points, 0);
 
     const TeamType winner = model.Tasks[0].Count.Get() > model.Tasks[1].Count.Get() ? TeamType::TeamA : TeamType::TeamB;
     EXPECT_LE(std::max(model.Tasks[0].Count.Get(), model.Tasks[1].Count.Get()) / minutes, RichestSeededPace.TeamKills);
     for (const auto& [id, player] : model.Players) {
         const LocalServer::BattleReport report = ReportOf(*player, player->Team == TeamNumber(winner));
-        int assists = 0;
-        for (const PlayerBattleEvent& event : player->StatisticsModel.Events)
-            assists += IsAssist(event.Event) ? event.Count : 0;
+        const int assists = AssistsOf(player->StatisticsModel);
         const int points = player->StatisticsModel.Points.Get();
         SCOPED_TRACE(fmt::format("seed {}, player {}: {} kills, {} deaths, {} assists, {} points in {} s", GetParam(),
                                  id, report.kills, report.deaths, assists, points, fought / 1000));

@@ -242,8 +242,8 @@ TEST_F(Battles, AReportHoldsNoMoreThanItsFightingItsLimitAndItsKillsCouldGive) {
         {0s, Result(0, 0, false), 200, "left in the countdown"},
         {0s, Result(1, 0, false), 400, "a kill before anyone could fight"},
         {0s, Result(0, 1, false), 400, "a death before anyone could fight"},
-        {60s, Result(11, 1, false), 200, "a minute at the richest pace, with the margin"},
-        {60s, Result(12, 1, false), 400, "more kills than that"},
+        {60s, Result(12, 1, false), 200, "a minute at the richest pace, with the margin and the head start"},
+        {60s, Result(13, 1, false), 400, "more kills than that"},
         {300s, Result(40, 3, true), 200, "a whole battle of kills to the team's limit"},
         {300s, Result(41, 3, true), 400, "more kills than the limit, which ends the battle"},
         {60s, Result(10, 1, true), 400, "finished sooner than a team can reach the limit"},
@@ -268,11 +268,11 @@ TEST_F(Battles, AReportHoldsNoMoreThanItsFightingItsLimitAndItsKillsCouldGive) {
         {60s,
          Result(11, 0, false,
                 events("{'type':'BattleEvent_Headshot','count':11},{'type':'BattleEvent_KnifeKill','count':11},"
-                       "{'type':'BattleEvent_CrossFireKill','count':11}")),
+                       "{'type':'BattleEvent_CrossFireKill','count':11},{'type':'BattleEvent_FirstBlood','count':1}")),
          400, "more points than a minute at the richest pace"},
-        {600s, asTutorial(Result(0, 34, false)), 400, "a battle against bots lasts as long as its own clock"},
-        {3h, Result(0, 33, false), 200, "however long ago it began, a battle is fought for five minutes at most"},
-        {3h, Result(0, 34, false), 400, "more deaths than five minutes at the richest pace"},
+        {600s, asTutorial(Result(0, 35, false)), 400, "a battle against bots lasts as long as its own clock"},
+        {3h, Result(0, 34, false), 200, "however long ago it began, a battle is fought for five minutes at most"},
+        {3h, Result(0, 35, false), 400, "more deaths than five minutes at the richest pace"},
         {120s,
          Result(10, 2, false,
                 events("{'type':'BattleEvent_Pentakill','count':1},{'type':'BattleEvent_Pentakill','count':2}")),
@@ -315,15 +315,18 @@ TEST_F(Battles, AFakeEarnsAboutWhatTheRichestSeededBattleEarnsAMinute) {
                           std::string(assists));
     };
     me = Register();
-    // 5,860 points in 293 s of fighting, the most that the pace allows; ten more are refused.
+    // 6,010 points in 293 s of fighting, the most that the pace allows; ten more are refused.
     EXPECT_EQ(Report(293s, richest("{'type':'BattleEvent_Assist_Minor','count':1},"
-                                   "{'type':'BattleEvent_Assist_Normal','count':1}")),
+                                   "{'type':'BattleEvent_Assist_Normal','count':1},"
+                                   "{'type':'BattleEvent_Assist_Major','count':5}")),
               400);
     me = Register();
-    ASSERT_EQ(Report(293s, richest("{'type':'BattleEvent_Assist_Minor','count':2}")), 200);
+    ASSERT_EQ(Report(293s, richest("{'type':'BattleEvent_Assist_Minor','count':2},"
+                                   "{'type':'BattleEvent_Assist_Major','count':5}")),
+              200);
     const Json fake = Ok("get_battle_result")["body"];
-    EXPECT_EQ(fake["money"]["Silver"], 220 + 5860 * 40 / 100);
-    EXPECT_EQ(fake["experience"], 180 + 5860 * 30 / 100);
+    EXPECT_EQ(fake["money"]["Silver"], 220 + 6010 * 40 / 100);
+    EXPECT_EQ(fake["experience"], 180 + 6010 * 30 / 100);
 }
 
 }  // namespace
