@@ -20,6 +20,7 @@
 #include "client/core/ui_framework/ui_window.h"
 #include "client/meta_client/login/auth_system.h"
 #include "client/meta_client/meta_system.h"
+#include "client/meta_client/version_checker.h"
 #include "client/meta_features/platform/facebook_system.h"
 #include "client/meta_features/platform/google_play_system.h"
 #include "client/ui_social/profile/ui_league_window.h"
@@ -38,10 +39,12 @@
 
 namespace Tavrin::Ostra::Client {
 
-GameEntryPoint::GameEntryPoint(const std::filesystem::path& dataFolder)
-    : mainScene(Stage::Persistent().AddChild("Main")) {
+GameEntryPoint::GameEntryPoint(const std::filesystem::path& dataFolder, BufferLogger::Echo echo)
+    : bufferLogger(Development, std::move(echo)), mainScene(Stage::Persistent().AddChild("Main")) {
     ForwardEngineLog();
     GameConstants::Current() = GameConstants::Load(dataFolder / "settings.json");
+    Log(LogType::Log, fmt::format("Ostra {} starts with its files in {}; it asks the server at {} for its addresses.",
+                                  ApplicationVersion, dataFolder.string(), GameConstants::Current().MasterAddress()));
     Loop::Service<KeyValueStore>().Open(dataFolder / "store.json");
     Stage::DefineOthers(BuildSceneFromModel);
     WatchDumpGesture();
@@ -58,11 +61,13 @@ GameEntryPoint::~GameEntryPoint() {
     Stage::Clear();
 }
 
-// The lines also go where they went before: to the terminal, or to a test.
+// The lines also go where they went before: to the terminal, or to a test. A warning or an error that the log
+// echoes to the terminal itself is not printed twice.
 void GameEntryPoint::ForwardEngineLog() {
     const LogHandlers previous = SetLogHandlers({});
-    const auto passOn = [previous](LogType type, std::string_view message) {
-        previous.Message ? previous.Message(type, message) : fmt::print(stderr, "{}\n", message);
+    const auto passOn = [this, previous](LogType type, std::string_view message) {
+        if (previous.Message) return previous.Message(type, message);
+        if (type == LogType::Log || !bufferLogger.Echoes()) fmt::print(stderr, "{}\n", message);
     };
     const auto onMessage = [this, passOn](LogType type, std::string_view condition) {
         const std::string line =

@@ -14,8 +14,9 @@ namespace Tavrin::Ostra::Client {
 
 class GameEntryPoint {
 public:
-    // The folder holds the settings file and the store. Returns in the Loading state.
-    explicit GameEntryPoint(const std::filesystem::path& dataFolder);
+    // The folder holds the settings file and the store. The echo, when given, receives the warning and error lines
+    // of the log as they are written. Returns in the Loading state.
+    explicit GameEntryPoint(const std::filesystem::path& dataFolder, BufferLogger::Echo echo = {});
     GameEntryPoint(const GameEntryPoint&) = delete;
     ~GameEntryPoint();
 
@@ -30,7 +31,7 @@ private:
     void AddStates();
     void AddSystems();
 
-    BufferLogger bufferLogger{Development};
+    BufferLogger bufferLogger;
     Subscription engineLog;
     AppStateListener appStateListener;
     DebugRegistrator debugRegistrator;

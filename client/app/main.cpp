@@ -17,8 +17,9 @@ int main(int argc, char** argv) {
     if (const auto status = engine::ReadCommandLine(line, argc, argv)) return *status;
     try {
         engine::Loop loop;
-        engine::Application application({.Title = "Ostra"});
-        const Tavrin::Ostra::Client::GameEntryPoint game(engine::UserDataFolder("ostra"));
+        engine::Application application({.Title = "Ostra", .Icon = "pictures/icon/ostra_64.png"});
+        const Tavrin::Ostra::Client::GameEntryPoint game(engine::UserDataFolder("ostra"),
+                                                         Tavrin::Ostra::Client::BufferLogger::ToStandardError);
         application.Run();
         return 0;
     } catch (const std::exception& error) {

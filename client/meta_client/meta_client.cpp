@@ -38,13 +38,17 @@ bool MetaClient::IsStrictError(const std::type_info& type) {
 }
 
 Task<MetaClient::Reply> MetaClient::Exchange(Call call) const {
+    co_return (co_await Attempt(std::move(call))).Received;
+}
+
+Task<MetaClient::Outcome> MetaClient::Attempt(Call call) const {
     Task<HttpResponse> sending;
     try {
         sending = Loop::Service<HttpClient>().Post({call.Address, call.Headers ? *call.Headers : HttpHeaders(),
                                                     call.Body, Seconds(executionTimeoutSeconds),
                                                     Seconds(connectionTimeoutSeconds), call.Cancellation});
     } catch (const std::exception&) {
-        co_return Failure(Describe(std::current_exception()));
+        co_return Outcome{Failure(Describe(std::current_exception())), ""};
     }
     if (!IsIgnored(call.RequestType)) {
         LogSystem::Instance().Log(fmt::format("MetaClient: {} is sent.", TypeName(call.RequestType)));
@@ -53,7 +57,7 @@ Task<MetaClient::Reply> MetaClient::Exchange(Call call) const {
     HttpResponse response = co_await sending;
     if (response.Result == HttpResponse::Outcome::Failed) {
         LogSystem::Instance().LogError("MetaClient: " + response.Error);
-        co_return Failure(response.Error);
+        co_return Outcome{Failure(response.Error), response.Error};
     }
     Reply reply;
     std::string happened;
@@ -66,16 +70,17 @@ Task<MetaClient::Reply> MetaClient::Exchange(Call call) const {
         happened = response.Error.empty() ? "the reply was cut off" : response.Error;
     }
     LogReply(call.ReplyType, *reply, happened);
-    co_return reply;
+    co_return Outcome{std::move(reply), std::move(happened)};
 }
 
 Task<MetaClient::Reply> MetaClient::Repeat(Call call, Duration delay) const {
-    Reply reply = co_await Exchange(call);
-    while (!reply->Success() && !call.Cancellation.stop_requested()) {
-        reply = co_await Exchange(call);
+    Outcome outcome = co_await Attempt(call);
+    for (bool told = false; !outcome.Received->Success() && !call.Cancellation.stop_requested();) {
+        outcome = co_await Attempt(call);
+        if (!outcome.Unanswered.empty() && !std::exchange(told, true)) Unanswered.Emit(outcome.Unanswered);
         co_await Delay(delay);
     }
-    co_return reply;
+    co_return outcome.Received;
 }
 
 Task<MetaClient::Reply> MetaClient::Deserialize(std::string json, Reply (*read)(const Json&)) {

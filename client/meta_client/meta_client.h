@@ -12,6 +12,7 @@
 #include "common/meta_records/meta_response_base.h"
 #include "engine/data/json.h"
 #include "engine/net/http_client.h"
+#include "engine/reactive/subject.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -38,6 +39,11 @@ public:
         return Typed<Response>(
             Repeat(MakeCall<Response>(std::move(apiAddress), headers, payload, std::move(cancellation)), delay));
     }
+
+    // A repeated request whose second attempt, sent at once after the first, has had no answer either, so that from
+    // now on it waits its pace between attempts. It carries the address and why ("...: the connection was refused"),
+    // once for each repeated request.
+    Subject<std::string> Unanswered;
 
     // Traffic that is not worth a line in the log.
     static bool IsIgnored(const std::type_info& type);
@@ -85,7 +91,14 @@ private:
         co_return std::move(static_cast<Response&>(*reply));
     }
 
+    struct Outcome {
+        Reply Received;
+        // The address and why, when no whole reply came.
+        std::string Unanswered;
+    };
+
     Task<Reply> Exchange(Call call) const;
+    Task<Outcome> Attempt(Call call) const;
     Task<Reply> Repeat(Call call, Duration delay) const;
     static Task<Reply> Deserialize(std::string json, Reply (*read)(const Json&));
 

@@ -35,6 +35,10 @@ std::string MetaSystem::MetaServerAddress() const {
     return runtimeConfigurationSystem->MetaServerAddress.value().Origin();
 }
 
+const Subject<std::string>& MetaSystem::Unanswered() const {
+    return metaClient->Unanswered;
+}
+
 std::string MetaSystem::MasterServerAddress() const {
     return runtimeConfigurationSystem->MasterServerAddress.value().Origin();
 }

@@ -15,6 +15,7 @@
 #include "common/meta_records/progression_records.h"
 #include "common/meta_records/store_records.h"
 #include "engine/net/http_client.h"
+#include "engine/reactive/subject.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -23,6 +24,9 @@ struct MetaContentResponse;
 
 class MetaSystem final : public IGameSystem {
 public:
+    // Between the attempts of a request that is repeated until it succeeds, from the third on.
+    static constexpr Duration RepeatDelay = 3000ms;
+
     MetaSystem();
     ~MetaSystem() override;
 
@@ -38,6 +42,9 @@ public:
 
     std::string MetaServerAddress() const;
     std::string MasterServerAddress() const;
+    // Raised when a request that is repeated until it succeeds has failed twice in a row, with the second error: the
+    // server does not answer, and the request is tried again at its pace.
+    const Subject<std::string>& Unanswered() const;
     void StartPing();
     void StopPing();
 

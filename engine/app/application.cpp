@@ -9,6 +9,8 @@
 #include "engine/app/event_pump.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/device/device.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/type/font_set.h"
 
 namespace engine {
 namespace {
@@ -24,9 +26,15 @@ Clock::duration FramePeriod(int frameRate) {
     return frameRate > 0 ? Clock::duration(1s) / frameRate : Clock::duration::zero();
 }
 
+// Before the window opens: without its fonts the game could only show a black window.
+const WindowOptions& RequireFonts(const WindowOptions& options) {
+    Loop::Service<ui::Interface>().Fonts().Require();
+    return options;
+}
+
 }  // namespace
 
-Application::Application(const WindowOptions& options) : window(options) {
+Application::Application(const WindowOptions& options) : window(RequireFonts(options)) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     Loop::Service<AudioMixer>().OpenDevice();

@@ -7,7 +7,7 @@ namespace engine {
 
 class Application {
 public:
-    // Throws a line that says what to do when no window can be opened.
+    // Throws a line that says what to do when no window can be opened, or when the fonts to draw in it are missing.
     explicit Application(const WindowOptions& options);
 
     // Returns when the device asks to quit, after raising its `Quitting`.

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 void PrintUsage(const CommandLine& line, std::FILE* stream) {
-    fmt::print(stream, "{}  --help          show this and end\n  --version       show the version and end\n",
+    fmt::print(stream, "{}  -h, --help      show this and end\n  --version       show the version and end\n",
                line.Usage);
 }
 
@@ -24,7 +24,7 @@ int Refuse(const CommandLine& line, std::string_view reason) {
 std::optional<int> ReadCommandLine(const CommandLine& line, int argc, const char* const* argv) {
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument = argv[index];
-        if (argument == "--help") {
+        if (argument == "--help" || argument == "-h") {
             PrintUsage(line, stdout);
             return 0;
         }

@@ -1,5 +1,5 @@
 // A program's command line, read as every Linux program reads its own: --help and --version answer on the standard
-// output, and what the program does not know is refused with its usage on the standard error.
+// output (-h too), and what the program does not know is refused with its usage on the standard error.
 #pragma once
 
 #include <optional>

@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
 #include "engine/reactive/loop.h"
 #include "engine/render/gpu/gl_object.h"
+#include "engine/scene/resources.h"
 
 namespace engine {
 namespace {
@@ -99,6 +102,7 @@ Window::Window(const WindowOptions& options) : offscreen(options.Offscreen), smo
     if (offscreen) return;
 
     SDL_SetWindowMinimumSize(window, Screen::DefaultWidth / 2, Screen::DefaultHeight / 2);
+    if (!options.Icon.empty()) SetIcon(options.Icon);
     SDL_ShowWindow(window);
     float dpi = 0;
     if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr) == 0) Screen::SetDpi(dpi);
@@ -108,6 +112,18 @@ Window::~Window() {
     GlObject::OnContextDestroyed();
     Close();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A window without its picture still works: the desktop shows its own in its place.
+void Window::SetIcon(const std::string& asset) {
+    const std::optional<std::filesystem::path> file = FindAsset(asset);
+    if (!file) return Log(LogType::Warning, fmt::format("Window: there is no icon {}.", asset));
+    Image icon = Image::Load(*file);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.Data(), icon.Width(), icon.Height(), 32,
+                                           icon.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (surface) SDL_SetWindowIcon(window, surface.get());
 }
 
 bool Window::Open(const WindowOptions& options, int samples) {

@@ -12,6 +12,8 @@ namespace engine {
 
 struct WindowOptions {
     std::string Title = {};
+    // An asset: the picture that the desktop shows for the window.
+    std::string Icon = {};
     // Offscreen only: on a display the window takes the display's usable area.
     int Width = Screen::DefaultWidth;
     int Height = Screen::DefaultHeight;
@@ -43,6 +45,7 @@ public:
 
 private:
     bool Open(const WindowOptions& options, int samples);
+    void SetIcon(const std::string& asset);
     void Close();
 
     bool offscreen;

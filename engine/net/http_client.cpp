@@ -1,6 +1,10 @@
 #include "engine/net/http_client.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "engine/net/url.h"
 
@@ -19,6 +23,33 @@ std::size_t AppendToBody(char* bytes, std::size_t /*one*/, std::size_t count, vo
     if (body.size() + count > MaxBodyBytes) return 0;
     body.append(bytes, count);
     return count;
+}
+
+// Why no reply came, in the words of a user who can act on it.
+std::string Cause(CURL* easy, CURLcode code, const HttpRequest& request) {
+    switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return "no such host";
+        case CURLE_COULDNT_CONNECT: {
+            long error = 0;
+            curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &error);
+            if (error == ECONNREFUSED) return "the connection was refused";
+            return error == 0 ? "no connection"
+                              : fmt::format("no connection: {}", std::strerror(static_cast<int>(error)));
+        }
+        case CURLE_OPERATION_TIMEDOUT: {
+            curl_off_t connected = 0;
+            curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
+            const bool toConnect = connected == 0;
+            return fmt::format(
+                "timed out: no {} within {:g} s", toConnect ? "connection" : "whole reply",
+                std::chrono::duration<double>(toConnect ? request.ConnectTimeout : request.Timeout).count());
+        }
+        case CURLE_ABORTED_BY_CALLBACK:
+            return "aborted";
+        default:
+            return curl_easy_strerror(code);
+    }
 }
 
 }  // namespace
@@ -48,7 +79,7 @@ public:
         }
         const bool unfinished = status != 0 || code == CURLE_OPERATION_TIMEDOUT || code == CURLE_ABORTED_BY_CALLBACK;
         completion.SetResult({unfinished ? HttpResponse::Outcome::Unfinished : HttpResponse::Outcome::Failed, 0, "",
-                              curl_easy_strerror(code)});
+                              fmt::format("{}: {}", request.Address, Cause(Id(), code, request))});
     }
 
 private:

@@ -34,7 +34,7 @@ struct HttpResponse {
     Outcome Result = Outcome::Failed;
     int Status = 0;  // Of a finished request.
     std::string Body;
-    std::string Error;  // Of any other.
+    std::string Error;  // Of any other: the address and why ("...: the connection was refused").
 
     bool IsOk() const { return Result == Outcome::Finished && Status == 200; }
 };

@@ -45,8 +45,17 @@ Task<HttpResponse> LocalBackend::Post(std::string path, std::string body) {
         {ServerAddress() + path, {{"Content-Type", "application/json"}}, body});
 }
 
+// A refusal is told with the server's reason: a report signed with another secret than the server's is refused, and
+// only the log can say so.
 Task<Outcome> LocalBackend::Report(std::string path, std::string body) {
-    co_return (co_await Post(path, body)).IsOk() ? Outcome::Succeeded : Outcome::Failed;
+    const HttpResponse response = co_await Post(path, body);
+    if (response.IsOk()) co_return Outcome::Succeeded;
+    std::string why = response.Result == HttpResponse::Outcome::Finished
+                          ? fmt::format("{} {}", response.Status, response.Body)
+                          : response.Error;
+    if (why.empty()) why = "no server to report to";
+    Log(LogType::Warning, fmt::format("LocalBackend: the report to {} was refused: {}", path, why));
+    co_return Outcome::Failed;
 }
 
 }  // namespace sdk

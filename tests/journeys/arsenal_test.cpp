@@ -137,9 +137,9 @@ TEST_F(ArsenalJourney, APlayerBuysRentsUpgradesAndReskinsAndFightsWithWhatWasBou
     const auto weapon = User().ArsenalModel.GetWeapon("weapon_bulwark");
     const int notice = LocalNotificationSystem::GenerateIdForWeapon(*weapon);
     EXPECT_TRUE(Loop::Service<sdk::LocalNotifications>().Scheduled.contains(notice));
-    const std::string firstPrice = ShownText("speedUpMoney");
+    const std::string firstPrice = ShownText("upgradePriceScript");
     StepFor(20s);
-    EXPECT_NE(ShownText("speedUpMoney"), firstPrice);
+    EXPECT_NE(ShownText("upgradePriceScript"), firstPrice);
     finger.Tap("upgradePriceScript");
     WaitUntilIdle();
     Reload();

@@ -1,7 +1,12 @@
+#include <gmock/gmock.h>
+
 #include "client/core/content/content_system.h"
+#include "client/core/state_machine/game_constants.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/adverts/advert_system.h"
 #include "client/meta_features/store/bank_hard_system.h"
+#include "engine/data/json.h"
+#include "engine/device/key_value_store.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -22,6 +27,27 @@ TEST_F(OutsideServicesJourney, TheTestStoreChargesOnlyWhenThePlayerPays) {
     }
     EXPECT_EQ(System<MetaModel>().GetMoneyAmount(MoneyType::Gold), before + 100);
     EXPECT_FALSE(Testing::TryFindShown("test_pay"));
+}
+
+// The game as a player runs it writes its warnings and errors to its standard error.
+TEST_F(OutsideServicesJourney, APurchaseRefusedForAWrongSecretIsToldOnTheStandardError) {
+    WritePrivateFile(dataFolder.Path / "settings.json",
+                     ToJson(GameConstants{.MasterPort = server.Port(), .OutsideReportSecret = "not the server's"}));
+    logEcho = BufferLogger::ToStandardError;
+    testing::internal::CaptureStderr();
+    StartInLobby();
+    const int before = System<MetaModel>().GetMoneyAmount(MoneyType::Gold);
+    const auto purchase = System<BankHardSystem>().PurchaseHardItem(
+        GetContent<BankItemContentDataCollection>().GetValue("bank_gold_100"), false);
+    StepFor(500ms);
+    finger.Tap("test_pay");
+    const bool paid = Await(purchase).Success();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(paid);
+    EXPECT_EQ(System<MetaModel>().GetMoneyAmount(MoneyType::Gold), before);
+    EXPECT_THAT(said, testing::HasSubstr("LocalBackend: the report to /outside/purchase was refused: 401 The report "
+                                         "is not signed by the store"));
+    EXPECT_THAT(said, testing::ContainsRegex(R"(\] \[Error\] BankHardSystem: Bank purchase failed\. Product sku = )"));
 }
 
 TEST_F(OutsideServicesJourney, TheTestVideoCountsOnlyWhenItIsWatchedToItsEnd) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Both programs answer --help and --version on the standard output and end, and refuse what they do not know with
-# their usage on the standard error and the status 2. None of these cases opens a window or a port.
+# Both programs answer -h, --help and --version on the standard output and end, and refuse what they do not know with
+# their usage on the standard error and the status 2; the game without its fonts says which to install and ends with
+# the status 1; ./dev answers its help the same way. None of these cases opens a window or a port.
 set -uo pipefail
 bin=$1
 failed=0
@@ -11,7 +12,8 @@ trap 'rm -rf "$output"' EXIT
 # the other stays empty.
 expect() {
     local status=$1 stream=$2 text=$3 program=$4 got quiet
-    timeout 20 "$bin/$program" "${@:5}" >"$output/out" 2>"$output/err"
+    [[ $program == */* ]] || program=$bin/$program
+    timeout 20 "$program" "${@:5}" >"$output/out" 2>"$output/err"
     got=$?
     quiet=$([[ $stream == out ]] && echo err || echo out)
     if ((got != status)) || ! grep -qF -- "$text" "$output/$stream" || [[ -s $output/$quiet ]]; then
@@ -24,13 +26,25 @@ expect() {
 
 for program in ostra ostra_server; do
     expect 0 out "usage: $program" $program --help
+    expect 0 out "usage: $program" $program -h
     expect 0 out "$program 1." $program --version
     expect 2 err "usage: $program" $program --fullscreen
     expect 2 err "unknown option 'extra'" $program extra
-    expect 2 err "unknown option '-h'" $program -h
+    expect 2 err "unknown option '-x'" $program -x
 done
 expect 2 err "--host needs a value" ostra_server --host
 expect 2 err "--host needs a value" ostra_server --host=
 expect 2 err "unknown option '--port'" ostra_server --host 127.0.0.1 --port 1
 expect 0 out "usage: ostra_server" ostra_server --host 127.0.0.1 --help
+
+# An empty font configuration: the machine has no fonts at all.
+echo '<fontconfig></fontconfig>' >"$output/fonts.conf"
+FONTCONFIG_FILE=$output/fonts.conf expect 1 err "There is no font Play Regular on this machine: install fonts-play." \
+    ostra
+
+for help in help -h --help; do
+    expect 0 out "OSTRA_JOBS" ../dev $help
+done
+expect 2 err "dev: unknown command 'frob'" ../dev frob
+expect 2 err "usage: ./dev" ../dev
 exit $failed

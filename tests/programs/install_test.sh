@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the game to a new prefix, starts the installed server, and starts the installed game as a returning player
-# until it shows the lobby, with nothing of the build beside either of them. It runs in a network of its own, so that
-# the server's ports are free whatever else this machine runs.
+# Installs the game to a new prefix as the README says, starts the installed server as its systemd unit would, and
+# starts the installed game as a returning player until it shows the lobby, with nothing of the build beside either
+# of them; stops the server as systemd does, and uninstalls as the README says. It runs in a network of its own, so
+# that the server's ports are free whatever else this machine runs.
 set -euo pipefail
 build=$1
 if [[ ${2:-} != --inside ]]; then
@@ -35,12 +36,26 @@ alive() { kill -0 "${programs[-1]}" 2>/dev/null || { echo "$1 has ended." >&2 &&
 server_is_up() { alive "The server" && (exec 3<>/dev/tcp/127.0.0.1/4532) 2>/dev/null; }
 lobby_is_shown() { alive "The game" && grep -qs 'The lobby is shown.' "$work/game.log"; }
 
-cmake --install "$build" --prefix "$work/prefix" >"$work/install.log"
+cmake --install "$build" --prefix "$work/prefix" --strip >"$work/install.log"
 [[ $(ls "$work/prefix/bin") == $'ostra\nostra_server' ]] || { echo "bin/ holds more than the programs." >&2 && exit 1; }
 cd "$work"
 export XDG_DATA_HOME=$work/data
 
-prefix/bin/ostra_server 2>"$work/server.log" &
+# The desktop lists the game by its entry, which names the installed program and an icon of the theme's sizes.
+entry=prefix/share/applications/ostra.desktop
+grep -qx "Exec=$work/prefix/bin/ostra" "$entry" && grep -qx "Icon=ostra" "$entry" ||
+    { echo "The desktop entry does not start the installed game with its icon." >&2 && cat "$entry" >&2 && exit 1; }
+for size in 256 128 64 32; do
+    [[ -s prefix/share/icons/hicolor/${size}x$size/apps/ostra.png ]] || { echo "No icon of $size pixels." >&2 && exit 1; }
+done
+if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry"; fi
+
+# The server's unit starts what it names; systemd checks the unit where it can.
+unit=prefix/share/systemd/user/ostra-server.service
+if command -v systemd-analyze >/dev/null; then systemd-analyze verify "$unit" 2>"$work/verify.log"; fi
+start=$(sed -n 's/^ExecStart=//p' "$unit")
+[[ $start == "$work/prefix/bin/ostra_server" ]] || { echo "The unit starts '$start'." >&2 && exit 1; }
+$start 2>"$work/server.log" &
 programs+=($!)
 until_true 60 "server" server_is_up
 until_true 10 "line of the server" grep -q "Serving on http://127.0.0.1:4532" server.log
@@ -54,3 +69,17 @@ until_true 30 "display" test -s "$work/display"
 DISPLAY=:$(<"$work/display") prefix/bin/ostra 2>"$work/game.log" &
 programs+=($!)
 until_true 240 "lobby" lobby_is_shown
+
+# systemd stops a service with SIGTERM and waits: the server ends at once and as a success.
+server=${programs[0]}
+kill -TERM "$server"
+stopped() { ! kill -0 "$server" 2>/dev/null; }
+until_true 10 "end of the server after SIGTERM" stopped
+status=0
+wait "$server" || status=$?
+((status == 0)) || { echo "The server ended with $status after SIGTERM." >&2 && exit 1; }
+
+# The README's uninstall: the files that the install wrote, then the folders of share/ostra that it leaves empty.
+xargs -d '\n' rm -f <"$build/install_manifest.txt"
+find prefix/share/ostra -depth -type d -empty -delete
+[[ -z $(find prefix -type f) && ! -e prefix/share/ostra ]] || { echo "The uninstall leaves:" >&2 && find prefix >&2 && exit 1; }

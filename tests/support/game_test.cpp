@@ -44,7 +44,7 @@ GameTest::~GameTest() {
 }
 
 void GameTest::Launch() {
-    game = std::make_unique<GameEntryPoint>(dataFolder.Path);
+    game = std::make_unique<GameEntryPoint>(dataFolder.Path, logEcho);
 }
 
 void GameTest::Quit() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "client/core/logging/buffer_logger.h"
 #include "client/core/state_machine/game_state_machine.h"
 #include "client/core/ui_framework/ui_window_id.h"
 #include "tests/support/engine/finger.h"
@@ -64,6 +65,8 @@ public:
     void SavePicture(const std::filesystem::path& file);
 
     TestServer server;
+    // Where the game's warnings and errors go besides its log, from the next Launch on: nowhere, unless set.
+    BufferLogger::Echo logEcho;
     Testing::Finger finger{[this] { Step(); }};
     const TemporaryFolder dataFolder;
 

@@ -82,6 +82,13 @@ Task<> LoadingState::LoadOrReport(bool forceTutorial) {
 
 Task<> LoadingState::Load(bool forceTutorial) {
     const auto loadingWindow = LoadingScreen::Show("Loading");
+    const Subscription unanswered = System<MetaSystem>().Unanswered().Subscribe([loadingWindow](
+                                                                                    const std::string& error) {
+        LogSystem::Instance().LogWarning(fmt::format(
+            "[LoadingState] The server does not answer ({}); loading goes on when it does, asking again every {} s.",
+            error, std::chrono::duration_cast<std::chrono::seconds>(MetaSystem::RepeatDelay).count()));
+        loadingWindow->SayServerUnanswered();
+    });
     if (!co_await MaintenanceCheck()) co_return HandleMaintenanceCheckFailure();
     co_await MetaAuthForever(LoginRetryInterval);
     ReportStep(11);

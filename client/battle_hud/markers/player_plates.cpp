@@ -17,8 +17,9 @@ constexpr float FaintestAlpha = 0.4F;
 constexpr float FadeSeconds = 0.1F;
 constexpr float DefaultWidth = 140;
 constexpr Duration DeadMarkTime = 4s;
-constexpr float CrowdedAlpha = 0.12F;
-// Space kept clear between two names, in screen pixels.
+// A plate behind a nearer one gives way entirely: a faint name under a bar reads as clutter.
+constexpr float CrowdedAlpha = 0;
+// Space kept clear between two plates, in screen pixels.
 constexpr float NameMargin = 6;
 
 bool Overlap(const ui::Rect& a, const ui::Rect& b) {
@@ -54,11 +55,17 @@ void UIBattlePlayerInfoView::Hide() {
     Root().SetAlpha(0);
 }
 
-ui::Rect UIBattlePlayerInfoView::NameRect() {
+ui::Rect UIBattlePlayerInfoView::Footprint() {
     const ui::Rect box = nickname.ScreenRect();
     const float width = nickname.MeasureContent(Vec2(10000)).x * nickname.ScreenPixelsPerUnit() + NameMargin;
     const Vec2 half{std::min(width, box.Size().x) / 2, box.Size().y / 2};
-    return {box.Center() - half, box.Center() + half};
+    ui::Rect footprint{box.Center() - half, box.Center() + half};
+    for (ui::Element* bar : {&hp, &armor}) {
+        const ui::Rect track = bar->Parent()->ScreenRect();
+        footprint.Min = glm::min(footprint.Min, track.Min - Vec2(NameMargin / 2));
+        footprint.Max = glm::max(footprint.Max, track.Max + Vec2(NameMargin / 2));
+    }
+    return footprint;
 }
 
 void UIBattlePlayerInfoView::Core() {
@@ -147,17 +154,18 @@ void UIBattlePlayersInfoView::BringNearerPlatesForward() {
     }
 }
 
-// The plate of the enemy under the aim comes first, then the mates' from the nearest. A plate whose name would meet
-// a name already drawn fades until they part.
+// The plate of the enemy under the aim comes first, then the mates' from the nearest. A plate whose name or bars
+// would meet a plate already drawn fades until they part.
 void UIBattlePlayersInfoView::FadeCrowdedPlates() {
     std::vector<ui::Rect> drawn;
-    if (battlePlayerInfoView.IsShown()) drawn.push_back(battlePlayerInfoView.NameRect());
+    if (battlePlayerInfoView.IsShown()) drawn.push_back(battlePlayerInfoView.Footprint());
     for (UIBattleFriendlyPlayerInfoView* plate : std::views::reverse(friendlyViews)) {
         plate->Crowded = false;
         if (!plate->IsShown() || !plate->IsAlive()) continue;
-        const ui::Rect name = plate->NameRect();
-        plate->Crowded = std::ranges::any_of(drawn, [&name](const ui::Rect& other) { return Overlap(name, other); });
-        if (!plate->Crowded) drawn.push_back(name);
+        const ui::Rect footprint = plate->Footprint();
+        plate->Crowded =
+            std::ranges::any_of(drawn, [&footprint](const ui::Rect& other) { return Overlap(footprint, other); });
+        if (!plate->Crowded) drawn.push_back(footprint);
     }
 }
 

@@ -23,8 +23,8 @@ public:
     void Show();
     void Hide();
     bool IsShown() const { return Root().Alpha() > 0; }
-    // Where its name is drawn, as wide as the name itself.
-    ui::Rect NameRect();
+    // Where its name and bars are drawn, the name as wide as itself.
+    ui::Rect Footprint();
 
 protected:
     // Places the plate, once a frame while it is shown.
@@ -49,7 +49,7 @@ public:
     bool IsAlive() const;
 
     float Distance = 0;
-    // Over a nearer plate: it fades, so that two names never print over each other.
+    // Over a nearer plate: it fades, so that a name never prints over another plate.
     bool Crowded = false;
 
 private:

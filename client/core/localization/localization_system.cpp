@@ -55,7 +55,10 @@ std::string LocalizationSystem::Localize(std::string_view key) const {
     const std::string wanted(key);
     const std::string* text = GetLocalization(remoteLocalization, wanted);
     if (!text) text = GetLocalization(resourcesLocalization.get(), wanted);
-    return text ? *text : wanted;
+    if (text) return *text;
+    // Said only of a key that neither table has: the texts of the front door are in the game's own table alone.
+    LogSystem::Instance().LogWarning("LocalizationSystem could not find key '" + wanted + "'");
+    return wanted;
 }
 
 ObservableValue<LocalizationLanguage>& LocalizationSystem::CurrentLanguage() const {
@@ -76,7 +79,6 @@ const std::string* LocalizationSystem::GetLocalization(const LocalizationContent
 
     const auto found = document->localization.find(key);
     if (found != document->localization.end()) return &found->second;
-    LogSystem::Instance().LogWarning("LocalizationSystem could not find key '" + key + "'");
     return nullptr;
 }
 

@@ -8,16 +8,50 @@
 
 namespace Tavrin::Ostra::Client {
 
+namespace {
+
+std::string Line(BufferLogger::LogLevel level, std::string_view message) {
+    return fmt::format("[{:%Y-%m-%d %H:%M:%S}] [{}] {}", fmt::localtime(std::time(nullptr)), EnumName(level), message);
+}
+
+}  // namespace
+
+void BufferLogger::ToStandardError(std::string_view line) {
+    fmt::print(stderr, "{}\n", line);
+}
+
+BufferLogger::~BufferLogger() {
+    const std::scoped_lock lock(mutex);
+    TellRepeats();
+}
+
 void BufferLogger::Write(LogLevel level, std::string_view message) {
     if (development) {
         constexpr std::array Types{LogType::Log, LogType::Warning, LogType::Error};
         return engine::Log(Types.at(static_cast<std::size_t>(level)), message);
     }
-    std::string line =
-        fmt::format("[{:%Y-%m-%d %H:%M:%S}] [{}] {}", fmt::localtime(std::time(nullptr)), EnumName(level), message);
+    std::string line = Line(level, message);
     const std::scoped_lock lock(mutex);
+    if (echo && level != LogLevel::Info) EchoLine(level, message, line);
     if (level == LogLevel::Error) errorBuffer.Add(line);
     allBuffer.Add(std::move(line));
+}
+
+void BufferLogger::EchoLine(LogLevel level, std::string_view message, const std::string& line) {
+    if (level == lastEchoedLevel && message == lastEchoed) {
+        ++repeats;
+        return;
+    }
+    TellRepeats();
+    lastEchoedLevel = level;
+    lastEchoed = message;
+    echo(line);
+}
+
+void BufferLogger::TellRepeats() {
+    if (repeats == 0) return;
+    echo(Line(LogLevel::Info, fmt::format("The line before came {} more time{}.", repeats, repeats == 1 ? "" : "s")));
+    repeats = 0;
 }
 
 std::string BufferLogger::DumpAll() const {

@@ -1,6 +1,7 @@
 // Keeps the last lines of the log in memory, to be read out on demand. Any thread may log.
 #pragma once
 
+#include <functional>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -28,8 +29,19 @@ public:
     static constexpr std::size_t BufferSize = 128;
     enum class LogLevel { Info, Warning, Error };
 
+    // Where the warning and error lines go besides the buffers, whole, as they are stored: to a user who can act on
+    // them, since the buffers are read only on demand. A line that repeats the one before it is counted instead, and
+    // the count told before the next different line, or at the end.
+    using Echo = std::function<void(std::string_view line)>;
+    // The echo of the game that a player runs: its standard error, which is its log.
+    static void ToStandardError(std::string_view line);
+
     // In development the lines go to the engine's log instead of the buffers.
-    explicit BufferLogger(bool development) : development(development) {}
+    explicit BufferLogger(bool development, Echo echo = {}) : development(development), echo(std::move(echo)) {}
+    BufferLogger(const BufferLogger&) = delete;
+    ~BufferLogger() override;
+
+    bool Echoes() const { return static_cast<bool>(echo); }
 
     void Log(std::string_view message) override { Write(LogLevel::Info, message); }
     void LogWarning(std::string_view message) override { Write(LogLevel::Warning, message); }
@@ -39,8 +51,14 @@ public:
 
 private:
     void Write(LogLevel level, std::string_view message);
+    void EchoLine(LogLevel level, std::string_view message, const std::string& line);
+    void TellRepeats();
 
     bool development;
+    Echo echo;
+    LogLevel lastEchoedLevel = LogLevel::Info;
+    std::string lastEchoed;
+    int repeats = 0;
     mutable std::mutex mutex;
     CircularBuffer<std::string> allBuffer{BufferSize};
     CircularBuffer<std::string> errorBuffer{BufferSize};

@@ -9,8 +9,6 @@
 
 namespace Tavrin::Ostra::Client {
 
-inline constexpr auto RepeatDelay = 3000ms;
-
 template <class Response>
 Task<bool> Succeeded(Task<Response> call) {
     co_return (co_await call).Success();

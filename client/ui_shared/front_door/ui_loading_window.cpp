@@ -62,6 +62,9 @@ void UILoadingWindow::OnWindowOpen(UILoadingWindowModel& model) {
     thanksText.SetActive(false);
     supportAnchor.SetActive(false);
     whileOpen += Timer(HelpDelay).Subscribe([this] { supportAnchor.SetActive(true); });
+    whileOpen += model.ServerUnanswered.Subscribe([this](bool unanswered) {
+        if (unanswered) supportAnchor.SetActive(true);
+    });
     // Loading waits a frame at a time (for each reply, for each pooled row); behind this window those frames need not
     // wait for the screen.
     Loop::Service<Device>().StepBetweenFrames = true;

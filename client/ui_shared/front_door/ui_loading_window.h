@@ -5,6 +5,7 @@
 
 #include "client/core/ui_framework/ui_window.h"
 #include "client/core/ui_framework/widgets/progressbar.h"
+#include "engine/reactive/observable_value.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -18,6 +19,9 @@ public:
         : LoadingText(std::move(loadingText)), locator(locator) {}
 
     void RefreshIndex() const { IndexRefreshed.Emit(); }
+    // The server has not answered a request that loading repeats until it does: the help is offered at once, without
+    // waiting for its minute.
+    void SayServerUnanswered() { ServerUnanswered.Set(true); }
     // Starts the game again from its first step, for a loading that is stuck.
     void Retry() const;
     // Uploads the log for the support staff; nobody hears how that went.
@@ -25,6 +29,7 @@ public:
 
     const std::string LoadingText;
     Subject<> IndexRefreshed;
+    ObservableValue<bool> ServerUnanswered{false};
 
 private:
     IGameSystemLocator& locator;

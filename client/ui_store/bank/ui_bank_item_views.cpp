@@ -59,6 +59,11 @@ void UIBankItemCommonView::InitInternal() {
     PriceButton().Init(windowModel->GameSystemLocator, item.prices, UIWindowId::BankWindow, Localize(item.priceCode));
     disposable += PriceButton().OnPurchaseClickAsObservable().Subscribe([this] { RaiseClicked(); });
     ShowTexts(item.nameCode, item.productAmountCode, item.productAmountTitleCode, item.pictureResourceId, true);
+    // A discount shows what it takes off.
+    if (!item.oldPriceCode.empty()) {
+        disposable += LocalizationSystem::Instance().CurrentLanguage().Subscribe(
+            [this, code = item.oldPriceCode] { SetOldPrice(Localize(code)); });
+    }
 }
 
 void UIBankItemCommonView::DeinitInternal() {

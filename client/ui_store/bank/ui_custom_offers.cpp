@@ -8,6 +8,8 @@
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
+#include "client/ui_shared/rewards/ui_item_model.h"
+#include "client/ui_shared/rewards/ui_product_amount.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/widgets/store_ui_utils.h"
@@ -24,6 +26,31 @@ constexpr Duration RotationPeriod = 3000ms;
 std::string TimeLeft(const CustomOfferModel& offer, const TimeSystem& time) {
     return SimpleUIUtils::FormatTimeReduced((offer.ResetTime - time.GetCurrentServerTime()) / 1000 + 1);
 }
+
+// One product of an offer: its amount with the icon of what it counts, or the name of a thing that has no amount.
+std::string ProductText(const std::string& productKey, int amount) {
+    const auto item = UIItemModel::FromStoreProductPair(productKey, amount);
+    if (!item) return "";
+    using enum UIItemModel::UIItemType;
+    if (item->Type == Money || item->Type == Consumable) return ProductAmountText(productKey, amount).value_or("");
+    const std::string name = item->GetName();
+    return name.empty() && !item->GetTextCode().empty() ? Localize(item->GetTextCode()) : name;
+}
+
+}  // namespace
+
+std::string UICustomOfferView::ContentsLine(const Products& products) {
+    std::string line;
+    for (const auto& [productKey, amount] : products) {
+        const std::string text = ProductText(productKey, amount);
+        if (text.empty()) continue;
+        if (!line.empty()) line += "   ";
+        line += text;
+    }
+    return line;
+}
+
+namespace {
 
 // The texts and picture that both cards show.
 void ShowOffer(ui::View& card, const CustomOfferModel& offer, const std::string& pictureResourceId,
@@ -166,6 +193,9 @@ void UICustomOfferView::Init(Client::TimeSystem& time, CustomOfferModel offer) {
     UpdateTimer();
     price.SetText(model.Price);
     Find<ui::Text>("oldPrice").SetText(model.OldPrice);
+    const std::string contents = ContentsLine(model.Content().products);
+    Find<ui::Text>("contents").SetText(contents);
+    Find("contentsPill").SetActive(!contents.empty());
     price.SetColor(model.GetState() == CustomOfferState::CanBuy ? UISystem::ActiveTextColor
                                                                 : UISystem::InsufficientTextColor);
 }

@@ -102,6 +102,9 @@ public:
 
     Subject<CustomOfferModel> Clicked;
 
+    // What an offer holds, each product's amount with its sign, on one line; empty for none.
+    static std::string ContentsLine(const Products& products);
+
 private:
     void UpdateTimer();
 

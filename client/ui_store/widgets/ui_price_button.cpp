@@ -34,7 +34,7 @@ void UIPriceButton::Deinit() {
 
 void UIPriceButton::MoneyChangedHandler() {
     insufficientMoneyType = metaModel->GetInsufficientMoneyType(savedPrice);
-    label.SetColor(IsEnoughMoney() ? UISystem::ActiveTextColor : UISystem::InsufficientTextColor);
+    label.SetColor(IsEnoughMoney() ? faceTextColor : UISystem::InsufficientTextColor);
     shortFace.SetActive(!IsEnoughMoney());
     label.SetText(customPriceLabel ? *customPriceLabel : SimpleUIUtils::GetPriceFormat(savedPrice));
 }

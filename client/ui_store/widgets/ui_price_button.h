@@ -38,6 +38,9 @@ private:
 
     ui::Button& button = GetNode().Require<ui::Button>();
     ui::Text& label = button.Label();
+    // A price that can be paid keeps the text colour of its face: the light text on a dark face, the ink on the amber
+    // face of a main action, where the light text would not read.
+    const Color faceTextColor = label.GetColor();
     // A dark face under the label while the price cannot be paid (widgets/price_short).
     ui::Element& shortFace = MakeShortFace(button);
     UIWindowId bankCallerWindow{};

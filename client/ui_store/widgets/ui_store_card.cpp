@@ -18,6 +18,13 @@ void UIStoreCard::SetAmount(std::string_view text) {
 void UIStoreCard::SetStateLine(std::string_view text) {
     stateLine.SetText(text);
     stateLine.SetActive(!text.empty());
+    stateRow.SetActive(stateLine.IsActive() || oldPriceLine.IsActive());
+}
+
+void UIStoreCard::SetOldPrice(std::string_view text) {
+    oldPrice.SetText(text);
+    oldPriceLine.SetActive(!text.empty());
+    stateRow.SetActive(stateLine.IsActive() || oldPriceLine.IsActive());
 }
 
 void UIStoreCard::SetLocked(bool locked, int levelIndex) {

@@ -18,6 +18,8 @@ public:
     void SetAmount(std::string_view text);
     // Owned, equipped, time left and the like; hidden when empty.
     void SetStateLine(std::string_view text);
+    // The price before a discount, struck through; hidden when empty.
+    void SetOldPrice(std::string_view text);
     void SetSelected(bool selected) { selectedFrame.SetActive(selected); }
     // Dimmed, with the padlock and the level (counted from 0) at which it opens.
     void SetLocked(bool locked, int levelIndex = 0);
@@ -34,6 +36,9 @@ private:
     ui::Text& name = Find<ui::Text>("name");
     ui::Text& amountText = Find<ui::Text>("amountText");
     ui::Text& stateLine = Find<ui::Text>("stateLine");
+    ui::Element& oldPriceLine = Find("oldPriceLine");
+    ui::Text& oldPrice = Find<ui::Text>("oldPriceLine/oldPrice");
+    ui::Element& stateRow = Find("stateRow");
     ui::Element& lightImage = Find("lightImage");
     ui::Element& selectedFrame = Find("selectedFrame");
     ui::Element& lockedShade = Find("lockedShade");

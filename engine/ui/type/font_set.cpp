@@ -70,14 +70,24 @@ FontSet::~FontSet() {
     FT_Done_FreeType(library);
 }
 
-FT_Face FontSet::Face(std::uint8_t index) {
-    if (faces[index]) return faces[index];
+const std::string& FontSet::FaceFile(std::uint8_t index) {
     if (!faceFiles) faceFiles = FindFaceFiles();
     const FaceName& name = FaceNames.at(index);
     const std::string& file = faceFiles->at(index);
     if (file.empty()) {
         Fail(fmt::format("There is no font {} {} on this machine: install {}.", name.Family, name.Style, name.Package));
     }
+    return file;
+}
+
+void FontSet::Require() {
+    for (std::uint8_t index = 0; index < FaceNames.size(); ++index) FaceFile(index);
+}
+
+FT_Face FontSet::Face(std::uint8_t index) {
+    if (faces[index]) return faces[index];
+    const FaceName& name = FaceNames.at(index);
+    const std::string& file = FaceFile(index);
     if (FT_New_Face(library, file.c_str(), 0, &faces[index]) != 0) {
         Fail(fmt::format("Can't open {}, the font {} {}: install {} again.", file, name.Family, name.Style,
                          name.Package));

@@ -34,12 +34,17 @@ public:
     FontSet(const FontSet&) = delete;
     ~FontSet();
 
+    // Throws a line that names the package to install when the machine lacks one of the faces: a program that draws
+    // text asks at its start, since without them it could show nothing.
+    void Require();
+
     Glyph Find(char32_t character, bool bold);
     // `shift` is the part of a pixel by which the pen stands right of a whole one.
     GlyphImage Rasterize(Glyph glyph, float pixelSize, float shift);
 
 private:
     FT_FaceRec_* Face(std::uint8_t index);
+    const std::string& FaceFile(std::uint8_t index);
 
     FT_LibraryRec_* library = nullptr;
     // Looked up on the first need, all three at once.

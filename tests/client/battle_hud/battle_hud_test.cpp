@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "client/battle_actors/character/character_movement.h"
@@ -247,6 +249,15 @@ TEST_F(BattleHud, MatesWhoMeetOnTheScreenShowOneNameAndTheFartherFades) {
     stage.Hold(mates[1], {-7, 44});
     StepFor(1s);
     EXPECT_THAT(faded(), testing::Each(false));
+
+    // A mate behind the aimed enemy: their names stay apart, but the mate's name would lie on the enemy's bars.
+    const auto& enemy = stage.Battle.Model->EnemyPlayers[1];
+    stage.Hold(enemy, {0, 6});
+    stage.Hold(mates[0], {1, 14});
+    self.AutoAimModel.AttachedTarget.Set(enemy);
+    StepFor(1s);
+    EXPECT_TRUE(TryFindShown("enemyPlate"));
+    EXPECT_THAT(faded(), testing::UnorderedElementsAre(true, false, false, false));
 }
 
 TEST_F(BattleHud, KeysWorkTheControlsAndThePointerIsFreeUnderAWindowAndInDeath) {
@@ -303,6 +314,12 @@ TEST_F(BattleHud, TheDeskNotesShowWithTheFirstKeyAndThenGiveWay) {
     EXPECT_EQ(shown(), std::pair(false, false));
     finger.TapKey(Key::W);
     EXPECT_EQ(shown(), std::pair(true, true));
+    // The mouse turns nothing while the player is dead, and the note would lie over the countdown.
+    stage.Kill();
+    Step(2);
+    EXPECT_FALSE(TryFindShown("pointerNote"));
+    WaitForRespawn();
+    EXPECT_TRUE(TryFindShown("pointerNote"));
     StepFor(13s);
     EXPECT_EQ(shown(), std::pair(false, false));
     EXPECT_TRUE(keyHintShown());
@@ -386,6 +403,15 @@ TEST_F(BattleHud, MedalsComeOneAtATimeAndAPlainKillGivesWay) {
     EXPECT_EQ(medals(), 1);
     StepFor(1200ms);
     EXPECT_EQ(medals(), 2);
+    // The older medal has slid aside: the two badges do not cover each other.
+    std::vector<ui::Rect> badges;
+    for (ui::Element* medal : FindShown("events").Children()) {
+        if (medal->IsShown()) badges.push_back(medal->Children().at(0)->ScreenRect());
+    }
+    ASSERT_EQ(badges.size(), 2U);
+    const auto [left, right] = std::minmax(
+        badges[0], badges[1], [](const ui::Rect& a, const ui::Rect& b) { return a.Center().x < b.Center().x; });
+    EXPECT_LE(left.Max.x, right.Min.x);
 }
 
 TEST_F(BattleHud, TheTableFollowsThePointsAndSendsFriendRequests) {

@@ -241,6 +241,26 @@ TEST(Logging, DumpHoldsTheLastLinesInSlotOrder) {
     EXPECT_NO_THROW(SimpleUIUtils::SafeExecute([] { Fail("in the middle of a reset"); }));
 }
 
+TEST(Logging, WarningsAndErrorsAreEchoedWholeAndARepeatIsCounted) {
+    std::vector<std::string> echoed;
+    {
+        BufferLogger logger(false, [&](std::string_view line) { echoed.emplace_back(line); });
+        logger.Log("quiet");
+        for (int time = 0; time < 3; ++time) logger.LogError("MetaClient: the connection was refused");
+        logger.Log("quiet, and no end of the repeats");
+        logger.LogWarning("refused");
+        logger.LogError("refused");
+        logger.LogError("refused");
+        EXPECT_EQ(logger.DumpAll().find("more time"), std::string::npos) << "The buffers keep every line as it came.";
+        EXPECT_THAT(logger.DumpAll(), testing::HasSubstr("[Info] quiet\n"));
+    }
+    EXPECT_THAT(echoed,
+                testing::ElementsAre(testing::EndsWith("] [Error] MetaClient: the connection was refused"),
+                                     testing::EndsWith("] [Info] The line before came 2 more times."),
+                                     testing::EndsWith("] [Warning] refused"), testing::EndsWith("] [Error] refused"),
+                                     testing::EndsWith("] [Info] The line before came 1 more time.")));
+}
+
 }  // namespace
 
 }  // namespace Tavrin::Ostra::Client

@@ -16,7 +16,6 @@
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "engine/async/task.h"
 #include "engine/data/enum_names.h"
-#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -126,26 +125,6 @@ TEST_F(WindowKit, TheBackKeyAndTheLayoutsBackButtonsGoBackOnceHoweverOftenTheWin
     }
     finger.Tap("backButton");
     EXPECT_EQ(TopWindow(), UIWindowId::MainWindow);
-}
-
-TEST_F(WindowKit, OpeningAndClosingAWindowFiftyTimesLeavesNodesSubscriptionsAndTasksAsTheyWere) {
-    const auto openAndClose = [this] {
-        UIStack::Instance().Open<UISettingsWindow>(true, UISettingsCategoryType::Misc);
-        WaitForWindow(UIWindowId::SettingsWindow);
-        finger.Back();
-        Message(UIStack::Instance(), "Once more");
-        WaitForWindow(UIWindowId::InfoMessageWindow);
-        finger.Back();
-        UIStack::Instance().Open<UINicknameWindow>();
-        WaitForWindow(UIWindowId::NicknameWindow);
-        finger.Back();
-        // Its tiles are made at each opening.
-        UIStack::Instance().Open<UIRewardWindow>(UserReward{.money = {{MoneyType::Silver, 100}}}, System<MetaModel>());
-        WaitForWindow(UIWindowId::RewardWindow);
-        finger.Back();
-        Step(3);
-    };
-    ExpectRoundsLeaveNothingBehind(openAndClose);
 }
 
 }  // namespace

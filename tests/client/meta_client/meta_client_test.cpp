@@ -1,4 +1,10 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
 
 #include "client/core/logging/buffer_logger.h"
 #include "client/core/logging/log_system.h"
@@ -84,7 +90,9 @@ TEST_F(MetaClientTest, WhatCannotBeSentFailsAtOnce) {
 TEST_F(MetaClientTest, ASilentServerTimesOutAndACancelledRequestEnds) {
     client = MetaClient(1, 1);
     EXPECT_EQ(Await(Post()).error, "NO ERROR");
-    EXPECT_THAT(logger.DumpAll(), HasSubstr("is failed. NO ERROR (Timeout was reached)"));
+    EXPECT_THAT(logger.DumpAll(), HasSubstr(fmt::format("is failed. NO ERROR ({}/api/x: timed out: no whole reply "
+                                                        "within 1 s)",
+                                                        server.Address())));
 
     client = MetaClient(60, 60);
     std::stop_source cancellation;
@@ -102,6 +110,80 @@ TEST_F(MetaClientTest, EverydayRefusalsAreWarningsAndPingsAreSilent) {
                 AllOf(HasSubstr("[Info] MetaClient: MetaNicknameRequest is sent."),
                       HasSubstr("[Warning] MetaClient: MetaAuthResponse is failed. Unknown"),
                       HasSubstr("[Error] MetaClient: MetaModelResponse is failed. Unknown"), Not(HasSubstr("Ping"))));
+}
+
+// A listener whose queue is full and which never takes a connection: the machine lets the next ones wait unanswered.
+class DeafListener {
+public:
+    DeafListener() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t size = sizeof address;
+        Expect(bind(listener, reinterpret_cast<sockaddr*>(&address), size) == 0 && listen(listener, 0) == 0 &&
+                   getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) == 0,
+               "Can't listen.");
+        port = ntohs(address.sin_port);
+        for (const int filler : fillers) connect(filler, reinterpret_cast<sockaddr*>(&address), size);
+    }
+    DeafListener(const DeafListener&) = delete;
+    ~DeafListener() {
+        for (const int socket : fillers) close(socket);
+        close(listener);
+    }
+
+    std::string Address() const { return fmt::format("http://127.0.0.1:{}", port); }
+
+private:
+    int listener = socket(AF_INET, SOCK_STREAM, 0);
+    std::array<int, 2> fillers{socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0),
+                               socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)};
+    int port = 0;
+};
+
+TEST_F(MetaClientTest, AServerNotReachedIsNamedWithTheCause) {
+    std::string gone;
+    {
+        const CannedHttpServer closed;
+        gone = closed.Address() + "/api/x";
+    }
+    const DeafListener deaf;
+    client = MetaClient(5, 1);
+    const struct {
+        std::string Address;
+        std::string Cause;
+    } cases[] = {{gone, "the connection was refused"},
+                 {deaf.Address() + "/api/x", "timed out: no connection within 1 s"}};
+    for (const auto& [address, cause] : cases) {
+        const auto reply = Await(client.PostToApi<MetaResponseBase>(address, nullptr, nullptr));
+        EXPECT_EQ(reply.code, -1);
+        EXPECT_THAT(logger.DumpAll(), HasSubstr(fmt::format("{}: {}", address, cause)));
+    }
+    TakeErrors();
+}
+
+TEST_F(MetaClientTest, ARepeatedRequestSaysOnceThatTheServerDoesNotAnswerWhenItsSecondAttemptFails) {
+    std::string gone;
+    {
+        const CannedHttpServer closed;
+        gone = closed.Address();
+    }
+    std::vector<std::string> told;
+    const Subscription telling = client.Unanswered.Subscribe([&](const std::string& error) { told.push_back(error); });
+    std::stop_source cancellation;
+    const auto call = client.PostToApiRepetable<MetaResponseBase>(gone, nullptr, nullptr, 3s, cancellation.get_token());
+    ASSERT_TRUE(StepUntil([&] { return !told.empty(); }, 1s)) << "Told at the second attempt, before any pause.";
+    StepFor(10s);
+    EXPECT_EQ(told, std::vector<std::string>{gone + ": the connection was refused"});
+
+    // A server that answers, if only with a refusal, is not silent.
+    server.Answer(500, "a");
+    server.Answer(500, "b");
+    server.Answer(200, "{}");
+    const auto refused = client.PostToApiRepetable<MetaResponseBase>(server.Address(), nullptr, nullptr, 3s);
+    EXPECT_TRUE(Await(refused).Success());
+    EXPECT_EQ(told.size(), 1U);
+    cancellation.request_stop();
+    Await(call);
+    TakeErrors();
 }
 
 TEST_F(MetaClientTest, RepeatsAtOnceThenAtItsPaceWithTheHeadersOfTheMoment) {

@@ -118,8 +118,10 @@ TEST_F(Lobby, StepThatThrowsDoesNotLeaveThePlayerOnTheLoadingScreen) {
     User().League.StageIndex.Set(99);
     Reenter();
     WaitForLobby();
-    EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
-    RequestBattle();
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("(which is 99)")));
+    // The lobby behind the failed step is whole: its battle button starts a battle.
+    finger.Tap("battleButton");
+    EXPECT_TRUE(StepUntil([this] { return State() == GameStateType::SingleBattle; }, 10s));
 }
 
 TEST_F(Lobby, LeavingEndsItsFlowAndTakesItsWindowsAlong) {
@@ -204,6 +206,18 @@ TEST_F(Lobby, ALabelWithAnEmptyKeyKeepsItsTextAndIsNamedInTheLog) {
     FindShown("userInfoView").Find<ui::Text>("levelText").SetKey("");
     EXPECT_EQ(ShownText("levelText"), before);
     EXPECT_THAT(GameLog(), testing::ContainsRegex("Localization key is empty!.*levelText'"));
+}
+
+// The help waits a minute for a loading that is only slow; for a server that does not answer, it comes at once.
+TEST_F(Lobby, AServerThatDoesNotAnswerIsToldAtOnceAndLoadingGoesOnWhenItDoes) {
+    server.Stop();
+    Launch();
+    WaitFor("the help", [] { return TryFindShown("supportAnchor") != nullptr; }, 5s);
+    EXPECT_THAT(GameLog(), testing::HasSubstr(fmt::format("[Warning] [LoadingState] The server does not answer ({}{}: "
+                                                          "the connection was refused)",
+                                                          server.Address(), MetaApiGetSlaveInfo)));
+    server.Start();
+    WaitForWindow(UIWindowId::LoginWindow);
 }
 
 TEST_F(Lobby, LoadingStartsWithTheChoicesOfTheEntryWindow) {

@@ -161,10 +161,33 @@ TEST_F(Rewards, AdvertPaysOnlyWhenWatchedAndThenCoolsDown) {
     EXPECT_TRUE(TryFindShown("advertWidget/timerText"));
 }
 
-TEST_F(Rewards, LongAbsenceIsRewarded) {
-    server.Clock.Advance(30 * 24h);
-    System<PersistenceSystem>().SetData<std::string>("lastOnline", "1000");
+// The local server's rules give 30 gold and 1000 silver to a player who comes back after a long time, once.
+TEST_F(Rewards, LongAbsenceIsRewardedOnce) {
+    const int gold = User().GetMoneyAmount(MoneyType::Gold);
+    const int silver = Silver();
+    const auto comeBackAfterAMonth = [this] {
+        server.Clock.Advance(30 * 24h);
+        System<PersistenceSystem>().SetData<std::string>("lastOnline", "1000");
+    };
+    comeBackAfterAMonth();
     WaitForWindow(UIWindowId::RewardWindow);
+    std::vector<std::string> amounts;
+    for (ui::Element* tile : FindShown("anchor").Children()) {
+        amounts.push_back(tile->Find<ui::Text>("itemText").GetText());
+    }
+    EXPECT_THAT(amounts, testing::UnorderedElementsAre("+30", "+1000"));
+    EXPECT_EQ(User().GetMoneyAmount(MoneyType::Gold), gold + 30);
+    EXPECT_EQ(Silver(), silver + 1000);
+    EXPECT_TRUE(server.Stored().model.retentionWiseRewarded);
+
+    finger.Tap("closeButton");
+    WaitForWindow(UIWindowId::MainWindow);
+    comeBackAfterAMonth();
+    StepFor(5s);
+    EXPECT_EQ(TopWindow(), UIWindowId::MainWindow);
+    EXPECT_EQ(server.RequestCount(MetaApiGetRetentionReward), 1);
+    EXPECT_EQ(User().GetMoneyAmount(MoneyType::Gold), gold + 30);
+    EXPECT_EQ(Silver(), silver + 1000);
 }
 
 TEST_F(Rewards, ResponseListsOnlyWhatGrewAndALevelMayGrantAnything) {

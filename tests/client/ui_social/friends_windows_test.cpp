@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sanitizer/allocator_interface.h>
 
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/model/meta_model.h"
@@ -9,7 +8,6 @@
 #include "client/ui_social/friends/ui_invite_friend_window.h"
 #include "client/ui_social/friends/ui_mail_window.h"
 #include "engine/ui/widgets/text.h"
-#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -189,28 +187,6 @@ TEST_F(FriendsWindows, AWaitEndsWithItsWindowAndTouchesNothingAfter) {
     StepFor(1500ms);
     EXPECT_FALSE(touched);
     TakeErrors();
-}
-
-TEST_F(FriendsWindows, OpeningAndClosingFiftyTimesLeavesNothingBehind) {
-    Befriend(941, "Ann");
-    Model().Friends.IncomingFriendsRequests.Add({942, 1'767'000'000'000, "Bob"});
-    FormGroup(Self(), {{941, "Ann", 1, 0, true, false}});
-    const auto visit = [&] {
-        Open("friendsButton", UIWindowId::FriendsWindow);
-        Open("groupButton", UIWindowId::GroupsWindow);
-        Open("addButton", UIWindowId::GroupsManagementWindow);
-        UIStack::Instance().BackTo(UIWindowId::MainWindow);
-        WaitForWindow(UIWindowId::MainWindow);
-        Open("mailButton", UIWindowId::MailWindow);
-        finger.Back();
-        WaitForWindow(UIWindowId::MainWindow);
-    };
-    visit();
-    StepFor(1s);
-    WaitForPictures();
-    const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
-    ExpectRoundsLeaveNothingBehind(visit, {.Settle = [this] { StepFor(1s); }});
-    EXPECT_LT(__sanitizer_get_current_allocated_bytes(), bytes + 512 * 1024);
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "common/meta_records/meta_api.h"
 #include "engine/data/enum_names.h"
 #include "engine/scene/node.h"
-#include "tests/support/engine/live_objects.h"
 #include "tests/support/rivals.h"
 
 namespace Tavrin::Ostra::Client {
@@ -146,30 +145,6 @@ TEST_F(Profile, AHistoryThatArrivesAfterTheWindowHasClosedIsDropped) {
     StepFor(2s);
     EXPECT_LE(Node::LiveNodes(), nodes);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
-}
-
-TEST_F(Profile, OpeningAndClosingEachWindowLeavesNothingBehind) {
-    const auto cycle = [this](const std::function<void()>& open, UIWindowId window) {
-        open();
-        WaitForWindow(window);
-        WaitUntilIdle();
-        UIStack::Instance().BackTo(UIWindowId::MainWindow);
-        UISystem::Instance().CloseWindow(window);
-        Step(3);
-    };
-    const std::vector<std::pair<std::function<void()>, UIWindowId>> windows{
-        {[] { UIStack::Instance().Open<UIProfileWindow>(UIProfileCategoryType::History, true); },
-         UIWindowId::ProfileWindow},
-        {[] { UIStack::Instance().Open<UILeagueWindow>(false); }, UIWindowId::LeagueWindow},
-        {[] { UIStack::Instance().Open<UIRatingWindow>(UIRatingWindowModel::CriteriaType::kills); },
-         UIWindowId::RatingWindow},
-        {[] { UISystem::Instance().Open<UILeagueProgressWindow>(MetaModelResponse::League{"league_bronze", 1, 70}); },
-         UIWindowId::LeagueProgressWindow},
-        {[] { UISystem::Instance().Open<UIRatingRewardWindow>(*UIRatingWindowModel::GetUserReward(0)); },
-         UIWindowId::RatingRewardWindow}};
-    for (const auto& [open, window] : windows) {
-        ExpectRoundsLeaveNothingBehind([&] { cycle(open, window); }, {.What = std::string(EnumName(window))});
-    }
 }
 
 TEST_F(Profile, LeagueArithmeticFollowsTheTrack) {

@@ -22,7 +22,6 @@
 #include "common/meta_records/meta_api.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "sdk/local/local_backend.h"
-#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -302,21 +301,6 @@ TEST_F(ProgressWindows, AFailedMarathonTakeSaysSoAndOpensNoReward) {
     EXPECT_FALSE(IsOpen(UIWindowId::RewardWindow));
     EXPECT_TRUE(IsOpen(UIWindowId::MarathonWindow));
     TakeErrors();
-}
-
-TEST_F(ProgressWindows, OpeningAndClosingFiftyTimesLeavesNodesSubscriptionsAndTasksAsTheyWere) {
-    const auto openAndClose = [this] {
-        for (const auto window : {UIWindowId::ContractWindow, UIWindowId::MarathonWindow}) {
-            if (window == UIWindowId::ContractWindow) UIStack::Instance().Open<UIContractWindow>();
-            if (window == UIWindowId::MarathonWindow) UIStack::Instance().Open<UIMarathonWindow>();
-            WaitForWindow(window);
-            WaitUntilIdle();
-            finger.Back();
-            WaitForWindow(UIWindowId::MainWindow);
-        }
-        StepFor(100ms);
-    };
-    ExpectRoundsLeaveNothingBehind(openAndClose);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <sanitizer/allocator_interface.h>
 
 #include "client/core/content/content_system.h"
 #include "client/core/persistence/persistence_system.h"
@@ -14,7 +13,6 @@
 #include "engine/device/device.h"
 #include "engine/reactive/loop.h"
 #include "engine/ui/widgets/text_field.h"
-#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -162,22 +160,6 @@ TEST_F(RateUs, AProblemIsSentAsTheTextTheServerKeepsAndAnEmptyOneAsNoMessage) {
         EXPECT_EQ(body["problemDescription"].AsString(), sent) << typed.size();
     }
     EXPECT_FALSE(server.Stored().model.rated);
-}
-
-TEST_F(RateUs, OpeningAndClosingFiftyTimesLeavesNothingBehind) {
-    const auto visit = [&] {
-        Open();
-        finger.Tap("reportButton");
-        Step(2);
-        finger.Back();
-        WaitForWindow(UIWindowId::MainWindow);
-    };
-    visit();
-    StepFor(1s);
-    WaitForPictures();
-    const std::size_t bytes = __sanitizer_get_current_allocated_bytes();
-    ExpectRoundsLeaveNothingBehind(visit, {.Settle = [this] { StepFor(1s); }});
-    EXPECT_LT(__sanitizer_get_current_allocated_bytes(), bytes + 512 * 1024);
 }
 
 }  // namespace

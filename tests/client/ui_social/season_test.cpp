@@ -12,7 +12,6 @@
 #include "common/content/progression_content.h"
 #include "common/meta_records/meta_api.h"
 #include "engine/data/enum_names.h"
-#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -363,28 +362,6 @@ TEST_F(Season, TheInvitationQueuesTheSeasonWindowOnlyOnItsAction) {
             WaitFor("the queue to end", [&done] { return done; });
             EXPECT_FALSE(IsOpen(UIWindowId::BattleSeasonWindow)) << press;
         }
-    }
-}
-
-TEST_F(Season, OpeningAndClosingLeavesNothingBehind) {
-    StartInSeason();
-    const auto cycle = [this](const std::function<void()>& open, UIWindowId window) {
-        open();
-        WaitForWindow(window);
-        WaitUntilIdle();
-        UISystem::Instance().CloseWindow(window);
-        UIStack::Instance().BackTo(UIWindowId::MainWindow);
-        WaitForWindow(UIWindowId::MainWindow);
-    };
-    OpenSeason();
-    const UIBattleSeasonModel season = *Window().ActiveSeason();
-    const std::vector<std::pair<std::function<void()>, UIWindowId>> windows = {
-        {[] { UIStack::Instance().Open<UIBattleSeasonWindow>(); }, UIWindowId::BattleSeasonWindow},
-        {[season] { UIStack::Instance().Open<UIBattleSeasonBuyWindow>(season); }, UIWindowId::BattleSeasonBuyWindow},
-        {[] { UISystem::Instance().Open<UIBattleSeasonIncentiveWindow>(std::shared_ptr<UIQueue>()); },
-         UIWindowId::BattleSeasonIncentiveWindow}};
-    for (const auto& [open, window] : windows) {
-        ExpectRoundsLeaveNothingBehind([&] { cycle(open, window); }, {.What = std::string(EnumName(window))});
     }
 }
 

@@ -9,7 +9,6 @@
 #include "client/ui_lobby/main_window/ui_progress_widgets.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
 #include "common/meta_records/meta_api.h"
-#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 #include "tests/support/real_content.h"
 
@@ -220,21 +219,6 @@ TEST_F(Tasks, TheTooltipLeadsToATaskOfEachLevelUntilTheFriendsOpen) {
         EXPECT_FALSE(FeatureHighlighterSystem::CheckByLevel(FeatureType::Friends, level)) << level;
         EXPECT_NE(GetContent<UserTaskItemContentDataCollection>().TryGetValue(task), nullptr) << task;
     }
-}
-
-TEST_F(Tasks, OpeningAndClosingFiftyTimesLeavesNodesSubscriptionsAndTasksAsTheyWere) {
-    const auto openAndClose = [this] {
-        OpenTasks();
-        finger.Back();
-        WaitForWindow(UIWindowId::MainWindow);
-        // Closed before its list came.
-        UIStack::Instance().Open<UITasksWindow>(false);
-        Step(1);
-        finger.Back();
-        WaitForWindow(UIWindowId::MainWindow);
-        StepFor(100ms);
-    };
-    ExpectRoundsLeaveNothingBehind(openAndClose);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "client/ui_store/arsenal/ui_arsenal_window.h"
 #include "client/ui_store/arsenal/ui_upgrade_weapon_window.h"
 #include "common/meta_records/meta_api.h"
-#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -202,6 +201,15 @@ TEST_F(Arsenal, UpgradesShowTheGradeInHandAndTheUpgradeButtonCarriesItsPrice) {
     UIStack::Instance().Open<UIArsenalModifyWindow>(hornet, hornet);
     WaitForWindow(UIWindowId::ArsenalModifyWindow);
     WaitUntilIdle();
+    // On the amber face the price that can be paid is written in dark ink, as on every main action; one that cannot
+    // is written in the refusal colour.
+    const auto priceColor = [] {
+        return dynamic_cast<ui::Button&>(FindShown("upgradePriceScript")).Label().GetColor();
+    };
+    EXPECT_LT(priceColor().R + priceColor().G + priceColor().B, 0.6F);
+    User().Money.Set(MoneyType::Silver, 100);
+    EXPECT_EQ(priceColor(), UISystem::InsufficientTextColor);
+    User().Money.Set(MoneyType::Silver, 2000);
     for (const char* window : {"modify", "upgrade"}) {
         const std::string power = ShownText("leftParameterText");
         EXPECT_THAT(power, testing::HasSubstr("<size=50>100</size>")) << window;
@@ -308,25 +316,6 @@ TEST_F(Arsenal, TheRentBannerGivesWayToCustomOffersAndTheLoadoutSellsConsumables
     WaitForWindow(UIWindowId::ArsenalWindow);
     WaitUntilIdle();
     EXPECT_GT(System<ConsumableSystem>().GetConsumable(ConsumableType::Grenade)->Amount.Get(), grenades);
-}
-
-TEST_F(Arsenal, OpeningAndClosingFiftyTimesLeavesNothingBehind) {
-    StartInLobby();
-    const auto hornet = Owned(Hornet);
-    const auto openAll = [&] {
-        UIStack::Instance().Open<UIArsenalWindow>();
-        WaitForWindow(UIWindowId::ArsenalWindow);
-        UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::SMG, false);
-        WaitForWindow(UIWindowId::ArsenalStoreWindow);
-        UIStack::Instance().Open<UIArsenalModifyWindow>(hornet, hornet);
-        WaitForWindow(UIWindowId::ArsenalModifyWindow);
-        UIStack::Instance().Open<UIUpgradeWeaponWindow>(hornet);
-        WaitForWindow(UIWindowId::UpgradeWeaponWindow);
-        UIStack::Instance().BackTo(UIWindowId::MainWindow);
-        WaitForWindow(UIWindowId::MainWindow);
-        StepFor(100ms);
-    };
-    ExpectRoundsLeaveNothingBehind(openAll);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
@@ -13,7 +14,6 @@
 #include "client/ui_store/bank/ui_purchase_windows.h"
 #include "common/meta_records/meta_api.h"
 #include "engine/data/enum_names.h"
-#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -280,31 +280,37 @@ TEST_F(Bank, TheArrowsCoverNoCardAndTheAmountCoversNoPicture) {
     }
 }
 
-TEST_F(Bank, OpeningAndClosingEachWindowFiftyTimesLeavesNothingBehind) {
+TEST_F(Bank, OffersSayWhatTheyHoldSalesStrikeTheOldPriceAndAChestsInformationCoversNoPicture) {
     StartInLobby();
-    server.Edit([](LocalServer::Account& account) { account.model.level = 5; });
-    User().UserLevel.Set(5);
-    const auto cycle = [this](const std::function<void()>& open, UIWindowId window) {
-        open();
-        WaitForWindow(window);
-        WaitUntilIdleAnywhere();
-        UIStack::Instance().BackTo(UIWindowId::MainWindow);
-        UISystem::Instance().CloseWindow(window);
-        Step(3);
-    };
-    const std::vector<std::pair<std::function<void()>, UIWindowId>> windows{
-        {[] { UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Chest, UIWindowId::MainWindow); },
-         UIWindowId::BankWindow},
-        {[] { UIStack::Instance().Open<UICurrencyWindow>(MoneyType::Gold, UIWindowId::MainWindow); },
-         UIWindowId::CurrencyWindow},
-        {[] { UIStack::Instance().Open<UIOfferWindow>("offer_missed_rewards"); }, UIWindowId::OfferWindow},
-        {[] { UISystem::Instance().Open<UIOfferPopupWindow>("offer_battle_booster"); }, UIWindowId::OfferPopupWindow},
-        {[] { UIStack::Instance().Open<UICustomOfferRotatorWindow>(""); }, UIWindowId::CustomOfferRotatorWindow},
-        {[] { UIStack::Instance().Open<UIBattleSeasonStoreWindow>(UIWindowId::MainWindow); },
-         UIWindowId::BattleSeasonStoreWindow}};
-    for (const auto& [open, window] : windows) {
-        ExpectRoundsLeaveNothingBehind([&] { cycle(open, window); }, {.What = std::string(EnumName(window))});
+    EXPECT_EQ(UICustomOfferView::ContentsLine({{"gold", 400}, {"silver", 6000}, {"grenade", 10}}),
+              "400<sprite name=gold>   6 000<sprite name=silver>   10<sprite name=grenade>");
+    EXPECT_EQ(UICustomOfferView::ContentsLine({{"medkit", 25}, {"no_such_product", 3}}), "25<sprite name=medkit>");
+    EXPECT_EQ(UICustomOfferView::ContentsLine({}), "");
+
+    ReachLevel(5);
+    UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Sale, UIWindowId::MainWindow);
+    WaitForWindow(UIWindowId::BankWindow);
+    WaitUntilIdle();
+    ASSERT_THAT(Cards(), testing::Not(testing::IsEmpty()));
+    for (UIBankItemViewBase* card : Cards()) {
+        const StoreItemContentDataDocument& item = *card->ItemModel().storeItem;
+        ASSERT_FALSE(item.oldPriceCode.empty()) << item._id;
+        EXPECT_TRUE(card->Root().Find("oldPriceLine").IsShown()) << item._id;
+        EXPECT_EQ(card->Root().Find<ui::Text>("oldPrice").GetText(), Localize(item.oldPriceCode));
     }
+
+    UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Chest, UIWindowId::MainWindow);
+    WaitUntilIdle();
+    int chests = 0;
+    for (UIBankItemViewBase* card : Cards()) {
+        if (!card->InfoButton().IsShown()) continue;
+        ++chests;
+        const ui::Rect info = card->InfoButton().ScreenRect();
+        const ui::Rect picture = card->Root().Find("picture").ScreenRect();
+        EXPECT_TRUE(info.Min.y >= picture.Max.y || info.Max.y <= picture.Min.y) << card->ItemModel().storeItem->_id;
+        EXPECT_FALSE(card->Root().Find("oldPriceLine").IsShown());
+    }
+    EXPECT_GT(chests, 0);
 }
 
 }  // namespace

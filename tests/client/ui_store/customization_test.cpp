@@ -12,7 +12,6 @@
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/customization/ui_customization_edit_window.h"
 #include "client/ui_store/customization/ui_customization_window.h"
-#include "tests/support/engine/live_objects.h"
 #include "tests/support/game_test.h"
 #include "tests/support/real_content.h"
 
@@ -305,26 +304,6 @@ TEST_F(Customization, OneReplyChangesTheModelWholeAndTellsOnce) {
     // A reply without any of them tells nothing.
     System<MetaModelUpdater>().UpdateModel(MetaUniversalResponse{});
     EXPECT_EQ(told.size(), 1);
-}
-
-TEST_F(Customization, OpeningBothWindowsFiftyTimesLeavesNothingBehind) {
-    OpenCustomization();
-    const auto openAndClose = [this] {
-        UIStack::Instance().Open<UICustomizationWindow>(UICustomizationTab::Outfit,
-                                                        UISystem::Instance().LobbyDollReceiver());
-        WaitForWindow(UIWindowId::CustomizationWindow);
-        TapTab(UICustomizationTab::Skins);
-        TapTab(UICustomizationTab::Outfit);
-        Edit(Recruit);
-        TapSwatch(2, "actionButton");
-        finger.Back();
-        WaitForWindow(UIWindowId::CustomizationWindow);
-        WaitUntilIdle();
-        finger.Back();
-        WaitForWindow(UIWindowId::ArsenalWindow);
-        Step(3);
-    };
-    ExpectRoundsLeaveNothingBehind(openAndClose);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/engine/live_objects.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "engine/async/task.h"
 #include "engine/device/key_value_store.h"
@@ -8,7 +9,22 @@
 #include "engine/reactive/signal.h"
 #include "engine/scene/node.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#include <sanitizer/allocator_interface.h>
+#define OSTRA_SANITIZER_HEAP 1
+#endif
+#endif
+
 namespace engine {
+
+std::size_t AllocatedBytes() {
+#ifdef OSTRA_SANITIZER_HEAP
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 LiveObjects LiveObjects::Now() {
     return {Node::LiveNodes(), Signal::LiveSubscriptions(), LiveTasks()};
@@ -28,8 +44,17 @@ void ExpectRoundsLeaveNothingBehind(const std::function<void()>& round, const Ro
         return LiveObjects::Now();
     };
     const LiveObjects first = play();
-    for (int time = 1; time < rounds.Times; ++time) round();
+    // The heap is counted from the middle: some windows fill their caches over their first rounds.
+    std::size_t bytes = 0;
+    for (int time = 1; time < rounds.Times; ++time) {
+        if (time == rounds.Times / 2 && rounds.MostMemoryKept > 0) {
+            if (rounds.Settle) rounds.Settle();
+            bytes = AllocatedBytes();
+        }
+        round();
+    }
     EXPECT_EQ(play(), first) << rounds.What << " after " << rounds.Times << " more rounds";
+    if (rounds.MostMemoryKept > 0) EXPECT_LT(AllocatedBytes(), bytes + rounds.MostMemoryKept) << rounds.What;
 }
 
 }  // namespace engine

@@ -25,7 +25,12 @@ struct Rounds {
     // Ends the first round and the last, before their counts, where something lingers a while after a round.
     std::function<void()> Settle;
     int Times = 50;
+    // The most heap that the later half of the rounds may keep, counted when it is not zero.
+    std::size_t MostMemoryKept = 0;
 };
+
+// The bytes that the program holds from the heap: the sanitizer's own count where one runs, the C library's otherwise.
+std::size_t AllocatedBytes();
 
 // Plays the round once, so that what a first time makes and keeps is there, and then as many times again: after them
 // as many objects are alive as after the first.

@@ -62,6 +62,11 @@ TEST_P(Tour, Arsenal) {
     finger.Tap(store.Cards().back()->Root().Find("weaponButton"));
     SettleWindow(*this);
     Photograph("ArsenalStoreCompared");
+    // Enough gold for it: the price on the amber button reads in the ink of every main action.
+    user.Money.Set(MoneyType::Gold, 500);
+    Step();
+    Photograph("ArsenalStoreAffordable");
+    user.Money.Set(MoneyType::Gold, 30);
 
     UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::MG, true);
     SettleWindow(*this);

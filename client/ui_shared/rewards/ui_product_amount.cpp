@@ -1,4 +1,4 @@
-#include "client/ui_social/progress/ui_product_amount.h"
+#include "client/ui_shared/rewards/ui_product_amount.h"
 
 #include "client/core/content/content_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
