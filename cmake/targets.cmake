@@ -65,9 +65,14 @@ function(ostra_folder_libraries out parent)
     set(${out} ${libraries} PARENT_SCOPE)
 endfunction()
 
-# mold finds a symbol in any archive of the link, in any order; link_order keeps the client's folders in theirs.
+# mold finds a symbol in any archive of the link, in any order; link_order keeps the client's folders in theirs. The
+# outside libraries are all of them unless OUTSIDE names others.
 function(ostra_link program)
-    target_link_libraries(${program} PRIVATE ${ARGN} ${OSTRA_OUTSIDE_LIBRARIES})
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "OUTSIDE")
+    if(NOT ARG_OUTSIDE)
+        set(ARG_OUTSIDE ${OSTRA_OUTSIDE_LIBRARIES})
+    endif()
+    target_link_libraries(${program} PRIVATE ${ARG_UNPARSED_ARGUMENTS} ${ARG_OUTSIDE})
     add_dependencies(${program} art)
 endfunction()
 

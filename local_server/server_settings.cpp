@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "engine/data/json.h"
-#include "engine/device/key_value_store.h"
+#include "engine/device/user_files.h"
 #include "engine/scene/resources.h"
 #include "local_server/accounts/secrets.h"
 #include "sdk/local/outside_records.h"

@@ -4,7 +4,8 @@
 #include "client/meta_client/version_checker.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
-#include "engine/device/device.h"
+#include "engine/device/user_files.h"
+#include "engine/reactive/loop.h"
 
 int main(int argc, char** argv) {
     const engine::CommandLine line{

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/content/content_data_collection.h"
@@ -134,6 +135,9 @@ public:
     using SingleDocumentCollection::SingleDocumentCollection;
 
     const std::vector<std::string>& BannedWords() const { return OnlyDocument().bannedWords; }
+    // Whether a banned word is in it as a reader sees it, whatever the width, the case or the script of its letters. A
+    // word is used as it is stored, so one stored with a capital bans nothing.
+    bool Bans(std::string_view nickname) const;
 };
 
 }  // namespace Tavrin::Ostra::Client

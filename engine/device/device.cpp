@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 #include "engine/base/fault.h"
@@ -60,14 +59,6 @@ bool Device::OpenUrl(const std::string& address) const {
     }
     Browser(address);
     return true;
-}
-
-std::filesystem::path UserDataFolder(std::string_view application) {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::filesystem::path(data) / application;
-    const char* const home = std::getenv("HOME");
-    Expect(home && *home, "There is no folder for the game's data; set HOME or XDG_DATA_HOME.");
-    return std::filesystem::path(home) / ".local/share" / application;
 }
 
 }  // namespace engine

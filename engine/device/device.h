@@ -1,10 +1,8 @@
 // The machine the game runs on, as far as the game may know it. A service of the loop.
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "engine/reactive/loop.h"
 #include "engine/reactive/subject.h"
@@ -42,8 +40,5 @@ public:
 private:
     std::string clipboard;
 };
-
-// Where the user's files for this application belong.
-std::filesystem::path UserDataFolder(std::string_view application);
 
 }  // namespace engine

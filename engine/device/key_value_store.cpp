@@ -1,11 +1,8 @@
 #include "engine/device/key_value_store.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <system_error>
 #include <utility>
 
 #include "engine/data/json.h"
@@ -23,27 +20,7 @@ struct StoredFile {
     RECORD_FIELDS(ints, floats, texts)
 };
 
-void Check(bool succeeded, const std::filesystem::path& file) {
-    if (!succeeded) throw std::system_error(errno, std::generic_category(), "Can't write " + file.string());
-}
-
 }  // namespace
-
-void WritePrivateFile(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::create_directories(file.parent_path());
-    const std::filesystem::path draft = file.string() + ".new";
-    unlink(draft.c_str());
-    const int descriptor = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    Check(descriptor >= 0, draft);
-    const Subscription closing = OnDispose([descriptor] { close(descriptor); });
-    while (!bytes.empty()) {
-        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        Check(written > 0, draft);
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    Check(fsync(descriptor) == 0, draft);
-    std::filesystem::rename(draft, file);
-}
 
 KeyValueStore::KeyValueStore()
     : saveOnPause(Loop::Service<Device>().Paused.Where(std::identity()).Subscribe([this] { Save(); })) {}

@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/device/user_files.h"
 #include "engine/reactive/subscription.h"
 
 namespace engine {
@@ -58,8 +59,5 @@ private:
     Subscription saveTimer;
     Subscription saveOnPause;
 };
-
-// Replaces the file, readable by its owner alone, so that a kill or a full disk leaves either the old or the new bytes.
-void WritePrivateFile(const std::filesystem::path& file, std::string_view bytes);
 
 }  // namespace engine

@@ -1,11 +1,16 @@
 #include "engine/net/udp_host.h"
 
 #include <enet/enet.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 
 #include "engine/base/fault.h"
+#include "engine/net/listen_failure.h"
 
 namespace engine {
 namespace {
@@ -35,13 +40,31 @@ void LimitResendWaits(ENetPeer& peer) {
     }
 }
 
+// The library keeps no reason when it cannot take the port, so a plain socket asks the system the same question.
+int BindError(const ENetAddress& address) {
+    const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (probe < 0) return errno;
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(address.port);
+    at.sin_addr.s_addr = address.host;
+    const int error = bind(probe, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0 ? 0 : errno;
+    close(probe);
+    return error;
+}
+
 }  // namespace
 
 UdpHost::UdpHost(std::uint16_t port, const std::string& listenAddress) {
     StartLibrary();
     ENetAddress address{ENET_HOST_ANY, port};
-    Expect(enet_address_set_host_ip(&address, listenAddress.c_str()) == 0, "Can't listen on " + listenAddress + ".");
-    Adopt(enet_host_create(&address, MaxLinks, Channels, 0, 0));
+    if (enet_address_set_host_ip(&address, listenAddress.c_str()) != 0) {
+        Fail(fmt::format("Can't listen on {}:{} (UDP): that is not an IPv4 address, and the rooms take no other.",
+                         listenAddress, port));
+    }
+    ENetHost* const created = enet_host_create(&address, MaxLinks, Channels, 0, 0);
+    if (!created) Fail(ListenFailure("UDP", listenAddress, port, BindError(address)));
+    Adopt(created);
 }
 
 UdpHost::UdpHost(const std::string& serverName, std::uint16_t port) : isClient(true) {

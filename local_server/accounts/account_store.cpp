@@ -121,6 +121,27 @@ bool HasDerivedTables(sqlite3* database) {
                                [&](const auto& table) { return ColumnsOf(database, table.first) == table.second; });
 }
 
+// SQLite says only "unable to open database file", naming neither; and it needs to make its side files beside it.
+void RequireWritable(const std::filesystem::path& file) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(file, ignored)) {
+        throw std::runtime_error(
+            fmt::format("the account database {} is a folder; move it away, and start again", file.string()));
+    }
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        throw std::runtime_error(fmt::format("the folder {} of the account database cannot be written ({})",
+                                             folder.string(), std::generic_category().message(errno)));
+    }
+    // The user ids inside are passwords. SQLite gives its side files the mode of this one.
+    const int descriptor = open(file.c_str(), O_CREAT | O_RDWR | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) {
+        throw std::runtime_error(fmt::format("the account database {} cannot be written ({})", file.string(),
+                                             std::generic_category().message(errno)));
+    }
+    close(descriptor);
+}
+
 }  // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& file) : database(nullptr, sqlite3_close) {
@@ -146,14 +167,15 @@ std::string AccountStore::Open(const std::filesystem::path& file) {
         !(std::filesystem::exists(journal, ignored) && std::filesystem::file_size(journal, ignored) > 0)) {
         return "the file is empty";
     }
-    // The user ids inside are passwords. SQLite gives its side files the mode of this one.
-    const int descriptor = open(file.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (descriptor >= 0) close(descriptor);
-
+    RequireWritable(file);
     sqlite3* opened = nullptr;
-    const int status = sqlite3_open(file.c_str(), &opened);
+    const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     database.reset(opened);
     Check(opened, status);
+    // SQLite falls back to reading alone, and then fails every write.
+    if (sqlite3_db_readonly(opened, "main") == 1) {
+        throw std::runtime_error(fmt::format("the account database {} can be read but not written", file.string()));
+    }
     if (existed) {
         // Any other failure, such as a full disk, stops the server and leaves the file where it is.
         try {

@@ -28,7 +28,8 @@ public:
 };
 
 // A file that is no sound database, or not one of this server's, is set aside, named in the log, and a new one is begun
-// in its place.
+// in its place. One that cannot be written, or a folder in its place, stops the server, naming the file and the reason:
+// a server that could not keep what its players earn would only seem to serve them.
 class AccountStore {
 public:
     explicit AccountStore(const std::filesystem::path& file);

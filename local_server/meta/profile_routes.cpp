@@ -1,6 +1,7 @@
 // What a logged-in client loads, and the small things it keeps on the server: nickname, attributes and timers.
 #include "common/meta_records/account_records.h"
 #include "common/meta_records/arsenal_records.h"
+#include "engine/data/lookalikes.h"
 #include "engine/data/text.h"
 #include "local_server/meta/ledger.h"
 #include "local_server/meta/progress.h"
@@ -10,6 +11,9 @@ namespace Tavrin::Ostra::LocalServer {
 
 namespace {
 
+// They break the line of every list that shows the name.
+constexpr char32_t LineSeparator = 0x2028;
+constexpr char32_t ParagraphSeparator = 0x2029;
 constexpr std::size_t MaxAttributes = 64;
 // Of all an account's attributes together, keys included: each is stored in the account and sent with every reply.
 constexpr std::size_t MaxAttributeBytes = 16UL * 1024;
@@ -43,14 +47,14 @@ MetaNicknameResponse ChangeNickname(const UserCall& call, const MetaNicknameRequ
             Status::BadRequest);
     const std::u32string characters = DecodeUtf8(nickname);
     const auto isForbidden = [](char32_t character) {
-        return IsControlOrFormat(character) || character == '<' || character == '>';
+        return IsControlOrFormat(character) || character == '<' || character == '>' || character == LineSeparator ||
+               character == ParagraphSeparator;
     };
     Require(std::ranges::none_of(characters, isForbidden), "The nickname has a forbidden character",
             Status::BadRequest);
-    for (const std::string& word : call.Content.Get<NicknameWordRestrictionsContentDataCollection>().BannedWords()) {
-        Require(ToLower(nickname).find(word) == std::string::npos, "The nickname has a banned word",
-                Status::BadRequest);
-    }
+    Require(HasVisibleCharacter(nickname), "The nickname shows nothing", Status::BadRequest);
+    Require(!call.Content.Get<NicknameWordRestrictionsContentDataCollection>().Bans(nickname),
+            "The nickname has a banned word", Status::BadRequest);
     call.Model.nickname = nickname;
     CountTowardTasks(call, "nickname", 1);
     return {{}, nickname};

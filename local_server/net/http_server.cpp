@@ -23,6 +23,7 @@
 #include <tuple>
 
 #include "common/meta_records/meta_api.h"
+#include "engine/net/listen_failure.h"
 #include "local_server/log/refusal_log.h"
 
 namespace Tavrin::Ostra::LocalServer {
@@ -472,11 +473,16 @@ private:
 };
 
 HttpServer::HttpServer(std::uint16_t port, HttpLimits limits, const std::string& listenAddress) {
+    error_code notAnAddress;
+    static_cast<void>(asio::ip::make_address(listenAddress, notAnAddress));
+    if (notAnAddress) {
+        throw std::runtime_error(
+            fmt::format("Can't listen on {}:{} (TCP): that is not an IP address.", listenAddress, port));
+    }
     try {
         acceptor = std::make_unique<Acceptor>(port, limits, listenAddress);
     } catch (const boost::system::system_error& error) {
-        throw std::runtime_error(
-            fmt::format("Cannot listen on port {} ({}): stop the program that uses it", port, error.code().message()));
+        throw std::runtime_error(engine::ListenFailure("TCP", listenAddress, port, error.code().value()));
     }
 }
 

@@ -10,7 +10,7 @@
 #include <initializer_list>
 
 #include "engine/data/json.h"
-#include "engine/device/device.h"
+#include "engine/device/user_files.h"
 #include "engine/scene/resources.h"
 
 namespace sdk {

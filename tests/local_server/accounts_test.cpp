@@ -141,10 +141,12 @@ TEST_F(Accounts, ABindConflictIsSettledOnlyBetweenItsTwoAccounts) {
     EXPECT_EQ(Refused("auth", "{" + login + "}"), 404);
 }
 
-// Other players are shown a nickname as it is written, so it holds nothing that changes how it or its neighbours read.
+// Other players are shown a nickname as it is written, so it holds nothing that changes how it or its neighbours read,
+// shows something, and holds no banned word in letters that only look like it.
 TEST_F(Accounts, NicknamesMayBeSocialNamesButNotMarkupFormatCharactersOrBannedWords) {
     EXPECT_EQ(Ok("change_nickname", "{'nickname':'Анна Каренина...'}")["nickname"], "Анна Каренина...");
     EXPECT_EQ(Ok("change_nickname", "{'nickname':'SixteenLettersOK'}")["nickname"], "SixteenLettersOK");
+    EXPECT_EQ(Ok("change_nickname", R"({'nickname':'Zoe\u0308 \u3164x'})")["nickname"], "Zoe\u0308 \u3164x");
     EXPECT_EQ(Ok("change_nickname", "{'nickname':'Ёжик в тумане 😀'}")["nickname"], "Ёжик в тумане 😀");
     // As JSON writes them.
     const char* refused[] = {
@@ -152,14 +154,24 @@ TEST_F(Accounts, NicknamesMayBeSocialNamesButNotMarkupFormatCharactersOrBannedWo
         "SeventeenLetters!",
         "<b>Big",
         "TheAdMiN",
-        R"(\u202eevil\u202c)",  // A right-to-left override and its end.
-        R"(a\u2066b\u2069)",    // An isolate.
-        R"(zero\u200bwidth)",   // Format characters.
-        R"(soft\u00adhyphen)",  //
-        R"(tag\udb40\udc41)",   // Outside the basic plane.
-        R"(tab\tbed)",          // Controls, of both ranges.
-        R"(del\u007f)",         //
-        R"(c1\u0085)",          //
+        R"(\u202eevil\u202c)",             // A right-to-left override and its end.
+        R"(a\u2066b\u2069)",               // An isolate.
+        R"(zero\u200bwidth)",              // Format characters.
+        R"(soft\u00adhyphen)",             //
+        R"(tag\udb40\udc41)",              // Outside the basic plane.
+        R"(tab\tbed)",                     // Controls, of both ranges.
+        R"(del\u007f)",                    //
+        R"(c1\u0085)",                     //
+        R"(line\u2028break)",              // The line and paragraph separators.
+        R"(new\u2029part)",                //
+        "\u0430dmin",                      // A Cyrillic a.
+        "supp\u043ert",                    // A Cyrillic o.
+        "\uff21\uff44\uff4d\uff49\uff4e",  // Full width.
+        "\u0410DMIN",                      // A Cyrillic capital A.
+        R"(\u0301\u0308)",                 // Nothing that shows: combining marks alone,
+        R"(\u3000\u2003\u00a0)",           // spaces of any kind,
+        R"(\u3164\u3164\u3164)",           // the Hangul filler,
+        R"(\u2800\u2800\u2800)",           // the blank braille pattern.
     };
     for (const char* nickname : refused) {
         EXPECT_EQ(Refused("change_nickname", std::string("{'nickname':'") + nickname + "'}"), 400) << nickname;

@@ -49,10 +49,9 @@ UINicknameWindowModel::NicknameValidationResult UINicknameWindowModel::ValidateN
     return ContainsBannedWord(nickname) ? ContainsBannedWords : OK;
 }
 
+// The server's own test, so that a name the window lets through is not refused there for a word.
 bool UINicknameWindowModel::ContainsBannedWord(std::string_view nickname) {
-    const std::string lower = ToLower(nickname);
-    return std::ranges::any_of(GetContent<NicknameWordRestrictionsContentDataCollection>().BannedWords(),
-                               [&lower](const std::string& word) { return lower.find(word) != std::string::npos; });
+    return GetContent<NicknameWordRestrictionsContentDataCollection>().Bans(nickname);
 }
 
 Task<bool> UINicknameWindowModel::SetNickname(std::string nickName) {

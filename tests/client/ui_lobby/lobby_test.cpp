@@ -170,6 +170,15 @@ TEST_F(Lobby, NicknameIsCheckedAsItIsTypedAndARefusedOneKeepsTheWindowOpen) {
                                        {"theADMIN", ContainsBannedWords}}) {
         EXPECT_EQ(UINicknameWindowModel::ValidateName(name), result) << name;
     }
+    // The server's own test of the words, which looks through width and the letters of other scripts.
+    for (const auto& [name, banned] : {std::pair{"\u0430dmin", true},
+                                       {"supp\u043ert", true},
+                                       {"\uff41\uff44\uff4d\uff49\uff4e", true},
+                                       {"adrnin", true},
+                                       {"Ann", false},
+                                       {"\u0401\u0436\u0438\u043a", false}}) {
+        EXPECT_EQ(UINicknameWindowModel::ContainsBannedWord(name), banned) << name;
+    }
 
     const std::string wanted = User().UserNickname.Get() + "x";
     UIStack::Instance().Open<UINicknameWindow>();
