@@ -23,16 +23,6 @@ const BattleEventContentDataDocument& EventNamed(const Call& call, const std::st
     return *event;
 }
 
-void RequirePlausible(const Call& call, const BattleReport& report) {
-    call.Named<BattleModeContentDataCollection>(report.battleMode);
-    call.Named<BattleLocationContentDataCollection>(report.battleLocation);
-    std::vector<int> counts = {report.kills, report.deaths, report.assists, report.place};
-    for (const auto& event : report.events) counts.push_back(event.count);
-    const auto [least, most] = std::ranges::minmax(counts);
-    Require(least >= 0 && most <= MaxCount && report.grenades >= 0 && report.medkits >= 0, "The result is not possible",
-            Status::BadRequest);
-}
-
 int PointsScored(const Call& call, const BattleReport& report) {
     int points = 0;
     for (const auto& event : report.events)
@@ -211,6 +201,16 @@ void LeaveForClient(const UserCall& call, BattleResult result) {
 }
 
 }  // namespace
+
+void RequirePlausible(const Call& call, const BattleReport& report) {
+    call.Named<BattleModeContentDataCollection>(report.battleMode);
+    call.Named<BattleLocationContentDataCollection>(report.battleLocation);
+    std::vector<int> counts = {report.kills, report.deaths, report.assists, report.place};
+    for (const auto& event : report.events) counts.push_back(event.count);
+    const auto [least, most] = std::ranges::minmax(counts);
+    Require(least >= 0 && most <= MaxCount && report.grenades >= 0 && report.medkits >= 0, "The result is not possible",
+            Status::BadRequest);
+}
 
 MetaGetSelfBattleModelResponse BattleLoadout(const UserCall& call) {
     const MetaModelResponse& model = call.Model;

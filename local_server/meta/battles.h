@@ -13,6 +13,8 @@ using BattleReport = MetaSetSelfBattleResultRequest::BattleResultSet;
 // Only battles against bots move the single-player points, which set how hard the bots hit.
 enum class Opponents { Bots, Players };
 
+// Refuses a report with counts below 0 or beyond any battle, or of a mode or a place that the content does not have.
+void RequirePlausible(const Call& call, const BattleReport& report);
 MetaGetSelfBattleModelResponse BattleLoadout(const UserCall& call);
 MetaBattlePurchaseResponse BuyInBattle(const UserCall& call, const std::string& storeItemId);
 // Credits everything at once and leaves the result for the client to fetch. A battle cut short, because everyone

@@ -7,6 +7,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "local_server/accounts/account_store.h"
@@ -25,12 +26,17 @@ enum class Status {
     TooMany = 429
 };
 
-// Ends a request with a reason and undoes whatever it had changed.
+// Ends a request with a reason and undoes whatever it had changed, unless what it had changed is a fact of its own: a
+// battle that a refused report still closes.
 class Refusal : public std::runtime_error {
 public:
-    Refusal(Status code, const std::string& reason) : std::runtime_error(reason), Code(code) {}
+    enum class Keeps { Nothing, Changes };
+
+    Refusal(Status code, const std::string& reason, Keeps keeps = Keeps::Nothing)
+        : std::runtime_error(reason), Code(code), Kept(keeps) {}
 
     Status Code;
+    Keeps Kept;
 };
 
 inline void Require(bool condition, const char* reason, Status code = Status::Conflict) {
@@ -53,6 +59,8 @@ struct Call {
     std::int64_t Now;
     // Shared with the store and the advert networks, which sign their reports with it.
     const std::string& OutsideSecret;
+    // The address that the request came from; empty for what the room server asks.
+    std::string_view From{};
 
     // The document that a request names.
     template <class Collection>

@@ -45,7 +45,7 @@ HttpReply MetaService::Answer(const HttpRequest& request) {
 
         HttpReply reply;
         Transact([&](const Call& call) { reply.Body = handler(call, request.Token, body); },
-                 !routes->OnlyReads(request.Path));
+                 !routes->OnlyReads(request.Path), request.From);
         return reply;
     } catch (const Refusal& refusal) {
         return {static_cast<int>(refusal.Code), refusal.what()};
@@ -77,9 +77,14 @@ bool MetaService::Registrations::Admit(const std::string& from, std::int64_t now
     return true;
 }
 
-void MetaService::Transact(const std::function<void(const Call&)>& action, bool keep) {
+void MetaService::Transact(const std::function<void(const Call&)>& action, bool keep, std::string_view from) {
     Transaction transaction(store);
-    action({catalog, announcement, transaction, dice, clock.Now(), outsideSecret});
+    try {
+        action({catalog, announcement, transaction, dice, clock.Now(), outsideSecret, from});
+    } catch (const Refusal& refusal) {
+        if (refusal.Kept == Refusal::Keeps::Changes) transaction.Commit();
+        throw;
+    }
     if (keep) transaction.Commit();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "local_server/meta/call.h"
@@ -26,8 +27,9 @@ public:
     // Every path that Answer serves.
     std::vector<std::string> Paths() const;
 
-    // What the action changes is kept unless it throws, or unless `keep` is false, for one that only reads.
-    void Transact(const std::function<void(const Call&)>& action, bool keep = true);
+    // What the action changes is kept unless it throws, or unless `keep` is false, for one that only reads. `from` is
+    // the address of the request that the action answers, if any.
+    void Transact(const std::function<void(const Call&)>& action, bool keep = true, std::string_view from = {});
     // Refuses an index that no account has.
     void TransactAs(int userIndex, const std::function<void(const UserCall&)>& action);
 

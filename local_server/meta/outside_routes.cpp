@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/meta_records/store_records.h"
+#include "local_server/log/refusal_log.h"
 #include "local_server/meta/progress.h"
 #include "local_server/meta/routes.h"
 #include "sdk/local/outside_records.h"
@@ -12,6 +13,15 @@ namespace Tavrin::Ostra::LocalServer {
 namespace {
 
 constexpr std::size_t MaxUnclaimedViews = 16;
+
+// An unsigned report is either a forgery or a network that holds another secret than this server: the host hears of it.
+void RequireSigned(const Call& call, bool isSigned, std::string_view kind, const std::string& what) {
+    if (isSigned) return;
+    RefusalLog::Server().Refused(kind, fmt::format("A {} from {} was refused: it is not signed with this server's "
+                                                   "secret",
+                                                   what, call.From.empty() ? "this machine" : call.From));
+    throw Refusal(Status::Unauthorized, "The report is not signed by the " + std::string(kind));
+}
 
 UserCall OnBehalfOf(const Call& call, const std::string& userId) {
     Account* account = call.Accounts.FindByLogin(AuthType::Game, userId);
@@ -36,7 +46,8 @@ sdk::StoreProducts ListProducts(const Call& call) {
 }
 
 MetaResponseBase ReportPurchase(const Call& call, const sdk::PurchaseReport& report) {
-    Require(sdk::IsSigned(call.OutsideSecret, report), "The report is not signed by the store", Status::Unauthorized);
+    RequireSigned(call, sdk::IsSigned(call.OutsideSecret, report), "store",
+                  fmt::format("purchase report of {}", report.sku));
     const auto payload = Routes::Read<DeveloperPayload>(Routes::ParseObject(report.developerPayload));
     const UserCall buyer = OnBehalfOf(call, payload.userId);
     const auto& item = call.Named<BankItemContentDataCollection>(payload.bankItemId);
@@ -56,8 +67,7 @@ MetaResponseBase ReportPurchase(const Call& call, const sdk::PurchaseReport& rep
 }
 
 MetaResponseBase ReportAdvertView(const Call& call, const sdk::AdvertViewReport& report) {
-    Require(sdk::IsSigned(call.OutsideSecret, report), "The report is not signed by the advert network",
-            Status::Unauthorized);
+    RequireSigned(call, sdk::IsSigned(call.OutsideSecret, report), "advert network", "video report");
     const auto view = Routes::Read<AdvertView>(Routes::ParseObject(report.payload));
     Account& viewer = OnBehalfOf(call, view.uid).User;
     if (!IsFirstReport(call, report.receipt)) return {};

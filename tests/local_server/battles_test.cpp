@@ -5,7 +5,39 @@ namespace Tavrin::Ostra::LocalServer {
 
 namespace {
 
-using Battles = ServerTest;
+using namespace std::chrono_literals;
+
+// A battle against bots counts down for seven seconds before anyone fights.
+constexpr auto Countdown = 7s;
+
+class Battles : public ServerTest {
+protected:
+    // Opens a battle against bots and reports it after `fought` of fighting; gives the reply's status.
+    int Report(std::chrono::milliseconds fought, const std::string& result) {
+        Ok("get_self_user_battle_model");
+        server.Clock.Advance(Countdown + fought);
+        return Post("/api/set_single_battle_result", Text("{'battleResults':[" + result + "]}"), me.Token).Status;
+    }
+
+    bool IsBattleOpen() const { return server.Stored(me.Index).singleBattleOpened != 0; }
+
+    Json Task(const std::string& id) {
+        const Json tasks = Ok("get_task_list")["taskList"];
+        for (const Json& task : tasks.Items()) {
+            if (task["contentId"] == id) return task;
+        }
+        return {};
+    }
+};
+
+// A result as the device's referee builds it; `events` are its members after the event list's opening.
+std::string Result(int kills, int deaths, bool finished, const std::string& events = "") {
+    return Text(
+        "{'kills':$0,'deaths':$1,'isVictory':true,'hasBattleFinished':$2,'battleMode':'mode_team',"
+        "'battleLocation':'location_desert','events':[{'type':'BattleEvent_Kill','count':$0}" +
+            events + "]}",
+        kills, deaths, finished);
+}
 
 // What ServerTest::Fight earns with a victory.
 constexpr int Experience = 180 + 150;
@@ -39,13 +71,15 @@ TEST_F(Battles, LeavingEarnsNothingAndAReportCannotAddSupplies) {
     EXPECT_EQ(result["grenades"], 1);
     EXPECT_EQ(result["statistics"]["victories"], 0);
 
-    Ok("get_self_user_battle_model");
     for (const char* lie : {"'kills':-1", "'kills':2147483647", "'events':[{'type':'Nuke','count':1}]"}) {
+        Ok("get_self_user_battle_model");
+        server.Clock.Advance(5min);
         const std::string report =
             std::string("{'battleResults':[{'battleMode':'mode_team','battleLocation':'location_desert',") + lie +
             "}]}";
-        EXPECT_EQ(Refused("set_single_battle_result", report), 400) << lie;
+        EXPECT_EQ(Post("/api/set_single_battle_result", Text(report), me.Token).Status, 400) << lie;
     }
+    EXPECT_EQ(Ok("get_model")["statistics"]["kills"], 10);
 }
 
 TEST_F(Battles, CountTheRunOfVictoriesThatADefeatOrALeftBattleEnds) {
@@ -157,6 +191,142 @@ TEST_F(Battles, ARoomServerEquipsChargesAndCreditsThroughTheDesk) {
     const Json result = Ok("get_battle_result")["body"];
     EXPECT_EQ(result["experience"], 180);
     EXPECT_EQ(result["singlePlayerPoints"], 0);
+}
+
+// Opened and reported at once, over and over, a battle gives nothing: nobody fights in its countdown, and each report
+// closes its battle, refused or not.
+TEST_F(Battles, ReportedByTheSecondGiveNothingAndEachReportClosesItsBattle) {
+    Edit([](Account& account) { account.model.level = 3; });
+    const std::string knifeKill = Result(1, 0, false, ",{'type':'BattleEvent_KnifeKill','count':1}");
+    EXPECT_EQ(Post("/api/set_single_battle_result", Text("{'battleResults':[" + knifeKill + "]}"), me.Token).Status,
+              409);
+    const Json before = Ok("get_model")["statistics"];
+    int refused = 0;
+    constexpr int Reports = 300;
+    for (int report = 0; report < Reports; ++report) refused += Report(0s, knifeKill) == 400 ? 1 : 0;
+    EXPECT_EQ(refused, Reports);
+    EXPECT_FALSE(IsBattleOpen());
+    EXPECT_EQ(Ok("get_model")["statistics"], before);
+    EXPECT_EQ(Task("task_knife_kills")["progress"], 0);
+
+    // A refused report cannot be sent again for the same battle to try a smaller lie.
+    Ok("get_self_user_battle_model");
+    server.Clock.Advance(Countdown + 10s);
+    EXPECT_EQ(
+        Post("/api/set_single_battle_result", Text("{'battleResults':[" + Result(9, 0, false) + "]}"), me.Token).Status,
+        400);
+    EXPECT_EQ(
+        Post("/api/set_single_battle_result", Text("{'battleResults':[" + Result(1, 0, false) + "]}"), me.Token).Status,
+        409);
+
+    // Fought for a minute, the same kills count, and the knife task is done by what the minute allowed.
+    EXPECT_EQ(Report(60s, Result(10, 1, false, ",{'type':'BattleEvent_KnifeKill','count':10}")), 200);
+    const Json statistics = Ok("get_model")["statistics"];
+    EXPECT_EQ(statistics["kills"], 10);
+    EXPECT_EQ(statistics["events"]["BattleEvent_KnifeKill"], 10);
+    EXPECT_EQ(Task("task_knife_kills")["status"], 3) << "Completed";
+}
+
+struct Claim {
+    std::chrono::seconds Fought;
+    std::string Result;
+    int Status;
+    const char* Why;
+};
+
+// What the battle's time, its limit and the referees' rules let one report hold.
+TEST_F(Battles, AReportHoldsNoMoreThanItsFightingItsLimitAndItsKillsCouldGive) {
+    const auto events = [](const std::string& list) { return "," + list; };
+    const auto asTutorial = [](const std::string& result) { return ReplaceAll(result, "mode_team", "mode_tutorial"); };
+    const Claim claims[] = {
+        {0s, Result(0, 0, false), 200, "left in the countdown"},
+        {0s, Result(1, 0, false), 400, "a kill before anyone could fight"},
+        {0s, Result(0, 1, false), 400, "a death before anyone could fight"},
+        {60s, Result(12, 1, false), 200, "a minute at the richest pace, with the margin and the head start"},
+        {60s, Result(13, 1, false), 400, "more kills than that"},
+        {300s, Result(40, 3, true), 200, "a whole battle of kills to the team's limit"},
+        {300s, Result(41, 3, true), 400, "more kills than the limit, which ends the battle"},
+        {60s, Result(10, 1, true), 400, "finished sooner than a team can reach the limit"},
+        {95s, Result(10, 1, true), 200, "finished as the limit is reached"},
+        {120s, Result(16, 2, false, events("{'type':'BattleEvent_FirstBlood','count':16}")), 400, "16 first bloods"},
+        {120s, Result(16, 2, false, events("{'type':'BattleEvent_FirstBlood','count':1}")), 200, "one first blood"},
+        {120s, Result(16, 2, false, events("{'type':'BattleEvent_DoubleKill','count':8}")), 200, "8 pairs in 16"},
+        {120s, Result(16, 2, false, events("{'type':'BattleEvent_DoubleKill','count':9}")), 400, "9 pairs in 16"},
+        {120s, Result(16, 2, false, events("{'type':'BattleEvent_Pentakill','count':4}")), 400, "4 fives in 16"},
+        {120s, Result(9, 0, false, events("{'type':'BattleEvent_KillingSpree','count':2}")), 400, "2 sprees in 1 life"},
+        {120s, Result(9, 2, false, events("{'type':'BattleEvent_KillingSpree','count':3}")), 200, "3 in 3 lives"},
+        {120s, Result(16, 2, false, events("{'type':'BattleEvent_KnifeKill','count':16}")), 200, "all by knife"},
+        {120s,
+         Result(16, 2, false,
+                events("{'type':'BattleEvent_KnifeKill','count':16},{'type':'BattleEvent_PistolKill','count':1}")),
+         400, "a kill by two weapons"},
+        {120s, Result(1, 0, false, events("{'type':'BattleEvent_Capture','count':1}")), 400, "no kill captures"},
+        {120s, Result(0, 0, false, events("{'type':'BattleEvent_Assist_Major','count':21}")), 200, "assists"},
+        {120s,
+         Result(0, 0, false, events("{'type':'BattleEvent_Assist_Major','count':22}")) + "," + Result(0, 0, false), 400,
+         "two results"},
+        {60s,
+         Result(11, 0, false,
+                events("{'type':'BattleEvent_Headshot','count':11},{'type':'BattleEvent_KnifeKill','count':11},"
+                       "{'type':'BattleEvent_CrossFireKill','count':11},{'type':'BattleEvent_FirstBlood','count':1}")),
+         400, "more points than a minute at the richest pace"},
+        {600s, asTutorial(Result(0, 35, false)), 400, "a battle against bots lasts as long as its own clock"},
+        {3h, Result(0, 34, false), 200, "however long ago it began, a battle is fought for five minutes at most"},
+        {3h, Result(0, 35, false), 400, "more deaths than five minutes at the richest pace"},
+        {120s,
+         Result(10, 2, false,
+                events("{'type':'BattleEvent_Pentakill','count':1},{'type':'BattleEvent_Pentakill','count':2}")),
+         400, "an event listed twice is counted together"},
+        {120s, Result(1, 0, false, events("{'type':'BattleEvent_Legendary','count':1}")), 400, "a streak of 10 in 1"},
+    };
+    for (const Claim& claim : claims) {
+        me = Register();
+        EXPECT_EQ(Report(claim.Fought, claim.Result), claim.Status) << claim.Why;
+        EXPECT_FALSE(IsBattleOpen()) << claim.Why;
+        const Json claimed = Json::Parse("[" + claim.Result + "]")[0];
+        EXPECT_EQ(Ok("get_model")["statistics"]["kills"], claim.Status == 200 ? claimed["kills"].AsInt() : 0)
+            << claim.Why;
+    }
+}
+
+// The richest battle of the seeded ones, as the device's referee reported it, is paid in full; the richest report
+// that the bound lets through earns about as much a minute, and a point more is refused.
+TEST_F(Battles, AFakeEarnsAboutWhatTheRichestSeededBattleEarnsAMinute) {
+    const std::string seeded =
+        Result(21, 4, true,
+               ",{'type':'BattleEvent_CrossFireKill','count':7},{'type':'BattleEvent_SMGKill','count':20},"
+               "{'type':'BattleEvent_PistolKill','count':1},{'type':'BattleEvent_DoubleKill','count':5},"
+               "{'type':'BattleEvent_TripleKill','count':2},{'type':'BattleEvent_Quadrakill','count':1},"
+               "{'type':'BattleEvent_Pentakill','count':1},{'type':'BattleEvent_KillingSpree','count':3},"
+               "{'type':'BattleEvent_Unstoppable','count':3},{'type':'BattleEvent_Massacre','count':1},"
+               "{'type':'BattleEvent_Assist_Minor','count':2},{'type':'BattleEvent_Assist_Normal','count':5},"
+               "{'type':'BattleEvent_Assist_Major','count':2}");
+    ASSERT_EQ(Report(171s, seeded), 200);
+    const Json honest = Ok("get_battle_result")["body"];
+    EXPECT_EQ(honest["money"]["Silver"], 220 + 2130 * 40 / 100);
+    EXPECT_EQ(honest["experience"], 180 + 2130 * 30 / 100);
+
+    const auto richest = [](const char* assists) {
+        return Result(40, 2, true,
+                      ",{'type':'BattleEvent_Headshot','count':40},{'type':'BattleEvent_KnifeKill','count':40},"
+                      "{'type':'BattleEvent_CrossFireKill','count':40},{'type':'BattleEvent_FirstBlood','count':1},"
+                      "{'type':'BattleEvent_DoubleKill','count':20},{'type':'BattleEvent_TripleKill','count':8},"
+                      "{'type':'BattleEvent_KillingSpree','count':3}," +
+                          std::string(assists));
+    };
+    me = Register();
+    // 6,010 points in 293 s of fighting, the most that the pace allows; ten more are refused.
+    EXPECT_EQ(Report(293s, richest("{'type':'BattleEvent_Assist_Minor','count':1},"
+                                   "{'type':'BattleEvent_Assist_Normal','count':1},"
+                                   "{'type':'BattleEvent_Assist_Major','count':5}")),
+              400);
+    me = Register();
+    ASSERT_EQ(Report(293s, richest("{'type':'BattleEvent_Assist_Minor','count':2},"
+                                   "{'type':'BattleEvent_Assist_Major','count':5}")),
+              200);
+    const Json fake = Ok("get_battle_result")["body"];
+    EXPECT_EQ(fake["money"]["Silver"], 220 + 6010 * 40 / 100);
+    EXPECT_EQ(fake["experience"], 180 + 6010 * 30 / 100);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ void ServerTest::PayFor(const std::string& product, const std::string& receipt) 
 
 void ServerTest::Fight(bool victory, bool finished) {
     Ok("get_self_user_battle_model");
-    server.Clock.Advance(std::chrono::minutes(1));
+    server.Clock.Advance(std::chrono::minutes(5));
     Ok("set_single_battle_result",
        Text("{'battleResults':[{'medkits':9,'grenades':8,'kills':10,'deaths':4,'isVictory':$0,'hasBattleFinished':$1,"
             "'battleMode':'mode_team','battleLocation':'location_desert','events':[{'type':'BattleEvent_Kill','count':"

@@ -112,8 +112,8 @@ TEST_F(OfflineBattle, AKillCountsOnceAndIsSharedWithThoseWhoHelped) {
 TEST_F(OfflineBattle, TheWinningKillIsPostedAndStopsTheBots) {
     Start();
     const int limit = TruncateToInt(static_cast<BattleModelTDM&>(*Battle().Model).ModeLimit);
-    // So many kills take the server some minutes to believe.
-    server.Clock.Advance(std::chrono::minutes(3));
+    // So many kills take the server some minutes of fighting to believe.
+    server.Clock.Advance(std::chrono::minutes(4));
     for (int kill = 0; kill < limit; ++kill) {
         Kill(SelfId, EnemyId);
         Gateway().Respawn(Player(EnemyId));
@@ -261,6 +261,8 @@ TEST_F(OfflineBattle, ABotKilledWhileDrawingItsWeaponNeverFires) {
 
 TEST_F(OfflineBattle, LeavingPostsAnUnfinishedResultAndEndsAllThatWasUnderWay) {
     Start();
+    // The server believes a kill after some seconds of fighting.
+    server.Clock.Advance(std::chrono::seconds(30));
     Kill(SelfId, EnemyId);
     Self().HealthModel.Health.Set(10);
     Gateway().UseMedKit(Self());

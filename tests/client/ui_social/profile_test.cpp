@@ -266,7 +266,7 @@ TEST_F(Profile, RatingShowsThePrizesAndThePlayerWhoIsNotListed) {
     EXPECT_EQ(ShownText("emptyText"), "Nobody has scored in this rating yet");
     EXPECT_EQ(ShownText("parameterText"), "Kills");
 
-    ReportBattles(*this, 2, 0, 90);
+    ReportBattles(*this, 6, 0, 30);
     OpenAndSettle<UIRatingWindow>(UIRatingWindowModel::CriteriaType::kills);
     EXPECT_FALSE(TryFindShown("selfPlayerView"));
     EXPECT_EQ(ShownText("rows/placeText"), "1");
