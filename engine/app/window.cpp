@@ -45,6 +45,31 @@ bool IsSoftwareRenderer() {
     return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
+void SetContextAttributes(int samples) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+}
+
+// Asked of a window too small to weigh anything: a smoothed screen holds four samples of every pixel, which on a
+// software renderer is the size of a phone's screen many times over, held at once even if it is let go at once.
+bool RendersInSoftware() {
+    SetContextAttributes(0);
+    SDL_Window* const probe = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return false;
+    SDL_GLContext context = SDL_GL_CreateContext(probe);
+    const bool software = context && IsSoftwareRenderer();
+    if (context) SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(probe);
+    return software;
+}
+
 // A phone game fills its screen: on a desktop, the window takes all of the display that windows may use.
 SDL_Rect UsableArea() {
     SDL_Rect area{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::DefaultWidth, Screen::DefaultHeight};
@@ -89,7 +114,7 @@ private:
 Window::Window(const WindowOptions& options) : offscreen(options.Offscreen), smoothScreenshots(options.AlwaysSmooth) {
     mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
     StartVideo(offscreen);
-    const bool smooth = !offscreen && Open(options, SmoothSamples) && !IsSoftwareRenderer();
+    const bool smooth = !offscreen && !RendersInSoftware() && Open(options, SmoothSamples);
     if (!smooth && !Open(options, 0)) {
         const std::string reason = SDL_GetError();
         Close();
@@ -128,15 +153,7 @@ void Window::SetIcon(const std::string& asset) {
 
 bool Window::Open(const WindowOptions& options, int samples) {
     Close();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
-        SDL_GL_SetAttribute(channel, 8);
-    }
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    SetContextAttributes(samples);
 
     const SDL_Rect place = offscreen ? SDL_Rect{0, 0, options.Width, options.Height} : UsableArea();
     const Uint32 maximized = offscreen ? 0 : SDL_WINDOW_MAXIMIZED;

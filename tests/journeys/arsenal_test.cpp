@@ -154,10 +154,13 @@ TEST_F(ArsenalJourney, APlayerBuysRentsUpgradesAndReskinsAndFightsWithWhatWasBou
     ASSERT_TRUE(scheduled.contains(notice));
     const std::int64_t left = weapon->UpgradeTimer.Get() - System<TimeSystem>().GetCurrentServerTime();
     EXPECT_NEAR(static_cast<double>(scheduled.at(notice).Delay.count()), static_cast<double>(left), 2000);
+    // While it runs, the power is the grade's in hand; once it is over, the grade reached's, in the same opening.
+    EXPECT_THAT(ShownText("leftParameterText"), testing::AllOf(testing::HasSubstr(">234<"), testing::HasSubstr("+20")));
     // Both clocks go on: the server's, for the battle that follows, and the game's.
     server.Clock.Advance(601s);
     WaitFor("the upgrade to end", [&] { return !TryFindShown("timerView"); }, 700s);
     EXPECT_EQ(weapon->GetCurrentGrade(System<TimeSystem>().GetCurrentServerTime()), 2);
+    EXPECT_THAT(ShownText("leftParameterText"), testing::AllOf(testing::HasSubstr(">254<"), testing::HasSubstr("+20")));
 
     // A skin bought with silver, and worn once the window is left.
     finger.Tap("skinsTab");
@@ -225,6 +228,30 @@ TEST_F(ArsenalJourney, APlayerBuysRentsUpgradesAndReskinsAndFightsWithWhatWasBou
     ASSERT_NE(gun, weapons.end());
     EXPECT_EQ((*gun)->CurrentGrade, 2);
     EXPECT_EQ((*gun)->CurrentSkinId, "skin_bulwark_dune");
+}
+
+// The store's figures follow an upgrade that ends while the store is open, as the stars do.
+TEST_F(ArsenalJourney, AnUpgradeThatEndsInTheStoreShowsTheGradeReached) {
+    StartInLobby();
+    server.Edit([this](LocalServer::Account& account) {
+        account.model.level = 9;
+        account.model.arsenal.weapons.push_back({.contentId = "weapon_bulwark",
+                                                 .currentGrade = 2,
+                                                 .upgradeTimer = server.Clock.Now() + 60'000,
+                                                 .currentSkinId = "skin_bulwark_standard",
+                                                 .availableSkins = {"skin_bulwark_standard"}});
+        account.model.arsenal.weapons.back()._id = "bulwark_in_upgrade";
+    });
+    Quit();
+    Launch();
+    WaitForLobby();
+
+    UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::MG, false);
+    WaitUntilIdle();
+    EXPECT_THAT(ShownText("leftParameterText"), testing::HasSubstr(">234<"));
+    server.Clock.Advance(61s);
+    WaitFor("the grade reached", [] { return ShownText("leftParameterText").find(">254<") != std::string::npos; }, 90s);
+    EXPECT_TRUE(IsOpen(UIWindowId::ArsenalStoreWindow));
 }
 
 }  // namespace

@@ -162,6 +162,11 @@ Window& GameTest::OpenWindow(int width, int height) {
     return *window;
 }
 
+Window& GameTest::OpenWindowOnDisplay() {
+    if (!window) window = std::make_unique<Window>(WindowOptions{});
+    return *window;
+}
+
 void GameTest::SavePicture(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
     Image picture = OpenWindow().Screenshot();

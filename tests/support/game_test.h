@@ -62,6 +62,8 @@ public:
 
     // The window is opened on first use, off screen.
     Window& OpenWindow(int width = 1280, int height = 720);
+    // Or on the display, as the game opens it, filling what the display gives to windows.
+    Window& OpenWindowOnDisplay();
     void SavePicture(const std::filesystem::path& file);
 
     TestServer server;

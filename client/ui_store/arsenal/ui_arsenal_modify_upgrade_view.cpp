@@ -62,9 +62,7 @@ void UIArsenalModifyUpgradeView::Deinit() {
 
 void UIArsenalModifyUpgradeView::InternalInit() {
     UIArsenalModifyWindowModel& model = *windowModel;
-    const auto [current, next] = model.GetGradePair();
-    weaponParametersView.Init(*current, *next,
-                              UIWeaponParametersView::HasMagazine(model.UIWeaponModel->contentPart.weaponType));
+    DrawGrades(model.GetGradePair());
     weaponBoostWidget.Init(model.UIWeaponModel->contentPart);
     if (model.UIWeaponModel->IsLocked(model.MetaModel.UserLevel.Get())) {
         LockedSetup();
@@ -80,17 +78,22 @@ void UIArsenalModifyUpgradeView::InternalInit() {
 
 void UIArsenalModifyUpgradeView::InternalDeinit() {
     internal.Clear();
+    drawnGrades = {};
     weaponParametersView.Deinit();
     if (std::exchange(upgradeInited, false)) upgradePriceScript.Deinit();
     weaponBoostWidget.Deinit();
 }
 
 void UIArsenalModifyUpgradeView::OnCurrentGradeChanged() {
-    const auto [current, next] = windowModel->GetGradePair();
-    weaponParametersView.Deinit();
-    weaponParametersView.Init(*current, *next,
-                              UIWeaponParametersView::HasMagazine(windowModel->UIWeaponModel->contentPart.weaponType));
+    DrawGrades(windowModel->GetGradePair());
     HandleDelayedUpgrade(windowModel->TimeSystem.GetCurrentServerTime());
+}
+
+void UIArsenalModifyUpgradeView::DrawGrades(const GradePair& grades) {
+    drawnGrades = grades;
+    weaponParametersView.Deinit();
+    weaponParametersView.Init(*grades.first, *grades.second,
+                              UIWeaponParametersView::HasMagazine(windowModel->UIWeaponModel->contentPart.weaponType));
 }
 
 void UIArsenalModifyUpgradeView::HandleDelayedUpgrade(std::int64_t currentTime) {
@@ -102,6 +105,8 @@ void UIArsenalModifyUpgradeView::HandleDelayedUpgrade(std::int64_t currentTime) 
     if (std::exchange(upgradeInited, false)) upgradePriceScript.Deinit();
     ui::Button& button = upgradePriceScript.Button();
     const GradePair grades = model.GetGradePair();
+    // An upgrade ends by time alone, with no word from the server: the figures follow the stars to the grade reached.
+    if (grades != drawnGrades) DrawGrades(grades);
     if (left < 1) {
         if (model.HasNexGrade()) {
             upgradePriceScript.Init(model.GameSystemLocator, grades.second->prices, UIWindowId::ArsenalModifyWindow,

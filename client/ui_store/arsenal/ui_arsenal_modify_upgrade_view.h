@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client/ui_shared/widgets/ui_locked_view.h"
@@ -15,6 +16,9 @@
 namespace Tavrin::Ostra::Client {
 
 class UIArsenalModifyWindowModel;
+
+// The weapon's grade and the next one, or the top grade twice.
+using GradePair = std::pair<const GradeContentData*, const GradeContentData*>;
 
 class UIArsenalModifyUpgradeView final : public ui::View {
 public:
@@ -30,6 +34,7 @@ private:
     void InternalInit();
     void InternalDeinit();
     void OnCurrentGradeChanged();
+    void DrawGrades(const GradePair& grades);
     void HandleDelayedUpgrade(std::int64_t currentTime);
     void UpdateApplyButton(bool canApply);
     void LockedSetup();
@@ -59,6 +64,8 @@ private:
     DisposableGroup disposable;
     DisposableGroup internal;
     bool upgradeInited = false;
+    // The grades whose figures are shown.
+    GradePair drawnGrades;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -25,8 +25,6 @@ class WeaponSkinSystem;
 class WeaponSystem;
 struct BattleSeasonModel;
 
-using GradePair = std::pair<const GradeContentData*, const GradeContentData*>;
-
 class UIArsenalModifyWindowModel final : public UIWindowModelAsync {
 public:
     UIArsenalModifyWindowModel(IGameSystemLocator& locator, std::shared_ptr<UIWeaponModel> uiWeaponModelFocus,

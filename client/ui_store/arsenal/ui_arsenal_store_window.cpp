@@ -51,6 +51,8 @@ void UIArsenalStoreWeaponView::Init(UIArsenalStoreWindowModel& model, std::share
             inBagImage.SetActive(isInBag);
             showGrade();
         });
+        // An upgrade ends by time alone, so the stars are read again every second.
+        disposable += model.TimeSystem.TimeChanged.Subscribe(showGrade);
         showGrade();
     }
     inBagImage.SetActive(isInBag);
@@ -135,6 +137,7 @@ void UIArsenalStoreWindow::OnWindowOpen(UIArsenalStoreWindowModel& model) {
     whileOpen += arsenal.BagsStream.Subscribe(refresh);
     whileOpen += arsenal.EquippedWeapons.CountChanged.Subscribe(refresh);
     whileOpen += model.FocusChanged.Subscribe(refresh);
+    whileOpen += model.TimeSystem.TimeChanged.Subscribe([this] { RefreshParameters(); });
     whileOpen += senderView.RotationStream.Subscribe([this](Vec2 delta) {
         if (rotatorControl) SimpleUIUtils::WeaponRotationHandler(delta, *rotatorControl);
     });
@@ -157,21 +160,31 @@ void UIArsenalStoreWindow::OnCategorySelected(WeaponType type) {
 
 void UIArsenalStoreWindow::OnSelectedWeaponChanged(const std::shared_ptr<UIWeaponModel>& selected) {
     UIArsenalStoreWindowModel& model = Model();
-    const std::int64_t now = model.TimeSystem.GetCurrentServerTime();
-    const GradeContentData& firstGrade = CurrentGrade(*model.UIWeaponModelFocus, now);
-    const GradeContentData& secondGrade = CurrentGrade(*selected, now);
     buttonsView.Deinit();
     buttonsView.Init(model, selected);
     titleView.Deinit();
     titleView.Init(selected, model.TimeSystem);
-    weaponParametersView.Deinit();
-    weaponParametersView.Init(firstGrade, secondGrade,
-                              UIWeaponParametersView::HasMagazine(selected->contentPart.weaponType));
+    selectedWeapon = selected;
+    drawnGrades = {};
+    RefreshParameters();
     RefreshCompareCaption(*selected);
     ClearRotator();
     rotatorControl = model.CreateRotator(*selected);
     RefreshRarityColor(*selected);
     RefreshHint();
+}
+
+// The focus's figures against the selection's, each at the grade it has now; drawn again only when one of them
+// changes, as when an upgrade ends.
+void UIArsenalStoreWindow::RefreshParameters() {
+    if (!selectedWeapon) return;
+    const std::int64_t now = Model().TimeSystem.GetCurrentServerTime();
+    const std::pair grades{&CurrentGrade(*Model().UIWeaponModelFocus, now), &CurrentGrade(*selectedWeapon, now)};
+    if (grades == drawnGrades) return;
+    drawnGrades = grades;
+    weaponParametersView.Deinit();
+    weaponParametersView.Init(*grades.first, *grades.second,
+                              UIWeaponParametersView::HasMagazine(selectedWeapon->contentPart.weaponType));
 }
 
 void UIArsenalStoreWindow::RefreshRarityColor(const UIWeaponModel& weapon) const {
@@ -228,6 +241,8 @@ void UIArsenalStoreWindow::OnWindowClose() {
     titleView.Deinit();
     buttonsView.Deinit();
     weaponParametersView.Deinit();
+    selectedWeapon = nullptr;
+    drawnGrades = {};
 }
 
 }  // namespace Tavrin::Ostra::Client

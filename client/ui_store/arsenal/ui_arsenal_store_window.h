@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "client/core/ui_framework/ui_window.h"
@@ -81,6 +82,7 @@ private:
     void OnSelectedWeaponChanged(const std::shared_ptr<UIWeaponModel>& selected);
     void RefreshRarityColor(const UIWeaponModel& weapon) const;
     void RefreshCompareCaption(const UIWeaponModel& selected);
+    void RefreshParameters();
     void ClearRotator();
     void RefreshHint();
     void OnHintPressed();
@@ -98,6 +100,9 @@ private:
     // Until the hint of this opening has been tapped.
     bool hinting = false;
     std::shared_ptr<RotatorControl> rotatorControl;
+    std::shared_ptr<UIWeaponModel> selectedWeapon;
+    // The focus's grade and the selection's, whose figures are shown.
+    std::pair<const GradeContentData*, const GradeContentData*> drawnGrades;
     DisposableGroup whileListed;
 };
 

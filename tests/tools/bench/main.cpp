@@ -1,12 +1,14 @@
-// Plays a seeded ten-player battle through the real client, then one of forty, and prints one `name value` line for
-// each figure. The local server runs in a process of its own. `bench windows` times the windows' openings alone, each
-// in its parts, and the lobby's drawing.
+// Plays a seeded ten-player battle through the real client, four more after it, then one of forty, and prints one
+// `name value` line for each figure. The local server runs in a process of its own. `bench windows` times the windows'
+// openings alone, each in its parts, and the lobby's drawing; `bench phone` weighs the lobby and a battle on a phone's
+// screen; `bench battles N` plays that many battles and nothing else.
 #include <fmt/format.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -70,6 +72,26 @@ void Report(std::string_view name, double value) {
 }
 
 constexpr int CrowdedBattleBots = 39;
+// About an hour of play.
+constexpr int Battles = 5;
+constexpr int PhoneWidth = 2340;
+constexpr int PhoneHeight = 1080;
+
+// What the process holds now, of its own and of the files it maps (the libraries' code among them).
+std::string ResidentParts() {
+    std::ifstream status("/proc/self/status");
+    std::string parts;
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("RssAnon:") || line.starts_with("RssFile:")) parts += line + " ";
+    }
+    return parts;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
 
 class Bench final : public GameTest {
 public:
@@ -87,16 +109,53 @@ public:
         MeasureLoading();
         Fight();
         LeaveTheBattle();
+        // The rest of an hour's battles, each drawn and each reaching a level.
+        for (int battle = 2; battle <= Battles; ++battle) {
+            host.BringNextLevelWithinReach();
+            RequestBattle();
+            FightThrough();
+            LeaveTheBattle();
+        }
         MeasureIdleLobby();
         MeasureLobbyDrawing();
 
-        // After a battle left as a player leaves it, and after every window has been opened; the server is not in
-        // this process.
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        Report("rss_mb", static_cast<double>(usage.ru_maxrss) / 1024);
+        // After the battles, each left as a player leaves it, and after every window has been opened; the server is
+        // not in this process.
+        Report("rss_mb_battles", PeakMegabytes());
 
         FightCrowded();
+    }
+
+    // For `bench battles N`: those battles alone, for a memory profiler to tell what stays from one to the next.
+    void PlayBattles(int count) {
+        OpenWindow();
+        StartInLobby();
+        for (int battle = 1; battle <= count; ++battle) {
+            host.BringNextLevelWithinReach();
+            RequestBattle();
+            FightThrough();
+            LeaveTheBattle();
+        }
+    }
+
+    // For `bench phone`: the lobby and a battle on a phone's screen, in a process of their own, since the peak of a
+    // process only ever rises. On a display (of the phone's size) the window is the game's own; without one, it is
+    // drawn off screen at that size.
+    void Phone() {
+        if (std::getenv("DISPLAY")) {
+            OpenWindowOnDisplay();
+        } else {
+            OpenWindow(PhoneWidth, PhoneHeight);
+        }
+        StartInLobby();
+        host.BringNextLevelWithinReach();
+        DrawFrame();
+        MeasureLobbyDrawing();
+        WaitForLobby();
+        RequestBattle();
+        FightThrough();
+        LeaveTheBattle();
+        Report("rss_mb_phone", PeakMegabytes());
     }
 
     // For `bench windows`: the windows' openings, each in its parts, and the lobby's drawing, without the battles. The
@@ -139,6 +198,24 @@ private:
         MeasureDrawing(30 * FramesPerSecond);
         MeasureLogic(60 * FramesPerSecond, "");
         WaitFor("the end of the battle", std::not_fn(fighting), 10min);
+    }
+
+    // To its end, every fourth frame drawn.
+    void FightThrough() {
+        const auto fighting = [this] {
+            const RoomBattle* const current = CurrentBattle(*this);
+            return current && current->Model->Room.State.Get() == RoomState::Battle;
+        };
+        WaitFor("the battle", fighting);
+        const Autopilot autopilot(*CurrentBattle(*this));
+        int frame = 0;
+        WaitFor(
+            "the end of the battle",
+            [&] {
+                if (++frame % 4 == 0) DrawFrame();
+                return !fighting();
+            },
+            10min);
     }
 
     // The same battle with forty players, whose logic alone is weighed.
@@ -320,26 +397,35 @@ private:
         return season.SeasonView().ScrollRect();
     }
 
-    // The way a player goes back to the lobby, each window drawn as it comes: the end table, the reward and the level
-    // reached.
+    // The way a player goes back to the lobby, each window drawn as it comes: the end table, then each level reached
+    // and the reward, answered in whatever order they come.
     void LeaveTheBattle() {
-        const auto tapWhenShown = [this](std::string_view what, const std::function<bool()>& shown,
-                                         std::string_view button) {
-            WaitFor(what, [&] {
-                DrawFrame();
-                return shown() && Testing::TryFindShown(button) != nullptr;
-            });
+        const auto tapWhenShown = [this](std::string_view button) {
             StepFor(500ms);
             DrawFrame();
-            finger.Tap(button);
+            if (Testing::TryFindShown(button) != nullptr) finger.Tap(button);
         };
-        tapWhenShown("the end table", [] { return true; }, "leaveButton");
-        tapWhenShown("the level reached", [] { return IsOpen(UIWindowId::LevelUpWindow); }, "takeButton");
-        tapWhenShown(
-            "the reward", [] { return IsOpen(UIWindowId::BattleRewardWindow) && !IsOpen(UIWindowId::LevelUpWindow); },
-            "closeButton");
+        WaitFor("the end table", [this] {
+            DrawFrame();
+            return Testing::TryFindShown("leaveButton") != nullptr;
+        });
+        tapWhenShown("leaveButton");
+        WaitFor(
+            "the lobby",
+            [&] {
+                DrawFrame();
+                if (IsOpen(UIWindowId::LevelUpWindow) && Testing::TryFindShown("takeButton") != nullptr) {
+                    tapWhenShown("takeButton");
+                } else if (IsOpen(UIWindowId::BattleRewardWindow) && Testing::TryFindShown("closeButton") != nullptr) {
+                    tapWhenShown("closeButton");
+                }
+                return State() == GameStateType::Meta && !IsOpen(UIWindowId::BattleRewardWindow) &&
+                       !IsOpen(UIWindowId::LevelUpWindow);
+            },
+            2min);
         WaitForLobby();
         DrawFrame();
+        fmt::print(stderr, "The peak after a battle: {:.1f} MiB; now {}\n", PeakMegabytes(), ResidentParts());
     }
 
     // The battle and its reward have opened many windows; the rest are made here, and lie hidden like those.
@@ -395,6 +481,10 @@ int main(int argc, char** argv) {
     }
     if (argc == 2 && std::string_view(argv[1]) == "windows") {
         Tavrin::Ostra::Client::Bench().Windows();
+    } else if (argc == 3 && std::string_view(argv[1]) == "battles") {
+        Tavrin::Ostra::Client::Bench().PlayBattles(std::stoi(argv[2]));
+    } else if (argc == 2 && std::string_view(argv[1]) == "phone") {
+        Tavrin::Ostra::Client::Bench().Phone();
     } else {
         Tavrin::Ostra::Client::Bench().TestBody();
     }
