@@ -32,6 +32,15 @@ TEST_P(Tour, Rewards) {
     Photograph("MainWindowAfterChest");
 }
 
+// From level 4 on a booster can double the reward too, and the window says which button does what.
+TEST_P(Tour, BattleRewardBothWays) {
+    StartInLobby();
+    ReachLevel(3);
+    ReturnFromVictory(*this, 2);
+    StepFor(3s);
+    Photograph("BattleRewardBothWays");
+}
+
 // Only the bank leads to these, so they are opened directly.
 TEST_P(Tour, ChestWindows) {
     StartInLobby();
