@@ -25,7 +25,9 @@ protected:
     LevelUps() { StartInLobby(); }
 
     MetaModel& User() const { return System<MetaModel>(); }
-    static int ExperienceOfLevel(int index) { return GetContent<LevelContentDataCollection>().GetLevelByIndex(index).exp; }
+    static int ExperienceOfLevel(int index) {
+        return GetContent<LevelContentDataCollection>().GetLevelByIndex(index).exp;
+    }
 
     // As a task's reward leaves it: the server grants the levels it passes only when the lobby asks.
     void SetExperience(int experience) {
@@ -70,9 +72,8 @@ TEST_F(LevelUps, EachLevelOfABattleComesOnceInOrderAndOneTakeThenTakesTheReward)
 
     StepFor(300ms);
     finger.Tap("takeButton");
-    WaitFor("the video's offer, or the lobby", [] {
-        return IsOpen(UIWindowId::AdvertPopupWindow) || !IsOpen(UIWindowId::BattleRewardWindow);
-    });
+    WaitFor("the video's offer, or the lobby",
+            [] { return IsOpen(UIWindowId::AdvertPopupWindow) || !IsOpen(UIWindowId::BattleRewardWindow); });
     if (IsOpen(UIWindowId::AdvertPopupWindow)) {
         StepFor(300ms);
         finger.Back();

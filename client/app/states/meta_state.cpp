@@ -179,7 +179,8 @@ Task<> MetaState::LoadScene() {
 Task<> MetaState::FetchOutcome(Visit visit) {
     auto& metaSystem = System<MetaSystem>();
     // Before the levels are asked for: the battle's experience is in them only once the server has its report.
-    if (auto report = metaSystem.TakeSingleBattleReport(); report && visit->Battle) visit->ReportLost = !co_await *report;
+    if (auto report = metaSystem.TakeSingleBattleReport(); report && visit->Battle)
+        visit->ReportLost = !co_await *report;
     visit->LevelUps = co_await System<UserProgressSystem>().SettleLevelUps();
     if (visit->Battle) {
         // The room server needs a moment to hand the result to the meta server.
@@ -260,13 +261,21 @@ void MetaState::QueueLevelUps(const LobbyVisit& visit) {
     }
 }
 
-// What the player learns of a battle that paid him nothing, as the one who stayed learns of his on the end table.
-void MetaState::TellUnpaidBattle(const LobbyVisit& visit) {
-    if (visit.ReportLost) {
-        System<UISystem>().ShowNotification(Localize("battle_report_lost"), NoticeKind::Error);
-    } else if (visit.Battle && !visit.Battle->IsBattleFinished && !visit.Battle->IsInternetError) {
-        System<UISystem>().ShowNotification(Localize("battle_left_unpaid"), NoticeKind::Plain);
+// What the player learns of a battle that paid him nothing, as the one who stayed learns of his on the end table; once
+// the loading screen has gone, or he would not see it.
+Task<> MetaState::TellUnpaidBattle(Visit visit) {
+    std::string_view message;
+    NoticeKind kind = NoticeKind::Plain;
+    if (visit->ReportLost) {
+        message = "battle_report_lost";
+        kind = NoticeKind::Error;
+    } else if (visit->Battle && !visit->Battle->IsBattleFinished && !visit->Battle->IsInternetError) {
+        message = "battle_left_unpaid";
+    } else {
+        co_return;
     }
+    co_await WaitUntil([] { return !UISystem::Instance().IsOpen(UIWindowId::LoadingWindow); });
+    System<UISystem>().ShowNotification(Localize(message), kind);
 }
 
 Task<> MetaState::OpenMainWindow(Visit visit) {
@@ -275,7 +284,7 @@ Task<> MetaState::OpenMainWindow(Visit visit) {
 }
 
 Task<> MetaState::ShowPopups(Visit visit) {
-    TellUnpaidBattle(*visit);
+    disposables += TellUnpaidBattle(visit);
     HandleLeague(*visit);
     HandleTasks(*visit);
     CheckIndividualMarathon(*visit);

@@ -68,9 +68,9 @@ Task<MetaResponseBase> MetaSystem::ReportSingleBattle(MetaSetSelfBattleResultReq
         MetaResponseBase reply = co_await Post<MetaResponseBase>(MetaApiSetSingleBattleResult, request);
         if (Answered(reply)) co_return reply;
         if (attempt == ReportAttempts) {
-            LogSystem::Instance().LogError(fmt::format(
-                "MetaSystem: the battle's report did not reach {} in {} attempts; its reward is lost. {}",
-                MetaServerAddress(), ReportAttempts, reply.error));
+            LogSystem::Instance().LogError(
+                fmt::format("MetaSystem: the battle's report did not reach {} in {} attempts; its reward is lost. {}",
+                            MetaServerAddress(), ReportAttempts, reply.error));
             co_return reply;
         }
         co_await Delay(wait);

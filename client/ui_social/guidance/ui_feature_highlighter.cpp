@@ -102,7 +102,8 @@ bool UIFeatureHighlighter::TellWhenLockedOpens(const std::vector<UIFeatureView*>
         if (!view->IsLocked() || !view->Root().IsShown() || !view->Root().ScreenRect().Contains(screenPoint)) continue;
         const std::optional<int> level = FeatureHighlighterSystem::UnlockLevel(view->FeatureType);
         if (!level) return false;
-        UISystem::Instance().ShowNotification(Format(Localize("ui_feature_opens_at_level"), *level + 1), NoticeKind::Plain);
+        UISystem::Instance().ShowNotification(Format(Localize("ui_feature_opens_at_level"), *level + 1),
+                                              NoticeKind::Plain);
         return true;
     }
     return false;
