@@ -11,7 +11,6 @@ from weapons.catalog import FIREARMS, KNIFE, SKINS, WEAPONS
 from .wardrobe import ITEMS
 
 SIDE_SIZE, CARD_SIZE, ICON_SIZE, SWATCH_SIZE = (384, 144), (480, 288), (256, 256), 96
-MANNEQUIN = {"Primary": "#8d9299", "Secondary": "#5c6067"}
 
 
 def jobs():
@@ -39,16 +38,23 @@ def write_wardrobe_pictures(out):
 
 
 def _icon(item):
-    mesh, mannequin, colors = item.mesh(), ITEMS["light"].mesh().dyed(MANNEQUIN), item.colorways[0]
+    mesh, colors = item.mesh(), item.colorways[0]
     if item.group == "backpacks":
         return sitting(mesh, ICON_SIZE, 14, 28)(colors)
     if item.group != "heads":
-        mesh += mannequin
+        mesh += _wearer(with_hair=item.group == "outfits")
     if item.group != "outfits":
         return sitting(mesh, ICON_SIZE, 6, 208)(colors)
     bust = sitting(mesh, ICON_SIZE, 6, 200, framed=mesh.where(mesh.centers()[:, 1] > 0.8))(colors)
     bust[..., 3] *= smoothstep(1, 0.88, np.linspace(0, 1, len(bust)))[:, None]
     return bust
+
+
+def _wearer(with_hair):
+    """What is worn on the head or the body is shown on a soldier's own face, the first one, not on a dummy's."""
+    head, hair = ITEMS["light"], ITEMS["crop"]
+    wearer = head.mesh().dyed(head.colorways[0])
+    return wearer + hair.mesh().dyed(hair.colorways[0]) if with_hair else wearer
 
 
 def _swatch(colors):

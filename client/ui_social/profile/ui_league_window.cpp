@@ -16,6 +16,8 @@
 #include "client/meta_features/progression/attributes_system.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_shared/widgets/ui_category_switcher.h"
+#include "client/ui_social/progress/ui_product_amount.h"
+#include "client/ui_social/progress/ui_strip_ends.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "common/content/progression_content.h"
 #include "common/content/store_content.h"
@@ -126,20 +128,10 @@ MetaModelResponse::RatingLeague UILeagueWindowModel::FakeSelfRatingLeague() cons
 // The rows
 
 std::string UILeagueStageView::RewardText(const LeagueStageData& stage) {
-    const auto& products = GetContent<StoreProductContentDataCollection>();
     std::string text;
     for (std::size_t i = 0; i < stage.rewardProducts.size() && i < stage.rewards.size(); ++i) {
-        const StoreProductContentDataDocument* product = products.GetParameterByType(stage.rewardProducts[i]);
-        if (!product) continue;
-        std::string sprite;
-        if (product->type == StoreProductType::Money) {
-            if (const auto* money = GetContent<MoneyContentDataCollection>().TryGetValue(product->link))
-                sprite = SimpleUIUtils::GetCurrencySymbol(money->moneyType);
-        } else if (product->type == StoreProductType::Consumable) {
-            if (const auto* consumable = GetContent<ConsumableContentDataCollection>().TryGetValue(product->link))
-                sprite = Format("<sprite name={0}>", ToLower(EnumName(consumable->consumableType)));
-        }
-        text += (text.empty() ? "" : "  ") + SimpleUIUtils::SeparateThousands(stage.rewards[i]) + sprite;
+        const auto amount = ProductAmountText(stage.rewardProducts[i], stage.rewards[i]);
+        if (amount) text += (text.empty() ? "" : "  ") + *amount;
     }
     return text;
 }
@@ -190,6 +182,7 @@ void UILeagueWindowLeagueGroup::Init(UILeagueWindowModel& model) {
             first = false;
         }
     }
+    FollowStripEnds(scrollContainer, startShade, endShade, disposable);
     // The rows have their places only after the next layout.
     disposable += FrameTimer(1).Subscribe([this] { RefreshIndicator(); });
 }

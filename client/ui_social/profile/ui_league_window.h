@@ -130,6 +130,8 @@ private:
     void RefreshIndicator();
 
     ui::ScrollView& scrollContainer = Find<ui::ScrollView>("scrollContainer");
+    ui::Element& startShade = Find("startShade");
+    ui::Element& endShade = Find("endShade");
     ui::Element& splittingAnchor = Find("splittingAnchor");
     ui::Image& splittingIndicator = Find<ui::Image>("splittingIndicator");
     ui::Element& splittingHinterAnchor = Find("splittingHinterAnchor");

@@ -18,6 +18,8 @@
 #include "client/meta_features/progression/marathon_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
+#include "client/ui_social/progress/ui_product_amount.h"
+#include "client/ui_social/progress/ui_strip_ends.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "engine/data/text.h"
 #include "engine/reactive/timers.h"
@@ -98,7 +100,12 @@ void UIMarathonBonusView::Init(UIMarathonBonusModel model, UIMarathonWindowModel
     disposable += bonusButton.Clicked.Subscribe([this] { Clicked.Emit(this); });
     bonusIndexText.SetText(Format(Localize("window_marathon_day"), model.rewardIndex + 1));
     const Products& products = model.reward->products;
-    bonusAmountText.SetText(products.empty() ? "" : std::to_string(products.front().second));
+    if (products.empty()) {
+        bonusAmountText.SetText("");
+    } else {
+        const auto& [product, amount] = products.front();
+        bonusAmountText.SetText(ProductAmountText(product, amount).value_or(std::to_string(amount)));
+    }
     ResourceSystem::Instance().SetPictureAsync(bonusImage, model.reward->iconResourceId);
     Refresh();
 }
@@ -173,6 +180,7 @@ void UIMarathonWindow::InitBonusViews() {
         whileShown += card.Clicked.Subscribe([this](UIMarathonBonusView* clicked) { OnBonusViewClicked(*clicked); });
         bonusViews.push_back(&card);
     }
+    FollowStripEnds(dynamic_cast<ui::ScrollView&>(bonusViewAnchor), startShade, endShade, whileShown);
     SelectActualBonusView();
 }
 

@@ -121,6 +121,8 @@ private:
     ui::Text& timerText = Find<ui::Text>("timerText");
     ui::Text& marathonTimeleftText = Find<ui::Text>("marathonTimeleftText");
     ui::Element& bonusViewAnchor = Find("bonusViewAnchor");
+    ui::Element& startShade = Find("startShade");
+    ui::Element& endShade = Find("endShade");
     std::vector<UIMarathonBonusView*> bonusViews;
     std::optional<UIMarathonBonusModel> currentBonusModel;
     std::optional<SimpleTimeCounter> timeleftCounter;

@@ -55,6 +55,12 @@ void UICustomizationItemCommonView::Init(UICustomizationWindowModel& model, cons
     ApplyColorRule(model.GetState(item));
 }
 
+void UICustomizationItemCommonView::SetActiveFrameState(bool state) {
+    UICustomizationItemViewBase::SetActiveFrameState(state);
+    worn = state;
+    stateText.SetText(Localize(worn ? "item_worn" : "item_owned"));
+}
+
 void UICustomizationItemCommonView::Deinit() {
     UICustomizationItemViewBase::Deinit();
     localization.Clear();
@@ -76,7 +82,7 @@ void UICustomizationItemCommonView::UpdateLocalization() {
     const CustomizationItemContentDataDocument& item = *ItemModel.customizationItem;
     priceText.SetText(PriceLabelOf(item.storeItemLink));
     nameText.SetText(Localize(item.itemNameCode));
-    stateText.SetText(Localize("item_owned"));
+    stateText.SetText(Localize(worn ? "item_worn" : "item_owned"));
     SetPicture(iconPicture, item.iconResourceId);
     SetPicture(flagPicture, item.flagResourceId);
 }

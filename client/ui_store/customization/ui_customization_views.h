@@ -53,6 +53,8 @@ public:
 
     void Init(UICustomizationWindowModel& model, const UICustomizationItemModel& item) override;
     void Deinit() override;
+    // The active outfit is the one the figure leaves the window in, so its state line says it is worn.
+    void SetActiveFrameState(bool state) override;
 
     Color UnavailableOutfitColor = DefaultUnavailableOutfitColor;
 
@@ -68,6 +70,7 @@ private:
     ui::Text& stateText = Find<ui::Text>("stateText");
     ui::Element& qualityPicture = Find("qualityPicture");
     DisposableGroup localization;
+    bool worn = false;
 };
 
 class UICustomizationItemsView final : public ui::View {

@@ -83,6 +83,20 @@ TEST_F(Lobby, ALockedFeatureSaysAtWhichLevelItOpensAndCarriesNoBadge) {
     WaitForWindow(UIWindowId::FriendsWindow);
 }
 
+// With every feature open, the column of offers, the group's button and the battle button keep apart on the reference
+// screen, which is the shortest of those the lobby must fit.
+TEST_F(Lobby, TheOffersTheGroupAndTheBattleButtonDoNotTouch) {
+    StartInLobby();
+    ReachLevel(6);
+    WaitFor("the starter pack", [] { return TryFindShown("customOfferWidget/container") != nullptr; });
+    StepFor(200ms);
+    const auto gap = [](std::string_view upper, std::string_view lower) {
+        return FindShown(upper).ScreenRect().Min.y - FindShown(lower).ScreenRect().Max.y;
+    };
+    EXPECT_GE(gap("customOfferWidget/container", "groupsView/addButton"), 16);
+    EXPECT_GE(gap("groupsView/addButton", "battleButton"), 16);
+}
+
 TEST_F(Lobby, OpensWhenItsRequestsFailAndTheAccountHasOddGaps) {
     StartInLobby();
     for (const char* path : {MetaApiGetServerTime, MetaApiAfterBattleSync, MetaApiLeagueRewardSync}) {

@@ -1,3 +1,7 @@
+#include <map>
+#include <string>
+#include <utility>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -245,6 +249,39 @@ TEST_F(ProgressWindows, TheMarathonShowsTodayWithoutCuttingADayAtTheLeft) {
         const ui::Rect rect = card->Root().ScreenRect();
         if (rect.Max.x > view.Min.x) EXPECT_GE(rect.Min.x, view.Min.x) << "a day cut at the left edge";
     }
+}
+
+// A card says what its figure counts, and a shaded end with its arrow stands wherever more days lie beyond the edge.
+TEST_F(ProgressWindows, TheMarathonsCardsShowWhatTheyPayAndItsStripShadesTheEndsThatGoOn) {
+    Advance(4 * 24h);
+    Open<UIMarathonWindow>();
+    auto& window = dynamic_cast<UIMarathonWindow&>(*UISystem::Instance().GetTopMostWindow());
+    const auto& rewards = System<MarathonSystem>().CurrentMarathon().Content().rewards;
+    const std::map<std::string, std::string> icons{{"silver", "<sprite name=silver>"},
+                                                   {"gold", "<sprite name=gold>"},
+                                                   {"grenade", "<sprite name=grenade>"},
+                                                   {"medkit", "<sprite name=medkit>"},
+                                                   {"armor", "<sprite name=armor>"}};
+    for (std::size_t day = 0; day < rewards.size(); ++day) {
+        const auto& [product, amount] = rewards[day].products.front();
+        ASSERT_TRUE(icons.contains(product)) << product;
+        EXPECT_EQ(window.BonusViews().at(day)->Root().Find<ui::Text>("bonusAmountText").GetText(),
+                  SimpleUIUtils::SeparateThousands(amount) + icons.at(product))
+            << "day " << day + 1;
+    }
+
+    auto& strip = dynamic_cast<ui::ScrollView&>(FindShown("bonusViewAnchor"));
+    ASSERT_GT(strip.Range(), 0);
+    const auto shades = [] {
+        return std::pair(TryFindShown("startShade") != nullptr, TryFindShown("endShade") != nullptr);
+    };
+    EXPECT_EQ(shades(), std::pair(true, true)) << "today's card stands inside a longer strip";
+    strip.SetPosition(strip.Range());
+    Step(2);
+    EXPECT_EQ(shades(), std::pair(true, false)) << "the last day is in view";
+    strip.SetPosition(0);
+    Step(2);
+    EXPECT_EQ(shades(), std::pair(false, true)) << "the first day is in view";
 }
 
 TEST_F(ProgressWindows, ALockedMarathonCardCountsDownToTheStartOfItsDay) {

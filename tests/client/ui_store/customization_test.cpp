@@ -152,6 +152,7 @@ TEST_F(Customization, OpensOnTheOutfitsWithTheWornOneActiveAndTheEmotesBlocked) 
     EXPECT_EQ(ShownText("outfitText"), "Recruit");
     ui::Element& worn = Card(Recruit).Root();
     for (const char* mark : {"activePicture", "selectPicture", "editButton"}) EXPECT_TRUE(worn.Find(mark).IsShown());
+    EXPECT_EQ(worn.Find<ui::Text>("stateText").GetText(), "Worn");
     EXPECT_FALSE(worn.Find("buyButton").IsShown());
     // Silver that does not reach the price: the price is drawn in the refusal colour.
     ui::Element& nomad = Card("outfit_nomad").Root();
@@ -261,6 +262,9 @@ TEST_F(Customization, TheBuyButtonLeadsToTheSeasonStoreOrToTheBankAtTheMissingCu
     EXPECT_THAT(Account().model.customization.availableitems, testing::Contains("outfit_nomad"));
     EXPECT_TRUE(Card("outfit_nomad").Root().Find("activePicture").IsShown());
     EXPECT_EQ(Window().LastActiveContumeId(), "outfit_nomad");
+    // The state lines follow: the outfit the figure leaves in is worn, the one it wore before is owned.
+    EXPECT_EQ(Card("outfit_nomad").Root().Find<ui::Text>("stateText").GetText(), "Worn");
+    EXPECT_EQ(Card(Recruit).Root().Find<ui::Text>("stateText").GetText(), "Owned");
 }
 
 TEST_F(Customization, AStoredGroupIsReadSafelyAndNeverHoldsTheHead) {
