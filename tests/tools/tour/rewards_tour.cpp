@@ -4,6 +4,8 @@
 #include "client/ui_shared/chests/ui_chest_info_window.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
+#include "common/content/progression_content.h"
+#include "local_server/accounts/account.h"
 #include "tests/support/battle_outcome.h"
 #include "tests/tools/tour/tour.h"
 
@@ -36,6 +38,9 @@ TEST_P(Tour, Rewards) {
 TEST_P(Tour, BattleRewardBothWays) {
     StartInLobby();
     ReachLevel(3);
+    const int experience = GetContent<LevelContentDataCollection>().GetLevelByIndex(3).exp + 200;
+    server.Edit([experience](LocalServer::Account& account) { account.model.experience = experience; });
+    System<MetaModel>().UserExperience.Set(experience);
     ReturnFromVictory(*this, 2);
     StepFor(3s);
     Photograph("BattleRewardBothWays");
