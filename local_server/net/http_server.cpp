@@ -20,8 +20,10 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include "common/meta_records/meta_api.h"
+#include "local_server/log/refusal_log.h"
 
 namespace Tavrin::Ostra::LocalServer {
 
@@ -44,27 +46,42 @@ constexpr std::chrono::milliseconds AcceptRetryDelay{100};
 // What the process keeps open besides the connections: the accounts' files, the rooms' port, the library's own.
 constexpr int ReservedDescriptors = 64;
 
+using SteadyClock = std::chrono::steady_clock;
+
+// What one address holds.
+struct Tally {
+    int Open = 0;
+    int Kept = 0;
+};
+
 // Held by a connection for as long as it is open: it is counted by the acceptor, which may shed it to make room.
 struct Place {
     // For the client: to send a request, or to take in a reply. Not while the server itself holds a reply back.
-    void Wait() { WaitingSince = std::chrono::steady_clock::now(), Waiting = true; }
+    void Wait() { WaitingSince = SteadyClock::now(), Waiting = true; }
     void Hold() { Waiting = false; }
     bool MayBeShed() const { return Waiting && !Kept && Shed; }
 
-    std::chrono::steady_clock::time_point WaitingSince = std::chrono::steady_clock::now();
+    asio::ip::address Address;
+    Tally* Held = nullptr;  // By its address.
+    SteadyClock::time_point WaitingSince = SteadyClock::now();
+    // Until then, a new push channel is left to log in while others of its address can give way.
+    SteadyClock::time_point Spared{};
+    SteadyClock::time_point KeptSince{};
     bool Waiting = true;
     bool Kept = false;  // A known player's push channel.
     // Closes the connection; its owner then ends as it would on any failure.
     std::function<void()> Shed;
+    // Asks the acceptor to keep it as a player's; false when it keeps as many as it may.
+    std::function<bool()> Keep;
 };
 using Ticket = std::shared_ptr<Place>;
 
 class WebSocketSession final : public TextSocket, public std::enable_shared_from_this<WebSocketSession> {
 public:
-    WebSocketSession(tcp::socket socket, TextSocketListener& listener, Ticket ticket, std::chrono::milliseconds limit)
-        : stream(std::move(socket)), listener(listener), ticket(std::move(ticket)) {
+    WebSocketSession(tcp::socket socket, TextSocketListener& listener, Ticket ticket, const HttpLimits& limits)
+        : stream(std::move(socket)), listener(listener), ticket(std::move(ticket)), loginTime(limits.LoginTime) {
         stream.read_message_max(MaxFrameBytes);
-        stream.set_option({.handshake_timeout = limit,
+        stream.set_option({.handshake_timeout = limits.RequestTime,
                            .idle_timeout = beast::websocket::stream_base::none(),
                            .keep_alive_pings = false});
     }
@@ -74,6 +91,7 @@ public:
             if (const auto self = weak.lock()) self->Drop();
         };
         ticket->Wait();
+        ticket->Spared = SteadyClock::now() + loginTime;
         stream.async_accept(upgrade, [this, self = shared_from_this()](error_code error) {
             if (error) return;
             listener.OnOpen(*this);
@@ -93,7 +111,7 @@ public:
         if (outbox.empty()) Drop();
     }
 
-    void Admit() override { ticket->Kept = true; }
+    bool Admit() override { return ticket->Keep && ticket->Keep(); }
 
 private:
     void Read() {
@@ -124,6 +142,7 @@ private:
     beast::websocket::stream<tcp::socket, false> stream;
     TextSocketListener& listener;
     const Ticket ticket;
+    const std::chrono::milliseconds loginTime;
     beast::flat_buffer buffer;
     std::deque<std::string> outbox;
     bool closing = false;
@@ -188,8 +207,7 @@ private:
 
     void Serve(Request request) {
         if (beast::websocket::is_upgrade(request) && request.target().starts_with("/socket.io/")) {
-            return std::make_shared<WebSocketSession>(std::move(socket), listener, ticket, limits.RequestTime)
-                ->Accept(request);
+            return std::make_shared<WebSocketSession>(std::move(socket), listener, ticket, limits)->Accept(request);
         }
         if (request.method() != http::verb::post) return Write({405, "Only POST is served"}, false);
 
@@ -301,52 +319,120 @@ private:
         });
     }
 
-    // Null when the address has all the connections it may have, or when every connection is a known player's; the
-    // connection is then closed.
+    // Null when the address has all the connections it may have, or when every connection is busy or a known
+    // player's; the connection is then closed.
     Ticket Admit(tcp::socket& connection) {
         error_code error;
         const asio::ip::address address = connection.remote_endpoint(error).address();
-        if (error || openByAddress[address] >= limits.ConnectionsPerAddress) {
-            if (!error && !std::exchange(toldOfCap[address], true)) {
-                fmt::print(stderr, "Local server: {} has {} connections open; further ones are refused.\n",
-                           address.to_string(), limits.ConnectionsPerAddress);
-            }
+        if (error) {
             connection.close(error);
             return nullptr;
         }
-        if (std::ssize(places) >= capacity && !ShedOne()) {
+        Tally& tally = tallies[address];
+        if (tally.Open >= limits.ConnectionsPerAddress) {
+            Refused("connection",
+                    fmt::format("{} has {} connections open, as many as one address may; another is refused",
+                                address.to_string(), tally.Open));
             connection.close(error);
             return nullptr;
         }
-        ++openByAddress[address];
+        if (std::ssize(places) >= capacity && !ShedOne(address)) {
+            Refused("connection",
+                    fmt::format("{} connections are open, none of them waiting for its client; one from {} is refused",
+                                places.size(), address.to_string()));
+            if (tally.Open == 0) tallies.erase(address);
+            connection.close(error);
+            return nullptr;
+        }
+        ++tally.Open;
         // Connections end on this thread alone, so the counts need no lock.
-        Ticket ticket(new Place, [this, address](Place* place) {
+        Ticket ticket(new Place{.Address = address, .Held = &tally}, [this](Place* place) {
             places.erase(place);
+            if (place->Kept) Unkeep(*place);
+            if (--place->Held->Open == 0) tallies.erase(place->Address);
             delete place;
-            if (--openByAddress[address] > 0) return;
-            openByAddress.erase(address);
-            toldOfCap.erase(address);
         });
+        ticket->Keep = [this, place = ticket.get()] { return Keep(*place); };
         places.insert(ticket.get());
         return ticket;
     }
 
-    // The connection that has waited longest for its client: a trickle, a silence, a reply left unread.
-    bool ShedOne() {
-        Place* longest = nullptr;
+    // Of the address that holds most connections besides its players' channels, the one that has waited longest for
+    // its client there: a trickle, a silence, a reply left unread. A new push channel goes after the others of its
+    // address, so that a crowd elsewhere costs no client that is merely slow.
+    bool ShedOne(const asio::ip::address& newcomer) {
+        const auto now = SteadyClock::now();
+        const auto rank = [&](const Place& place) {
+            return std::tuple(place.Held->Open - place.Held->Kept, now >= place.Spared, now - place.WaitingSince);
+        };
+        Place* chosen = nullptr;
+        std::tuple<int, bool, SteadyClock::duration> best{};
         for (Place* place : places) {
-            if (place->MayBeShed() && (!longest || place->WaitingSince < longest->WaitingSince)) longest = place;
+            if (!place->MayBeShed()) continue;
+            if (const auto each = rank(*place); !chosen || each > best) chosen = place, best = each;
         }
-        if (!longest) return false;
-        if (!std::exchange(toldOfShedding, true)) {
-            fmt::print(stderr, "Local server: {} connections are open; the longest waiting give way to new ones.\n",
-                       places.size());
-        }
+        if (!chosen) return false;
+        Refused("shed connection",
+                fmt::format("{} connections are open; one of {}'s {}, silent for {} ms, gives way to one from {}",
+                            places.size(), chosen->Address.to_string(), chosen->Held->Open,
+                            std::chrono::duration_cast<std::chrono::milliseconds>(now - chosen->WaitingSince).count(),
+                            newcomer.to_string()));
         // Its descriptor is free at once, although the session ends a little later.
-        places.erase(longest);
-        std::exchange(longest->Shed, nullptr)();
+        places.erase(chosen);
+        std::exchange(chosen->Shed, nullptr)();
         return true;
     }
+
+    bool Keep(Place& place) {
+        if (place.Kept) return true;
+        Tally& tally = *place.Held;
+        if (tally.Kept >= limits.KeptPerAddress) {
+            Refused("push channel",
+                    fmt::format("{} keeps {} players' push channels, as many as one address may; another is refused",
+                                place.Address.to_string(), tally.Kept));
+            return false;
+        }
+        if (kept >= keptCapacity && !MakeWayForPlayer(place.Address, tally.Kept)) {
+            Refused("push channel",
+                    fmt::format("{} players' push channels are open, as many as the server keeps; one from {} is "
+                                "refused",
+                                kept, place.Address.to_string()));
+            return false;
+        }
+        place.Kept = true;
+        place.KeptSince = SteadyClock::now();
+        ++tally.Kept;
+        ++kept;
+        return true;
+    }
+
+    // The oldest channel of the address that keeps most, when that is more than the newcomer's would keep with his.
+    bool MakeWayForPlayer(const asio::ip::address& newcomer, int newcomerKeeps) {
+        const auto rank = [&](const Place& place) {
+            return std::pair(place.Held->Kept, SteadyClock::now() - place.KeptSince);
+        };
+        Place* chosen = nullptr;
+        for (Place* place : places) {
+            if (place->Kept && place->Shed && (!chosen || rank(*place) > rank(*chosen))) chosen = place;
+        }
+        if (!chosen || chosen->Held->Kept <= newcomerKeeps + 1) return false;
+        Refused("push channel",
+                fmt::format("{} players' push channels are open; the oldest of {}'s {} gives way to "
+                            "a player from {}",
+                            kept, chosen->Address.to_string(), chosen->Held->Kept, newcomer.to_string()));
+        Unkeep(*chosen);
+        places.erase(chosen);
+        std::exchange(chosen->Shed, nullptr)();
+        return true;
+    }
+
+    void Unkeep(Place& place) {
+        place.Kept = false;
+        --place.Held->Kept;
+        --kept;
+    }
+
+    static void Refused(std::string_view kind, const std::string& line) { RefusalLog::Server().Refused(kind, line); }
 
     static int Capacity(const HttpLimits& limits) {
         if (limits.Connections > 0) return limits.Connections;
@@ -364,6 +450,8 @@ private:
         ticker.async_wait([this, &listener](error_code) {
             Tick(listener);
             listener.OnTick();
+            // So that a flood's count is said even when nothing is refused after it.
+            RefusalLog::Server().FlushDue();
         });
     }
 
@@ -371,10 +459,10 @@ private:
     RequestHandler handler;
     const HttpLimits limits;
     const int capacity = Capacity(limits);
+    const int keptCapacity = limits.Kept > 0 ? limits.Kept : std::max(capacity / 2, 1);
     std::set<Place*> places;
-    std::map<asio::ip::address, int> openByAddress;
-    std::map<asio::ip::address, bool> toldOfCap;
-    bool toldOfShedding = false;
+    std::map<asio::ip::address, Tally> tallies;  // Whose nodes stay where they are, for the places to point at.
+    int kept = 0;
     asio::io_context context{1};
     asio::steady_timer ticker{context};
     asio::steady_timer retry{context};

@@ -30,8 +30,9 @@ public:
     virtual void Send(std::string text) = 0;
     // After what was sent before.
     virtual void Close() = 0;
-    // The socket is a known player's now, and is kept however short the connections run.
-    virtual void Admit() = 0;
+    // The socket is a known player's now, and is kept however short the connections run. False when the server keeps
+    // as many players' sockets as it may, from the client's address or in all: the socket is then to be refused.
+    virtual bool Admit() = 0;
 };
 
 class TextSocketListener {
@@ -52,8 +53,16 @@ struct HttpLimits {
     // Open at once from one address, the push channel's included.
     int ConnectionsPerAddress = 200;
     // Open at once in all; 0 leaves a reserve below the descriptors that the process may open. When they run short,
-    // the connection that has waited longest for its client gives way to the new one.
+    // a connection of the address that holds most connections besides its players' channels gives way to the new one:
+    // the one there that has waited longest for its client.
     int Connections = 0;
+    // Players' push channels kept from one address, and in all; 0 in all keeps half the connections for the rest, so
+    // that a newcomer is always served. When all are taken, the oldest of the address that keeps most gives way to a
+    // player from an address that keeps fewer.
+    int KeptPerAddress = 32;
+    int Kept = 0;
+    // For a new push channel to log in, before it gives way as readily as any other waiting connection.
+    std::chrono::milliseconds LoginTime{5'000};
 };
 
 class HttpServer {

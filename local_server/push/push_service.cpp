@@ -106,8 +106,12 @@ void PushService::Admit(TextSocket& socket, const std::string& credentials) {
         Send(socket, Kind::ConnectError, ObjectWith("message", refusal.what()));
         return socket.Close();
     }
+    // The server says in its log which cap was met.
+    if (!socket.Admit()) {
+        Send(socket, Kind::ConnectError, ObjectWith("message", "The server holds as many players as it can"));
+        return socket.Close();
+    }
     connections.at(&socket) = {steady_clock::now() + PingInterval, false, userIndex};
-    socket.Admit();
     if (TextSocket* replaced = presence.Attach(userIndex, socket)) {
         // Told to go, the other client does not come back to take the account in its turn.
         Send(*replaced, Kind::Disconnect);

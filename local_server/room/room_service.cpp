@@ -1,13 +1,16 @@
 #include "local_server/room/room_service.h"
 
+#include "local_server/log/refusal_log.h"
+
 namespace Tavrin::Ostra::LocalServer {
 
 using namespace HubOperations;
 
 RoomService::RoomService(const Catalog& catalog, const RoomRules& rules, MetaService& meta, PeerServer& server)
     : catalog(catalog), rules(rules), desk(meta), server(server) {
-    // A link that greets with a player's user id is kept when links run short, before it has joined anything.
+    // A link that greets with a player's user id gives way after those that prove nothing, until it joins a battle.
     server.SetVouch([this](const std::string& userId) { return desk.IsPlayer(userId); });
+    server.SetNotice([](const std::string& line) { RefusalLog::Server().Refused("room link", line); });
     RouteEntry();
     RouteRelays();
     RouteCombat();

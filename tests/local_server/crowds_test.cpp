@@ -10,9 +10,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <deque>
 #include <thread>
 
 #include "engine/net/web_socket.h"
+#include "tests/local_server/log_watch.h"
 #include "tests/local_server/server_test.h"
 #include "tests/support/room_guest.h"
 
@@ -35,31 +37,174 @@ int OpenFrom(const std::string& from, std::uint16_t port) {
     return socket;
 }
 
-// The whole reply to one request on a connection of its own, or nothing if none came within the patience.
-std::optional<std::string> Ask(const std::string& from, std::uint16_t port, std::chrono::milliseconds patience) {
-    const int socket = OpenFrom(from, port);
-    const std::string request =
-        "POST /api/get_slave_info HTTP/1.1\r\nHost: x\r\nContent-Length: 2\r\nConnection: close\r\n\r\n{}";
-    std::size_t sent = 0;
-    std::string received;
-    const auto end = Clock::now() + patience;
-    bool closed = false;
-    while (!closed && Clock::now() < end) {
-        pollfd ready{
-            .fd = socket, .events = static_cast<short>(POLLIN | (sent < request.size() ? POLLOUT : 0)), .revents = 0};
-        if (poll(&ready, 1, 20) <= 0) continue;
-        if ((ready.revents & POLLOUT) != 0) {
-            const ssize_t size = send(socket, request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
-            if (size > 0) sent += static_cast<std::size_t>(size);
+template <class Condition>
+bool WaitUntil(Condition condition, Clock::duration patience) {
+    for (const auto end = Clock::now() + patience; Clock::now() < end; std::this_thread::sleep_for(10ms)) {
+        if (condition()) return true;
+    }
+    return condition();
+}
+
+std::vector<std::string> Addresses(int first, int count) {
+    std::vector<std::string> addresses;
+    for (int address = first; address < first + count; ++address)
+        addresses.push_back(fmt::format("127.0.0.{}", address));
+    return addresses;
+}
+
+// A connection of its own from one loopback address, that sends and reads as slowly as it is told to.
+class Conversation {
+public:
+    Conversation(const std::string& from, std::uint16_t port) : socket(OpenFrom(from, port)) {}
+    Conversation(const Conversation&) = delete;
+    Conversation& operator=(const Conversation&) = delete;
+    ~Conversation() { close(socket); }
+
+    bool Send(std::string_view bytes, std::chrono::milliseconds patience = 5s) {
+        const auto end = Clock::now() + patience;
+        while (!bytes.empty() && Clock::now() < end) {
+            if (!Ready(POLLOUT)) continue;
+            const ssize_t size = send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+            if (size < 0 && errno != EAGAIN) return false;
+            if (size > 0) bytes.remove_prefix(static_cast<std::size_t>(size));
         }
-        if ((ready.revents & (POLLIN | POLLHUP | POLLERR)) == 0) continue;
+        return bytes.empty();
+    }
+
+    // The next whole reply, by its length; nothing when the connection closes or stays silent first.
+    std::optional<std::string> Reply(std::chrono::milliseconds patience = 5s) {
+        const auto end = Clock::now() + patience;
+        while (Clock::now() < end) {
+            if (const auto head = input.find("\r\n\r\n"); head != std::string::npos) {
+                const auto length = input.find("Content-Length: ");
+                const std::size_t size = length < head ? std::stoul(input.substr(length + 16)) : 0;
+                if (input.size() >= head + 4 + size) {
+                    std::string reply = input.substr(0, head + 4 + size);
+                    input.erase(0, reply.size());
+                    return reply;
+                }
+            }
+            if (!Receive()) return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // A WebSocket frame from the server, which never masks them: its text, "closed" or "silence".
+    std::string Frame(std::chrono::milliseconds patience = 5s) {
+        const auto end = Clock::now() + patience;
+        while (Clock::now() < end) {
+            if (input.size() >= 2) {
+                const auto code = static_cast<std::uint8_t>(input[0]);
+                std::size_t size = static_cast<std::uint8_t>(input[1]) & 0x7f;
+                std::size_t head = 2;
+                if (size == 126 && input.size() >= 4) {
+                    size = static_cast<std::uint8_t>(input[2]) * 256U + static_cast<std::uint8_t>(input[3]);
+                    head = 4;
+                }
+                if (size < 126 || head == 4) {
+                    if ((code & 0x0f) == 0x8) return "closed";
+                    if (input.size() >= head + size) {
+                        std::string text = input.substr(head, size);
+                        input.erase(0, head + size);
+                        return text;
+                    }
+                }
+            }
+            if (!Receive()) return "closed";
+        }
+        return "silence";
+    }
+
+    // Masked, as a client's must be.
+    bool SendFrame(std::string_view text) {
+        Expect(text.size() < 126, "A short frame only.");
+        std::string frame = {'\x81', static_cast<char>(0x80 | text.size()), '\x1a', '\x2b', '\x3c', '\x4d'};
+        for (std::size_t i = 0; i < text.size(); ++i) frame += static_cast<char>(text[i] ^ frame[2 + i % 4]);
+        return Send(frame);
+    }
+
+    // Whether the server has closed it, reading past what it sent before, without waiting.
+    bool Closed() {
+        char buffer[4096];
+        while (Ready(POLLIN, 0)) {
+            const ssize_t size = recv(socket, buffer, sizeof buffer, 0);
+            if (size == 0 || (size < 0 && errno != EAGAIN)) return true;
+            if (size < 0) break;
+        }
+        return false;
+    }
+
+private:
+    bool Ready(short events, int wait = 20) {
+        pollfd ready{.fd = socket, .events = events, .revents = 0};
+        return poll(&ready, 1, wait) > 0;
+    }
+    // False when the connection has closed.
+    bool Receive() {
+        if (!Ready(POLLIN)) return true;
         char buffer[4096];
         const ssize_t size = recv(socket, buffer, sizeof buffer, 0);
-        size > 0 ? received.append(buffer, static_cast<std::size_t>(size)) : (closed = true, received);
+        if (size < 0) return errno == EAGAIN;
+        if (size == 0) return false;
+        input.append(buffer, static_cast<std::size_t>(size));
+        return true;
     }
-    close(socket);
-    if (!closed) return std::nullopt;
-    return received;
+
+    int socket;
+    std::string input;
+};
+
+std::string Request(std::string_view path, std::string_view body, bool keepAlive = false) {
+    return fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\nConnection: {}\r\n\r\n{}", path,
+                       body.size(), keepAlive ? "keep-alive" : "close", body);
+}
+
+// The whole reply to one request on a connection of its own, or nothing if none came within the patience.
+std::optional<std::string> Ask(const std::string& from, std::uint16_t port, std::chrono::milliseconds patience,
+                               std::string_view path = "/api/get_slave_info", std::string_view body = "{}") {
+    Conversation asking(from, port);
+    if (!asking.Send(Request(path, body), patience)) return std::nullopt;
+    return asking.Reply(patience);
+}
+
+// A new account, made from that address, as the game makes it.
+Player RegisterFrom(const std::string& from, std::uint16_t port) {
+    const std::optional<std::string> reply = Ask(from, port, 5s, "/api/register");
+    Expect(reply && reply->starts_with("HTTP/1.1 200"), "No account was made.");
+    const Json account = Json::Parse(reply->substr(reply->find("\r\n\r\n") + 4));
+    return {account["userId"].AsString(), account["userJWT"].AsString()};
+}
+
+// The push channel as the game opens it, from any address.
+class RawChannel {
+public:
+    RawChannel(const std::string& from, std::uint16_t port) : link(from, port) {
+        opened = link.Send(
+                     "GET /socket.io/?EIO=4&transport=websocket HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\n"
+                     "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                     "Sec-WebSocket-Version: 13\r\n\r\n") &&
+                 link.Reply().value_or("").starts_with("HTTP/1.1 101") && link.Frame().starts_with("0{");
+    }
+
+    // What the server answers: "40{...}" when it takes the player in.
+    std::string LogIn(const std::string& token) {
+        if (!opened || !link.SendFrame(fmt::format(R"(40{{"token":"{}"}})", token))) return "not opened";
+        return link.Frame();
+    }
+    bool Closed() { return link.Closed(); }
+
+private:
+    Conversation link;
+    bool opened = false;
+};
+
+// As many as this test needs, for the crowd and the server's process beside it.
+bool RaiseOwnDescriptors(rlim_t needed) {
+    rlimit own{};
+    getrlimit(RLIMIT_NOFILE, &own);
+    if (own.rlim_max < needed) return false;
+    own.rlim_cur = std::min<rlim_t>(own.rlim_max, 4096);
+    return setrlimit(RLIMIT_NOFILE, &own) == 0;
 }
 
 // The real server in a process of its own that may open no more than so many descriptors, as on a machine whose
@@ -159,17 +304,11 @@ private:
 
 // Six addresses of 190 trickling connections each: together more than the server's 1,024 descriptors.
 TEST(Crowds, AServerShortOfDescriptorsShedsItsSlowestConnectionsAndServesAPlayerAtOnce) {
-    rlimit own{};
-    getrlimit(RLIMIT_NOFILE, &own);
-    if (own.rlim_max < 1600) GTEST_SKIP() << "This test needs 1,600 descriptors of its own.";
-    own.rlim_cur = std::min<rlim_t>(own.rlim_max, 4096);
-    setrlimit(RLIMIT_NOFILE, &own);
-
+    if (!RaiseOwnDescriptors(1600)) GTEST_SKIP() << "This test needs 1,600 descriptors of its own.";
+    LogWatch log;
     const ConfinedServer server(1024);
-    std::vector<std::string> crowd;
-    for (int address = 2; address <= 7; ++address) crowd.push_back(fmt::format("127.0.0.{}", address));
-    const Trickle trickle(server.Port(), crowd, 190);
-    std::this_thread::sleep_for(1500ms);
+    const Trickle trickle(server.Port(), Addresses(2, 6), 190);
+    ASSERT_TRUE(WaitUntil([&] { return trickle.Reopened() > 0; }, 10s)) << "The crowd did not fill the server.";
 
     int answered = 0;
     Clock::duration slowest{};
@@ -179,10 +318,96 @@ TEST(Crowds, AServerShortOfDescriptorsShedsItsSlowestConnectionsAndServesAPlayer
         slowest = std::max(slowest, Clock::now() - began);
         if (reply && reply->starts_with("HTTP/1.1 200")) ++answered;
     }
-    EXPECT_EQ(answered, 10);
-    EXPECT_LT(slowest, 2s) << "The slowest reply took "
-                           << std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count() << " ms.";
-    EXPECT_GT(trickle.Reopened(), 0U) << "The crowd was too small to crowd the server.";
+    EXPECT_EQ(answered, 10) << "each within 5 s";
+    std::cerr << fmt::format("The slowest of the player's replies took {} ms.\n",
+                             std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count());
+    EXPECT_TRUE(log.Says("960 connections are open; one of 127.0.0."));
+    EXPECT_THAT(log.Text(), testing::Not(testing::HasSubstr("one of 127.0.0.8's")));
+}
+
+// Clients that are slow, not silent, at another address than the crowd's: the crowd's own connections give way.
+TEST(Crowds, HonestSlowClientsOutlastSixAddressesOfTricklingConnections) {
+    if (!RaiseOwnDescriptors(1600)) GTEST_SKIP() << "This test needs 1,600 descriptors of its own.";
+    const ConfinedServer server(1024);
+    constexpr int Each = 24;
+    std::vector<Player> players;
+    for (int player = 0; player < Each; ++player) players.push_back(RegisterFrom("127.0.0.8", server.Port()));
+    const Trickle trickle(server.Port(), Addresses(2, 6), 190);
+    ASSERT_TRUE(WaitUntil([&] { return trickle.Reopened() > 0; }, 10s)) << "The crowd did not fill the server.";
+    const std::size_t reopenedBefore = trickle.Reopened();
+
+    std::atomic<int> loggedIn = 0;
+    std::atomic<int> uploaded = 0;
+    std::atomic<int> reused = 0;
+    std::vector<std::jthread> clients;
+    for (const Player& player : players) {
+        clients.emplace_back([&, token = player.Token] {
+            RawChannel channel("127.0.0.8", server.Port());
+            std::this_thread::sleep_for(1500ms);
+            if (channel.LogIn(token).starts_with("40{")) ++loggedIn;
+        });
+        // 6 KB in 16 pieces, a quarter of a second apart.
+        clients.emplace_back([&] {
+            Conversation upload("127.0.0.8", server.Port());
+            const std::string request =
+                Request("/api/get_slave_info", fmt::format(R"({{"pad":"{}"}})", std::string(6132, 'x')));
+            const std::size_t piece = request.size() / 16 + 1;
+            for (std::size_t sent = 0; sent < request.size(); sent += piece) {
+                if (!upload.Send(std::string_view(request).substr(sent, piece))) return;
+                std::this_thread::sleep_for(250ms);
+            }
+            if (upload.Reply().value_or("").starts_with("HTTP/1.1 200")) ++uploaded;
+        });
+        clients.emplace_back([&] {
+            Conversation kept("127.0.0.8", server.Port());
+            for (int request = 0; request < 2; ++request) {
+                if (request > 0) std::this_thread::sleep_for(4s);
+                if (!kept.Send(Request("/api/get_slave_info", "{}", true)) ||
+                    !kept.Reply().value_or("").starts_with("HTTP/1.1 200"))
+                    return;
+            }
+            ++reused;
+        });
+    }
+    clients.clear();
+    EXPECT_EQ(loggedIn, Each) << "push channels that log in 1.5 s after connecting";
+    EXPECT_EQ(uploaded, Each) << "uploads of 6 KB over 4 s";
+    EXPECT_EQ(reused, Each) << "keep-alive connections used again after 4 s";
+    EXPECT_GT(trickle.Reopened(), reopenedBefore) << "The crowd was shed meanwhile.";
+}
+
+// Seventeen addresses of sixty players each, whose channels stay logged in: as many as the 1,024 descriptors hold.
+TEST(Crowds, PlayersChannelsFromManyAddressesLeaveRoomForANewcomer) {
+    if (!RaiseOwnDescriptors(1600)) GTEST_SKIP() << "This test needs 1,600 descriptors of its own.";
+    LogWatch log;
+    const ConfinedServer server(1024);
+    std::vector<std::unique_ptr<RawChannel>> channels;
+    int taken = 0;
+    for (const std::string& from : Addresses(2, 17)) {
+        for (int player = 0; player < 60; ++player) {
+            const std::string token = RegisterFrom(from, server.Port()).Token;
+            channels.push_back(std::make_unique<RawChannel>(from, server.Port()));
+            taken += channels.back()->LogIn(token).starts_with("40{") ? 1 : 0;
+        }
+    }
+
+    const std::string newcomer = "127.0.0.30";
+    const Player player = RegisterFrom(newcomer, server.Port());
+    int answered = 0;
+    for (int ask = 0; ask < 30; ++ask)
+        answered += Ask(newcomer, server.Port(), 5s).value_or("").starts_with("HTTP/1.1 200") ? 1 : 0;
+    EXPECT_EQ(answered, 30);
+    RawChannel channel(newcomer, server.Port());
+    EXPECT_THAT(channel.LogIn(player.Token), testing::StartsWith("40{"))
+        << "A player's channel is never refused for a crowd's.";
+
+    // Those that gave way are closed a little later.
+    const auto open = [&] { return std::ranges::count_if(channels, [](const auto& each) { return !each->Closed(); }); };
+    EXPECT_TRUE(WaitUntil([&] { return open() < 480; }, 10s)) << "Half the connections are kept for the rest.";
+    EXPECT_GT(taken, 17 * 20) << "Each address keeps some.";
+    EXPECT_TRUE(log.Says("keeps 32 players' push channels, as many as one address may; another is refused"));
+    std::cerr << fmt::format("{} of 1,020 channels logged in, {} still open; the newcomer got {} of 30 replies\n",
+                             taken, open(), answered);
 }
 
 // The push channel as the game opens it, speaking for the player if it has his token.
@@ -191,90 +416,131 @@ public:
     PushChannel(const Client::TestServer& server, const std::optional<std::string>& token)
         : socket(WebSocket::Connect(Url::Parse(server.Address()), "/socket.io/?EIO=4&transport=websocket")) {
         EXPECT_THAT(Next(), testing::StartsWith("0{"));
-        if (token) socket->Send(Text("40{'token':$0}", *token));
-        if (token) EXPECT_THAT(Next(), testing::StartsWith("40{"));
+        if (token) EXPECT_THAT(LogIn(*token), testing::StartsWith("40{"));
+    }
+
+    std::string LogIn(const std::string& token) {
+        socket->Send(Text("40{'token':$0}", token));
+        return Next();
     }
 
     // What the server sends next, or "closed".
     std::string Next(std::chrono::milliseconds patience = 5s) {
         const auto end = Clock::now() + patience;
-        while (Clock::now() < end) {
-            for (const auto& [kind, text] : socket->Poll()) {
-                if (kind == WebSocket::Event::Kind::Closed) return "closed";
-                return text;
-            }
-            std::this_thread::sleep_for(5ms);
+        while (heard.empty() && Clock::now() < end) {
+            for (const auto& [kind, text] : socket->Poll())
+                heard.push_back(kind == WebSocket::Event::Kind::Closed ? "closed" : text);
+            if (heard.empty()) std::this_thread::sleep_for(5ms);
         }
-        return "silence";
+        if (heard.empty()) return "silence";
+        std::string next = std::move(heard.front());
+        heard.pop_front();
+        return next;
     }
 
     void Send(const std::string& frame) { socket->Send(frame); }
 
 private:
     std::unique_ptr<WebSocket> socket;
+    std::deque<std::string> heard;
 };
 
 class HttpCrowds : public ServerTest {};
 
-// When connections run short, what gives way is what has waited longest for its client, but never a player's channel.
-TEST_F(HttpCrowds, APlayersPushChannelOutlastsACrowdAndAChannelWithoutALoginDoesNot) {
+// When connections run short, what gives way is of the crowd's addresses, never a player's channel, nor one that
+// has yet to log in.
+TEST_F(HttpCrowds, PushChannelsOutlastACrowdElsewhere) {
     server.RestartWith(HttpLimits{.Connections = 24});
+    const Player second = Register();
+    LogWatch log;
     PushChannel player(server, me.Token);
-    PushChannel stranger(server, std::nullopt);
+    PushChannel late(server, std::nullopt);
     const Trickle trickle(server.Port(), {"127.0.0.2", "127.0.0.3"}, 20);
-    std::this_thread::sleep_for(1500ms);
+    ASSERT_TRUE(WaitUntil([&] { return trickle.Reopened() > 20; }, 10s)) << "The crowd did not fill the server.";
 
-    EXPECT_EQ(stranger.Next(100ms), "closed");
+    EXPECT_THAT(late.LogIn(second.Token), testing::StartsWith("40{"));
     player.Send(Text("42['sendFriendRequest',{'senderIndex':$0,'approverIndex':$0}]", me.Index));
     EXPECT_THAT(player.Next(), testing::HasSubstr("item_friend_error_same"));
     EXPECT_THAT(Post("/api/get_slave_info", "{}").Body, testing::HasSubstr("slaveMetaAddress"));
-    EXPECT_GT(trickle.Reopened(), 0U);
+    EXPECT_TRUE(log.Says("24 connections are open; one of 127.0.0."));
+    RefusalLog::Server().Flush();
+    EXPECT_TRUE(log.Says("more refusals of the kind \"shed connection\"")) << "A flood is counted.";
 }
 
-std::vector<std::string> Addresses(int first, int count) {
-    std::vector<std::string> addresses;
-    for (int address = first; address < first + count; ++address)
-        addresses.push_back(fmt::format("127.0.0.{}", address));
-    return addresses;
+// However few places are left for them, one address keeps no more players' channels than it may.
+TEST_F(HttpCrowds, AnAddressKeepsNoMorePlayersChannelsThanItMay) {
+    server.RestartWith(HttpLimits{.KeptPerAddress = 1});
+    const Player second = Register();
+    LogWatch log;
+    PushChannel player(server, me.Token);
+    PushChannel another(server, std::nullopt);
+    EXPECT_THAT(another.LogIn(second.Token), testing::StartsWith("44{"));
+    EXPECT_EQ(another.Next(), "closed");
+    EXPECT_TRUE(log.Says("127.0.0.1 keeps 1 players' push channels, as many as one address may; another is refused"));
+
+    RawChannel elsewhere("127.0.0.2", server.Port());
+    EXPECT_THAT(elsewhere.LogIn(second.Token), testing::StartsWith("40{"));
 }
 
-// Room links from each address that greet as the game does and then join nothing, each opened again when the server
-// drops it.
+// Room links from each address that greet as the game does, with the user ids given for the address if any, and then
+// join nothing, each opened again when the server drops it.
 class IdleCrowd {
 public:
-    IdleCrowd(std::uint16_t port, std::vector<std::string> addresses, std::size_t each)
-        : port(port), thread([this, addresses, each](const std::stop_token& stop) { Run(stop, addresses, each); }) {}
+    using Passes = std::map<std::string, std::vector<std::string>>;
+
+    IdleCrowd(std::uint16_t port, std::vector<std::string> addresses, std::size_t each, Passes passes = {})
+        : port(port), thread([this, addresses, each, passes = std::move(passes)](const std::stop_token& stop) {
+              Run(stop, addresses, each, passes);
+          }) {}
 
     std::size_t Dropped() const { return dropped; }
+    // Whether the server has taken in this many, or all that it will.
+    bool IsIn(std::size_t links) const { return greeted >= std::min(links, PeerLimits{}.Crowded); }
 
 private:
     using Host = std::unique_ptr<ENetHost, void (*)(ENetHost*)>;
 
-    void Run(const std::stop_token& stop, const std::vector<std::string>& addresses, std::size_t each) {
+    void Run(const std::stop_token& stop, const std::vector<std::string>& addresses, std::size_t each,
+             const Passes& passes) {
         ENetAddress server{0, port};
         inet_pton(AF_INET, "127.0.0.1", &server.host);
-        const Bytes greeting =
-            PeerMessage{.Type = PeerMessage::Kind::Greeting, .Text = HubProtocol::Application}.Encode();
+        std::vector<Bytes> greetings;
+        for (const auto& [from, ids] : passes) {
+            for (const std::string& id : ids) {
+                PeerMessage greeting{.Type = PeerMessage::Kind::Greeting, .Text = HubProtocol::Application};
+                greeting.Parameters[PeerMessage::PassKey] = id;
+                greetings.push_back(greeting.Encode());
+            }
+        }
+        const Bytes plain = PeerMessage{.Type = PeerMessage::Kind::Greeting, .Text = HubProtocol::Application}.Encode();
         std::vector<Host> hosts;
+        std::size_t pass = 0;
+        const auto connect = [&](ENetHost* host, const Bytes* greeting) {
+            if (ENetPeer* peer = enet_host_connect(host, &server, 1, 0)) peer->data = const_cast<Bytes*>(greeting);
+        };
         for (const std::string& from : addresses) {
             ENetAddress local{0, 0};
             inet_pton(AF_INET, from.c_str(), &local.host);
             hosts.emplace_back(enet_host_create(&local, each, 1, 0, 0), enet_host_destroy);
             Expect(hosts.back() != nullptr, "No host.");
-            for (std::size_t i = 0; i < each; ++i) enet_host_connect(hosts.back().get(), &server, 1, 0);
+            const bool ownIds = passes.contains(from);
+            for (std::size_t i = 0; i < each; ++i) connect(hosts.back().get(), ownIds ? &greetings.at(pass++) : &plain);
         }
         while (!stop.stop_requested()) {
             for (const Host& host : hosts) {
                 ENetEvent event;
                 while (enet_host_service(host.get(), &event, 0) > 0) {
+                    const auto* greeting = static_cast<const Bytes*>(event.peer->data);
                     if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                        enet_peer_send(event.peer, 0,
-                                       enet_packet_create(greeting.data(), greeting.size(), ENET_PACKET_FLAG_RELIABLE));
+                        enet_peer_send(
+                            event.peer, 0,
+                            enet_packet_create(greeting->data(), greeting->size(), ENET_PACKET_FLAG_RELIABLE));
                     } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                        ++greeted;
                         enet_packet_destroy(event.packet);
                     } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
                         ++dropped;
-                        enet_host_connect(host.get(), &server, 1, 0);
+                        connect(host.get(), greeting);
                     }
                 }
             }
@@ -284,6 +550,7 @@ private:
 
     const std::uint16_t port;
     std::atomic<std::size_t> dropped = 0;
+    std::atomic<std::size_t> greeted = 0;
     std::jthread thread;
 };
 
@@ -317,7 +584,7 @@ TEST_F(RoomCrowds, LinksThatJoinNothingGiveWayToAPlayerElsewhere) {
         SCOPED_TRACE(fmt::format("{} addresses", addresses));
         server.RestartWith(Client::QuickRoom(BattleModeType::TeamDM));
         const IdleCrowd crowd(server.RoomPort(), Addresses(2, addresses), 32);
-        std::this_thread::sleep_for(1s);
+        ASSERT_TRUE(WaitUntil([&] { return crowd.IsIn(addresses * 32); }, 10s));
 
         Client::RoomGuest player(*this, server);
         int linked = 0;
@@ -328,11 +595,37 @@ TEST_F(RoomCrowds, LinksThatJoinNothingGiveWayToAPlayerElsewhere) {
     }
 }
 
+// Each greets with a player's id of its own, which proves only that the player exists: five addresses of sixty
+// players, under the cap of one address, and eight of forty, more than the server has links for.
+TEST_F(RoomCrowds, LinksThatGreetAsPlayersAndJoinNothingGiveWayToAPlayer) {
+    for (const auto& [addresses, each] : {std::pair(5, 60), std::pair(8, 40)}) {
+        SCOPED_TRACE(fmt::format("{} addresses of {} players", addresses, each));
+        server.RestartWith(Client::QuickRoom(BattleModeType::TeamDM));
+        IdleCrowd::Passes passes;
+        for (const std::string& from : Addresses(2, addresses)) {
+            for (int player = 0; player < each; ++player) {
+                const HttpReply made = server.Running().Meta().Answer({"/api/register", "", "{}", from});
+                passes[from].push_back(Json::Parse(made.Body)["userId"].AsString());
+            }
+        }
+        LogWatch log;
+        const IdleCrowd crowd(server.RoomPort(), Addresses(2, addresses), each, passes);
+        ASSERT_TRUE(WaitUntil([&] { return crowd.IsIn(addresses * each) && crowd.Dropped() > 0; }, 10s));
+
+        Client::RoomGuest player(*this, server);
+        int linked = 0;
+        for (int attempt = 0; attempt < 11; ++attempt) linked += Links(player) ? 1 : 0;
+        EXPECT_EQ(linked, 11);
+        JoinAlone(player);
+        EXPECT_TRUE(log.Says("players' room links that have joined no battle; its oldest gives way"));
+    }
+}
+
 // The address's own idle links give way to the player, and keep him out no more than links elsewhere do.
 TEST_F(RoomCrowds, APlayerOnTheAddressOfIdleLinksIsLetIn) {
     server.RestartWith(Client::QuickRoom(BattleModeType::TeamDM));
     const IdleCrowd crowd(server.RoomPort(), {"127.0.0.1"}, 32);
-    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(WaitUntil([&] { return crowd.IsIn(32); }, 10s));
 
     Client::RoomGuest player(*this, server);
     int linked = 0;

@@ -15,6 +15,7 @@
 
 #include "local_server/accounts/secrets.h"
 #include "sdk/local/outside_records.h"
+#include "tests/local_server/log_watch.h"
 #include "tests/local_server/server_test.h"
 
 namespace Tavrin::Ostra::LocalServer {
@@ -97,13 +98,15 @@ protected:
 
 TEST_F(Defences, SlowIdleAndTooManyConnectionsAreClosedAndOthersAreStillServed) {
     server.RestartWith(HttpLimits{.RequestTime = 400ms, .ConnectionsPerAddress = 20});
+    LogWatch log;
     std::vector<std::unique_ptr<RawLink>> trickling;
     for (int i = 0; i < 20; ++i) {
         trickling.push_back(std::make_unique<RawLink>(server.Port()));
         trickling.back()->Send("POST /api/ping HTTP/1.1\r\nHo");
     }
-    std::this_thread::sleep_for(100ms);
+    // Taken in after them, and so refused, not closed for its silence.
     RawLink oneMore(server.Port());
+    EXPECT_TRUE(log.Says("127.0.0.1 has 20 connections open, as many as one address may; another is refused"));
     EXPECT_TRUE(oneMore.Receive(1s).empty());
     EXPECT_TRUE(oneMore.Closed()) << "The address has all the connections that it may have.";
 
