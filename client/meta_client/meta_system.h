@@ -118,7 +118,11 @@ public:
     Task<MetaGetActiveRatingsResponse> GetActiveRatings();
     Task<MetaHistoryResponse> GetHistory();
     Task<MetaCheckRatingRewardResponse> CheckRatingReward();
+    // A battle against bots is reported by the client alone, so its report is posted again until the server answers
+    // it, a few times at most: the server refuses a second report of one battle, so a copy pays nothing twice.
     Task<MetaResponseBase> SetSingleBattleResult(const MetaSetSelfBattleResultRequest::BattleResultSet& battleResult);
+    // Whether the server answered the last such report, once: the lobby asks for the battle's result after that.
+    std::optional<Task<bool>> TakeSingleBattleReport() { return std::exchange(singleBattleReport, std::nullopt); }
     Task<MetaGetSelfBattleModelResponse> GetSelfBattleModel();
 
 private:
@@ -132,12 +136,14 @@ private:
     Task<Response> Apply(Task<Response> call);
     template <class Response>
     Task<Response> LogIn(Task<Response> call);
+    Task<MetaResponseBase> ReportSingleBattle(MetaSetSelfBattleResultRequest request) const;
 
     std::unique_ptr<MetaClient> metaClient;
     MetaModelUpdater* metaModelUpdater = nullptr;
     RuntimeConfigurationSystem* runtimeConfigurationSystem = nullptr;
     MetaPingerSystem* metaPingerSystem = nullptr;
     int activations = 0;
+    std::optional<Task<bool>> singleBattleReport;
 };
 
 }  // namespace Tavrin::Ostra::Client

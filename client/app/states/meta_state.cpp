@@ -46,6 +46,7 @@
 #include "client/ui_social/guidance/ui_rate_us_window.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
+#include "client/ui_social/profile/ui_levelup_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
 #include "client/ui_social/progress/ui_individual_marathon_window.h"
 #include "client/ui_social/progress/ui_marathon_window.h"
@@ -68,6 +69,8 @@ struct LobbyVisit {
     std::vector<MetaCheckLevelUpResponse> LevelUps;
     std::optional<MetaBattleResultResponse> BattleResult;
     std::optional<BattleSeasonModel> ActiveSeason;
+    // The client's own report of a battle against bots never reached the server.
+    bool ReportLost = false;
 
     bool FollowsFinishedBattle() const {
         return Battle && Battle->IsBattleFinished && BattleResult && BattleResult->Success() &&
@@ -175,6 +178,9 @@ Task<> MetaState::LoadScene() {
 
 Task<> MetaState::FetchOutcome(Visit visit) {
     auto& metaSystem = System<MetaSystem>();
+    // Before the levels are asked for: the battle's experience is in them only once the server has its report.
+    if (auto report = metaSystem.TakeSingleBattleReport(); report && visit->Battle)
+        visit->ReportLost = !co_await *report;
     visit->LevelUps = co_await System<UserProgressSystem>().SettleLevelUps();
     if (visit->Battle) {
         // The room server needs a moment to hand the result to the meta server.
@@ -222,7 +228,10 @@ void MetaState::HandleLeagueReward(const LobbyVisit& visit, const UserReward& re
     visit.Queue->Add<UIRewardWindow>(model);
 }
 
+// The battle's reward window shows the levels that the battle reached; a level reached otherwise (a task's reward, a
+// battle left early) is shown on its own, each in turn.
 void MetaState::HandleBattleResult(const LobbyVisit& visit) {
+    if (!visit.FollowsFinishedBattle()) QueueLevelUps(visit);
     if (!visit.Battle) return;
     if (visit.FollowsFinishedBattle()) {
         System<FeatureHighlighterSystem>().ToggleFeatureLight(FeatureType::Battle, false);
@@ -244,12 +253,38 @@ void MetaState::HandleBattleResult(const LobbyVisit& visit) {
     }
 }
 
+void MetaState::QueueLevelUps(const LobbyVisit& visit) {
+    for (const MetaCheckLevelUpResponse& levelUp : visit.LevelUps) {
+        if (!levelUp.Success() || !levelUp.isLevelUp) break;
+        visit.Queue->Add<UILevelupWindow>(
+            std::make_shared<UILevelupWindowModel>(*gameStateMachine, levelUp.reward, levelUp.update.level));
+    }
+}
+
+// What the player learns of a battle that paid him nothing, as the one who stayed learns of his on the end table; once
+// the loading screen has gone, or he would not see it.
+Task<> MetaState::TellUnpaidBattle(Visit visit) {
+    std::string_view message;
+    NoticeKind kind = NoticeKind::Plain;
+    if (visit->ReportLost) {
+        message = "battle_report_lost";
+        kind = NoticeKind::Error;
+    } else if (visit->Battle && !visit->Battle->IsBattleFinished && !visit->Battle->IsInternetError) {
+        message = "battle_left_unpaid";
+    } else {
+        co_return;
+    }
+    co_await WaitUntil([] { return !UISystem::Instance().IsOpen(UIWindowId::LoadingWindow); });
+    System<UISystem>().ShowNotification(Localize(message), kind);
+}
+
 Task<> MetaState::OpenMainWindow(Visit visit) {
     const auto model = System<UIStack>().Open<UIMainWindow>(System<UISystem>().LobbyDollReceiver(), visit->Queue);
     co_await model->FullyInitedTask();
 }
 
 Task<> MetaState::ShowPopups(Visit visit) {
+    disposables += TellUnpaidBattle(visit);
     HandleLeague(*visit);
     HandleTasks(*visit);
     CheckIndividualMarathon(*visit);

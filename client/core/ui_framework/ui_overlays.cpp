@@ -8,11 +8,14 @@
 
 namespace Tavrin::Ostra::Client {
 
-void UINotification::Show(std::string_view message, int timeMs, bool isError) {
+void UINotification::Show(std::string_view message, int timeMs, NoticeKind kind) {
+    disposable.Clear();
     messageText.SetText(message);
-    okayImage.SetActive(!isError);
-    errorImage.SetActive(isError);
+    okayImage.SetActive(kind == NoticeKind::Good);
+    plainImage.SetActive(kind == NoticeKind::Plain);
+    errorImage.SetActive(kind == NoticeKind::Error);
     UISystem::ToggleGroup(Root(), true);
+    Root().SetBlocksInput(false);
     messageGroup.Play("appear");
     disposable += Timer(Millis(timeMs)).Subscribe([this] { Hide(); });
 }

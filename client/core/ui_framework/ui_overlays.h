@@ -9,15 +9,18 @@
 
 namespace Tavrin::Ostra::Client {
 
+enum class NoticeKind { Good, Plain, Error };
+
 class UINotification final : public ui::View {
 public:
-    // The timer of an earlier toast keeps running, and hides this one too.
-    void Show(std::string_view message, int timeMs, bool isError);
+    // Each toast stays its whole time: it replaces an earlier one, and that one's timer with it.
+    void Show(std::string_view message, int timeMs, NoticeKind kind);
     void Hide();
 
 private:
     ui::Element& messageGroup = Find("messageGroup");
     ui::Image& okayImage = Find<ui::Image>("okayImage");
+    ui::Image& plainImage = Find<ui::Image>("plainImage");
     ui::Image& errorImage = Find<ui::Image>("errorImage");
     ui::Text& messageText = Find<ui::Text>("messageText");
     DisposableGroup disposable;

@@ -142,7 +142,11 @@ void UISystem::CloseWindowAfter(UIWindowId uiWindowId, float seconds) {
 }
 
 void UISystem::ShowNotification(std::string_view message, bool isError) {
-    UINotification.Show(message, NotificationTimeMs, isError);
+    ShowNotification(message, isError ? NoticeKind::Error : NoticeKind::Good);
+}
+
+void UISystem::ShowNotification(std::string_view message, NoticeKind kind) {
+    UINotification.Show(message, NotificationTimeMs, kind);
 }
 
 void UISystem::MetaInject(Handle<LobbyDollActionReceiverView> receiver, Node& dollNode) {

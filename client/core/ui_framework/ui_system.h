@@ -22,6 +22,7 @@ namespace Tavrin::Ostra::Client {
 class LobbyDollActionReceiverView;
 class UIFaderController;
 class UINotification;
+enum class NoticeKind;
 class UITooltip;
 class UIWindowBase;
 class UIWindowModelBase;
@@ -68,7 +69,9 @@ public:
     // Closes the window after the delay, unless it is opened again first. A second call keeps the first one's time.
     void CloseWindowAfter(UIWindowId uiWindowId, float seconds);
 
+    // A toast: good news has a tick, a refusal a warning, and a plain word (a change that is no one's fault) neither.
     void ShowNotification(std::string_view message, bool isError);
+    void ShowNotification(std::string_view message, NoticeKind kind);
 
     // The lobby scene's figure, which the lobby's windows show and hide.
     void MetaInject(Handle<LobbyDollActionReceiverView> receiver, Node& doll);

@@ -105,7 +105,10 @@ Task<> UIBattleRewardWidget::RunProgressbar(Run run) {
     while (progressbar.Progress() >= 1 && !run.StopOnLvlEdge) {
         co_await Delay(500ms);
         ++level;
-        if (const auto levelUp = windowModel->CheckLevelUp()) co_await windowModel->ShowLevelUp(levelUp->reward, level);
+        // Each level under its own number, and those that the server had still to grant from before the battle first.
+        while (const auto levelUp = windowModel->CheckLevelUpReachedBy(level)) {
+            co_await windowModel->ShowLevelUp(levelUp->reward, levelUp->update.level);
+        }
         if (run.LeadWithBonus) bonusBar.SetFill(GetBarNormalizedValue(level, windowModel->AfterBonusExp));
         SetLevelDependents(level);
         progressbar.SetProgress(0);

@@ -1,5 +1,6 @@
 #include "client/ui_lobby/battle_reward/ui_battle_reward_window.h"
 
+#include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
@@ -17,13 +18,26 @@ void UIBattleRewardWindow::OnWindowOpen(UIBattleRewardWindowModel& model) {
     ui::Element& boosterButton = Find("boosterButton");
     boosterButton.SetActive(model.CanUseBooster());
     OnClick("boosterButton", [this] { BoosterButtonHandler(); });
-    whileOpen += model.BonusApplied.Subscribe([&boosterButton] { boosterButton.SetActive(false); });
+    ShowDoubleHint(model.CanUseAdvert(), model.CanUseBooster());
+    whileOpen += model.BonusApplied.Subscribe([this, &boosterButton] {
+        boosterButton.SetActive(false);
+        ShowDoubleHint(false, false);
+    });
     whileOpen += model.AsyncState.Subscribe([this](bool busy) { rewardWidget.SetPaused(busy); });
 }
 
 void UIBattleRewardWindow::OnWindowClose() {
     UISystem::Instance().FaderController.ToggleAllOff();
     UISystem::Instance().ToggleDoll(true);
+}
+
+// The green figures say what doubling gives; this says by which of the window's buttons.
+void UIBattleRewardWindow::ShowDoubleHint(bool byVideo, bool byBooster) {
+    auto& hint = Find<ui::Text>("doubleHint");
+    hint.SetActive(byVideo || byBooster);
+    hint.SetText(Localize(byVideo && byBooster ? "window_reward_double_by_either"
+                          : byVideo            ? "window_reward_double_by_video"
+                                               : "window_reward_double_by_booster"));
 }
 
 Task<> UIBattleRewardWindow::Take() {

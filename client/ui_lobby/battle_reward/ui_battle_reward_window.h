@@ -16,6 +16,7 @@ private:
     void OnWindowOpen(UIBattleRewardWindowModel& model) override;
     void OnWindowClose() override;
     void OnBack() override { Take(); }
+    void ShowDoubleHint(bool byVideo, bool byBooster);
     Task<> Take();
     Task<> BoosterButtonHandler();
     Task<> Leave();

@@ -83,6 +83,13 @@ std::optional<MetaCheckLevelUpResponse> UIBattleRewardWindowModel::CheckLevelUp(
     return IsLevelUp(reply) ? std::optional(reply) : std::nullopt;
 }
 
+std::optional<MetaCheckLevelUpResponse> UIBattleRewardWindowModel::CheckLevelUpReachedBy(int levelIndex) {
+    if (currentBatchedIndex >= batchedRewards.size()) return std::nullopt;
+    const MetaCheckLevelUpResponse& next = batchedRewards[currentBatchedIndex];
+    if (IsLevelUp(next) && next.update.level > levelIndex) return std::nullopt;
+    return CheckLevelUp();
+}
+
 std::vector<MetaCheckLevelUpResponse> UIBattleRewardWindowModel::CheckAllLvlUps() {
     std::vector<MetaCheckLevelUpResponse> levelUps;
     while (auto reply = CheckLevelUp()) levelUps.push_back(std::move(*reply));

@@ -27,6 +27,8 @@ public:
 
     // Hands out each level-up of the batch once; nothing when they are used up.
     std::optional<MetaCheckLevelUpResponse> CheckLevelUp();
+    // The next level-up of the batch, if the bar has come as far as its level.
+    std::optional<MetaCheckLevelUpResponse> CheckLevelUpReachedBy(int levelIndex);
     std::vector<MetaCheckLevelUpResponse> CheckAllLvlUps();
 
     // These keep the window busy until they are done.

@@ -1,6 +1,7 @@
 #include "client/ui_social/friends/groups_view.h"
 
 #include "client/core/localization/localization_system.h"
+#include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
@@ -79,7 +80,7 @@ void GroupsView::Init(std::shared_ptr<GroupsViewModel> model) {
         slot->Init();
     }
     disposable += viewModel->Kicked().Subscribe(
-        [](const std::string& reason) { UISystem::Instance().ShowNotification(Localize(reason), false); });
+        [](const std::string& reason) { UISystem::Instance().ShowNotification(Localize(reason), NoticeKind::Plain); });
     const GroupModel& group = viewModel->Group();
     disposable += group.IsInited.Subscribe([this] { Refresh(); });
     disposable += group.LeaderIndex.Subscribe([this] { Refresh(); });

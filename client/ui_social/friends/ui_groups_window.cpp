@@ -112,7 +112,7 @@ void UIGroupsWindow::RefreshStartButton() {
 
 void UIGroupsWindow::OnKicked(const std::string& reason) {
     UIStack::Instance().BackTo(Model().ExecutorWindowId);
-    UISystem::Instance().ShowNotification(Localize(reason), false);
+    UISystem::Instance().ShowNotification(Localize(reason), NoticeKind::Plain);
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/core/localization/localization_system.h"
+#include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "engine/data/text.h"
@@ -101,7 +102,8 @@ bool UIFeatureHighlighter::TellWhenLockedOpens(const std::vector<UIFeatureView*>
         if (!view->IsLocked() || !view->Root().IsShown() || !view->Root().ScreenRect().Contains(screenPoint)) continue;
         const std::optional<int> level = FeatureHighlighterSystem::UnlockLevel(view->FeatureType);
         if (!level) return false;
-        UISystem::Instance().ShowNotification(Format(Localize("ui_feature_opens_at_level"), *level + 1), false);
+        UISystem::Instance().ShowNotification(Format(Localize("ui_feature_opens_at_level"), *level + 1),
+                                              NoticeKind::Plain);
         return true;
     }
     return false;

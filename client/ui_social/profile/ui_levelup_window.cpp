@@ -9,6 +9,7 @@
 #include "common/content/progression_content.h"
 #include "common/meta_records/user_records.h"
 #include "engine/data/text.h"
+#include "engine/reactive/timers.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -47,8 +48,13 @@ void UILevelupWindowModel::ConsumeRewards(const UserReward& userReward, const Me
     }
 }
 
+// The window comes up in the middle of the reward window's bar, under a finger that may be on its way to the reward
+// window's own take button at the same place: a press that lands while it pops in is not one meant for it.
 void UILevelupWindow::OnWindowOpen(UILevelupWindowModel& model) {
     OnClick("takeButton", [this] { CloseWindow(); });
+    auto& take = Find<ui::Button>("takeButton");
+    take.SetInteractable(false);
+    whileOpen += Timer(PopInTime).Subscribe([&take] { take.SetInteractable(true); });
 
     const LevelContentDataDocument& level = model.LevelContent;
     Find<ui::Text>("levelText").SetText(Format(Localize("user_level"), level.level + 1));

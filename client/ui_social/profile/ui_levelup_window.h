@@ -28,6 +28,8 @@ class UILevelupWindow final : public UIWindowAsync<UILevelupWindowModel> {
 public:
     static constexpr UIWindowId Id = UIWindowId::LevelUpWindow;
     static constexpr std::string_view Layout = "windows/level_up";
+    // As long as the window's frame takes to pop in.
+    static constexpr Duration PopInTime = 250ms;
 
 private:
     void OnWindowOpen(UILevelupWindowModel& model) override;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/core/ui_framework/simple_ui_utils.h"
+#include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_pool_system.h"
 #include "client/core/ui_framework/ui_queue.h"
 #include "client/core/ui_framework/ui_stack.h"
@@ -54,6 +55,20 @@ TEST_F(Windows, OneWindowHoldsALayerAndOnlyTheTopOneHearsTheBackKey) {
     EXPECT_TRUE(UIStack::Instance().BackTo(UIWindowId::InfoMessageWindow));
     WaitForWindow(UIWindowId::InfoMessageWindow);
     EXPECT_EQ(ShownText("bodyText"), "Replaced");
+}
+
+// A refusal that follows another toast is not cut short by the earlier one's time.
+TEST_F(Windows, EachToastStaysItsWholeTime) {
+    UISystem& ui = UISystem::Instance();
+    ui.ShowNotification("Reward received", NoticeKind::Good);
+    StepFor(2s);
+    ui.ShowNotification("Not enough gold", NoticeKind::Error);
+    StepFor(2400ms);
+    EXPECT_EQ(ShownText("messageText"), "Not enough gold");
+    EXPECT_TRUE(TryFindShown("errorImage"));
+    EXPECT_FALSE(TryFindShown("okayImage"));
+    StepFor(200ms);
+    EXPECT_FALSE(TryFindShown("messageText"));
 }
 
 TEST_F(Windows, WaiterMayReopenTheWindowFromInsideItsClosing) {

@@ -67,6 +67,8 @@ TEST_F(Lobby, ALockedFeatureSaysAtWhichLevelItOpensAndCarriesNoBadge) {
     };
     press("friendsButton");
     EXPECT_EQ(ShownText("messageText"), "Opens at level 4");
+    EXPECT_TRUE(TryFindShown("plainImage")) << "It is no good news.";
+    EXPECT_FALSE(TryFindShown("okayImage"));
     EXPECT_EQ(TopWindow(), UIWindowId::MainWindow);
     press("battleSeasonWidget/actionButton");
     EXPECT_EQ(ShownText("messageText"), "Opens at level 5");

@@ -165,6 +165,9 @@ TEST_F(FriendsWindows, OneWhoIsRemovedGoesBackToTheOpenerAndIsToldWhy) {
     System<GroupsSystem>().Kicked.Emit("item_group_disband_body");
     WaitForWindow(UIWindowId::FriendsWindow);
     EXPECT_EQ(Toast(), "Everyone else left: the group is no more");
+    // No good news, and no one's fault.
+    EXPECT_TRUE(TryFindShown("plainImage"));
+    EXPECT_FALSE(TryFindShown("okayImage"));
 }
 
 TEST_F(FriendsWindows, AWaitEndsWithItsWindowAndTouchesNothingAfter) {

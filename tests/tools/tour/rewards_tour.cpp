@@ -4,6 +4,8 @@
 #include "client/ui_shared/chests/ui_chest_info_window.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
+#include "common/content/progression_content.h"
+#include "local_server/accounts/account.h"
 #include "tests/support/battle_outcome.h"
 #include "tests/tools/tour/tour.h"
 
@@ -30,6 +32,18 @@ TEST_P(Tour, Rewards) {
     finger.Tap("chestWidget/actionButton");
     StepFor(500ms);
     Photograph("MainWindowAfterChest");
+}
+
+// From level 4 on a booster can double the reward too, and the window says which button does what.
+TEST_P(Tour, BattleRewardBothWays) {
+    StartInLobby();
+    ReachLevel(3);
+    const int experience = GetContent<LevelContentDataCollection>().GetLevelByIndex(3).exp + 200;
+    server.Edit([experience](LocalServer::Account& account) { account.model.experience = experience; });
+    System<MetaModel>().UserExperience.Set(experience);
+    ReturnFromVictory(*this, 2);
+    StepFor(3s);
+    Photograph("BattleRewardBothWays");
 }
 
 // Only the bank leads to these, so they are opened directly.

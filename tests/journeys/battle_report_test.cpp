@@ -1,0 +1,82 @@
+// The report of a battle against bots is the client's alone: a server that fails the first posts still gets it, and
+// pays the battle once; one that never takes it leaves the player told that the reward is lost.
+#include <gmock/gmock.h>
+
+#include "client/meta_client/battle_payloads.h"
+#include "client/meta_client/meta_system.h"
+#include "client/meta_client/model/meta_model.h"
+#include "client/ui_lobby/battle_entry/battle_variants.h"
+#include "client/ui_shared/front_door/loading_screen.h"
+#include "common/content/battle_content.h"
+#include "common/meta_records/meta_api.h"
+#include "local_server/accounts/account.h"
+#include "tests/support/battle_outcome.h"
+
+namespace Tavrin::Ostra::Client {
+namespace {
+
+using Testing::ShownText;
+using Testing::TryFindShown;
+
+class BattleReport : public GameTest {
+protected:
+    // As the battle's end does it: the report goes out, and the lobby is entered without waiting for its answer.
+    void FinishBattle() {
+        BeginBattle(*this);
+        const SingleBattleVariantContentDataDocument& variant = GetBattleVariant(0);
+        MetaSetSelfBattleResultRequest::BattleResultSet result{.kills = 3,
+                                                               .isVictory = true,
+                                                               .battleMode = variant.battleModeId,
+                                                               .battleLocation = variant.battleLocationId,
+                                                               .hasBattleFinished = true};
+        System<MetaSystem>().SetSingleBattleResult(result);
+        LoadingScreen::Show("Loading");
+        Machine().ChangeState(GameStateType::Meta, BattleToMetaStateDataContainer{.IsBattleFinished = true});
+    }
+
+    int Posts() { return server.RequestCount(MetaApiSetSingleBattleResult); }
+};
+
+TEST_F(BattleReport, IsSentUntilTheServerAnswersAndPaidOnce) {
+    StartInLobby();
+    struct Case {
+        const char* Name;
+        ServerFault Fault;
+        int Posts;
+    };
+    for (const auto& [name, fault, posts] : {Case{"failing twice", {.Status = 500, .Times = 2}, 3},
+                                             Case{"taking it but cutting the reply", {.CutOff = true}, 2}}) {
+        const int postsBefore = Posts();
+        const std::int64_t experience = server.Stored().model.experience;
+        const std::size_t battles = server.Stored().history.size();
+        server.Disturb(MetaApiSetSingleBattleResult, fault);
+        FinishBattle();
+        WaitForWindow(UIWindowId::BattleRewardWindow, 60s);
+        EXPECT_EQ(Posts() - postsBefore, posts) << name;
+        EXPECT_GT(server.Stored().model.experience, experience) << name;
+        EXPECT_EQ(server.Stored().history.size(), battles + 1) << name;
+        finger.Tap("closeButton");
+        WaitForLobby();
+    }
+}
+
+TEST_F(BattleReport, ThatNeverReachesTheServerIsTold) {
+    StartInLobby();
+    const int postsBefore = Posts();
+    server.Disturb(MetaApiSetSingleBattleResult, {.Status = 503, .Times = 100});
+    FinishBattle();
+    WaitFor(
+        "word of the lost report",
+        [] {
+            return TryFindShown("messageText") &&
+                   ShownText("messageText") ==
+                       "The battle's result did not reach the server, so its reward could not be paid";
+        },
+        90s);
+    EXPECT_EQ(Posts() - postsBefore, 5);
+    EXPECT_FALSE(IsOpen(UIWindowId::BattleRewardWindow));
+    WaitForLobby();
+}
+
+}  // namespace
+}  // namespace Tavrin::Ostra::Client
