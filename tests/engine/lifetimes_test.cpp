@@ -1,5 +1,6 @@
 // The rules that let game code tear things down from inside their own callbacks and awaits.
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include "engine/async/waits.h"
@@ -10,6 +11,7 @@
 #include "engine/reactive/timers.h"
 #include "engine/scene/object_pool.h"
 #include "engine/scene/stage.h"
+#include "tests/support/engine/live_objects.h"
 #include "tests/support/engine/loop_test.h"
 
 namespace engine {
@@ -145,6 +147,19 @@ TEST_F(Lifetimes, WaitsThatCanNeverEndAreFreed) {
     EXPECT_EQ(LiveTasks(), 0U);
     EXPECT_LT(Signal::LiveSubscriptions(), subscriptions);
     Finished(Delay(1h));  // The end of the loop frees this one, or the leak checker says so.
+}
+
+// What the later rounds set going takes longer than the settling of a round, as a reply does on a busy machine: it
+// is given its game time to end before it counts. What every round keeps is still left behind.
+TEST_F(Lifetimes, RoundsAreCountedOnceWhatIsInFlightHasEnded) {
+    DisposableGroup inFlight;
+    Duration wait = 0.5s;
+    ExpectRoundsLeaveNothingBehind([&] { inFlight += Finished(Delay(wait += 0.5s)); },
+                                   {.Settle = [this] { StepFor(1.2s); }, .Times = 3});
+    DisposableGroup kept;
+    EXPECT_NONFATAL_FAILURE(
+        ExpectRoundsLeaveNothingBehind([&] { kept += Finished(Delay(1h)); }, {.What = "kept", .Times = 3}),
+        "kept after 3 more rounds");
 }
 
 TEST_F(Lifetimes, OnlyAFaultThatNobodyAwaitsIsLogged) {
