@@ -7,6 +7,8 @@ bin=$1
 failed=0
 output=$(mktemp -d)
 trap 'rm -rf "$output"' EXIT
+mkdir -m 700 "$output"/{home,runtime,data}
+export HOME=$output/home XDG_RUNTIME_DIR=$output/runtime XDG_DATA_HOME=$output/data
 
 # expect STATUS STREAM TEXT PROGRAM ARGUMENT...: the status, and the one stream (out or err) that holds the text while
 # the other stays empty.

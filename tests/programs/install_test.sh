@@ -39,7 +39,10 @@ lobby_is_shown() { alive "The game" && grep -qs 'The lobby is shown.' "$work/gam
 cmake --install "$build" --prefix "$work/prefix" --strip >"$work/install.log"
 [[ $(ls "$work/prefix/bin") == $'ostra\nostra_server' ]] || { echo "bin/ holds more than the programs." >&2 && exit 1; }
 cd "$work"
-export XDG_DATA_HOME=$work/data
+# The programs keep to folders of their own: the sound library, with no runtime folder, makes one in the temporary
+# folder and links it from the home.
+mkdir -m 700 home runtime temporary
+export XDG_DATA_HOME=$work/data HOME=$work/home XDG_RUNTIME_DIR=$work/runtime TMPDIR=$work/temporary
 
 # The desktop lists the game by its entry, which names the installed program and an icon of the theme's sizes.
 entry=prefix/share/applications/ostra.desktop

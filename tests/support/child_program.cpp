@@ -54,9 +54,19 @@ ChildProgram::ChildProgram(std::vector<std::string> command) : name(command.at(0
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_adddup2(&files, ends[1], STDIN_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
-    std::vector<std::string> settings = {"TMPDIR=" + temporary.Path.string()};
+    // Its home and runtime folder are its own too: a library that finds neither (the sound's) writes beside the
+    // user's files.
+    std::vector<std::string> settings;
+    for (const auto& [setting, folder] : {std::pair{"TMPDIR", TemporaryPath()},
+                                          {"HOME", temporary.Path / "home"},
+                                          {"XDG_RUNTIME_DIR", temporary.Path / "runtime"}}) {
+        std::filesystem::create_directory(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+        settings.push_back(std::string(setting) + "=" + folder.string());
+    }
     for (char** setting = environ; *setting != nullptr; ++setting) {
-        if (!std::string_view(*setting).starts_with("TMPDIR=")) settings.emplace_back(*setting);
+        const std::string_view name = std::string_view(*setting).substr(0, std::string_view(*setting).find('='));
+        if (name != "TMPDIR" && name != "HOME" && name != "XDG_RUNTIME_DIR") settings.emplace_back(*setting);
     }
     std::vector<char*> environment(settings.size() + 1);
     std::ranges::transform(settings, environment.begin(), [](std::string& setting) { return setting.data(); });

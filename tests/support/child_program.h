@@ -29,7 +29,8 @@ private:
 };
 
 // The program's input is the other end of the channel, and it is expected to end when that closes. Its temporary
-// folders are made in one of this side's, which goes when this does, so that a program killed midway leaves none.
+// folders, home and runtime folder are made in one of this side's, which goes when this does, so that a program killed
+// midway leaves none and touches nothing of the user's.
 class ChildProgram {
 public:
     // The name of a program beside this one, and its arguments.
@@ -39,7 +40,7 @@ public:
 
     void Write(const std::string& line) const { channel->Write(line); }
     // Where the program makes its temporary files.
-    const std::filesystem::path& TemporaryPath() const { return temporary.Path; }
+    std::filesystem::path TemporaryPath() const { return temporary.Path / "temporary"; }
     // Throws once the program has died.
     std::vector<std::string> Read();
     // Closes the channel and waits. True if the program ended cleanly.
