@@ -5,6 +5,13 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
                         "co_await expression twice). Use ./dev, or one of the presets.")
 endif()
 
+# A plain configure, without a preset, builds the game as a player runs it.
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+    message(STATUS "No build type was given: building the optimised one (Release). "
+                   "-DCMAKE_BUILD_TYPE=Debug builds one to debug.")
+    set(CMAKE_BUILD_TYPE Release CACHE STRING "Debug, Release, RelWithDebInfo or MinSizeRel" FORCE)
+endif()
+
 option(OSTRA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
 option(OSTRA_THREAD_SANITIZE "Build with ThreadSanitizer" OFF)
 option(OSTRA_FUZZ "Report coverage to libFuzzer, and build the fuzzer" OFF)

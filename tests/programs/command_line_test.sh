@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Both programs answer -h, --help and --version on the standard output and end, and refuse what they do not know with
 # their usage on the standard error and the status 2; the game without its fonts says which to install and ends with
-# the status 1; ./dev answers its help the same way. None of these cases opens a window or a port.
+# the status 1; ./dev answers its help the same way. None of these cases opens a window or a port. A plain CMake
+# configure builds the optimised game.
 set -uo pipefail
 bin=$1
 failed=0
@@ -49,4 +50,12 @@ for help in help -h --help; do
 done
 expect 2 err "dev: unknown command 'frob'" ../dev frob
 expect 2 err "usage: ./dev" ../dev
+# A plain CMake configure, without a preset or a build type, builds the optimised game and says so.
+cmake -S .. -B "$output/plain" -G Ninja -DCMAKE_CXX_COMPILER=clang++-19 >"$output/configure" 2>&1
+if ! grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$output/plain/CMakeCache.txt" ||
+    ! grep -q 'building the optimised one (Release)' "$output/configure"; then
+    echo "A plain configure does not build the optimised game:" >&2
+    grep -e 'CMAKE_BUILD_TYPE:' "$output/plain/CMakeCache.txt" "$output/configure" >&2
+    failed=1
+fi
 exit $failed
