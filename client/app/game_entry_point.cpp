@@ -42,9 +42,10 @@ namespace Tavrin::Ostra::Client {
 GameEntryPoint::GameEntryPoint(const std::filesystem::path& dataFolder, BufferLogger::Echo echo)
     : bufferLogger(Development, std::move(echo)), mainScene(Stage::Persistent().AddChild("Main")) {
     ForwardEngineLog();
+    Log(LogType::Log, fmt::format("Ostra {} starts with its files in {}.", ApplicationVersion, dataFolder.string()));
     GameConstants::Current() = GameConstants::Load(dataFolder / "settings.json");
-    Log(LogType::Log, fmt::format("Ostra {} starts with its files in {}; it asks the server at {} for its addresses.",
-                                  ApplicationVersion, dataFolder.string(), GameConstants::Current().MasterAddress()));
+    Log(LogType::Log,
+        fmt::format("Ostra asks the server at {} for its addresses.", GameConstants::Current().MasterAddress()));
     Loop::Service<KeyValueStore>().Open(dataFolder / "store.json");
     Stage::DefineOthers(BuildSceneFromModel);
     WatchDumpGesture();
@@ -61,31 +62,32 @@ GameEntryPoint::~GameEntryPoint() {
     Stage::Clear();
 }
 
-// The lines also go where they went before: to the terminal, or to a test. A warning or an error that the log
-// echoes to the terminal itself is not printed twice.
+// The engine's lines are stored in the forwarding form, and told to the terminal as they came, with their time and
+// level. They also go where they went before: to a test, which counts its errors.
 void GameEntryPoint::ForwardEngineLog() {
+    using Level = BufferLogger::LogLevel;
     const LogHandlers previous = SetLogHandlers({});
-    const auto passOn = [this, previous](LogType type, std::string_view message) {
-        if (previous.Message) return previous.Message(type, message);
-        if (type == LogType::Log || !bufferLogger.Echoes()) fmt::print(stderr, "{}\n", message);
+    const auto forwarded = [](LogType type, std::string_view condition) {
+        return fmt::format("[SYSTEM LOG] type = {}, condition = {}, stackTrace = ", EnumName(type), condition);
     };
-    const auto onMessage = [this, passOn](LogType type, std::string_view condition) {
-        const std::string line =
-            fmt::format("[SYSTEM LOG] type = {}, condition = {}, stackTrace = ", EnumName(type), condition);
-        if (type == LogType::Log) {
-            bufferLogger.Log(line);
-        } else if (type == LogType::Warning) {
-            bufferLogger.LogWarning(line);
-        } else {
-            bufferLogger.LogError(line);
-        }
-        passOn(type, condition);
+    const auto onMessage = [this, previous, forwarded](LogType type, std::string_view condition) {
+        const Level level = type == LogType::Log       ? Level::Info
+                            : type == LogType::Warning ? Level::Warning
+                                                       : Level::Error;
+        bufferLogger.Keep(level, forwarded(type, condition));
+        bufferLogger.Tell(level, condition);
+        if (previous.Message) return previous.Message(type, condition);
+        if (!bufferLogger.Echoes()) fmt::print(stderr, "{}\n", condition);
     };
-    const auto onTaskFault = [this, passOn](const std::exception_ptr& fault) {
+    const auto onTaskFault = [this, previous](const std::exception_ptr& fault) {
         bufferLogger.LogError(fault);
-        passOn(LogType::Exception, Describe(fault));
+        if (previous.Message) return previous.Message(LogType::Exception, Describe(fault));
+        if (!bufferLogger.Echoes()) fmt::print(stderr, "{}\n", Describe(fault));
     };
-    SetLogHandlers({onMessage, onTaskFault});
+    const auto onDebug = [this, forwarded](std::string_view condition) {
+        bufferLogger.Keep(Level::Info, forwarded(LogType::Log, condition));
+    };
+    SetLogHandlers({onMessage, onTaskFault, onDebug});
     engineLog = OnDispose([previous] { SetLogHandlers(previous); });
 }
 

@@ -37,10 +37,11 @@ const WindowOptions& RequireFonts(const WindowOptions& options) {
 Application::Application(const WindowOptions& options) : window(RequireFonts(options)) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    Loop::Service<AudioMixer>().OpenDevice();
 }
 
 void Application::Run() {
+    // Opened once the game is made, so that its log begins with the game's own start and not with the sound's.
+    Loop::Service<AudioMixer>().OpenDevice();
     const auto& device = Loop::Service<Device>();
     Clock::time_point last = Clock::now();
     Clock::time_point due = last;

@@ -10,7 +10,7 @@ public:
     // Throws a line that says what to do when no window can be opened, or when the fonts to draw in it are missing.
     explicit Application(const WindowOptions& options);
 
-    // Returns when the device asks to quit, after raising its `Quitting`.
+    // Opens the sound, and returns when the device asks to quit, after raising its `Quitting`.
     void Run();
 
 private:

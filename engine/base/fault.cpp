@@ -51,6 +51,14 @@ void Log(LogType type, std::string_view message) {
     }
 }
 
+void LogDebug(std::string_view message) {
+    {
+        const std::scoped_lock lock(handlersMutex);
+        if (handlers.Debug) return handlers.Debug(message);
+    }
+    Log(LogType::Log, message);
+}
+
 void ReportUnobservedTaskFault(const std::exception_ptr& fault) {
     const std::scoped_lock lock(handlersMutex);
     if (handlers.UnobservedTaskFault) {

@@ -24,12 +24,17 @@ std::string Describe(const std::exception_ptr& fault);
 struct LogHandlers {
     std::function<void(LogType type, std::string_view message)> Message;
     std::function<void(const std::exception_ptr& fault)> UnobservedTaskFault;
+    // The lines of the debug log: kept where the log is kept, and told to nobody. Without it they are messages of
+    // the type Log.
+    std::function<void(std::string_view message)> Debug;
 };
 
 // Returns the handlers that were in place.
 LogHandlers SetLogHandlers(LogHandlers handlers);
 
 void Log(LogType type, std::string_view message);
+// A line for whoever reads the log later, too fine for the terminal.
+void LogDebug(std::string_view message);
 void ReportUnobservedTaskFault(const std::exception_ptr& fault);
 
 // Runs the action and logs what it throws, so that whatever comes next still runs.

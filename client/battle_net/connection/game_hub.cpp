@@ -30,7 +30,7 @@ void GameHub::Init(IGameSystemLocator& locator) {
     HubStateWatcher.Init(proxy->Peer);
 
     disposable += HubStateWatcher.CurrentState.Subscribe(
-        [](PeerState state) { Log(LogType::Log, "Connection status /// " + EnumName(state)); });
+        [](PeerState state) { engine::LogDebug("Connection status /// " + EnumName(state)); });
     disposable += Loop::Service<Device>().Paused.Subscribe([this](bool isPaused) { OnPaused(isPaused); });
     disposable += proxy->Peer.Diagnostics.Subscribe(
         [](const std::string& message) { LogSystem::Instance().LogError("GameHub: Error = " + message + "."); });

@@ -30,14 +30,21 @@ void BufferLogger::Write(LogLevel level, std::string_view message) {
         constexpr std::array Types{LogType::Log, LogType::Warning, LogType::Error};
         return engine::Log(Types.at(static_cast<std::size_t>(level)), message);
     }
+    Keep(level, message);
+    if (level != LogLevel::Info) Tell(level, message);
+}
+
+void BufferLogger::Keep(LogLevel level, std::string_view message) {
+    if (development) return;
     std::string line = Line(level, message);
     const std::scoped_lock lock(mutex);
-    if (echo && level != LogLevel::Info) EchoLine(level, message, line);
     if (level == LogLevel::Error) errorBuffer.Add(line);
     allBuffer.Add(std::move(line));
 }
 
-void BufferLogger::EchoLine(LogLevel level, std::string_view message, const std::string& line) {
+void BufferLogger::Tell(LogLevel level, std::string_view message) {
+    if (!echo) return;
+    const std::scoped_lock lock(mutex);
     if (level == lastEchoedLevel && message == lastEchoed) {
         ++repeats;
         return;
@@ -45,7 +52,7 @@ void BufferLogger::EchoLine(LogLevel level, std::string_view message, const std:
     TellRepeats();
     lastEchoedLevel = level;
     lastEchoed = message;
-    echo(line);
+    echo(Line(level, message));
 }
 
 void BufferLogger::TellRepeats() {

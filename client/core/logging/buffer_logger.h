@@ -29,7 +29,7 @@ public:
     static constexpr std::size_t BufferSize = 128;
     enum class LogLevel { Info, Warning, Error };
 
-    // Where the warning and error lines go besides the buffers, whole, as they are stored: to a user who can act on
+    // Where the warning and error lines go besides the buffers, with their time and level: to a user who can act on
     // them, since the buffers are read only on demand. A line that repeats the one before it is counted instead, and
     // the count told before the next different line, or at the end.
     using Echo = std::function<void(std::string_view line)>;
@@ -43,6 +43,11 @@ public:
 
     bool Echoes() const { return static_cast<bool>(echo); }
 
+    // The two halves of a line, for one whose stored form is not the plain sentence that the echo tells (the
+    // engine's). Keeping is storing, in the line's form; telling goes to the echo alone, whatever the level.
+    void Keep(LogLevel level, std::string_view message);
+    void Tell(LogLevel level, std::string_view message);
+
     void Log(std::string_view message) override { Write(LogLevel::Info, message); }
     void LogWarning(std::string_view message) override { Write(LogLevel::Warning, message); }
     void LogError(std::string_view error) override { Write(LogLevel::Error, error); }
@@ -51,8 +56,7 @@ public:
 
 private:
     void Write(LogLevel level, std::string_view message);
-    void EchoLine(LogLevel level, std::string_view message, const std::string& line);
-    void TellRepeats();
+    void TellRepeats();  // Under `mutex`.
 
     bool development;
     Echo echo;

@@ -52,26 +52,28 @@ GameConstants GameConstants::Load(const std::filesystem::path& file) {
     std::vector<std::string> damaged;
     Json stored;
     try {
-        stored = Json::ParseFile(file);
-        if (!stored.IsObject()) throw JsonError("expected an object");
-    } catch (const std::exception&) {
-        damaged.emplace_back("the file");
+        // The reason alone: the line names the file.
+        if (std::filesystem::is_directory(file, ignored)) throw std::runtime_error("it is a folder");
+        stored = Json::Parse(ReadFile(file));
+        if (!stored.IsObject()) damaged.emplace_back("it holds no JSON object");
+    } catch (const std::exception& error) {
+        damaged.emplace_back(error.what());
     }
     ForEachField(constants, [&](std::string_view key, auto& field) {
         const Json* value = stored.Find(key);
         if (!value || value->IsNull()) return;
         try {
             field = FromJson<std::remove_reference_t<decltype(field)>>(value->Dump());
-        } catch (const JsonError&) {
-            damaged.emplace_back(key);
+        } catch (const JsonError& error) {
+            damaged.emplace_back(fmt::format("{}: {}", key, error.what()));
         }
     });
     if (constants.MasterPort < 1 || constants.MasterPort > std::numeric_limits<std::uint16_t>::max()) {
-        damaged.emplace_back("MasterPort");
+        damaged.emplace_back(fmt::format("MasterPort: {} is no port", constants.MasterPort));
         constants.MasterPort = GameConstants().MasterPort;
     }
     if (!IsHost(constants.MasterHost) || !Url::TryParse(constants.MasterAddress())) {
-        damaged.emplace_back("MasterHost");
+        damaged.emplace_back("MasterHost: that is no host name or address");
         constants.MasterHost = GameConstants().MasterHost;
     }
     if (damaged.empty()) return constants;

@@ -76,6 +76,24 @@ TEST_F(LocalRecords, FourFingersHeldForSixSecondsCopyTheLog) {
                 testing::HasSubstr("[Warning] [SYSTEM LOG] type = Warning, condition = low memory"));
 }
 
+// The terminal is told plain sentences with their time and level, the start line first; the stored log keeps the
+// engine's lines in their forwarding form, and the debug lines that the terminal is not told.
+TEST_F(LocalRecords, TheTerminalIsToldPlainSentencesFromTheStartLineOn) {
+    const auto told = std::make_shared<std::vector<std::string>>();
+    logEcho = [told](std::string_view line) { told->emplace_back(line); };
+    Launch();
+    Log(LogType::Warning, "low memory");
+    engine::LogDebug("Connection status /// Connecting");
+    ASSERT_FALSE(told->empty());
+    EXPECT_THAT(told->front(),
+                testing::MatchesRegex(R"(\[[-0-9]+ [:0-9]+\] \[Info\] Ostra 1\.[.0-9]+ starts with .*\.)"));
+    EXPECT_THAT(*told, testing::Contains(testing::EndsWith("] [Warning] low memory")));
+    EXPECT_THAT(*told, testing::Each(testing::Not(testing::HasSubstr("SYSTEM LOG"))));
+    EXPECT_THAT(*told, testing::Each(testing::Not(testing::HasSubstr("Connection status"))));
+    EXPECT_THAT(GameLog(), testing::HasSubstr("[Info] [SYSTEM LOG] type = Log, condition = Connection status /// "
+                                              "Connecting, stackTrace = \n"));
+}
+
 }  // namespace
 
 }  // namespace Tavrin::Ostra::Client

@@ -228,6 +228,35 @@ TEST_F(Settings, ADamagedFileGivesTheDefaultsOfWhatCannotBeReadAndIsSetAside) {
     }
 }
 
+// The line names the file once, and says what in it could not be read.
+TEST_F(Settings, TheLineOfADamagedFileSaysWhatIsWrongInIt) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path / "settings.json";
+    std::vector<std::string> warnings;
+    const LogHandlers previous =
+        SetLogHandlers({.Message = [&](LogType, std::string_view line) { warnings.emplace_back(line); }});
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"MasterHost":"10.0.0.9",})", "(malformed JSON at byte 26)"},
+        {"[1]", "(it holds no JSON object)"},
+        {R"({"MasterPort":70000,"MasterHost":7})", "(MasterHost: "},
+        {R"({"MasterPort":70000})", "(MasterPort: 70000 is no port)"},
+        {R"({"MasterHost":"a b"})", "(MasterHost: that is no host name or address)"},
+    };
+    for (const auto& [text, reason] : cases) {
+        std::ofstream(file, std::ios::trunc) << text;
+        warnings.clear();
+        GameConstants::Load(file);
+        ASSERT_EQ(warnings.size(), 1U) << text;
+        EXPECT_THAT(warnings[0], HasSubstr(file.string() + " is damaged " + reason)) << text;
+    }
+    std::filesystem::remove_all(file);
+    std::filesystem::create_directories(file);
+    warnings.clear();
+    GameConstants::Load(file);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("is damaged (it is a folder)")));
+    SetLogHandlers(previous);
+}
+
 TEST(Logging, DumpHoldsTheLastLinesInSlotOrder) {
     BufferLogger logger(false);
     LogSystem log(logger);
