@@ -6,13 +6,16 @@
 
 #include <cerrno>
 #include <csignal>
+#include <optional>
 #include <random>
 #include <system_error>
 
 #include "common/version.h"
 #include "engine/app/command_line.h"
+#include "engine/base/fault.h"
 #include "engine/device/user_files.h"
 #include "engine/scene/resources.h"
+#include "local_server/log/server_log.h"
 #include "local_server/server.h"
 #include "local_server/server_settings.h"
 #include "sdk/local/outside_records.h"
@@ -25,12 +28,23 @@ constexpr std::uint16_t MasterPort = 4532;
 constexpr std::uint16_t RoomPort = 4530;
 
 // The players' games are told this address and reach the server there, so it must be one of this machine's own:
-// the address of every network (0.0.0.0, ::) is one that no game can reach.
-bool IsEveryAddress(const std::string& host) {
+// the address of every network (0.0.0.0, ::) is one that no game can reach. The rooms' links speak IPv4 alone.
+std::optional<std::string_view> HostFault(const std::string& host) {
     in_addr ipv4{};
     in6_addr ipv6{};
-    if (inet_pton(AF_INET, host.c_str(), &ipv4) == 1) return ipv4.s_addr == INADDR_ANY;
-    return inet_pton(AF_INET6, host.c_str(), &ipv6) == 1 && IN6_IS_ADDR_UNSPECIFIED(&ipv6);
+    if (inet_pton(AF_INET, host.c_str(), &ipv4) == 1) {
+        if (ipv4.s_addr != INADDR_ANY) return std::nullopt;
+    } else if (inet_pton(AF_INET6, host.c_str(), &ipv6) != 1) {
+        return "is not an address";
+    } else if (!IN6_IS_ADDR_UNSPECIFIED(&ipv6)) {
+        return "is an IPv6 address, and the rooms take IPv4 addresses alone";
+    }
+    return "is no address at which players can reach this machine";
+}
+
+// The one line that says why the server stops.
+std::string_view StopCause(int signal) {
+    return signal == SIGINT ? "SIGINT (Ctrl-C)" : "SIGTERM (a stop by the service manager or by kill)";
 }
 
 // Said of the folder itself, before any file in it fails for it.
@@ -54,6 +68,7 @@ void Serve(const std::string& host) {
 
     const std::filesystem::path folder = UserDataFolder("ostra-server");
     RequireWritableFolder(folder);
+    const engine::FolderLock lock(folder);
     const Catalog catalog(DataFolder() / "content");
     const ServerClock clock;
     const Server server(catalog, clock,
@@ -63,10 +78,12 @@ void Serve(const std::string& host) {
                          .RoomPort = RoomPort,
                          .Seed = std::random_device()(),
                          .OutsideSecret = KeepOutsideSecret(sdk::LocalServerSettingsFile())});
-    fmt::print(stderr, "Serving on {}, with the accounts in {}\n", server.Address(), folder.string());
+    LogLine("Serving on {} (TCP) and the rooms on {}:{} (UDP), with the accounts in {}", server.Address(), host,
+            RoomPort, folder.string());
 
     int received = 0;
     sigwait(&stopSignals, &received);
+    LogLine("Stopping on {}.", StopCause(received));
 }
 
 }  // namespace
@@ -84,17 +101,18 @@ int main(int argc, char** argv) {
             "                  alone, by default\n",
         .Values = {{"--host", &host}}};
     if (const auto status = engine::ReadCommandLine(line, argc, argv)) return *status;
-    if (IsEveryAddress(host)) {
-        fmt::print(stderr,
-                   "ostra_server: --host {} is no address at which players can reach this machine; give one of its "
-                   "own, such as 192.168.1.20.\n{}",
-                   host, line.Usage);
+    if (const auto fault = HostFault(host)) {
+        fmt::print(stderr, "ostra_server: --host {} {}; give one of this machine's own, such as 192.168.1.20.\n{}",
+                   host, *fault, line.Usage);
         return 2;
     }
+    // The engine's lines, from the network's code, are the log's like every other.
+    engine::SetLogHandlers({.Message = [](engine::LogType, std::string_view message) { LogLine(message); }});
     try {
         Serve(host);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "ostra_server: {}\n", error.what());
+        LogLine("ostra_server: {}", error.what());
         return 1;
     }
+    LogLine("Stopped.");
 }

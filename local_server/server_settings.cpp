@@ -8,6 +8,7 @@
 #include "engine/device/user_files.h"
 #include "engine/scene/resources.h"
 #include "local_server/accounts/secrets.h"
+#include "local_server/log/server_log.h"
 #include "sdk/local/outside_records.h"
 
 namespace Tavrin::Ostra::LocalServer {
@@ -56,6 +57,7 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
 std::string KeepOutsideSecret(const std::filesystem::path& file) {
     std::error_code ignored;
     const bool exists = std::filesystem::exists(file, ignored) || std::filesystem::is_symlink(file, ignored);
+    if (exists) KeepPrivate(file);  // Whoever wrote it: it holds the secret.
     Reading reading = exists ? Read(file) : Reading{};
     sdk::LocalServerSettings& settings = reading.Settings;
     if (reading.Damage.empty() && !settings.OutsideSecret.empty()) return settings.OutsideSecret;
@@ -65,11 +67,11 @@ std::string KeepOutsideSecret(const std::filesystem::path& file) {
         if (isNew) settings.OutsideSecret = NewId() + NewId();
         if (!reading.Damage.empty()) {
             const std::filesystem::path aside = SetAside(file);
-            fmt::print(stderr,
-                       "Local server: the settings file {} is damaged ({}). It was set aside as {}; the server starts "
-                       "with what could be read{}.\n",
-                       file.string(), reading.Damage, aside.string(),
-                       isNew ? " and a new secret for the store's and the adverts' reports" : "");
+            LogLine(
+                "Local server: the settings file {} is damaged ({}). It was set aside as {}; the server starts "
+                "with what could be read{}.",
+                file.string(), reading.Damage, aside.string(),
+                isNew ? " and a new secret for the store's and the adverts' reports" : "");
         }
         WritePrivateFile(file, ToJson(settings) + '\n');
     } catch (const std::exception& error) {

@@ -17,9 +17,12 @@ int main(int argc, char** argv) {
             "and logs to the standard error.\n"};
     if (const auto status = engine::ReadCommandLine(line, argc, argv)) return *status;
     try {
+        const std::filesystem::path dataFolder = engine::UserDataFolder("ostra");
+        // Before the window: a second copy on the same files says so and ends.
+        const engine::FolderLock lock(dataFolder);
         engine::Loop loop;
         engine::Application application({.Title = "Ostra", .Icon = "pictures/icon/ostra_64.png"});
-        const Tavrin::Ostra::Client::GameEntryPoint game(engine::UserDataFolder("ostra"),
+        const Tavrin::Ostra::Client::GameEntryPoint game(dataFolder,
                                                          Tavrin::Ostra::Client::BufferLogger::ToStandardError);
         application.Run();
         return 0;

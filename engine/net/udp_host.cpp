@@ -59,8 +59,9 @@ UdpHost::UdpHost(std::uint16_t port, const std::string& listenAddress) {
     StartLibrary();
     ENetAddress address{ENET_HOST_ANY, port};
     if (enet_address_set_host_ip(&address, listenAddress.c_str()) != 0) {
-        Fail(fmt::format("Can't listen on {}:{} (UDP): that is not an IPv4 address, and the rooms take no other.",
-                         listenAddress, port));
+        const bool isIpv6 = listenAddress.find(':') != std::string::npos;
+        Fail(fmt::format("Can't listen on {}{}{}:{} (UDP): {}.", isIpv6 ? "[" : "", listenAddress, isIpv6 ? "]" : "",
+                         port, isIpv6 ? "the rooms take IPv4 addresses alone" : "that is not an address"));
     }
     ENetHost* const created = enet_host_create(&address, MaxLinks, Channels, 0, 0);
     if (!created) Fail(ListenFailure("UDP", listenAddress, port, BindError(address)));

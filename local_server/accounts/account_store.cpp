@@ -10,6 +10,7 @@
 
 #include "engine/data/json.h"
 #include "local_server/accounts/secrets.h"
+#include "local_server/log/server_log.h"
 
 namespace Tavrin::Ostra::LocalServer {
 
@@ -148,10 +149,10 @@ AccountStore::AccountStore(const std::filesystem::path& file) : database(nullptr
     if (const std::string damage = Open(file); !damage.empty()) {
         database.reset();
         const std::filesystem::path aside = SetAside(file);
-        fmt::print(stderr,
-                   "Local server: the account database {} cannot be read ({}). It was set aside as {}, and the "
-                   "server starts with no accounts.\n",
-                   file.string(), damage, aside.string());
+        LogLine(
+            "Local server: the account database {} cannot be read ({}). It was set aside as {}, and the server "
+            "starts with no accounts.",
+            file.string(), damage, aside.string());
         const std::string again = Open(file);
         if (!again.empty()) throw std::runtime_error(fmt::format("Account database {}: {}", file.string(), again));
     }
@@ -281,7 +282,7 @@ Account* Transaction::TryFindByIndex(int index) {
         return FindByIndex(index);
     } catch (const DamagedAccount& damaged) {
         if (unreadable.insert(index).second) {
-            fmt::print(stderr, "Local server: the account {} is damaged and is left out: {}\n", index, damaged.Reason);
+            LogLine("Local server: the account {} is damaged and is left out: {}", index, damaged.Reason);
         }
         return nullptr;
     }

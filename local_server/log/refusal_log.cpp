@@ -1,4 +1,5 @@
 #include "local_server/log/refusal_log.h"
+#include "local_server/log/server_log.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +8,7 @@
 namespace Tavrin::Ostra::LocalServer {
 
 RefusalLog::RefusalLog(Sink sink, Now now)
-    : sink(sink ? std::move(sink) : [](std::string_view line) { fmt::print(stderr, "Local server: {}\n", line); }),
+    : sink(sink ? std::move(sink) : [](std::string_view line) { LogLine("Local server: {}", line); }),
       now(now ? std::move(now) : [] { return Clock::now(); }) {}
 
 RefusalLog::~RefusalLog() {

@@ -25,6 +25,7 @@
 #include "common/meta_records/meta_api.h"
 #include "engine/net/listen_failure.h"
 #include "local_server/log/refusal_log.h"
+#include "local_server/log/server_log.h"
 
 namespace Tavrin::Ostra::LocalServer {
 
@@ -296,7 +297,7 @@ private:
             try {
                 context.run();
             } catch (const std::exception& error) {
-                fmt::print(stderr, "Local server: {}\n", error.what());
+                LogLine("Local server: {}", error.what());
             }
         }
     }

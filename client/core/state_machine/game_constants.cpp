@@ -48,6 +48,8 @@ GameConstants GameConstants::Load(const std::filesystem::path& file) {
         Guarded([&] { WritePrivateFile(file, ToJson(GameConstants()) + '\n'); });
         return {};
     }
+    // It holds the secret of the outside reports, so it is the player's alone, whoever wrote it.
+    KeepPrivate(file);
     GameConstants constants;
     std::vector<std::string> damaged;
     Json stored;

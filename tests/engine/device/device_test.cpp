@@ -1,15 +1,19 @@
 #include "engine/device/device.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "engine/device/key_value_store.h"
+#include "engine/device/user_files.h"
 #include "tests/support/engine/live_objects.h"
 #include "tests/support/engine/loop_test.h"
 #include "tests/support/engine/temporary_folder.h"
@@ -83,8 +87,60 @@ TEST_F(Store, FullDiskLeavesTheOldContents) {
 
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Can't write")));
     EXPECT_EQ(OnDisk("name"), "old");
+    for (const fs::path& entry : fs::directory_iterator(file.parent_path())) {
+        EXPECT_NE(entry.extension(), ".new") << entry << " is a draft that was not written whole.";
+    }
     EXPECT_TRUE(store.Save());
     EXPECT_EQ(OnDisk("name"), "new");
+}
+
+// A relative XDG_DATA_HOME would name another folder from every working folder: the XDG rules say to ignore it.
+TEST(UserFiles, TheDataFolderIsAbsoluteAndAFileWithASecretIsKeptPrivate) {
+    const TemporaryFolder home;
+    const std::string homeBefore = std::getenv("HOME") ? std::getenv("HOME") : "";
+    setenv("HOME", home.Path.c_str(), 1);
+    setenv("XDG_DATA_HOME", "relative/data", 1);
+    EXPECT_EQ(UserDataFolder("ostra"), home.Path / ".local/share/ostra");
+    setenv("XDG_DATA_HOME", (home.Path / "data").c_str(), 1);
+    EXPECT_EQ(UserDataFolder("ostra"), home.Path / "data/ostra");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", homeBefore.c_str(), 1);
+
+    const fs::path file = home.Path / "settings.json";
+    std::ofstream(file) << "{}";
+    fs::permissions(file,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+    KeepPrivate(file);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_NO_THROW(KeepPrivate(home.Path / "absent.json"));
+}
+
+// A second holder of a data folder is told which process holds it, and the folder is free again once that ends.
+TEST(UserFiles, AFolderIsHeldByOneProcessAtATime) {
+    const TemporaryFolder folder;
+    std::optional<FolderLock> held(std::in_place, folder.Path / "data");
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        std::string said = "none";
+        try {
+            const FolderLock second(folder.Path / "data");
+        } catch (const std::exception& error) {
+            said = error.what();
+        }
+        [[maybe_unused]] const ssize_t written = write(ends[1], said.data(), said.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string said(1024, '\0');
+    said.resize(static_cast<std::size_t>(std::max<ssize_t>(read(ends[0], said.data(), said.size()), 0)));
+    close(ends[0]);
+    waitpid(other, nullptr, 0);
+    EXPECT_THAT(said, testing::HasSubstr(fmt::format("the folder {} is in use by ", (folder.Path / "data").string())));
+    EXPECT_THAT(said, testing::HasSubstr(fmt::format("(process {})", getpid())));
+    held.reset();
+    EXPECT_NO_THROW(FolderLock(folder.Path / "data"));
 }
 
 TEST_F(Store, KillInTheMiddleOfSavingLeavesWholeContents) {
