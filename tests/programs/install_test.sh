@@ -52,6 +52,16 @@ for size in 256 128 64 32; do
     [[ -s prefix/share/icons/hicolor/${size}x$size/apps/ostra.png ]] || { echo "No icon of $size pixels." >&2 && exit 1; }
 done
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry"; fi
+# A software centre describes it from its metainfo, beside the entry.
+metainfo=prefix/share/metainfo/tavrin.ostra.Ostra.metainfo.xml
+[[ -s $metainfo ]] || { echo "No metainfo beside the desktop entry." >&2 && exit 1; }
+if command -v appstreamcli >/dev/null; then appstreamcli validate --no-net "$metainfo" >"$work/metainfo.log"; fi
+# The manual pages, which the unit names too.
+export MANPATH=$work/prefix/share/man
+for page in ostra ostra_server; do
+    [[ -s prefix/share/man/man6/$page.6 ]] || { echo "No manual page for $page." >&2 && exit 1; }
+    if command -v man >/dev/null; then man -w "$page" >/dev/null; fi
+done
 
 # The server's unit starts what it names; systemd checks the unit where it can.
 unit=prefix/share/systemd/user/ostra-server.service
@@ -65,6 +75,8 @@ until_true 10 "line of the server" grep -q "Serving on http://127.0.0.1:4532" se
 
 # The account and the stored login of a player who has been through the tutorial, made by the build's own tool.
 "$build/bin/bench" returning-player "$XDG_DATA_HOME/ostra" 4532 >"$work/player.log" 2>&1
+# As if the player had written it with a plain `echo`: the game keeps it private all the same.
+chmod 644 "$XDG_DATA_HOME/ostra/settings.json"
 
 Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/display.log" &
 programs+=($!)
@@ -72,6 +84,15 @@ until_true 30 "display" test -s "$work/display"
 DISPLAY=:$(<"$work/display") prefix/bin/ostra 2>"$work/game.log" &
 programs+=($!)
 until_true 240 "lobby" lobby_is_shown
+[[ $(stat -c %a "$XDG_DATA_HOME/ostra/settings.json") == 600 ]] ||
+    { echo "The game leaves its settings, with their secret, readable by others." >&2 && exit 1; }
+head -1 game.log | grep -qE '^\[[-0-9]+ [:0-9]+\] \[Info\] Ostra 1\.[.0-9]+ starts with its files in ' ||
+    { echo "The game's log does not begin with its start." >&2 && exit 1; }
+# A second game on the same folder names the first and ends, before it opens a window.
+status=0
+DISPLAY=:$(<"$work/display") timeout 60 prefix/bin/ostra 2>"$work/second.log" || status=$?
+((status == 1)) && grep -qF "is in use by ostra (process ${programs[-1]})" "$work/second.log" ||
+    { echo "A second game on the same folder ended with $status:" >&2 && cat "$work/second.log" >&2 && exit 1; }
 
 # systemd stops a service with SIGTERM and waits: the server ends at once and as a success.
 server=${programs[0]}
@@ -82,7 +103,8 @@ status=0
 wait "$server" || status=$?
 ((status == 0)) || { echo "The server ended with $status after SIGTERM." >&2 && exit 1; }
 
-# The README's uninstall: the files that the install wrote, then the folders of share/ostra that it leaves empty.
+# The README's uninstall, after the service's part, which needs the user's systemd: the files that the install wrote,
+# then the folders that they leave empty.
 xargs -d '\n' rm -f <"$build/install_manifest.txt"
-find prefix/share/ostra -depth -type d -empty -delete
-[[ -z $(find prefix -type f) && ! -e prefix/share/ostra ]] || { echo "The uninstall leaves:" >&2 && find prefix >&2 && exit 1; }
+xargs -d '\n' -n 1 dirname <"$build/install_manifest.txt" | sort -u | xargs -d '\n' rmdir -p --ignore-fail-on-non-empty
+[[ ! -e prefix ]] || { echo "The uninstall leaves:" >&2 && find prefix >&2 && exit 1; }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The server as a host meets it when something stands in its way: it links nothing of the desktop, and when it cannot
-# serve it says so at once on the standard error, naming the address and port or the file and the reason, and ends.
+# serve it says so at once on the standard error, naming the address and port, the file or the process in the way, and
+# the reason, and ends. Its log says when each thing happened, where it serves, and why it stopped.
 # It runs in a network and a file tree of its own, so that the fixed ports are free and the read-only mounts are real
 # whoever runs it, root too, for whom no permission bit stops a write.
 set -uo pipefail
@@ -50,6 +51,8 @@ for everywhere in 0.0.0.0 :: 0:0::0; do
 done
 grep -qF "the address at which the players reach this machine" "$work/err" ||
     { echo "The usage does not say what the address is." >&2 && failed=1; }
+expect 2 "--host 999.1.1.1 is not an address; give one of this machine's own" "$server" --host 999.1.1.1
+expect 2 "--host ::1 is an IPv6 address, and the rooms take IPv4 addresses alone" "$server" --host ::1
 expect 1 "Can't listen on 127.0.0.1:4532 (TCP): the port is in use by another program" "${holding[@]}" tcp 4532 "$server"
 expect 1 "Can't listen on 127.0.0.1:4530 (UDP): the port is in use by another program" "${holding[@]}" udp 4530 "$server"
 expect 1 "Can't listen on 192.0.2.1:4530 (UDP): that is not an address of this machine" "$server" --host 192.0.2.1
@@ -70,7 +73,17 @@ until grep -qs "Serving on" "$work/first"; do
     kill -0 $first 2>/dev/null && ((SECONDS < deadline)) || { echo "The server did not start:" >&2 && cat "$work/first" >&2 && exit 1; }
     sleep 0.1
 done
-kill $first && wait $first
+# A second server on the same folder would write the same accounts: it names the one that holds them, and ends.
+expect 1 "the folder $folder is in use by ostra_server (process $first)" "$server"
+# Every line of the log says when; the first names both ports, and the last why the server stopped.
+kill $first && wait $first || { echo "The server ended with $? after SIGTERM." >&2 && failed=1; }
+stamp='^\[[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\] '
+if grep -qvE "$stamp" "$work/first" ||
+    ! head -1 "$work/first" | grep -qE "${stamp}Serving on http://127\.0\.0\.1:4532 \(TCP\) and the rooms on 127\.0\.0\.1:4530 \(UDP\)" ||
+    ! grep -qE "${stamp}Stopping on SIGTERM" "$work/first" || ! tail -1 "$work/first" | grep -qE "${stamp}Stopped\.$"; then
+    echo "The server's log does not say when, where and why it stopped:" >&2 && sed 's/^/  /' "$work/first" >&2
+    failed=1
+fi
 mount --bind -o ro "$folder/accounts.db" "$folder/accounts.db"
 expect 1 "the account database $folder/accounts.db cannot be written (Read-only file system)" "$server"
 umount "$folder/accounts.db"
