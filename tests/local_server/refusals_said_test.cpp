@@ -14,10 +14,14 @@ using testing::Not;
 
 using RefusalsSaid = ServerTest;
 
+// The lines that hold the text, each without the time that leads it.
 std::vector<std::string> LinesWith(const std::string& log, const std::string& text) {
     std::vector<std::string> lines;
     for (const std::string_view line : Split(log, '\n')) {
-        if (line.find(text) != std::string_view::npos) lines.emplace_back(line);
+        if (line.find(text) == std::string_view::npos) continue;
+        EXPECT_THAT(std::string(line),
+                    testing::MatchesRegex(R"(\[[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\] .*)"));
+        lines.emplace_back(line.substr(std::min(line.find("] ") + 2, line.size())));
     }
     return lines;
 }
