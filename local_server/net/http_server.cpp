@@ -331,14 +331,14 @@ private:
         }
         Tally& tally = tallies[address];
         if (tally.Open >= limits.ConnectionsPerAddress) {
-            Refused("connection",
+            Refused("connection", address,
                     fmt::format("{} has {} connections open, as many as one address may; another is refused",
                                 address.to_string(), tally.Open));
             connection.close(error);
             return nullptr;
         }
         if (std::ssize(places) >= capacity && !ShedOne(address)) {
-            Refused("connection",
+            Refused("connection", address,
                     fmt::format("{} connections are open, none of them waiting for its client; one from {} is refused",
                                 places.size(), address.to_string()));
             if (tally.Open == 0) tallies.erase(address);
@@ -373,7 +373,7 @@ private:
             if (const auto each = rank(*place); !chosen || each > best) chosen = place, best = each;
         }
         if (!chosen) return false;
-        Refused("shed connection",
+        Refused("shed connection", chosen->Address,
                 fmt::format("{} connections are open; one of {}'s {}, silent for {} ms, gives way to one from {}",
                             places.size(), chosen->Address.to_string(), chosen->Held->Open,
                             std::chrono::duration_cast<std::chrono::milliseconds>(now - chosen->WaitingSince).count(),
@@ -388,13 +388,13 @@ private:
         if (place.Kept) return true;
         Tally& tally = *place.Held;
         if (tally.Kept >= limits.KeptPerAddress) {
-            Refused("push channel",
+            Refused("push channel", place.Address,
                     fmt::format("{} keeps {} players' push channels, as many as one address may; another is refused",
                                 place.Address.to_string(), tally.Kept));
             return false;
         }
         if (kept >= keptCapacity && !MakeWayForPlayer(place.Address, tally.Kept)) {
-            Refused("push channel",
+            Refused("push channel", place.Address,
                     fmt::format("{} players' push channels are open, as many as the server keeps; one from {} is "
                                 "refused",
                                 kept, place.Address.to_string()));
@@ -417,7 +417,7 @@ private:
             if (place->Kept && place->Shed && (!chosen || rank(*place) > rank(*chosen))) chosen = place;
         }
         if (!chosen || chosen->Held->Kept <= newcomerKeeps + 1) return false;
-        Refused("push channel",
+        Refused("push channel", chosen->Address,
                 fmt::format("{} players' push channels are open; the oldest of {}'s {} gives way to "
                             "a player from {}",
                             kept, chosen->Address.to_string(), chosen->Held->Kept, newcomer.to_string()));
@@ -433,7 +433,9 @@ private:
         --kept;
     }
 
-    static void Refused(std::string_view kind, const std::string& line) { RefusalLog::Server().Refused(kind, line); }
+    static void Refused(std::string_view kind, const asio::ip::address& who, const std::string& line) {
+        RefusalLog::Server().Refused(kind, who.to_string(), line);
+    }
 
     static int Capacity(const HttpLimits& limits) {
         if (limits.Connections > 0) return limits.Connections;

@@ -574,6 +574,7 @@ protected:
         EXPECT_TRUE(player.Join(match));
     }
 
+    const FreshRefusalLog freshLog;
     const Subscription pace = Client::KeepRealTime();
     Client::TestServer server;
 };
