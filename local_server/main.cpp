@@ -2,6 +2,7 @@
 // interrupted.
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -33,6 +34,20 @@ bool IsEveryAddress(const std::string& host) {
     return inet_pton(AF_INET6, host.c_str(), &ipv6) == 1 && IN6_IS_ADDR_UNSPECIFIED(&ipv6);
 }
 
+// Each player holds some files open, so the shell's usual soft limit of 1,024 would cap the players at a few hundred:
+// the server takes all that the hard limit allows. Nothing when it may not; otherwise the limit it has.
+rlim_t RaiseOpenFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 0;
+    if (files.rlim_cur != files.rlim_max) {
+        rlimit raised = files;
+        // The kernel refuses an unlimited count of files; this is its usual ceiling.
+        raised.rlim_cur = files.rlim_max == RLIM_INFINITY ? 1U << 20U : files.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) files = raised;
+    }
+    return files.rlim_cur;
+}
+
 // Said of the folder itself, before any file in it fails for it.
 void RequireWritableFolder(const std::filesystem::path& folder) {
     std::error_code error;
@@ -52,6 +67,7 @@ void Serve(const std::string& host) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    const rlim_t files = RaiseOpenFileLimit();
     const std::filesystem::path folder = UserDataFolder("ostra-server");
     RequireWritableFolder(folder);
     const Catalog catalog(DataFolder() / "content");
@@ -64,6 +80,9 @@ void Serve(const std::string& host) {
                          .Seed = std::random_device()(),
                          .OutsideSecret = KeepOutsideSecret(sdk::LocalServerSettingsFile())});
     fmt::print(stderr, "Serving on {}, with the accounts in {}\n", server.Address(), folder.string());
+    const auto [connections, players] = server.Capacity();
+    fmt::print(stderr, "Room for {} players at once, and {} connections in all, with {} files open at most\n",
+               players, connections, files);
 
     int received = 0;
     sigwait(&stopSignals, &received);

@@ -1,0 +1,50 @@
+// Which players' push channels the server keeps, decided over plain records of them: the acceptor only carries out
+// what this decides.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace Tavrin::Ostra::LocalServer {
+
+struct ChannelRecord {
+    std::uint64_t Channel = 0;
+    std::string Address;
+    int Account = 0;  // Its index: the higher, the more recently it was made.
+    bool HasFought = false;
+    std::chrono::steady_clock::duration Age{};  // Since it was kept.
+};
+
+struct ChannelLimits {
+    int PerAddress = 32;  // While the server is short of places.
+    int Capacity = 1;
+};
+
+struct ChannelVerdict {
+    enum class Rule {
+        None,            // Kept; nobody gives way.
+        OwnOldChannel,   // The player's own earlier channel is let go for his new one.
+        OverShare,       // Another of an address beyond its share gives way.
+        Cheaper,         // Another, of a cheaper account, gives way.
+        FairShare,       // Another, of an address that keeps many, gives way to one from an address that keeps none.
+        AddressFull,     // Refused: his address keeps its share, and places are short.
+        Full,            // Refused: every place is taken by someone who need not give way to him.
+    };
+    Rule Applied = Rule::None;
+    std::optional<std::uint64_t> GivesWay;
+
+    bool IsRefused() const { return Applied == Rule::AddressFull || Applied == Rule::Full; }
+};
+
+// A player's new channel takes the place of his own old one. While there is room, everyone is kept, however many come
+// from one address: a house, a school or a café may be behind it. When places are short, an address keeps no more than
+// its share, and who gives way is the cheapest: an account that has fought no battle before one with a history, and
+// of those the one made most recently; the newcomer gets in only in the place of someone cheaper than himself, or of
+// an address beyond its share, or, from an address that keeps none, of an address that keeps several.
+ChannelVerdict DecideChannel(std::span<const ChannelRecord> kept, const ChannelRecord& newcomer,
+                             const ChannelLimits& limits);
+
+}  // namespace Tavrin::Ostra::LocalServer
