@@ -49,7 +49,7 @@ struct LinkVerdict {
         Full,              // None may give way: the newcomer is refused.
     };
     Rule Applied = Rule::None;
-    std::optional<LinkId> GivesWay;
+    std::optional<LinkId> GivesWay;  // The newcomer itself when it is refused.
 };
 
 // `links` holds every open link, the newcomer among them: one that has just opened (a stranger), or one that has just

@@ -29,10 +29,7 @@ ChannelVerdict DecideChannel(std::span<const ChannelRecord> kept, const ChannelR
     const auto ruleFor = [&](const ChannelRecord& channel) {
         const int holds = held[channel.Address];
         if (holds > limits.PerAddress) return Rule::OverShare;
-        if (Cheapness(channel) > Cheapness(newcomer)) return Rule::Cheaper;
-        const bool noDearer = channel.HasFought <= newcomer.HasFought;
-        if (newcomerHolds == 0 && holds > 1 && noDearer) return Rule::FairShare;
-        return Rule::Full;
+        return Cheapness(channel) > Cheapness(newcomer) ? Rule::Cheaper : Rule::Full;
     };
     const auto rank = [&](const ChannelRecord& channel) {
         return std::tuple(held[channel.Address] > limits.PerAddress, Cheapness(channel), held[channel.Address],

@@ -29,7 +29,6 @@ struct ChannelVerdict {
         OwnOldChannel,   // The player's own earlier channel is let go for his new one.
         OverShare,       // Another of an address beyond its share gives way.
         Cheaper,         // Another, of a cheaper account, gives way.
-        FairShare,       // Another, of an address that keeps many, gives way to one from an address that keeps none.
         AddressFull,     // Refused: his address keeps its share, and places are short.
         Full,            // Refused: every place is taken by someone who need not give way to him.
     };
@@ -42,8 +41,9 @@ struct ChannelVerdict {
 // A player's new channel takes the place of his own old one. While there is room, everyone is kept, however many come
 // from one address: a house, a school or a café may be behind it. When places are short, an address keeps no more than
 // its share, and who gives way is the cheapest: an account that has fought no battle before one with a history, and
-// of those the one made most recently; the newcomer gets in only in the place of someone cheaper than himself, or of
-// an address beyond its share, or, from an address that keeps none, of an address that keeps several.
+// of those the one made most recently. The newcomer then gets in only in the place of an address's beyond its share,
+// or of someone cheaper than himself: a crowd of new accounts can push out neither the players who were there before
+// it nor those who have played.
 ChannelVerdict DecideChannel(std::span<const ChannelRecord> kept, const ChannelRecord& newcomer,
                              const ChannelLimits& limits);
 

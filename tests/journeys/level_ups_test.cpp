@@ -105,7 +105,8 @@ TEST_F(LevelUps, ALevelOfAVisitWithoutARewardWindowComesOnItsOwnAndALeaverIsTold
 TEST_F(LevelUps, AFighterDroppedForIdlingIsToldWhyAndNothingOfTheConnection) {
     ReachLevel(1);
     server.Edit([](LocalServer::Account& account) {
-        account.unclaimedResult = MetaBattleResultResponse::BattleResultBody{._id = "dropped", .droppedForIdling = true};
+        account.unclaimedResult = MetaBattleResultResponse::BattleResultBody{
+            ._id = "dropped", .statistics = account.model.statistics, .droppedForIdling = true};
     });
     LoadingScreen::Show("Loading");
     Machine().ChangeState(GameStateType::Meta, BattleToMetaStateDataContainer{.IsInternetError = true});
