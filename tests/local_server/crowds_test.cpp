@@ -554,6 +554,89 @@ private:
     std::jthread thread;
 };
 
+// Room links from each address that greet with their players' user ids, join the battles that they are invited to,
+// and then send nothing: their ends answer only the links' own pings.
+class JoinedCrowd {
+public:
+    struct Member {
+        std::string From;
+        std::string UserId;
+        MatchFoundData Match;
+    };
+
+    JoinedCrowd(std::uint16_t port, std::vector<Member> members)
+        : port(port), thread([this, members = std::move(members)](const std::stop_token& stop) { Run(stop, members); }) {}
+
+    std::size_t Dropped() const { return dropped; }
+
+private:
+    using Host = std::unique_ptr<ENetHost, void (*)(ENetHost*)>;
+
+    void Run(const std::stop_token& stop, const std::vector<Member>& members) {
+        ENetAddress server{0, port};
+        inet_pton(AF_INET, "127.0.0.1", &server.host);
+        std::map<std::string, Host> hosts;
+        std::vector<std::pair<Bytes, Bytes>> messages;  // The greeting and the join of each.
+        for (const Member& member : members) {
+            PeerMessage greeting{.Type = PeerMessage::Kind::Greeting, .Text = HubProtocol::Application};
+            greeting.Parameters[PeerMessage::PassKey] = member.UserId;
+            const Bytes join = HubProtocol::WriteOperation(HubOperations::JoinBattleAsync, member.UserId,
+                                                           member.Match.roomId, member.Match.modeId,
+                                                           member.Match.locationId)
+                                   .Encode();
+            messages.emplace_back(greeting.Encode(), join);
+        }
+        for (std::size_t each = 0; each < members.size(); ++each) {
+            auto host = hosts.find(members[each].From);
+            if (host == hosts.end()) {
+                ENetAddress local{0, 0};
+                inet_pton(AF_INET, members[each].From.c_str(), &local.host);
+                host = hosts.emplace(members[each].From, Host(enet_host_create(&local, 64, 1, 0, 0), enet_host_destroy))
+                           .first;
+                Expect(host->second != nullptr, "No host.");
+            }
+            if (ENetPeer* peer = enet_host_connect(host->second.get(), &server, 1, 0)) peer->data = &messages[each];
+        }
+        const auto send = [](ENetPeer* peer, const Bytes& bytes) {
+            enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        };
+        std::set<ENetPeer*> joining;
+        std::set<const std::pair<Bytes, Bytes>*> joined;
+        while (!stop.stop_requested()) {
+            for (const auto& [from, host] : hosts) {
+                ENetEvent event;
+                while (enet_host_service(host.get(), &event, 0) > 0) {
+                    const auto* message = static_cast<const std::pair<Bytes, Bytes>*>(event.peer->data);
+                    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                        send(event.peer, message->first);
+                    } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                        // The greeting's answer comes first, then the join's.
+                        if (joining.insert(event.peer).second) {
+                            send(event.peer, message->second);
+                        } else {
+                            joined.insert(message);
+                        }
+                        enet_packet_destroy(event.packet);
+                    } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                        // Until it has joined, it comes again as the game would.
+                        ++dropped;
+                        joining.erase(event.peer);
+                        if (!joined.contains(message) && !stop.stop_requested()) {
+                            if (ENetPeer* again = enet_host_connect(host.get(), &server, 1, 0))
+                                again->data = const_cast<std::pair<Bytes, Bytes>*>(message);
+                        }
+                    }
+                }
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    const std::uint16_t port;
+    std::atomic<std::size_t> dropped = 0;
+    std::jthread thread;
+};
+
 class RoomCrowds : public LoopTest {
 protected:
     // Connects anew, greeting with the player's user id as the game does, and gets a reply.
@@ -620,6 +703,74 @@ TEST_F(RoomCrowds, LinksThatGreetAsPlayersAndJoinNothingGiveWayToAPlayer) {
         JoinAlone(player);
         EXPECT_TRUE(log.Says("players' room links that have joined no battle; its oldest gives way"));
     }
+}
+
+// Eight addresses of 24 players join their battles and then only answer pings: as many links as are open before they
+// run short. Once they have sent nothing for a while, they give way to a player elsewhere, and are paid nothing.
+TEST_F(RoomCrowds, JoinedLinksWhosePlayersSendNothingGiveWayToAPlayerElsewhere) {
+    RoomRules rules = Client::QuickRoom(BattleModeType::TeamDM);
+    rules.IdleGrace = 1s;
+    server.RestartWith(rules);
+    std::vector<JoinedCrowd::Member> members;
+    std::vector<int> indexes;
+    for (const std::string& from : Addresses(2, 8)) {
+        std::vector<int> room;
+        for (int player = 0; player < 24; ++player) {
+            const HttpReply made = server.Running().Meta().Answer({"/api/register", "", "{}", from});
+            members.push_back({from, Json::Parse(made.Body)["userId"].AsString()});
+            indexes.push_back(server.Stored().model.index);
+            room.push_back(indexes.back());
+            if (room.size() == 8) {
+                const MatchFoundData match = server.Running().Rooms().OpenRoom({"location_desert", room});
+                for (std::size_t each = members.size() - room.size(); each < members.size(); ++each)
+                    members[each].Match = match;
+                room.clear();
+            }
+        }
+    }
+    // Before the crowd, as the game would: its link is the one that gives way while the crowd's are new.
+    Client::RoomGuest player(*this, server);
+    const JoinedCrowd crowd(server.RoomPort(), members);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return std::ranges::none_of(indexes,
+                                        [&](int index) { return server.Running().Rooms().PendingMatch(index).has_value(); });
+        },
+        20s))
+        << "The crowd did not join its battles.";
+
+    ASSERT_TRUE(StepUntil([&] { return Links(player); }, 10s)) << "No link gave way.";
+    int linked = 0;
+    for (int attempt = 0; attempt < 10; ++attempt) linked += Links(player) ? 1 : 0;
+    EXPECT_EQ(linked, 10);
+    JoinAlone(player);
+    EXPECT_GT(crowd.Dropped(), 0U);
+    const auto dropped = std::ranges::find_if(indexes, [&](int index) {
+        return server.Stored(index).unclaimedResult.has_value();
+    });
+    ASSERT_NE(dropped, indexes.end());
+    const Account& gone = server.Stored(*dropped);
+    EXPECT_TRUE(gone.unclaimedResult->droppedForIdling.value_or(false));
+    EXPECT_EQ(gone.unclaimedResult->experience, 0);
+}
+
+// A player who links again at an address that holds as many players' links as it may takes his own old one's place,
+// however many times, and costs nobody else his.
+TEST_F(RoomCrowds, APlayerWhoLinksAgainTakesThePlaceOfHisOwnOldLink) {
+    server.RestartWith(Client::QuickRoom(BattleModeType::TeamDM));
+    Client::RoomGuest player(*this, server);
+    IdleCrowd::Passes passes;
+    for (int other = 0; other < 31; ++other) {
+        const HttpReply made = server.Running().Meta().Answer({"/api/register", "", "{}", "127.0.0.1"});
+        passes["127.0.0.1"].push_back(Json::Parse(made.Body)["userId"].AsString());
+    }
+    const IdleCrowd others(server.RoomPort(), {"127.0.0.1"}, 31, passes);
+    ASSERT_TRUE(WaitUntil([&] { return others.IsIn(31); }, 10s));
+    LogWatch log;
+    for (int again = 0; again < 5; ++again) EXPECT_TRUE(Links(player));
+    JoinAlone(player);
+    EXPECT_EQ(others.Dropped(), 0U) << "Nobody else gave way.";
+    EXPECT_FALSE(log.Says("its oldest gives way"));
 }
 
 // The address's own idle links give way to the player, and keep him out no more than links elsewhere do.
