@@ -417,7 +417,7 @@ private:
             Unkeep(yielding);
             // The player's own old channel is told to go by the push service, once the new one has his account.
             if (verdict.Applied != ChannelVerdict::Rule::OwnOldChannel) {
-                Refused("push channel", yielding.Address,
+                Refused("push channel that gives way", yielding.Address,
                         fmt::format("{} players' push channels are open; one of {}'s {}, of an account {}, gives way "
                                     "to a player from {}",
                                     kept + 1, yielding.Address.to_string(), yielding.Held->Kept + 1,

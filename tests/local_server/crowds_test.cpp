@@ -376,11 +376,14 @@ TEST(Crowds, HonestSlowClientsOutlastSixAddressesOfTricklingConnections) {
     EXPECT_GT(trickle.Reopened(), reopenedBefore) << "The crowd was shed meanwhile.";
 }
 
-// Seventeen addresses of sixty players each, whose channels stay logged in: as many as the 1,024 descriptors hold.
-TEST(Crowds, PlayersChannelsFromManyAddressesLeaveRoomForANewcomer) {
+// Seventeen addresses of sixty new accounts each, whose channels stay logged in: as many as the 1,024 descriptors
+// hold. A player who was there before them still gets in.
+TEST(Crowds, PlayersChannelsFromManyAddressesLeaveRoomForAPlayer) {
     if (!RaiseOwnDescriptors(1600)) GTEST_SKIP() << "This test needs 1,600 descriptors of its own.";
     LogWatch log;
     const ConfinedServer server(1024);
+    const std::string newcomer = "127.0.0.30";
+    const Player player = RegisterFrom(newcomer, server.Port());
     std::vector<std::unique_ptr<RawChannel>> channels;
     int taken = 0;
     for (const std::string& from : Addresses(2, 17)) {
@@ -391,8 +394,6 @@ TEST(Crowds, PlayersChannelsFromManyAddressesLeaveRoomForANewcomer) {
         }
     }
 
-    const std::string newcomer = "127.0.0.30";
-    const Player player = RegisterFrom(newcomer, server.Port());
     int answered = 0;
     for (int ask = 0; ask < 30; ++ask)
         answered += Ask(newcomer, server.Port(), 5s).value_or("").starts_with("HTTP/1.1 200") ? 1 : 0;
@@ -405,9 +406,52 @@ TEST(Crowds, PlayersChannelsFromManyAddressesLeaveRoomForANewcomer) {
     const auto open = [&] { return std::ranges::count_if(channels, [](const auto& each) { return !each->Closed(); }); };
     EXPECT_TRUE(WaitUntil([&] { return open() < 480; }, 10s)) << "Half the connections are kept for the rest.";
     EXPECT_GT(taken, 17 * 20) << "Each address keeps some.";
-    EXPECT_TRUE(log.Says("keeps 32 players' push channels, as many as one address may; another is refused"));
+    EXPECT_TRUE(log.Says("keeps 32 players' push channels, as many as one address may while places are short"));
     std::cerr << fmt::format("{} of 1,020 channels logged in, {} still open; the newcomer got {} of 30 replies\n",
                              taken, open(), answered);
+}
+
+// A house of 40 behind one address, logged in first, then 200 addresses of three new accounts each, logging in again
+// whenever they are let go: more than the 480 channels that 1,024 descriptors keep. The house keeps at least its
+// share of 32, and a player elsewhere who was there before the crowd still gets in.
+TEST(Crowds, AHouseBehindOneAddressKeepsItsShareUnderACrowdOfManyAddresses) {
+    if (!RaiseOwnDescriptors(1600)) GTEST_SKIP() << "This test needs 1,600 descriptors of its own.";
+    LogWatch log;
+    const ConfinedServer server(1024);
+    const std::string house = "127.0.0.220";
+    const Player elsewhere = RegisterFrom("127.0.0.230", server.Port());
+    std::vector<std::unique_ptr<RawChannel>> housemates;
+    for (int player = 0; player < 40; ++player) {
+        const std::string token = RegisterFrom(house, server.Port()).Token;
+        housemates.push_back(std::make_unique<RawChannel>(house, server.Port()));
+        ASSERT_THAT(housemates.back()->LogIn(token), testing::StartsWith("40{")) << "There is room for all of them.";
+    }
+    std::vector<std::pair<std::string, std::string>> crowd;  // Address and token.
+    for (const std::string& from : Addresses(2, 200)) {
+        for (int player = 0; player < 3; ++player) crowd.emplace_back(from, RegisterFrom(from, server.Port()).Token);
+    }
+    const auto houseKeeps = [&] {
+        return std::ranges::count_if(housemates, [](const auto& each) { return !each->Closed(); });
+    };
+    long fewest = 40;
+    int refused = 0;
+    std::vector<std::unique_ptr<RawChannel>> channels(crowd.size());
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t each = 0; each < crowd.size(); ++each) {
+            if (channels[each] && !channels[each]->Closed()) continue;
+            channels[each] = std::make_unique<RawChannel>(crowd[each].first, server.Port());
+            refused += channels[each]->LogIn(crowd[each].second).starts_with("40{") ? 0 : 1;
+            if (each % 50 == 0) fewest = std::min(fewest, houseKeeps());
+        }
+    }
+    fewest = std::min(fewest, houseKeeps());
+    EXPECT_GE(fewest, 32);
+    EXPECT_GT(refused, 0) << "The crowd was too small to fill the server.";
+    RawChannel player("127.0.0.230", server.Port());
+    EXPECT_THAT(player.LogIn(elsewhere.Token), testing::StartsWith("40{"));
+    EXPECT_GE(houseKeeps(), 32);
+    std::cerr << fmt::format("The house kept {} of its 40 at the fewest; {} of the crowd's logins were refused\n", fewest,
+                             refused);
 }
 
 // The push channel as the game opens it, speaking for the player if it has his token.
@@ -467,19 +511,45 @@ TEST_F(HttpCrowds, PushChannelsOutlastACrowdElsewhere) {
     EXPECT_TRUE(log.Says("more refusals of the kind \"shed connection\"")) << "A flood is counted.";
 }
 
-// However few places are left for them, one address keeps no more players' channels than it may.
-TEST_F(HttpCrowds, AnAddressKeepsNoMorePlayersChannelsThanItMay) {
-    server.RestartWith(HttpLimits{.KeptPerAddress = 1});
+// Two places, and a share of one for an address while they run short: a house behind one address is served while
+// there is room, and then keeps its share; a player elsewhere takes the place of the house's newest account.
+TEST_F(HttpCrowds, AnAddressKeepsMoreThanItsShareOnlyWhileThereIsRoom) {
+    server.RestartWith(HttpLimits{.KeptPerAddress = 1, .Kept = 2});
+    const Player second = Register();
+    const Player third = Register();
+    const Player fourth = Register();
+    LogWatch log;
+    PushChannel player(server, me.Token);
+    PushChannel housemate(server, second.Token);
+
+    RawChannel elsewhere("127.0.0.2", server.Port());
+    EXPECT_THAT(elsewhere.LogIn(third.Token), testing::StartsWith("40{"));
+    EXPECT_EQ(housemate.Next(), "closed") << "The house's newest account gave way.";
+    EXPECT_TRUE(log.Says("one of 127.0.0.1's 2, of an account that has fought no battle, gives way to a player from "
+                         "127.0.0.2"));
+
+    PushChannel another(server, std::nullopt);
+    EXPECT_THAT(another.LogIn(fourth.Token), testing::StartsWith("44{"));
+    EXPECT_EQ(another.Next(), "closed");
+    EXPECT_TRUE(log.Says("127.0.0.1 keeps 1 players' push channels, as many as one address may while places are short; "
+                         "another is refused"));
+}
+
+// An address keeps its share, places are short, and the player's old channel is still open: his new one takes its
+// place at once, and nobody else's.
+TEST_F(HttpCrowds, APlayerWhoComesBackTakesThePlaceOfHisOwnOldChannel) {
+    server.RestartWith(HttpLimits{.KeptPerAddress = 2, .Kept = 2});
     const Player second = Register();
     LogWatch log;
     PushChannel player(server, me.Token);
-    PushChannel another(server, std::nullopt);
-    EXPECT_THAT(another.LogIn(second.Token), testing::StartsWith("44{"));
-    EXPECT_EQ(another.Next(), "closed");
-    EXPECT_TRUE(log.Says("127.0.0.1 keeps 1 players' push channels, as many as one address may; another is refused"));
-
-    RawChannel elsewhere("127.0.0.2", server.Port());
-    EXPECT_THAT(elsewhere.LogIn(second.Token), testing::StartsWith("40{"));
+    PushChannel housemate(server, second.Token);
+    for (int again = 0; again < 3; ++again) {
+        PushChannel back(server, std::nullopt);
+        EXPECT_THAT(back.LogIn(me.Token), testing::StartsWith("40{"));
+    }
+    housemate.Send(Text("42['sendFriendRequest',{'senderIndex':$0,'approverIndex':$0}]", second.Index));
+    EXPECT_THAT(housemate.Next(), testing::HasSubstr("item_friend_error_same")) << "The other player keeps his.";
+    EXPECT_FALSE(log.Says("refused"));
 }
 
 // Room links from each address that greet as the game does, with the user ids given for the address if any, and then
