@@ -81,8 +81,8 @@ void Serve(const std::string& host) {
                          .OutsideSecret = KeepOutsideSecret(sdk::LocalServerSettingsFile())});
     fmt::print(stderr, "Serving on {}, with the accounts in {}\n", server.Address(), folder.string());
     const auto [connections, players] = server.Capacity();
-    fmt::print(stderr, "Room for {} players at once, and {} connections in all, with {} files open at most\n",
-               players, connections, files);
+    fmt::print(stderr, "Room for {} players at once, and {} connections in all, with {} files open at most\n", players,
+               connections, files);
 
     int received = 0;
     sigwait(&stopSignals, &received);

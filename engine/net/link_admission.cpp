@@ -13,8 +13,10 @@ using Counts = std::map<std::pair<std::uint32_t, LinkKind>, std::size_t>;
 // Lower goes first: what proved least, then what plays no more, then a joined link beyond its address's share.
 int Order(const LinkRecord& link, const Counts& counts, const PeerLimits& limits) {
     switch (link.Kind) {
-        case LinkKind::Stranger: return 0;
-        case LinkKind::Vouched: return 1;
+        case LinkKind::Stranger:
+            return 0;
+        case LinkKind::Vouched:
+            return 1;
         case LinkKind::Joined:
             if (link.Idle) return 2;
             return counts.at({link.Address, LinkKind::Joined}) > limits.JoinedPerAddress ? 3 : -1;

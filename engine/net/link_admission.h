@@ -42,11 +42,11 @@ struct LinkVerdict {
     // Which rule decided; None lets the newcomer in and nobody gives way.
     enum class Rule {
         None,
-        OwnOldLink,        // The player's own earlier link gives way to his new one.
+        OwnOldLink,  // The player's own earlier link gives way to his new one.
         StrangersOfAddress,
         VouchedOfAddress,
-        Crowded,           // A link elsewhere gives way.
-        Full,              // None may give way: the newcomer is refused.
+        Crowded,  // A link elsewhere gives way.
+        Full,     // None may give way: the newcomer is refused.
     };
     Rule Applied = Rule::None;
     std::optional<LinkId> GivesWay;  // The newcomer itself when it is refused.

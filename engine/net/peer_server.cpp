@@ -4,7 +4,6 @@
 
 #include <arpa/inet.h>
 
-
 #include "engine/base/fault.h"
 
 namespace engine {
@@ -49,10 +48,13 @@ void PeerServer::Open(LinkId link, std::uint32_t address, std::vector<Arrival>& 
 
 void PeerServer::Decide(LinkId newcomer, std::vector<Arrival>& arrivals) {
     const LinkVerdict verdict = DecideLink(Records(), newcomer, limits);
-    if (verdict.Applied == LinkVerdict::Rule::None) return;
-    Tell(links.at(verdict.Applied == LinkVerdict::Rule::Full ? newcomer : *verdict.GivesWay).Address,
-         Say(verdict, newcomer));
-    if (verdict.GivesWay) Drop(*verdict.GivesWay, arrivals, verdict.Applied != LinkVerdict::Rule::OwnOldLink);
+    using Rule = LinkVerdict::Rule;
+    if (verdict.Applied == Rule::None) return;
+    // A player who comes back is no news for the host.
+    const bool isOwn = verdict.Applied == Rule::OwnOldLink;
+    if (!isOwn)
+        Tell(links.at(verdict.Applied == Rule::Full ? newcomer : *verdict.GivesWay).Address, Say(verdict, newcomer));
+    if (verdict.GivesWay) Drop(*verdict.GivesWay, arrivals, !isOwn);
 }
 
 // Whether a joined link is idle matters only once links run short, and is the owner's to find out.
@@ -72,8 +74,6 @@ std::string PeerServer::Say(const LinkVerdict& verdict, LinkId newcomer) const {
     using Rule = LinkVerdict::Rule;
     const std::string address = AddressText(links.at(newcomer).Address);
     switch (verdict.Applied) {
-        case Rule::OwnOldLink:
-            return fmt::format("a player at {} links again; his own earlier link gives way", address);
         case Rule::StrangersOfAddress:
             return fmt::format("{} holds {} room links that have shown nothing; its oldest gives way", address,
                                limits.LinksPerAddress + 1);
@@ -91,7 +91,9 @@ std::string PeerServer::Say(const LinkVerdict& verdict, LinkId newcomer) const {
         case Rule::Full:
             return fmt::format("{} room links are open, and none may give way; one from {} is refused",
                                links.size() - 1, address);
-        case Rule::None: break;
+        case Rule::OwnOldLink:
+        case Rule::None:
+            break;
     }
     return {};
 }

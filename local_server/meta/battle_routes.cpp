@@ -30,8 +30,9 @@ MetaBattlePurchaseResponse PurchaseBattleItem(const UserCall& call, const MetaBa
 [[noreturn]] void RefuseReport(const UserCall& call, Status code, const std::string& reason,
                                const std::string& detail) {
     const std::string player = fmt::format("player {}", call.Model.index);
-    RefusalLog::Server().Refused("battle report", player,
-                                 fmt::format("A battle report of {} was refused: {}", player, OutsideText(detail, 200)));
+    RefusalLog::Server().Refused(
+        "battle report", player,
+        fmt::format("A battle report of {} was refused: {}", player, OutsideText(detail, 200)));
     throw Refusal(code, reason, Refusal::Keeps::Changes);
 }
 

@@ -44,4 +44,15 @@ ChannelVerdict DecideChannel(std::span<const ChannelRecord> kept, const ChannelR
     return {ruleFor(*chosen), chosen->Channel};
 }
 
+std::optional<std::uint64_t> ConnectionToShed(std::span<const WaitingRecord> waiting) {
+    const auto rank = [](const WaitingRecord& each) {
+        return std::tuple(each.AddressOpen - each.AddressKept, !each.IsSpared, each.Waited);
+    };
+    const WaitingRecord* chosen = nullptr;
+    for (const WaitingRecord& each : waiting) {
+        if (!chosen || rank(each) > rank(*chosen)) chosen = &each;
+    }
+    return chosen ? std::optional(chosen->Connection) : std::nullopt;
+}
+
 }  // namespace Tavrin::Ostra::LocalServer

@@ -20,7 +20,6 @@
 #include <optional>
 #include <set>
 #include <thread>
-#include <tuple>
 
 #include "common/meta_records/meta_api.h"
 #include "engine/net/listen_failure.h"
@@ -362,21 +361,20 @@ private:
         return ticket;
     }
 
-    // Of the address that holds most connections besides its players' channels, the one that has waited longest for
-    // its client there: a trickle, a silence, a reply left unread. A new push channel goes after the others of its
-    // address, so that a crowd elsewhere costs no client that is merely slow.
+    // `ConnectionToShed` chooses.
     bool ShedOne(const asio::ip::address& newcomer) {
         const auto now = SteadyClock::now();
-        const auto rank = [&](const Place& place) {
-            return std::tuple(place.Held->Open - place.Held->Kept, now >= place.Spared, now - place.WaitingSince);
-        };
-        Place* chosen = nullptr;
-        std::tuple<int, bool, SteadyClock::duration> best{};
+        std::vector<WaitingRecord> waiting;
+        std::map<std::uint64_t, Place*> byId;
         for (Place* place : places) {
             if (!place->MayBeShed()) continue;
-            if (const auto each = rank(*place); !chosen || each > best) chosen = place, best = each;
+            waiting.push_back(
+                {place->Id, place->Held->Open, place->Held->Kept, now < place->Spared, now - place->WaitingSince});
+            byId[place->Id] = place;
         }
-        if (!chosen) return false;
+        const std::optional<std::uint64_t> shed = ConnectionToShed(waiting);
+        if (!shed) return false;
+        Place* chosen = byId.at(*shed);
         Refused("shed connection", chosen->Address,
                 fmt::format("{} connections are open; one of {}'s {}, silent for {} ms, gives way to one from {}",
                             places.size(), chosen->Address.to_string(), chosen->Held->Open,

@@ -29,7 +29,8 @@ public:
         const ChannelRecord newcomer{++made, address, account, hasFought, {}};
         const ChannelVerdict verdict = DecideChannel(channels, newcomer, limits);
         if (verdict.IsRefused()) return verdict;
-        if (verdict.GivesWay) std::erase_if(channels, [&](const auto& each) { return each.Channel == *verdict.GivesWay; });
+        if (verdict.GivesWay)
+            std::erase_if(channels, [&](const auto& each) { return each.Channel == *verdict.GivesWay; });
         for (ChannelRecord& each : channels) ++each.Age;
         channels.push_back(newcomer);
         return verdict;
@@ -59,20 +60,69 @@ TEST(ChannelAdmission, DecidesWhoIsKeptAndWhoGivesWay) {
     };
     const Case cases[] = {
         {"the 33rd of a house while there is room", 100, {{"house", 32}}, false, "house", 1000, false, Rule::None, {}},
-        {"a player who comes back while his old channel is kept, his address at its share and places short", 448,
-         {{"house", 32}}, false, "house", 460, false, Rule::OwnOldChannel, 460},
-        {"the 33rd of a house when places are short", 448, {{"house", 32}}, false, "house", 1000, true,
-         Rule::AddressFull, {}},
-        {"places short: an address beyond its share gives way first, its newest account", 440, {{"house", 40}}, true,
-         "c", 1000, false, Rule::OverShare, 480},
-        {"places short: the newest account that has fought nothing gives way to a player with a history", 470,
-         {{"house", 10}}, false, "c", 1000, true, Rule::Cheaper, 480},
-        {"places short: a new account gives way to an older one, even with no history", 470, {{"house", 10}}, false,
-         "c", 0, false, Rule::Cheaper, 480},
-        {"places short, all with a history: a newcomer without one is refused", 448, {{"house", 32}}, true, "c", 1000,
-         false, Rule::Full, {}},
-        {"places short, all with a history: so is one with a history", 448, {{"house", 32}}, true, "c", 1000, true,
-         Rule::Full, {}},
+        {"a player who comes back while his old channel is kept, his address at its share and places short",
+         448,
+         {{"house", 32}},
+         false,
+         "house",
+         460,
+         false,
+         Rule::OwnOldChannel,
+         460},
+        {"the 33rd of a house when places are short",
+         448,
+         {{"house", 32}},
+         false,
+         "house",
+         1000,
+         true,
+         Rule::AddressFull,
+         {}},
+        {"places short: an address beyond its share gives way first, its newest account",
+         440,
+         {{"house", 40}},
+         true,
+         "c",
+         1000,
+         false,
+         Rule::OverShare,
+         480},
+        {"places short: the newest account that has fought nothing gives way to a player with a history",
+         470,
+         {{"house", 10}},
+         false,
+         "c",
+         1000,
+         true,
+         Rule::Cheaper,
+         480},
+        {"places short: a new account gives way to an older one, even with no history",
+         470,
+         {{"house", 10}},
+         false,
+         "c",
+         0,
+         false,
+         Rule::Cheaper,
+         480},
+        {"places short, all with a history: a newcomer without one is refused",
+         448,
+         {{"house", 32}},
+         true,
+         "c",
+         1000,
+         false,
+         Rule::Full,
+         {}},
+        {"places short, all with a history: so is one with a history",
+         448,
+         {{"house", 32}},
+         true,
+         "c",
+         1000,
+         true,
+         Rule::Full,
+         {}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -90,6 +140,26 @@ TEST(ChannelAdmission, DecidesWhoIsKeptAndWhoGivesWay) {
         EXPECT_EQ(verdict.Applied, each.rule);
         EXPECT_EQ(verdict.GivesWay, each.givesWay);
     }
+}
+
+TEST(ChannelAdmission, TheConnectionThatGivesWayIsOfTheAddressThatHoldsMostAndHasWaitedLongest) {
+    using std::chrono::seconds;
+    const struct {
+        const char* name;
+        std::vector<WaitingRecord> waiting;
+        std::optional<std::uint64_t> shed;
+    } cases[] = {
+        {"none may", {}, std::nullopt},
+        {"the address that holds most", {{1, 10, 0, false, seconds(9)}, {2, 190, 0, false, seconds(1)}}, 2},
+        {"its players' channels do not count for it",
+         {{1, 60, 50, false, seconds(1)}, {2, 20, 0, false, seconds(1)}},
+         2},
+        {"of one address, the longest waiting", {{1, 190, 0, false, seconds(1)}, {2, 190, 0, false, seconds(3)}}, 2},
+        {"a new push channel in its time to log in goes after the others of its address",
+         {{1, 190, 0, true, seconds(4)}, {2, 190, 0, false, seconds(1)}},
+         2},
+    };
+    for (const auto& [name, waiting, shed] : cases) EXPECT_EQ(ConnectionToShed(waiting), shed) << name;
 }
 
 // 1,024 descriptors keep 480 channels. A house of 40 that was there first, with or without a history, keeps at least

@@ -450,8 +450,8 @@ TEST(Crowds, AHouseBehindOneAddressKeepsItsShareUnderACrowdOfManyAddresses) {
     RawChannel player("127.0.0.230", server.Port());
     EXPECT_THAT(player.LogIn(elsewhere.Token), testing::StartsWith("40{"));
     EXPECT_GE(houseKeeps(), 32);
-    std::cerr << fmt::format("The house kept {} of its 40 at the fewest; {} of the crowd's logins were refused\n", fewest,
-                             refused);
+    std::cerr << fmt::format("The house kept {} of its 40 at the fewest; {} of the crowd's logins were refused\n",
+                             fewest, refused);
 }
 
 // The push channel as the game opens it, speaking for the player if it has his token.
@@ -525,14 +525,16 @@ TEST_F(HttpCrowds, AnAddressKeepsMoreThanItsShareOnlyWhileThereIsRoom) {
     RawChannel elsewhere("127.0.0.2", server.Port());
     EXPECT_THAT(elsewhere.LogIn(third.Token), testing::StartsWith("40{"));
     EXPECT_EQ(housemate.Next(), "closed") << "The house's newest account gave way.";
-    EXPECT_TRUE(log.Says("one of 127.0.0.1's 2, of an account that has fought no battle, gives way to a player from "
-                         "127.0.0.2"));
+    EXPECT_TRUE(
+        log.Says("one of 127.0.0.1's 2, of an account that has fought no battle, gives way to a player from "
+                 "127.0.0.2"));
 
     PushChannel another(server, std::nullopt);
     EXPECT_THAT(another.LogIn(fourth.Token), testing::StartsWith("44{"));
     EXPECT_EQ(another.Next(), "closed");
-    EXPECT_TRUE(log.Says("127.0.0.1 keeps 1 players' push channels, as many as one address may while places are short; "
-                         "another is refused"));
+    EXPECT_TRUE(
+        log.Says("127.0.0.1 keeps 1 players' push channels, as many as one address may while places are short; "
+                 "another is refused"));
 }
 
 // An address keeps its share, places are short, and the player's old channel is still open: his new one takes its
@@ -635,7 +637,8 @@ public:
     };
 
     JoinedCrowd(std::uint16_t port, std::vector<Member> members)
-        : port(port), thread([this, members = std::move(members)](const std::stop_token& stop) { Run(stop, members); }) {}
+        : port(port),
+          thread([this, members = std::move(members)](const std::stop_token& stop) { Run(stop, members); }) {}
 
     std::size_t Dropped() const { return dropped; }
 
@@ -650,10 +653,10 @@ private:
         for (const Member& member : members) {
             PeerMessage greeting{.Type = PeerMessage::Kind::Greeting, .Text = HubProtocol::Application};
             greeting.Parameters[PeerMessage::PassKey] = member.UserId;
-            const Bytes join = HubProtocol::WriteOperation(HubOperations::JoinBattleAsync, member.UserId,
-                                                           member.Match.roomId, member.Match.modeId,
-                                                           member.Match.locationId)
-                                   .Encode();
+            const Bytes join =
+                HubProtocol::WriteOperation(HubOperations::JoinBattleAsync, member.UserId, member.Match.roomId,
+                                            member.Match.modeId, member.Match.locationId)
+                    .Encode();
             messages.emplace_back(greeting.Encode(), join);
         }
         for (std::size_t each = 0; each < members.size(); ++each) {
@@ -803,8 +806,8 @@ TEST_F(RoomCrowds, JoinedLinksWhosePlayersSendNothingGiveWayToAPlayerElsewhere) 
     const JoinedCrowd crowd(server.RoomPort(), members);
     ASSERT_TRUE(WaitUntil(
         [&] {
-            return std::ranges::none_of(indexes,
-                                        [&](int index) { return server.Running().Rooms().PendingMatch(index).has_value(); });
+            return std::ranges::none_of(
+                indexes, [&](int index) { return server.Running().Rooms().PendingMatch(index).has_value(); });
         },
         20s))
         << "The crowd did not join its battles.";
@@ -815,9 +818,8 @@ TEST_F(RoomCrowds, JoinedLinksWhosePlayersSendNothingGiveWayToAPlayerElsewhere) 
     EXPECT_EQ(linked, 10);
     JoinAlone(player);
     EXPECT_GT(crowd.Dropped(), 0U);
-    const auto dropped = std::ranges::find_if(indexes, [&](int index) {
-        return server.Stored(index).unclaimedResult.has_value();
-    });
+    const auto dropped =
+        std::ranges::find_if(indexes, [&](int index) { return server.Stored(index).unclaimedResult.has_value(); });
     ASSERT_NE(dropped, indexes.end());
     const Account& gone = server.Stored(*dropped);
     EXPECT_TRUE(gone.unclaimedResult->droppedForIdling.value_or(false));

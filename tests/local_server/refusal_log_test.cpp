@@ -97,7 +97,9 @@ TEST(OutsideText, EscapesWhatCouldBreakOrForgeALineAndCutsTheRest) {
         {"x\nLocal server: forged", "x\\nLocal server: forged"},
         {"a\r\tb\x1b[31m", "a\\r\\tb\\x1b[31m"},
         {"back\\slash", "back\\\\slash"},
-        {"\xff\xc0\xaf" "bad", "\\xff\\xc0\\xafbad"},
+        {"\xff\xc0\xaf"
+         "bad",
+         "\\xff\\xc0\\xafbad"},
         {"Шарик \u202egnp.exe\u2028", "Шарик \\u202egnp.exe\\u2028"},
         {"\xc2\x85next", "\\u0085next"},
     };

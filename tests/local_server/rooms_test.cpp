@@ -219,10 +219,13 @@ TEST_F(Rooms, AFighterWhoSendsNothingIsDroppedAndPaidNothing) {
         ann->Ask(RotationSyncAsync, RotationSync{});
         cat->Ask(RotationSyncAsync, RotationSync{});
     };
-    ASSERT_TRUE(StepUntil([&] {
-        turn();
-        return bob->Hub.Peer.State().Get() != PeerState::Connected;
-    }, 5s)) << "His link is closed, and its place is free.";
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            turn();
+            return bob->Hub.Peer.State().Get() != PeerState::Connected;
+        },
+        5s))
+        << "His link is closed, and its place is free.";
     EXPECT_GE(std::chrono::steady_clock::now() - fightingFrom, 1500ms);
     EXPECT_THAT(bob->HeardBefore(OnRejectReconnection), SizeIs(1));
     EXPECT_THAT(ann->Heard(OnLeave), SizeIs(1));

@@ -73,13 +73,16 @@ TEST(LinkAdmission, DecidesWhoGivesWayAndWhoIsRefused) {
         Make("a player links again at an address of 32: his own old link goes, no other",
              Links().Add(2, 32, LinkKind::Vouched), 2, LinkKind::Vouched, Rule::OwnOldLink, 2017, "player 2017"),
         Make("a player links again from a battle: his own joined link goes",
-             Links().Add(2, 31, LinkKind::Vouched).Add(2, 5, LinkKind::Joined), 2, LinkKind::Vouched,
-             Rule::OwnOldLink, 2033, "player 2033"),
+             Links().Add(2, 31, LinkKind::Vouched).Add(2, 5, LinkKind::Joined), 2, LinkKind::Vouched, Rule::OwnOldLink,
+             2033, "player 2033"),
         Make("links run short: a stranger goes before a player's link",
-             Links().Add(2, 100, LinkKind::Vouched).Add(3, 2, LinkKind::Stranger).Add(4, 90, LinkKind::Joined, true),
-             5, LinkKind::Stranger, Rule::Crowded, 3000),
+             Links().Add(2, 100, LinkKind::Vouched).Add(3, 2, LinkKind::Stranger).Add(4, 90, LinkKind::Joined, true), 5,
+             LinkKind::Stranger, Rule::Crowded, 3000),
         Make("links run short: a player's link that joined nothing goes before a joined one",
-             Links().Add(2, 100, LinkKind::Joined, true).Add(3, 20, LinkKind::Vouched).Add(4, 30, LinkKind::Vouched)
+             Links()
+                 .Add(2, 100, LinkKind::Joined, true)
+                 .Add(3, 20, LinkKind::Vouched)
+                 .Add(4, 30, LinkKind::Vouched)
                  .Add(5, 42, LinkKind::Joined),
              6, LinkKind::Stranger, Rule::Crowded, 4000),
         Make("192 joined links whose players only answer pings: one gives way", joinedCrowd(true), 1,
@@ -92,8 +95,8 @@ TEST(LinkAdmission, DecidesWhoGivesWayAndWhoIsRefused) {
              Links().Add(2, 90, LinkKind::Joined, true).Add(3, 102, LinkKind::Joined, true), 1, LinkKind::Stranger,
              Rule::Crowded, 3000),
         Make("a house of 40 playing behind one address, links running short: those that joined nothing go first",
-             Links().Add(2, 40, LinkKind::Joined).Add(3, 152, LinkKind::Vouched), 1, LinkKind::Stranger,
-             Rule::Crowded, 3000),
+             Links().Add(2, 40, LinkKind::Joined).Add(3, 152, LinkKind::Vouched), 1, LinkKind::Stranger, Rule::Crowded,
+             3000),
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
