@@ -2,6 +2,7 @@
 // interrupted.
 #include <arpa/inet.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -47,6 +48,20 @@ std::string_view StopCause(int signal) {
     return signal == SIGINT ? "SIGINT (Ctrl-C)" : "SIGTERM (a stop by the service manager or by kill)";
 }
 
+// Each player holds some files open, so the shell's usual soft limit of 1,024 would cap the players at a few hundred:
+// the server takes all that the hard limit allows. Nothing when it may not; otherwise the limit it has.
+rlim_t RaiseOpenFileLimit() {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0) return 0;
+    if (files.rlim_cur != files.rlim_max) {
+        rlimit raised = files;
+        // The kernel refuses an unlimited count of files; this is its usual ceiling.
+        raised.rlim_cur = files.rlim_max == RLIM_INFINITY ? 1U << 20U : files.rlim_max;
+        if (setrlimit(RLIMIT_NOFILE, &raised) == 0) files = raised;
+    }
+    return files.rlim_cur;
+}
+
 // Said of the folder itself, before any file in it fails for it.
 void RequireWritableFolder(const std::filesystem::path& folder) {
     std::error_code error;
@@ -66,6 +81,7 @@ void Serve(const std::string& host) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
+    const rlim_t files = RaiseOpenFileLimit();
     const std::filesystem::path folder = UserDataFolder("ostra-server");
     RequireWritableFolder(folder);
     const engine::FolderLock lock(folder);
@@ -80,6 +96,9 @@ void Serve(const std::string& host) {
                          .OutsideSecret = KeepOutsideSecret(sdk::LocalServerSettingsFile())});
     LogLine("Serving on {} (TCP) and the rooms on {}:{} (UDP), with the accounts in {}", server.Address(), host,
             RoomPort, folder.string());
+    const auto [connections, players] = server.Capacity();
+    LogLine("Room for {} players at once, and {} connections in all, with {} files open at most", players, connections,
+            files);
 
     int received = 0;
     sigwait(&stopSignals, &received);

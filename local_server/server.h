@@ -36,6 +36,8 @@ public:
     ~Server();
 
     std::uint16_t Port() const { return http.Port(); }
+    // Connections in all, and players' push channels among them.
+    std::pair<int, int> Capacity() const { return http.Capacity(); }
     std::string Address() const;
     MetaService& Meta() { return meta; }
     RoomServer& Rooms() { return rooms; }

@@ -27,8 +27,10 @@ struct MetaBattleResultResponse : MetaResponseBase {
         std::vector<MetaModelResponse::Rent> rent;
         std::optional<MetaModelResponse::League> updateLeague;
         std::optional<MetaModelResponse::League> rewardLeague;
+        // Present when the room server dropped the player for sending nothing for a while.
+        std::optional<bool> droppedForIdling;
         RECORD_FIELDS(_id, experience, money, medkits, armor, grenades, hasBattleFinished, statistics,
-                      singlePlayerPoints, rent, updateLeague, rewardLeague)
+                      singlePlayerPoints, rent, updateLeague, rewardLeague, droppedForIdling)
     };
 
     std::string userId;

@@ -4,8 +4,6 @@
 
 #include <arpa/inet.h>
 
-#include <tuple>
-
 #include "engine/base/fault.h"
 
 namespace engine {
@@ -27,8 +25,9 @@ std::vector<PeerServer::Arrival> PeerServer::Service(std::chrono::milliseconds w
             Open(event.Link, event.Address, arrivals);
         } else if (event.Type == UdpHost::Event::Kind::Closed) {
             const auto found = links.find(event.Link);
-            if (found != links.end() && found->second.Greeted) arrivals.push_back({event.Link});
-            Forget(event.Link);
+            if (found == links.end()) continue;
+            if (found->second.Greeted) arrivals.push_back({event.Link});
+            links.erase(found);
         } else if (links.contains(event.Link)) {
             if (auto operation = Accept(event.Link, event.Packet, arrivals))
                 arrivals.push_back({event.Link, std::move(operation)});
@@ -39,83 +38,75 @@ std::vector<PeerServer::Arrival> PeerServer::Service(std::chrono::milliseconds w
 
 void PeerServer::Admit(LinkId link) {
     const auto found = links.find(link);
-    if (found != links.end()) Change(found->second, Standing::Admitted);
+    if (found != links.end()) found->second.Is = LinkKind::Joined;
 }
 
 void PeerServer::Open(LinkId link, std::uint32_t address, std::vector<Arrival>& arrivals) {
     links[link] = {address, std::chrono::steady_clock::now()};
-    ++counts[{address, Standing::Stranger}];
-    std::optional<LinkId> yielding;
-    if (Count(address, Standing::Stranger) > limits.LinksPerAddress) {
-        yielding = GiveWay(std::pair(address, Standing::Stranger));
-        if (yielding) {
-            Tell(fmt::format("{} holds {} room links that have shown nothing; its oldest gives way",
-                             AddressText(address), limits.LinksPerAddress + 1));
-        }
-    } else if (links.size() > limits.Crowded) {
-        yielding = GiveWay(std::nullopt);
-        if (yielding) {
-            const Link& chosen = links.at(*yielding);
-            Tell(fmt::format("{} room links are open; one of {}'s that has joined no battle gives way to one from {}",
-                             links.size(), AddressText(chosen.Address), AddressText(address)));
-        }
-    } else {
-        return;
-    }
-    if (!yielding) {
-        Tell(fmt::format("{} room links are open, and none may give way; one from {} is refused", links.size() - 1,
-                         AddressText(address)));
-    }
-    Drop(yielding.value_or(link), arrivals);
+    Decide(link, arrivals);
 }
 
-// The oldest that has greeted without a pass that held, or that has not greeted within the patience; failing that,
-// the oldest that has greeted with one. Of the address that holds most links of its kind.
-std::optional<LinkId> PeerServer::GiveWay(std::optional<std::pair<std::uint32_t, Standing>> among) const {
+void PeerServer::Decide(LinkId newcomer, std::vector<Arrival>& arrivals) {
+    const LinkVerdict verdict = DecideLink(Records(), newcomer, limits);
+    using Rule = LinkVerdict::Rule;
+    if (verdict.Applied == Rule::None) return;
+    // A player who comes back is no news for the host.
+    const bool isOwn = verdict.Applied == Rule::OwnOldLink;
+    if (!isOwn)
+        Tell(links.at(verdict.Applied == Rule::Full ? newcomer : *verdict.GivesWay).Address, Say(verdict, newcomer));
+    if (verdict.GivesWay) Drop(*verdict.GivesWay, arrivals, !isOwn);
+}
+
+// Whether a joined link is idle matters only once links run short, and is the owner's to find out.
+std::vector<LinkRecord> PeerServer::Records() const {
     const auto now = std::chrono::steady_clock::now();
-    const auto rank = [&](const Link& each) {
-        return std::tuple(each.Is == Standing::Stranger, Count(each.Address, each.Is), now - each.Opened);
-    };
-    std::optional<LinkId> chosen;
-    for (const auto& [link, each] : links) {
-        const bool hadItsChance = each.Greeted || now - each.Opened > limits.Patience;
-        if (each.Is == Standing::Admitted || !hadItsChance) continue;
-        if (among && (each.Address != among->first || each.Is != among->second)) continue;
-        if (!chosen || rank(each) > rank(links.at(*chosen))) chosen = link;
+    const bool crowded = links.size() > limits.Crowded;
+    std::vector<LinkRecord> records;
+    records.reserve(links.size());
+    for (const auto& [id, link] : links) {
+        const bool idle = crowded && link.Is == LinkKind::Joined && idleness && idleness(id);
+        records.push_back({id, link.Address, now - link.Opened, link.Is, link.Greeted, idle, link.Pass});
     }
-    return chosen;
+    return records;
+}
+
+std::string PeerServer::Say(const LinkVerdict& verdict, LinkId newcomer) const {
+    using Rule = LinkVerdict::Rule;
+    const std::string address = AddressText(links.at(newcomer).Address);
+    switch (verdict.Applied) {
+        case Rule::StrangersOfAddress:
+            return fmt::format("{} holds {} room links that have shown nothing; its oldest gives way", address,
+                               limits.LinksPerAddress + 1);
+        case Rule::VouchedOfAddress:
+            return fmt::format("{} holds {} players' room links that have joined no battle; its oldest gives way",
+                               address, limits.VouchedPerAddress + 1);
+        case Rule::Crowded: {
+            const Link& chosen = links.at(*verdict.GivesWay);
+            const std::string_view what = chosen.Is == LinkKind::Joined ? "whose player plays no more, or beyond its "
+                                                                          "address's share,"
+                                                                        : "that has joined no battle";
+            return fmt::format("{} room links are open; one of {}'s {} gives way to one from {}", links.size(),
+                               AddressText(chosen.Address), what, address);
+        }
+        case Rule::Full:
+            return fmt::format("{} room links are open, and none may give way; one from {} is refused",
+                               links.size() - 1, address);
+        case Rule::OwnOldLink:
+        case Rule::None:
+            break;
+    }
+    return {};
 }
 
 // At once, so that its place is free for the next.
-void PeerServer::Drop(LinkId link, std::vector<Arrival>& arrivals) {
+void PeerServer::Drop(LinkId link, std::vector<Arrival>& arrivals, bool gaveWay) {
     host.Drop(link);
-    if (links.at(link).Greeted) arrivals.push_back({link});
-    Forget(link);
+    if (links.at(link).Greeted) arrivals.push_back({link, std::nullopt, gaveWay});
+    links.erase(link);
 }
 
-void PeerServer::Forget(LinkId link) {
-    const auto found = links.find(link);
-    if (found == links.end()) return;
-    Change(found->second, Standing::Admitted);
-    links.erase(found);
-}
-
-// Admitted links are not counted.
-void PeerServer::Change(Link& link, Standing standing) {
-    if (link.Is == standing) return;
-    const auto was = counts.find({link.Address, link.Is});
-    if (was != counts.end() && --was->second == 0) counts.erase(was);
-    link.Is = standing;
-    if (standing != Standing::Admitted) ++counts[{link.Address, standing}];
-}
-
-std::size_t PeerServer::Count(std::uint32_t address, Standing standing) const {
-    const auto found = counts.find({address, standing});
-    return found == counts.end() ? 0 : found->second;
-}
-
-void PeerServer::Tell(const std::string& line) const {
-    if (notice) notice(line);
+void PeerServer::Tell(std::uint32_t address, const std::string& line) const {
+    if (notice) notice(AddressText(address), line);
 }
 
 std::optional<PeerMessage> PeerServer::Accept(LinkId link, const Bytes& packet, std::vector<Arrival>& arrivals) {
@@ -130,8 +121,7 @@ std::optional<PeerMessage> PeerServer::Accept(LinkId link, const Bytes& packet, 
     return std::nullopt;
 }
 
-// A pass is kept by one link at a time: a player who connects again lets go of the link he had. One address may hold
-// only so many links with a pass that have not been admitted: its oldest of them gives way to the newest.
+// A pass is kept by one link at a time: a player who connects again takes the place of the link he had.
 void PeerServer::Greet(LinkId link, const PeerMessage& greeting, std::vector<Arrival>& arrivals) {
     Link& greeted = links.at(link);
     greeted.Greeted = true;
@@ -139,18 +129,9 @@ void PeerServer::Greet(LinkId link, const PeerMessage& greeting, std::vector<Arr
     const PeerValue given = greeting.Parameters.ValueOr(PeerMessage::PassKey, {});
     const auto* pass = std::get_if<std::string>(&given);
     if (!pass || pass->empty() || !vouch || !vouch(*pass)) return;
-    for (const auto& [other, each] : links) {
-        if (other != link && each.Pass == *pass) Close(other);
-    }
     greeted.Pass = *pass;
-    Change(greeted, Standing::Vouched);
-    if (Count(greeted.Address, Standing::Vouched) <= limits.VouchedPerAddress) return;
-    const std::uint32_t address = greeted.Address;
-    if (const std::optional<LinkId> oldest = GiveWay(std::pair(address, Standing::Vouched))) {
-        Tell(fmt::format("{} holds {} players' room links that have joined no battle; its oldest gives way",
-                         AddressText(address), limits.VouchedPerAddress + 1));
-        Drop(*oldest, arrivals);
-    }
+    greeted.Is = LinkKind::Vouched;
+    Decide(link, arrivals);
 }
 
 }  // namespace engine

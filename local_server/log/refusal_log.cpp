@@ -3,7 +3,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace Tavrin::Ostra::LocalServer {
 
@@ -20,7 +22,7 @@ RefusalLog& RefusalLog::Server() {
     return log;
 }
 
-void RefusalLog::Refused(std::string_view name, std::string_view line) {
+void RefusalLog::Refused(std::string_view name, std::string_view who, std::string_view line) {
     const std::lock_guard lock(guard);
     const auto time = now();
     FlushDueLocked(time);
@@ -32,7 +34,9 @@ void RefusalLog::Refused(std::string_view name, std::string_view line) {
         sink(line);
         return;
     }
-    ++kind.Unsaid;
+    auto counted = kind.Unsaid.find(who);
+    if (counted == kind.Unsaid.end()) counted = kind.Unsaid.emplace(std::string(who), 0).first;
+    ++counted->second;
 }
 
 void RefusalLog::FlushDue() {
@@ -43,6 +47,11 @@ void RefusalLog::FlushDue() {
 void RefusalLog::Flush() {
     const std::lock_guard lock(guard);
     for (auto& [name, kind] : kinds) SumUp(name, kind);
+    kinds.clear();
+}
+
+void RefusalLog::Reset() {
+    const std::lock_guard lock(guard);
     kinds.clear();
 }
 
@@ -57,11 +66,21 @@ void RefusalLog::FlushDueLocked(Clock::time_point time) {
     }
 }
 
+// The most refused first, so that a flood's source leads the line.
 void RefusalLog::SumUp(const std::string& name, Kind& kind) {
-    if (kind.Unsaid == 0) return;
-    sink(fmt::format("{} more refusals of the kind \"{}\" in the last minute, not listed one by one", kind.Unsaid,
-                     name));
-    kind.Unsaid = 0;
+    if (kind.Unsaid.empty()) return;
+    std::vector<std::pair<std::int64_t, std::string_view>> sources;
+    std::int64_t total = 0;
+    for (const auto& [who, count] : kind.Unsaid) {
+        sources.emplace_back(-count, who);
+        total += count;
+    }
+    std::ranges::sort(sources);
+    std::string named;
+    for (const auto& [count, who] : sources) named += fmt::format("{}{} ({})", named.empty() ? "" : ", ", who, -count);
+    sink(fmt::format("{} more refusals of the kind \"{}\" in the last minute, not listed one by one: {}", total, name,
+                     named));
+    kind.Unsaid.clear();
 }
 
 }  // namespace Tavrin::Ostra::LocalServer

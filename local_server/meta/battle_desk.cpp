@@ -34,9 +34,11 @@ MetaBattlePurchaseResponse BattleDesk::Purchase(int userIndex, const std::string
     }
 }
 
-void BattleDesk::Credit(int userIndex, const BattleReport& report, double timeShare) {
-    meta.TransactAs(userIndex,
-                    [&](const UserCall& call) { CreditBattle(call, report, Opponents::Players, timeShare); });
+void BattleDesk::Credit(int userIndex, const BattleReport& report, double timeShare, bool isDroppedForIdling) {
+    meta.TransactAs(userIndex, [&](const UserCall& call) {
+        CreditBattle(call, report, Opponents::Players, timeShare);
+        if (isDroppedForIdling) call.User.unclaimedResult->droppedForIdling = true;
+    });
 }
 
 }  // namespace Tavrin::Ostra::LocalServer

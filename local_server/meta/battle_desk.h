@@ -27,8 +27,9 @@ public:
     bool IsPlayer(const std::string& userId);
     // A refusal comes back as the reply's error.
     MetaBattlePurchaseResponse Purchase(int userIndex, const std::string& storeItemId);
-    // Throws a Refusal for a report that is not possible. The share is of the battle's time, for one cut short.
-    void Credit(int userIndex, const BattleReport& report, double timeShare = 1);
+    // Throws a Refusal for a report that is not possible. The share is of the battle's time, for one cut short. A
+    // player dropped for idling learns so from the result that his client fetches.
+    void Credit(int userIndex, const BattleReport& report, double timeShare = 1, bool isDroppedForIdling = false);
 
 private:
     MetaService& meta;

@@ -1,6 +1,7 @@
 // The client's side of a battle: its loadout, its report and what it fetches on returning to the lobby.
 #include <fmt/format.h>
 
+#include "local_server/log/outside_text.h"
 #include "local_server/log/refusal_log.h"
 #include "local_server/meta/battle_bound.h"
 #include "local_server/meta/battles.h"
@@ -28,8 +29,10 @@ MetaBattlePurchaseResponse PurchaseBattleItem(const UserCall& call, const MetaBa
 
 [[noreturn]] void RefuseReport(const UserCall& call, Status code, const std::string& reason,
                                const std::string& detail) {
-    RefusalLog::Server().Refused("battle report",
-                                 fmt::format("A battle report of player {} was refused: {}", call.Model.index, detail));
+    const std::string player = fmt::format("player {}", call.Model.index);
+    RefusalLog::Server().Refused(
+        "battle report", player,
+        fmt::format("A battle report of {} was refused: {}", player, OutsideText(detail, 200)));
     throw Refusal(code, reason, Refusal::Keeps::Changes);
 }
 

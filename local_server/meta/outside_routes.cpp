@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/meta_records/store_records.h"
+#include "local_server/log/outside_text.h"
 #include "local_server/log/refusal_log.h"
 #include "local_server/meta/progress.h"
 #include "local_server/meta/routes.h"
@@ -17,9 +18,9 @@ constexpr std::size_t MaxUnclaimedViews = 16;
 // An unsigned report is either a forgery or a network that holds another secret than this server: the host hears of it.
 void RequireSigned(const Call& call, bool isSigned, std::string_view kind, const std::string& what) {
     if (isSigned) return;
-    RefusalLog::Server().Refused(kind, fmt::format("A {} from {} was refused: it is not signed with this server's "
-                                                   "secret",
-                                                   what, call.From.empty() ? "this machine" : call.From));
+    const std::string from(call.From.empty() ? std::string_view("this machine") : call.From);
+    RefusalLog::Server().Refused(
+        kind, from, fmt::format("A {} from {} was refused: it is not signed with this server's secret", what, from));
     throw Refusal(Status::Unauthorized, "The report is not signed by the " + std::string(kind));
 }
 
@@ -47,7 +48,7 @@ sdk::StoreProducts ListProducts(const Call& call) {
 
 MetaResponseBase ReportPurchase(const Call& call, const sdk::PurchaseReport& report) {
     RequireSigned(call, sdk::IsSigned(call.OutsideSecret, report), "store",
-                  fmt::format("purchase report of {}", report.sku));
+                  fmt::format("purchase report of {}", OutsideText(report.sku)));
     const auto payload = Routes::Read<DeveloperPayload>(Routes::ParseObject(report.developerPayload));
     const UserCall buyer = OnBehalfOf(call, payload.userId);
     const auto& item = call.Named<BankItemContentDataCollection>(payload.bankItemId);

@@ -20,12 +20,12 @@
 #include <optional>
 #include <set>
 #include <thread>
-#include <tuple>
 
 #include "common/meta_records/meta_api.h"
 #include "engine/net/listen_failure.h"
 #include "local_server/log/refusal_log.h"
 #include "local_server/log/server_log.h"
+#include "local_server/net/channel_admission.h"
 
 namespace Tavrin::Ostra::LocalServer {
 
@@ -74,7 +74,9 @@ struct Place {
     // Closes the connection; its owner then ends as it would on any failure.
     std::function<void()> Shed;
     // Asks the acceptor to keep it as a player's; false when it keeps as many as it may.
-    std::function<bool()> Keep;
+    std::function<bool(const PlayerStanding&)> Keep;
+    std::uint64_t Id = 0;
+    PlayerStanding Player;  // Once kept.
 };
 using Ticket = std::shared_ptr<Place>;
 
@@ -113,7 +115,7 @@ public:
         if (outbox.empty()) Drop();
     }
 
-    bool Admit() override { return ticket->Keep && ticket->Keep(); }
+    bool Admit(const PlayerStanding& player) override { return ticket->Keep && ticket->Keep(player); }
 
 private:
     void Read() {
@@ -283,6 +285,7 @@ public:
     }
 
     std::uint16_t Port() const { return port; }
+    std::pair<int, int> Capacity() const { return {capacity, keptCapacity}; }
 
     void Start(RequestHandler requestHandler, TextSocketListener& listener) {
         handler = std::move(requestHandler);
@@ -332,14 +335,14 @@ private:
         }
         Tally& tally = tallies[address];
         if (tally.Open >= limits.ConnectionsPerAddress) {
-            Refused("connection",
+            Refused("connection", address,
                     fmt::format("{} has {} connections open, as many as one address may; another is refused",
                                 address.to_string(), tally.Open));
             connection.close(error);
             return nullptr;
         }
         if (std::ssize(places) >= capacity && !ShedOne(address)) {
-            Refused("connection",
+            Refused("connection", address,
                     fmt::format("{} connections are open, none of them waiting for its client; one from {} is refused",
                                 places.size(), address.to_string()));
             if (tally.Open == 0) tallies.erase(address);
@@ -348,33 +351,32 @@ private:
         }
         ++tally.Open;
         // Connections end on this thread alone, so the counts need no lock.
-        Ticket ticket(new Place{.Address = address, .Held = &tally}, [this](Place* place) {
+        Ticket ticket(new Place{.Address = address, .Held = &tally, .Id = ++placesMade}, [this](Place* place) {
             places.erase(place);
             if (place->Kept) Unkeep(*place);
             if (--place->Held->Open == 0) tallies.erase(place->Address);
             delete place;
         });
-        ticket->Keep = [this, place = ticket.get()] { return Keep(*place); };
+        ticket->Keep = [this, place = ticket.get()](const PlayerStanding& player) { return Keep(*place, player); };
         places.insert(ticket.get());
         return ticket;
     }
 
-    // Of the address that holds most connections besides its players' channels, the one that has waited longest for
-    // its client there: a trickle, a silence, a reply left unread. A new push channel goes after the others of its
-    // address, so that a crowd elsewhere costs no client that is merely slow.
+    // `ConnectionToShed` chooses.
     bool ShedOne(const asio::ip::address& newcomer) {
         const auto now = SteadyClock::now();
-        const auto rank = [&](const Place& place) {
-            return std::tuple(place.Held->Open - place.Held->Kept, now >= place.Spared, now - place.WaitingSince);
-        };
-        Place* chosen = nullptr;
-        std::tuple<int, bool, SteadyClock::duration> best{};
+        std::vector<WaitingRecord> waiting;
+        std::map<std::uint64_t, Place*> byId;
         for (Place* place : places) {
             if (!place->MayBeShed()) continue;
-            if (const auto each = rank(*place); !chosen || each > best) chosen = place, best = each;
+            waiting.push_back(
+                {place->Id, place->Held->Open, place->Held->Kept, now < place->Spared, now - place->WaitingSince});
+            byId[place->Id] = place;
         }
-        if (!chosen) return false;
-        Refused("shed connection",
+        const std::optional<std::uint64_t> shed = ConnectionToShed(waiting);
+        if (!shed) return false;
+        Place* chosen = byId.at(*shed);
+        Refused("shed connection", chosen->Address,
                 fmt::format("{} connections are open; one of {}'s {}, silent for {} ms, gives way to one from {}",
                             places.size(), chosen->Address.to_string(), chosen->Held->Open,
                             std::chrono::duration_cast<std::chrono::milliseconds>(now - chosen->WaitingSince).count(),
@@ -385,46 +387,50 @@ private:
         return true;
     }
 
-    bool Keep(Place& place) {
+    bool Keep(Place& place, const PlayerStanding& player) {
         if (place.Kept) return true;
-        Tally& tally = *place.Held;
-        if (tally.Kept >= limits.KeptPerAddress) {
-            Refused("push channel",
-                    fmt::format("{} keeps {} players' push channels, as many as one address may; another is refused",
-                                place.Address.to_string(), tally.Kept));
+        const auto now = SteadyClock::now();
+        std::vector<ChannelRecord> records;
+        std::map<std::uint64_t, Place*> byId;
+        for (Place* each : places) {
+            if (!each->Kept) continue;
+            records.push_back({each->Id, each->Address.to_string(), each->Player.Account, each->Player.HasFought,
+                               now - each->KeptSince});
+            byId[each->Id] = each;
+        }
+        const ChannelRecord newcomer{place.Id, place.Address.to_string(), player.Account, player.HasFought};
+        const ChannelVerdict verdict = DecideChannel(records, newcomer, {limits.KeptPerAddress, keptCapacity});
+        if (verdict.IsRefused()) {
+            Refused("push channel", place.Address,
+                    verdict.Applied == ChannelVerdict::Rule::AddressFull
+                        ? fmt::format("{} keeps {} players' push channels, as many as one address may while places "
+                                      "are short; another is refused",
+                                      place.Address.to_string(), place.Held->Kept)
+                        : fmt::format("{} players' push channels are open, as many as the server keeps, and none "
+                                      "need give way; one from {} is refused",
+                                      kept, place.Address.to_string()));
             return false;
         }
-        if (kept >= keptCapacity && !MakeWayForPlayer(place.Address, tally.Kept)) {
-            Refused("push channel",
-                    fmt::format("{} players' push channels are open, as many as the server keeps; one from {} is "
-                                "refused",
-                                kept, place.Address.to_string()));
-            return false;
+        if (verdict.GivesWay) {
+            Place& yielding = *byId.at(*verdict.GivesWay);
+            Unkeep(yielding);
+            // The player's own old channel is told to go by the push service, once the new one has his account.
+            if (verdict.Applied != ChannelVerdict::Rule::OwnOldChannel) {
+                Refused("push channel that gives way", yielding.Address,
+                        fmt::format("{} players' push channels are open; one of {}'s {}, of an account {}, gives way "
+                                    "to a player from {}",
+                                    kept + 1, yielding.Address.to_string(), yielding.Held->Kept + 1,
+                                    yielding.Player.HasFought ? "with a history" : "that has fought no battle",
+                                    place.Address.to_string()));
+                places.erase(&yielding);
+                if (yielding.Shed) std::exchange(yielding.Shed, nullptr)();
+            }
         }
         place.Kept = true;
-        place.KeptSince = SteadyClock::now();
-        ++tally.Kept;
+        place.KeptSince = now;
+        place.Player = player;
+        ++place.Held->Kept;
         ++kept;
-        return true;
-    }
-
-    // The oldest channel of the address that keeps most, when that is more than the newcomer's would keep with his.
-    bool MakeWayForPlayer(const asio::ip::address& newcomer, int newcomerKeeps) {
-        const auto rank = [&](const Place& place) {
-            return std::pair(place.Held->Kept, SteadyClock::now() - place.KeptSince);
-        };
-        Place* chosen = nullptr;
-        for (Place* place : places) {
-            if (place->Kept && place->Shed && (!chosen || rank(*place) > rank(*chosen))) chosen = place;
-        }
-        if (!chosen || chosen->Held->Kept <= newcomerKeeps + 1) return false;
-        Refused("push channel",
-                fmt::format("{} players' push channels are open; the oldest of {}'s {} gives way to "
-                            "a player from {}",
-                            kept, chosen->Address.to_string(), chosen->Held->Kept, newcomer.to_string()));
-        Unkeep(*chosen);
-        places.erase(chosen);
-        std::exchange(chosen->Shed, nullptr)();
         return true;
     }
 
@@ -434,7 +440,9 @@ private:
         --kept;
     }
 
-    static void Refused(std::string_view kind, const std::string& line) { RefusalLog::Server().Refused(kind, line); }
+    static void Refused(std::string_view kind, const asio::ip::address& who, const std::string& line) {
+        RefusalLog::Server().Refused(kind, who.to_string(), line);
+    }
 
     static int Capacity(const HttpLimits& limits) {
         if (limits.Connections > 0) return limits.Connections;
@@ -465,6 +473,7 @@ private:
     std::set<Place*> places;
     std::map<asio::ip::address, Tally> tallies;  // Whose nodes stay where they are, for the places to point at.
     int kept = 0;
+    std::uint64_t placesMade = 0;
     asio::io_context context{1};
     asio::steady_timer ticker{context};
     asio::steady_timer retry{context};
@@ -491,6 +500,10 @@ HttpServer::~HttpServer() = default;
 
 std::uint16_t HttpServer::Port() const {
     return acceptor->Port();
+}
+
+std::pair<int, int> HttpServer::Capacity() const {
+    return acceptor->Capacity();
 }
 
 void HttpServer::Start(RequestHandler handler, TextSocketListener& listener) {

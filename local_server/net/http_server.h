@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Tavrin::Ostra::LocalServer {
 
@@ -23,6 +24,12 @@ struct HttpReply {
     bool CutOff = false;  // Closes the connection halfway through the body.
 };
 
+// What decides whose push channel gives way when places are short.
+struct PlayerStanding {
+    int Account = 0;  // Its index.
+    bool HasFought = false;
+};
+
 // One WebSocket connection. Use it on the server's thread only.
 class TextSocket {
 public:
@@ -30,9 +37,9 @@ public:
     virtual void Send(std::string text) = 0;
     // After what was sent before.
     virtual void Close() = 0;
-    // The socket is a known player's now, and is kept however short the connections run. False when the server keeps
-    // as many players' sockets as it may, from the client's address or in all: the socket is then to be refused.
-    virtual bool Admit() = 0;
+    // The socket is this player's now, and is kept however short the connections run. False when the server keeps as
+    // many players' sockets as it may, and none of them need give way to his: the socket is then to be refused.
+    virtual bool Admit(const PlayerStanding& player) = 0;
 };
 
 class TextSocketListener {
@@ -56,9 +63,8 @@ struct HttpLimits {
     // a connection of the address that holds most connections besides its players' channels gives way to the new one:
     // the one there that has waited longest for its client.
     int Connections = 0;
-    // Players' push channels kept from one address, and in all; 0 in all keeps half the connections for the rest, so
-    // that a newcomer is always served. When all are taken, the oldest of the address that keeps most gives way to a
-    // player from an address that keeps fewer.
+    // Players' push channels kept in all, and from one address while they run short; 0 in all keeps half the
+    // connections for the rest, so that a newcomer is always served. `DecideChannel` says who gives way.
     int KeptPerAddress = 32;
     int Kept = 0;
     // For a new push channel to log in, before it gives way as readily as any other waiting connection.
@@ -74,6 +80,8 @@ public:
     ~HttpServer();
 
     std::uint16_t Port() const;
+    // What it holds at once: connections in all, and players' push channels among them.
+    std::pair<int, int> Capacity() const;
     void Start(RequestHandler handler, TextSocketListener& listener);
 
 private:

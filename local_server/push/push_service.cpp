@@ -99,15 +99,20 @@ std::vector<std::string> PushService::Events() const {
 
 void PushService::Admit(TextSocket& socket, const std::string& credentials) {
     int userIndex = 0;
+    PlayerStanding standing;
     try {
         const std::string token = Routes::Read<PushCredentials>(Routes::ParseObject(credentials)).token;
-        meta.Transact([&](const Call& call) { userIndex = Authenticate(call, token).model.index; });
+        meta.Transact([&](const Call& call) {
+            const Account& account = Authenticate(call, token);
+            userIndex = account.model.index;
+            standing = {userIndex, !account.history.empty()};
+        });
     } catch (const Refusal& refusal) {
         Send(socket, Kind::ConnectError, ObjectWith("message", refusal.what()));
         return socket.Close();
     }
     // The server says in its log which cap was met.
-    if (!socket.Admit()) {
+    if (!socket.Admit(standing)) {
         Send(socket, Kind::ConnectError, ObjectWith("message", "The server holds as many players as it can"));
         return socket.Close();
     }

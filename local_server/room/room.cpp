@@ -103,6 +103,30 @@ void Room::Leave(RoomPlayer& player) {
     Roster.Players.remove_if([id = player.Id](const RoomPlayer& each) { return each.Id == id; });
 }
 
+// The countdown asks nothing of the fighters, so the time counts from the start of the fighting.
+bool Room::IsIdle(const RoomPlayer& player, RoomClock::duration longest) const {
+    return state == RoomState::Battle && RoomClock::now() - std::max(player.LastInput, fightingSince) >= longest;
+}
+
+void Room::DropForIdling(RoomPlayer& player) {
+    Referee.DetonateGrenadesOf(player);
+    Roster.TellOthers(player, HubEvents::OnLeave, player.Account.Alias);
+    Credit(player, false, 1, true);
+    if (player.Link) {
+        Roster.Tell(player, HubEvents::OnRejectReconnection, {});
+        Roster.Disconnect(player);
+    }
+    Roster.Players.remove_if([id = player.Id](const RoomPlayer& each) { return each.Id == id; });
+}
+
+void Room::DropTheIdle() {
+    std::vector<RoomPlayer*> idle;
+    for (RoomPlayer& player : Roster.Players) {
+        if (IsIdle(player, rules.IdleLimit)) idle.push_back(&player);
+    }
+    for (RoomPlayer* player : idle) DropForIdling(*player);
+}
+
 void Room::Turn(RoomPlayer& player, Quat rotation) {
     player.Rotation = rotation;
     if (std::exchange(player.IsArriving, false)) {
@@ -125,6 +149,7 @@ void Room::Update() {
     if (state == RoomState::End) return;
 
     Referee.Update();
+    DropTheIdle();
     if (!isDue) return;
     deadline += rules.Second;
     OnSecond();
@@ -173,6 +198,7 @@ void Room::Enter(RoomState next) {
 void Room::OnSecond() {
     if (state == RoomState::Start) {
         if (--countdown > 0) return Roster.TellAll(HubEvents::OnStartTimer, countdown);
+        fightingSince = RoomClock::now();
         return Enter(RoomState::Battle);
     }
     if (secondsLeft <= 0) return End();
@@ -225,7 +251,7 @@ TeamType Room::VictoryTeam() const {
     return BattleRules::VictoryTeam(scores[TeamA], scores[TeamB]);
 }
 
-void Room::Credit(const RoomPlayer& player, bool hasFinished, double timeShare) {
+void Room::Credit(const RoomPlayer& player, bool hasFinished, double timeShare, bool isDroppedForIdling) {
     const int kills = player.Statistic.Kills;
     const auto ahead = std::ranges::count_if(Roster.Players, [&](const RoomPlayer& other) {
         return std::pair(-other.Statistic.Kills, other.Id) < std::pair(-kills, player.Id);
@@ -244,7 +270,7 @@ void Room::Credit(const RoomPlayer& player, bool hasFinished, double timeShare) 
                         .place = static_cast<int>(ahead) + 1,
                         .hasBattleFinished = hasFinished};
     for (const auto& [event, count] : player.Earned) report.events.push_back({EnumName(event), count});
-    Guarded([&] { desk.Credit(player.Account.Index, report, timeShare); });
+    Guarded([&] { desk.Credit(player.Account.Index, report, timeShare, isDroppedForIdling); });
 }
 
 }  // namespace Tavrin::Ostra::LocalServer

@@ -37,6 +37,10 @@ public:
     void LoseLink(RoomPlayer& player);
     // The player is gone afterwards.
     void Leave(RoomPlayer& player);
+    // Whether the player has sent nothing for that long in the running battle.
+    bool IsIdle(const RoomPlayer& player, RoomClock::duration longest) const;
+    // Gone and paid nothing, as one who left; his client hears that he may not come back, and later why.
+    void DropForIdling(RoomPlayer& player);
     // A client reports its rotation last when it starts a life, so this is when it has arrived.
     void Turn(RoomPlayer& player, Quat rotation);
 
@@ -57,7 +61,8 @@ private:
     void End(bool isDeserted = false);
     double ShareOfTimeFought() const;
     TeamType VictoryTeam() const;
-    void Credit(const RoomPlayer& player, bool hasFinished, double timeShare = 1);
+    void Credit(const RoomPlayer& player, bool hasFinished, double timeShare = 1, bool isDroppedForIdling = false);
+    void DropTheIdle();
 
     const Catalog& catalog;
     const RoomRules& rules;
@@ -68,6 +73,7 @@ private:
     std::set<int> invited;
     RoomState state = RoomState::Open;
     RoomClock::time_point deadline;  // Of the wait for players, and then of each second.
+    RoomClock::time_point fightingSince;
     int countdown;
     const int battleSeconds;
     int secondsLeft;

@@ -36,6 +36,8 @@ struct RoomPlayer : Fighter {
     const std::string UserId;
     const BattlePlayer Account;
     LinkId Link = 0;  // 0 while it is away.
+    // Of its last action in the battle, or of its coming in: what it moves, aims, fires, throws or buys.
+    RoomClock::time_point LastInput = RoomClock::now();
     // Its client has the battle's players, but has not said yet where its own character stands.
     bool IsArriving = false;
 

@@ -23,6 +23,10 @@ struct RoomRules {
     // In place of the mode's own.
     std::optional<int> BattleSeconds;
     std::optional<int> ScoreLimit;
+    // A fighter who sends nothing for so long in a running battle is dropped, and paid nothing; one who has sent
+    // nothing for the shorter while gives way to a newcomer when links run short.
+    std::chrono::milliseconds IdleLimit{60'000};
+    std::chrono::milliseconds IdleGrace{15'000};
     // What one address may take of the links, and how long a link may stay without joining when they run short.
     PeerLimits Links;
 };

@@ -63,8 +63,8 @@ void RoomServer::Run(const std::stop_token& stop, MetaService& meta) {
         const std::vector<PeerServer::Arrival> arrivals = server.Service(ServicePeriod);
         // Before the arrivals, among which may be the first join of a new room.
         ExchangeWithMatchmaker(service);
-        for (const auto& [link, operation] : arrivals)
-            operation ? service.Answer(link, *operation) : service.OnClosed(link);
+        for (const auto& [link, operation, gaveWay] : arrivals)
+            operation ? service.Answer(link, *operation) : service.OnClosed(link, gaveWay);
         service.Update();
     }
 }

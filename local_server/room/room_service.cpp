@@ -8,9 +8,16 @@ using namespace HubOperations;
 
 RoomService::RoomService(const Catalog& catalog, const RoomRules& rules, MetaService& meta, PeerServer& server)
     : catalog(catalog), rules(rules), desk(meta), server(server) {
-    // A link that greets with a player's user id gives way after those that prove nothing, until it joins a battle.
+    // A link that greets with a player's user id gives way after those that prove nothing, until it joins a battle;
+    // a joined one, once its player plays no more.
     server.SetVouch([this](const std::string& userId) { return desk.IsPlayer(userId); });
-    server.SetNotice([](const std::string& line) { RefusalLog::Server().Refused("room link", line); });
+    server.SetIdleness([this](LinkId link) {
+        const Seat seat = FindSeat(link, &RoomPlayer::Link);
+        return !seat || seat.In->IsIdle(*seat.Player, this->rules.IdleGrace);
+    });
+    server.SetNotice([](const std::string& address, const std::string& line) {
+        RefusalLog::Server().Refused("room link", address, line);
+    });
     RouteEntry();
     RouteRelays();
     RouteCombat();
@@ -57,8 +64,11 @@ void RoomService::Answer(LinkId link, const PeerMessage& operation) {
     server.Send(link, reply);
 }
 
-void RoomService::OnClosed(LinkId link) {
-    if (const Seat seat = FindSeat(link, &RoomPlayer::Link)) seat.In->LoseLink(*seat.Player);
+void RoomService::OnClosed(LinkId link, bool gaveWay) {
+    const Seat seat = FindSeat(link, &RoomPlayer::Link);
+    if (!seat) return;
+    // A link gives way only when its player has stopped playing.
+    gaveWay ? seat.In->DropForIdling(*seat.Player) : seat.In->LoseLink(*seat.Player);
 }
 
 void RoomService::Update() {
@@ -83,7 +93,9 @@ template <class... Arguments, class Handler>
 void RoomService::OnInRoom(HubCommand<Arguments...> operation, Handler handler) {
     On(operation, [this, handler](LinkId link, const Arguments&... arguments) {
         const Seat seat = FindSeat(link, &RoomPlayer::Link);
-        if (seat && seat.In->State() != RoomState::Open) handler(*seat.In, *seat.Player, arguments...);
+        if (!seat || seat.In->State() == RoomState::Open) return;
+        seat.Player->LastInput = RoomClock::now();
+        handler(*seat.In, *seat.Player, arguments...);
     });
 }
 
@@ -222,6 +234,7 @@ RoomService::Seat RoomService::TakeOver(LinkId link, const std::string& userId) 
 BattlePurchaseResponse RoomService::Purchase(LinkId link, const std::string& storeItemId) {
     const Seat seat = FindSeat(link, &RoomPlayer::Link);
     if (!seat) return BattlePurchaseResponse::CreateErrorResponse("The player is in no battle");
+    seat.Player->LastInput = RoomClock::now();
     const MetaBattlePurchaseResponse receipt = desk.Purchase(seat.Player->Account.Index, storeItemId);
     if (!receipt.Success()) return BattlePurchaseResponse::CreateErrorResponse(receipt.error);
 

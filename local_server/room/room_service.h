@@ -23,7 +23,7 @@ public:
 
     // Every operation is answered: one that cannot be read or done, with a server error.
     void Answer(LinkId link, const PeerMessage& operation);
-    void OnClosed(LinkId link);
+    void OnClosed(LinkId link, bool gaveWay = false);
     void Update();
 
 private:
@@ -37,7 +37,8 @@ private:
     // The handler takes the link and the operation's arguments, and gives its result.
     template <class Result, class... Arguments, class Handler>
     void On(HubOperation<Result, Arguments...> operation, Handler handler);
-    // The handler takes the link's room and player instead. It is skipped for a link that is in no begun battle.
+    // The handler takes the link's room and player instead. It is skipped for a link that is in no begun battle. What
+    // it handles is the player's input, which keeps him from being dropped for idling.
     template <class... Arguments, class Handler>
     void OnInRoom(HubCommand<Arguments...> operation, Handler handler);
     // The same for an action of the referee, which counts only once the countdown is over.

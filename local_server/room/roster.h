@@ -40,6 +40,9 @@ public:
         Broadcast(HubProtocol::WriteEvent(event, payload), nullptr);
     }
 
+    // After what was sent to it.
+    void Disconnect(const RoomPlayer& player) { server.Close(player.Link); }
+
 private:
     void Broadcast(const PeerMessage& message, const RoomPlayer* spared) {
         for (const RoomPlayer& player : Players) {

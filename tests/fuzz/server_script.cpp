@@ -160,7 +160,7 @@ void MakeVeteran(const UserCall& call) {
 struct RecordingSocket final : TextSocket {
     void Send(std::string text) override { Frames.push_back(std::move(text)); }
     void Close() override { IsOpen = false; }
-    bool Admit() override { return true; }
+    bool Admit(const PlayerStanding&) override { return true; }
 
     std::vector<std::string> Frames;
     bool IsOpen = false;

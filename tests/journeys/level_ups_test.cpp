@@ -1,6 +1,6 @@
 // The levels a player reaches come back to him one window each, in order, under their own numbers: those the battle
 // reached over its reward window's bar, those the server still held from before the battle with them, and those of a
-// visit that has no reward window.
+// visit that has no reward window. And what a player learns of a battle that paid him nothing.
 #include <gmock/gmock.h>
 
 #include "client/core/content/content_system.h"
@@ -98,6 +98,26 @@ TEST_F(LevelUps, ALevelOfAVisitWithoutARewardWindowComesOnItsOwnAndALeaverIsTold
     StepFor(300ms);
     finger.Tap("takeButton");
     WaitFor("the level's window to close", [] { return !IsOpen(UIWindowId::LevelUpWindow); });
+}
+
+// The room server ends his link and refuses him back, which the battle takes for a lost connection; the lobby knows
+// better from the result.
+TEST_F(LevelUps, AFighterDroppedForIdlingIsToldWhyAndNothingOfTheConnection) {
+    ReachLevel(1);
+    server.Edit([](LocalServer::Account& account) {
+        account.unclaimedResult = MetaBattleResultResponse::BattleResultBody{
+            ._id = "dropped", .statistics = account.model.statistics, .droppedForIdling = true};
+    });
+    LoadingScreen::Show("Loading");
+    Machine().ChangeState(GameStateType::Meta, BattleToMetaStateDataContainer{.IsInternetError = true});
+
+    WaitFor("the word of the drop", [] {
+        return TryFindShown("messageText") &&
+               ShownText("messageText") ==
+                   "You were sent out of the battle after a minute without moving or firing, so it pays nothing";
+    });
+    StepFor(1s);
+    EXPECT_FALSE(IsOpen(UIWindowId::InfoMessageWindow)) << "No word of a connection that did not fail.";
 }
 
 }  // namespace

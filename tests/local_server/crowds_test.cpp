@@ -376,11 +376,14 @@ TEST(Crowds, HonestSlowClientsOutlastSixAddressesOfTricklingConnections) {
     EXPECT_GT(trickle.Reopened(), reopenedBefore) << "The crowd was shed meanwhile.";
 }
 
-// Seventeen addresses of sixty players each, whose channels stay logged in: as many as the 1,024 descriptors hold.
-TEST(Crowds, PlayersChannelsFromManyAddressesLeaveRoomForANewcomer) {
+// Seventeen addresses of sixty new accounts each, whose channels stay logged in: as many as the 1,024 descriptors
+// hold. A player who was there before them still gets in.
+TEST(Crowds, PlayersChannelsFromManyAddressesLeaveRoomForAPlayer) {
     if (!RaiseOwnDescriptors(1600)) GTEST_SKIP() << "This test needs 1,600 descriptors of its own.";
     LogWatch log;
     const ConfinedServer server(1024);
+    const std::string newcomer = "127.0.0.30";
+    const Player player = RegisterFrom(newcomer, server.Port());
     std::vector<std::unique_ptr<RawChannel>> channels;
     int taken = 0;
     for (const std::string& from : Addresses(2, 17)) {
@@ -391,8 +394,6 @@ TEST(Crowds, PlayersChannelsFromManyAddressesLeaveRoomForANewcomer) {
         }
     }
 
-    const std::string newcomer = "127.0.0.30";
-    const Player player = RegisterFrom(newcomer, server.Port());
     int answered = 0;
     for (int ask = 0; ask < 30; ++ask)
         answered += Ask(newcomer, server.Port(), 5s).value_or("").starts_with("HTTP/1.1 200") ? 1 : 0;
@@ -405,9 +406,52 @@ TEST(Crowds, PlayersChannelsFromManyAddressesLeaveRoomForANewcomer) {
     const auto open = [&] { return std::ranges::count_if(channels, [](const auto& each) { return !each->Closed(); }); };
     EXPECT_TRUE(WaitUntil([&] { return open() < 480; }, 10s)) << "Half the connections are kept for the rest.";
     EXPECT_GT(taken, 17 * 20) << "Each address keeps some.";
-    EXPECT_TRUE(log.Says("keeps 32 players' push channels, as many as one address may; another is refused"));
+    EXPECT_TRUE(log.Says("keeps 32 players' push channels, as many as one address may while places are short"));
     std::cerr << fmt::format("{} of 1,020 channels logged in, {} still open; the newcomer got {} of 30 replies\n",
                              taken, open(), answered);
+}
+
+// A house of 40 behind one address, logged in first, then 200 addresses of three new accounts each, logging in again
+// whenever they are let go: more than the 480 channels that 1,024 descriptors keep. The house keeps at least its
+// share of 32, and a player elsewhere who was there before the crowd still gets in.
+TEST(Crowds, AHouseBehindOneAddressKeepsItsShareUnderACrowdOfManyAddresses) {
+    if (!RaiseOwnDescriptors(1600)) GTEST_SKIP() << "This test needs 1,600 descriptors of its own.";
+    LogWatch log;
+    const ConfinedServer server(1024);
+    const std::string house = "127.0.0.220";
+    const Player elsewhere = RegisterFrom("127.0.0.230", server.Port());
+    std::vector<std::unique_ptr<RawChannel>> housemates;
+    for (int player = 0; player < 40; ++player) {
+        const std::string token = RegisterFrom(house, server.Port()).Token;
+        housemates.push_back(std::make_unique<RawChannel>(house, server.Port()));
+        ASSERT_THAT(housemates.back()->LogIn(token), testing::StartsWith("40{")) << "There is room for all of them.";
+    }
+    std::vector<std::pair<std::string, std::string>> crowd;  // Address and token.
+    for (const std::string& from : Addresses(2, 200)) {
+        for (int player = 0; player < 3; ++player) crowd.emplace_back(from, RegisterFrom(from, server.Port()).Token);
+    }
+    const auto houseKeeps = [&] {
+        return std::ranges::count_if(housemates, [](const auto& each) { return !each->Closed(); });
+    };
+    long fewest = 40;
+    int refused = 0;
+    std::vector<std::unique_ptr<RawChannel>> channels(crowd.size());
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t each = 0; each < crowd.size(); ++each) {
+            if (channels[each] && !channels[each]->Closed()) continue;
+            channels[each] = std::make_unique<RawChannel>(crowd[each].first, server.Port());
+            refused += channels[each]->LogIn(crowd[each].second).starts_with("40{") ? 0 : 1;
+            if (each % 50 == 0) fewest = std::min(fewest, houseKeeps());
+        }
+    }
+    fewest = std::min(fewest, houseKeeps());
+    EXPECT_GE(fewest, 32);
+    EXPECT_GT(refused, 0) << "The crowd was too small to fill the server.";
+    RawChannel player("127.0.0.230", server.Port());
+    EXPECT_THAT(player.LogIn(elsewhere.Token), testing::StartsWith("40{"));
+    EXPECT_GE(houseKeeps(), 32);
+    std::cerr << fmt::format("The house kept {} of its 40 at the fewest; {} of the crowd's logins were refused\n",
+                             fewest, refused);
 }
 
 // The push channel as the game opens it, speaking for the player if it has his token.
@@ -467,19 +511,47 @@ TEST_F(HttpCrowds, PushChannelsOutlastACrowdElsewhere) {
     EXPECT_TRUE(log.Says("more refusals of the kind \"shed connection\"")) << "A flood is counted.";
 }
 
-// However few places are left for them, one address keeps no more players' channels than it may.
-TEST_F(HttpCrowds, AnAddressKeepsNoMorePlayersChannelsThanItMay) {
-    server.RestartWith(HttpLimits{.KeptPerAddress = 1});
+// Two places, and a share of one for an address while they run short: a house behind one address is served while
+// there is room, and then keeps its share; a player elsewhere takes the place of the house's newest account.
+TEST_F(HttpCrowds, AnAddressKeepsMoreThanItsShareOnlyWhileThereIsRoom) {
+    server.RestartWith(HttpLimits{.KeptPerAddress = 1, .Kept = 2});
+    const Player second = Register();
+    const Player third = Register();
+    const Player fourth = Register();
+    LogWatch log;
+    PushChannel player(server, me.Token);
+    PushChannel housemate(server, second.Token);
+
+    RawChannel elsewhere("127.0.0.2", server.Port());
+    EXPECT_THAT(elsewhere.LogIn(third.Token), testing::StartsWith("40{"));
+    EXPECT_EQ(housemate.Next(), "closed") << "The house's newest account gave way.";
+    EXPECT_TRUE(
+        log.Says("one of 127.0.0.1's 2, of an account that has fought no battle, gives way to a player from "
+                 "127.0.0.2"));
+
+    PushChannel another(server, std::nullopt);
+    EXPECT_THAT(another.LogIn(fourth.Token), testing::StartsWith("44{"));
+    EXPECT_EQ(another.Next(), "closed");
+    EXPECT_TRUE(
+        log.Says("127.0.0.1 keeps 1 players' push channels, as many as one address may while places are short; "
+                 "another is refused"));
+}
+
+// An address keeps its share, places are short, and the player's old channel is still open: his new one takes its
+// place at once, and nobody else's.
+TEST_F(HttpCrowds, APlayerWhoComesBackTakesThePlaceOfHisOwnOldChannel) {
+    server.RestartWith(HttpLimits{.KeptPerAddress = 2, .Kept = 2});
     const Player second = Register();
     LogWatch log;
     PushChannel player(server, me.Token);
-    PushChannel another(server, std::nullopt);
-    EXPECT_THAT(another.LogIn(second.Token), testing::StartsWith("44{"));
-    EXPECT_EQ(another.Next(), "closed");
-    EXPECT_TRUE(log.Says("127.0.0.1 keeps 1 players' push channels, as many as one address may; another is refused"));
-
-    RawChannel elsewhere("127.0.0.2", server.Port());
-    EXPECT_THAT(elsewhere.LogIn(second.Token), testing::StartsWith("40{"));
+    PushChannel housemate(server, second.Token);
+    for (int again = 0; again < 3; ++again) {
+        PushChannel back(server, std::nullopt);
+        EXPECT_THAT(back.LogIn(me.Token), testing::StartsWith("40{"));
+    }
+    housemate.Send(Text("42['sendFriendRequest',{'senderIndex':$0,'approverIndex':$0}]", second.Index));
+    EXPECT_THAT(housemate.Next(), testing::HasSubstr("item_friend_error_same")) << "The other player keeps his.";
+    EXPECT_FALSE(log.Says("refused"));
 }
 
 // Room links from each address that greet as the game does, with the user ids given for the address if any, and then
@@ -554,6 +626,90 @@ private:
     std::jthread thread;
 };
 
+// Room links from each address that greet with their players' user ids, join the battles that they are invited to,
+// and then send nothing: their ends answer only the links' own pings.
+class JoinedCrowd {
+public:
+    struct Member {
+        std::string From;
+        std::string UserId;
+        MatchFoundData Match;
+    };
+
+    JoinedCrowd(std::uint16_t port, std::vector<Member> members)
+        : port(port),
+          thread([this, members = std::move(members)](const std::stop_token& stop) { Run(stop, members); }) {}
+
+    std::size_t Dropped() const { return dropped; }
+
+private:
+    using Host = std::unique_ptr<ENetHost, void (*)(ENetHost*)>;
+
+    void Run(const std::stop_token& stop, const std::vector<Member>& members) {
+        ENetAddress server{0, port};
+        inet_pton(AF_INET, "127.0.0.1", &server.host);
+        std::map<std::string, Host> hosts;
+        std::vector<std::pair<Bytes, Bytes>> messages;  // The greeting and the join of each.
+        for (const Member& member : members) {
+            PeerMessage greeting{.Type = PeerMessage::Kind::Greeting, .Text = HubProtocol::Application};
+            greeting.Parameters[PeerMessage::PassKey] = member.UserId;
+            const Bytes join =
+                HubProtocol::WriteOperation(HubOperations::JoinBattleAsync, member.UserId, member.Match.roomId,
+                                            member.Match.modeId, member.Match.locationId)
+                    .Encode();
+            messages.emplace_back(greeting.Encode(), join);
+        }
+        for (std::size_t each = 0; each < members.size(); ++each) {
+            auto host = hosts.find(members[each].From);
+            if (host == hosts.end()) {
+                ENetAddress local{0, 0};
+                inet_pton(AF_INET, members[each].From.c_str(), &local.host);
+                host = hosts.emplace(members[each].From, Host(enet_host_create(&local, 64, 1, 0, 0), enet_host_destroy))
+                           .first;
+                Expect(host->second != nullptr, "No host.");
+            }
+            if (ENetPeer* peer = enet_host_connect(host->second.get(), &server, 1, 0)) peer->data = &messages[each];
+        }
+        const auto send = [](ENetPeer* peer, const Bytes& bytes) {
+            enet_peer_send(peer, 0, enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE));
+        };
+        std::set<ENetPeer*> joining;
+        std::set<const std::pair<Bytes, Bytes>*> joined;
+        while (!stop.stop_requested()) {
+            for (const auto& [from, host] : hosts) {
+                ENetEvent event;
+                while (enet_host_service(host.get(), &event, 0) > 0) {
+                    const auto* message = static_cast<const std::pair<Bytes, Bytes>*>(event.peer->data);
+                    if (event.type == ENET_EVENT_TYPE_CONNECT) {
+                        send(event.peer, message->first);
+                    } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
+                        // The greeting's answer comes first, then the join's.
+                        if (joining.insert(event.peer).second) {
+                            send(event.peer, message->second);
+                        } else {
+                            joined.insert(message);
+                        }
+                        enet_packet_destroy(event.packet);
+                    } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
+                        // Until it has joined, it comes again as the game would.
+                        ++dropped;
+                        joining.erase(event.peer);
+                        if (!joined.contains(message) && !stop.stop_requested()) {
+                            if (ENetPeer* again = enet_host_connect(host.get(), &server, 1, 0))
+                                again->data = const_cast<std::pair<Bytes, Bytes>*>(message);
+                        }
+                    }
+                }
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+
+    const std::uint16_t port;
+    std::atomic<std::size_t> dropped = 0;
+    std::jthread thread;
+};
+
 class RoomCrowds : public LoopTest {
 protected:
     // Connects anew, greeting with the player's user id as the game does, and gets a reply.
@@ -574,6 +730,7 @@ protected:
         EXPECT_TRUE(player.Join(match));
     }
 
+    const FreshRefusalLog freshLog;
     const Subscription pace = Client::KeepRealTime();
     Client::TestServer server;
 };
@@ -619,6 +776,73 @@ TEST_F(RoomCrowds, LinksThatGreetAsPlayersAndJoinNothingGiveWayToAPlayer) {
         JoinAlone(player);
         EXPECT_TRUE(log.Says("players' room links that have joined no battle; its oldest gives way"));
     }
+}
+
+// Eight addresses of 24 players join their battles and then only answer pings: as many links as are open before they
+// run short. Once they have sent nothing for a while, they give way to a player elsewhere, and are paid nothing.
+TEST_F(RoomCrowds, JoinedLinksWhosePlayersSendNothingGiveWayToAPlayerElsewhere) {
+    RoomRules rules = Client::QuickRoom(BattleModeType::TeamDM);
+    rules.IdleGrace = 1s;
+    server.RestartWith(rules);
+    std::vector<JoinedCrowd::Member> members;
+    std::vector<int> indexes;
+    for (const std::string& from : Addresses(2, 8)) {
+        std::vector<int> room;
+        for (int player = 0; player < 24; ++player) {
+            const HttpReply made = server.Running().Meta().Answer({"/api/register", "", "{}", from});
+            members.push_back({from, Json::Parse(made.Body)["userId"].AsString()});
+            indexes.push_back(server.Stored().model.index);
+            room.push_back(indexes.back());
+            if (room.size() == 8) {
+                const MatchFoundData match = server.Running().Rooms().OpenRoom({"location_desert", room});
+                for (std::size_t each = members.size() - room.size(); each < members.size(); ++each)
+                    members[each].Match = match;
+                room.clear();
+            }
+        }
+    }
+    // Before the crowd, as the game would: its link is the one that gives way while the crowd's are new.
+    Client::RoomGuest player(*this, server);
+    const JoinedCrowd crowd(server.RoomPort(), members);
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return std::ranges::none_of(
+                indexes, [&](int index) { return server.Running().Rooms().PendingMatch(index).has_value(); });
+        },
+        20s))
+        << "The crowd did not join its battles.";
+
+    ASSERT_TRUE(StepUntil([&] { return Links(player); }, 10s)) << "No link gave way.";
+    int linked = 0;
+    for (int attempt = 0; attempt < 10; ++attempt) linked += Links(player) ? 1 : 0;
+    EXPECT_EQ(linked, 10);
+    JoinAlone(player);
+    EXPECT_GT(crowd.Dropped(), 0U);
+    const auto dropped =
+        std::ranges::find_if(indexes, [&](int index) { return server.Stored(index).unclaimedResult.has_value(); });
+    ASSERT_NE(dropped, indexes.end());
+    const Account& gone = server.Stored(*dropped);
+    EXPECT_TRUE(gone.unclaimedResult->droppedForIdling.value_or(false));
+    EXPECT_EQ(gone.unclaimedResult->experience, 0);
+}
+
+// A player who links again at an address that holds as many players' links as it may takes his own old one's place,
+// however many times, and costs nobody else his.
+TEST_F(RoomCrowds, APlayerWhoLinksAgainTakesThePlaceOfHisOwnOldLink) {
+    server.RestartWith(Client::QuickRoom(BattleModeType::TeamDM));
+    Client::RoomGuest player(*this, server);
+    IdleCrowd::Passes passes;
+    for (int other = 0; other < 31; ++other) {
+        const HttpReply made = server.Running().Meta().Answer({"/api/register", "", "{}", "127.0.0.1"});
+        passes["127.0.0.1"].push_back(Json::Parse(made.Body)["userId"].AsString());
+    }
+    const IdleCrowd others(server.RoomPort(), {"127.0.0.1"}, 31, passes);
+    ASSERT_TRUE(WaitUntil([&] { return others.IsIn(31); }, 10s));
+    LogWatch log;
+    for (int again = 0; again < 5; ++again) EXPECT_TRUE(Links(player));
+    JoinAlone(player);
+    EXPECT_EQ(others.Dropped(), 0U) << "Nobody else gave way.";
+    EXPECT_FALSE(log.Says("its oldest gives way"));
 }
 
 // The address's own idle links give way to the player, and keep him out no more than links elsewhere do.

@@ -64,6 +64,20 @@ TEST_F(RefusalsSaid, AreOneLineEachAndAFloodIsCounted) {
     EXPECT_THAT(log, Not(HasSubstr(me.UserId)));
 }
 
+// A product named by an unsigned report, with line breaks in it, stays on its one line.
+TEST_F(RefusalsSaid, ForgeNoLinesOfTheLog) {
+    testing::internal::CaptureStderr();
+    const std::string forged = "ostra.gold_100 from 127.0.0.1 was refused\nLocal server: 127.0.0.9 keeps 32 players";
+    const sdk::PurchaseReport purchase{NewId(), forged + std::string(300, 'x'), Text("{'userId':$0}", me.UserId)};
+    EXPECT_EQ(Post(sdk::PurchaseReportPath, ToJson(purchase)).Status, 401);
+    const std::string log = testing::internal::GetCapturedStderr();
+
+    const std::vector<std::string> lines = LinesWith(log, "Local server:");
+    ASSERT_THAT(lines, testing::SizeIs(1));
+    EXPECT_THAT(lines.front(), HasSubstr("was refused\\nLocal server: 127.0.0.9"));
+    EXPECT_LT(lines.front().size(), 300U) << "A long text is cut.";
+}
+
 }  // namespace
 
 }  // namespace Tavrin::Ostra::LocalServer

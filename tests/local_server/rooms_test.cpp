@@ -208,6 +208,45 @@ TEST_F(Rooms, AGroupRoomThatTheOthersLeavePaysTheStayerOnlyForTheTimeFought) {
     EXPECT_FALSE(server.Stored(bob->Index).history.at(0).isFinished);
 }
 
+// Ann and Cat turn now and then; Bob has sent nothing since the battle began, only answers to the link's pings. Bob is
+// dropped at the limit, paid nothing, and told that he may not come back; the others fight on.
+TEST_F(Rooms, AFighterWhoSendsNothingIsDroppedAndPaidNothing) {
+    RoomRules rules = QuickRoom(BattleModeType::TeamDM);
+    rules.IdleLimit = 1500ms;
+    Start(rules);
+    const auto fightingFrom = std::chrono::steady_clock::now();
+    const auto turn = [&] {
+        ann->Ask(RotationSyncAsync, RotationSync{});
+        cat->Ask(RotationSyncAsync, RotationSync{});
+    };
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            turn();
+            return bob->Hub.Peer.State().Get() != PeerState::Connected;
+        },
+        5s))
+        << "His link is closed, and its place is free.";
+    EXPECT_GE(std::chrono::steady_clock::now() - fightingFrom, 1500ms);
+    EXPECT_THAT(bob->HeardBefore(OnRejectReconnection), SizeIs(1));
+    EXPECT_THAT(ann->Heard(OnLeave), SizeIs(1));
+
+    const Account dropped = server.Stored(bob->Index);
+    ASSERT_TRUE(dropped.unclaimedResult.has_value());
+    EXPECT_TRUE(dropped.unclaimedResult->droppedForIdling.value_or(false));
+    EXPECT_FALSE(dropped.unclaimedResult->hasBattleFinished);
+    EXPECT_EQ(dropped.unclaimedResult->experience, 0);
+    EXPECT_EQ(dropped.unclaimedResult->money.at(MoneyType::Silver), 0);
+    EXPECT_THAT(dropped.history, SizeIs(1));
+    for (int beat = 0; beat < 20; ++beat) {
+        turn();
+        StepFor(100ms);
+    }
+    for (auto* stayer : {&ann, &cat}) {
+        EXPECT_TRUE((*stayer)->Ask(CheckAwaitingRoomAsync, (*stayer)->UserId)) << "They fight on.";
+        EXPECT_FALSE(server.Stored((*stayer)->Index).unclaimedResult.has_value());
+    }
+}
+
 TEST(CapturePoint, IsTakenWornDownAndContested) {
     CapturePoint point;
     for (int second = 0; second < 4; ++second) EXPECT_FALSE(point.Advance(true, false));

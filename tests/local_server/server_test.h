@@ -7,6 +7,7 @@
 #include "engine/data/json.h"
 #include "engine/data/text.h"
 #include "engine/net/http_client.h"
+#include "local_server/log/refusal_log.h"
 #include "tests/support/engine/loop_test.h"
 #include "tests/support/test_server.h"
 
@@ -40,6 +41,12 @@ struct Player {
     int Index = 0;
 };
 
+// The server's log of refusals is one for the process: each test starts it anew, or the refusals of the tests before
+// it would be counted with its own.
+struct FreshRefusalLog {
+    FreshRefusalLog() { RefusalLog::Server().Reset(); }
+};
+
 class ServerTest : public LoopTest {
 public:
     HttpResponse Post(const std::string& path, const std::string& body, const std::string& token = {});
@@ -57,6 +64,7 @@ public:
     // Ten kills worth 500 points, two grenades and a medkit used.
     void Fight(bool victory = true, bool finished = true);
 
+    const FreshRefusalLog freshLog;
     TestServer server;
     Player me = Register();
 };

@@ -84,6 +84,18 @@ if grep -qvE "$stamp" "$work/first" ||
     echo "The server's log does not say when, where and why it stopped:" >&2 && sed 's/^/  /' "$work/first" >&2
     failed=1
 fi
+
+# At the shell's usual soft limit, the server takes the hard one, and says how many players it holds.
+prlimit --nofile=1024:4096 "$server" 2>"$work/limited" &
+limited=$!
+deadline=$((SECONDS + 60))
+until grep -qs "Room for" "$work/limited"; do
+    kill -0 $limited 2>/dev/null && ((SECONDS < deadline)) || { echo "The server did not start:" >&2 && cat "$work/limited" >&2 && exit 1; }
+    sleep 0.1
+done
+kill $limited && wait $limited
+grep -qF "Room for 2016 players at once, and 4032 connections in all, with 4096 files open at most" "$work/limited" ||
+    { echo "The server did not take the hard limit of open files:" >&2 && cat "$work/limited" >&2 && failed=1; }
 mount --bind -o ro "$folder/accounts.db" "$folder/accounts.db"
 expect 1 "the account database $folder/accounts.db cannot be written (Read-only file system)" "$server"
 umount "$folder/accounts.db"

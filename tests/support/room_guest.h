@@ -34,6 +34,12 @@ public:
     template <class Payload, bool IsSpread>
     std::vector<Payload> Heard(HubEvent<Payload, IsSpread> event) {
         Ask(HubOperations::PingAsync);
+        return HeardBefore(event);
+    }
+
+    // The same without asking: also once the link is gone.
+    template <class Payload, bool IsSpread>
+    std::vector<Payload> HeardBefore(HubEvent<Payload, IsSpread> event) {
         std::vector<Payload> payloads;
         for (const auto& [code, payload] : heard) {
             if (code == event.Code) payloads.push_back(std::any_cast<Payload>(payload));

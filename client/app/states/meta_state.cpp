@@ -76,6 +76,10 @@ struct LobbyVisit {
         return Battle && Battle->IsBattleFinished && BattleResult && BattleResult->Success() &&
                BattleResult->body.hasBattleFinished;
     }
+    // The room server sent the player away for doing nothing; it is no fault of the connection.
+    bool FollowsDropForIdling() const {
+        return Battle && BattleResult && BattleResult->Success() && BattleResult->body.droppedForIdling.value_or(false);
+    }
 };
 
 MetaState::MetaState() : IGameState(GameStateType::Meta, Systems<MetaStateSystems>()) {}
@@ -269,6 +273,8 @@ Task<> MetaState::TellUnpaidBattle(Visit visit) {
     if (visit->ReportLost) {
         message = "battle_report_lost";
         kind = NoticeKind::Error;
+    } else if (visit->FollowsDropForIdling()) {
+        message = "battle_dropped_idle";
     } else if (visit->Battle && !visit->Battle->IsBattleFinished && !visit->Battle->IsInternetError) {
         message = "battle_left_unpaid";
     } else {
@@ -294,7 +300,7 @@ Task<> MetaState::ShowPopups(Visit visit) {
     if (visit->FollowsFinishedBattle() && UIRateUsWindowModel::ShouldAsk(*gameStateMachine)) {
         visit->Queue->Add<UIRateUsWindow>(std::make_shared<UIRateUsWindowModel>(*gameStateMachine));
     }
-    if (visit->Battle && visit->Battle->IsInternetError) {
+    if (visit->Battle && visit->Battle->IsInternetError && !visit->FollowsDropForIdling()) {
         visit->Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
             Localize("item_error"), Localize("loading_internet_error"), [] {}, nullptr, nullptr, "item_yes"));
     }

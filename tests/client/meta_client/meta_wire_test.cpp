@@ -165,7 +165,7 @@ TEST_F(MetaWireTest, RepliesAreReadByTheirKeys) {
         "weapon":null,"consumable":null,"chest":null,"experience":0,"simpleBooster":null})");
     ExpectKeys<MetaBattleResultResponse>(R"("userId":"u","type":"t","body":{"_id":"r","experience":1,"money":{},
         "medkits":2,"armor":3,"grenades":4,"hasBattleFinished":true,"statistics":null,"singlePlayerPoints":5,"rent":[],
-        "updateLeague":null,"rewardLeague":null})");
+        "updateLeague":null,"rewardLeague":null,"droppedForIdling":true})");
     ExpectKeys<MetaGetActiveRatingsResponse>(R"("ratings":[{"ratingCriteria":"kills","resetTime":1,"ratingItems":[],
         "selfItem":{"userId":"u","nickname":"n","score":1,"kills":2,"victories":3}}])");
     ExpectKeys<MetaGetLeagueRatingResponse>(R"("rating":[{"contentId":"l","stageIndex":1,"nickname":"n","points":2,
