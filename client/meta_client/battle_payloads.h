@@ -21,6 +21,7 @@ struct MatchmakingToBattlePayload {
     std::string locationId;
     bool reconnection = false;  // A return to a room that the user was already in.
     bool isRuntime = false;     // The room's battle is already running.
+    std::vector<int> GroupMates;  // User indices of the others in the player's group, who came with it.
 };
 
 // Enters Meta after a battle.

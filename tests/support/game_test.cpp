@@ -36,6 +36,8 @@ GameTest::GameTest() {
 
 GameTest::~GameTest() {
     game.reset();
+    // A text that is looked up twice, or a key that the texts lack, shows the player a key or warns of one.
+    for (const std::string& line : missingTexts) ADD_FAILURE() << line;
     // The store belongs to the loop, which outlives the data folder: it writes what it holds now and forgets the
     // folder, or its last save would make the folder again after the folder was removed.
     auto& store = Loop::Service<KeyValueStore>();
@@ -44,7 +46,10 @@ GameTest::~GameTest() {
 }
 
 void GameTest::Launch() {
-    game = std::make_unique<GameEntryPoint>(dataFolder.Path, logEcho);
+    game = std::make_unique<GameEntryPoint>(dataFolder.Path, [this](std::string_view line) {
+        if (line.find(MissingTextWarning) != std::string_view::npos) missingTexts.emplace_back(line);
+        if (logEcho) logEcho(line);
+    });
 }
 
 void GameTest::Quit() {

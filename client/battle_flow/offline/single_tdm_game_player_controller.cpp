@@ -91,7 +91,8 @@ void SingleTDMGamePlayerController::SetAmount(ConsumableType type, int amount) {
     RefillHand(type);
 }
 
-void SingleTDMGamePlayerController::SetBattleResult(bool isVictory, bool hasBattleFinished) {
+// A winner of None is a draw.
+void SingleTDMGamePlayerController::SetBattleResult(TeamType winner, bool hasBattleFinished) {
     const PlayerStatisticsModel& statistics = battleModel.PlayerSelf->StatisticsModel;
     const auto* mode = GetContent<BattleModeContentDataCollection>().GetByType(battleModel.MatchMode());
     Expect(mode != nullptr, "The content has no team deathmatch.");
@@ -100,10 +101,12 @@ void SingleTDMGamePlayerController::SetBattleResult(bool isVictory, bool hasBatt
                                                            .grenades = bag[ConsumableType::Grenade],
                                                            .kills = statistics.Kills.Get(),
                                                            .deaths = statistics.Deaths.Get(),
-                                                           .isVictory = isVictory,
+                                                           .isVictory = battleModel.PlayerSelf->Team ==
+                                                                        TeamNumber(winner),
                                                            .battleMode = mode->_id,
                                                            .battleLocation = battleModel.LocationId,
-                                                           .hasBattleFinished = hasBattleFinished};
+                                                           .hasBattleFinished = hasBattleFinished,
+                                                           .isDraw = hasBattleFinished && winner == TeamType::None};
     for (const auto& [event, count] : statistics.Events) result.events.push_back({EnumName(event), count});
     metaSystem.SetSingleBattleResult(std::move(result));
 }
