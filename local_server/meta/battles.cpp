@@ -168,8 +168,9 @@ ServerRules::BattleOutcome ForTimeFought(ServerRules::BattleOutcome outcome, dou
 void Reward(const UserCall& call, const BattleReport& report, Opponents opponents, double timeShare, int points,
             BattleResult& result) {
     const ServerRules& rules = call.Content.Rules();
-    const ServerRules::BattleOutcome& fought =
-        report.isVictory ? rules.wonBattle : report.isDraw ? rules.drawnBattle : rules.finishedBattle;
+    const ServerRules::BattleOutcome& fought = report.isVictory ? rules.wonBattle
+                                               : report.isDraw  ? rules.drawnBattle
+                                                                : rules.finishedBattle;
     const ServerRules::BattleOutcome outcome = ForTimeFought(fought, timeShare);
     const Earnings earnings = Earn(call, outcome, points);
     Ledger(call).Grant(earnings);

@@ -25,7 +25,6 @@ public:
     // The group's room: those in the queue, as many as a side holds, are taken from it to fight the group.
     MatchFoundData MatchGroup(const Call& call, const std::vector<int>& members);
 
-
 private:
     struct Searcher {
         int UserIndex;

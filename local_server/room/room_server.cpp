@@ -26,7 +26,8 @@ MatchFoundData RoomServer::OpenRoom(const RoomOrder& order) {
     BattleModeType type = rules.Modes.at(roomsOpened++ % rules.Modes.size());
     // Every man for himself would set a group against itself although it has others to fight.
     if (type == BattleModeType::SoloDM && order.IsGroup() && order.HasRivals()) {
-        const auto teams = std::ranges::find_if(rules.Modes, [](BattleModeType each) { return each != BattleModeType::SoloDM; });
+        const auto teams =
+            std::ranges::find_if(rules.Modes, [](BattleModeType each) { return each != BattleModeType::SoloDM; });
         if (teams != rules.Modes.end()) type = *teams;
     }
     const auto* mode = catalog.Get<BattleModeContentDataCollection>().GetByType(type);

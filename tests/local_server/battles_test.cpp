@@ -113,9 +113,10 @@ TEST_F(Battles, ADrawIsRecordedAsNeitherVictoryNorDefeat) {
             account.model.statistics = {};
             account.model.league.points = 100;
         });
-        ASSERT_EQ(Report(5min, std::string("{") + each.outcome +
-                                   ",'hasBattleFinished':true,'battleMode':'mode_team','battleLocation':'location_desert'}"),
-                  200)
+        ASSERT_EQ(
+            Report(5min, std::string("{") + each.outcome +
+                             ",'hasBattleFinished':true,'battleMode':'mode_team','battleLocation':'location_desert'}"),
+            200)
             << each.outcome;
         const Json history = Ok("get_history")["history"][0];
         EXPECT_EQ(history["isVictory"], each.isVictory) << each.outcome;
@@ -126,8 +127,9 @@ TEST_F(Battles, ADrawIsRecordedAsNeitherVictoryNorDefeat) {
         EXPECT_EQ(stored.model.league.points, 100 + each.pays.leaguePoints) << each.outcome;
         EXPECT_EQ(history["experience"], each.pays.experience) << each.outcome;
     }
-    EXPECT_EQ(Report(5min, "{'isVictory':true,'isDraw':true,'hasBattleFinished':true,'battleMode':'mode_team',"
-                           "'battleLocation':'location_desert'}"),
+    EXPECT_EQ(Report(5min,
+                     "{'isVictory':true,'isDraw':true,'hasBattleFinished':true,'battleMode':'mode_team',"
+                     "'battleLocation':'location_desert'}"),
               400);
 }
 

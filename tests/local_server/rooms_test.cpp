@@ -234,7 +234,8 @@ TEST_F(Rooms, TheHistoryKeepsThePlaceOfTheEndTable) {
     EXPECT_EQ(server.Stored(cat->Index).history.at(0).place, 2);
 }
 
-// Ann and Cat came as a group, Bob from the queue.
+// Ann and Cat came as a group, Bob from the queue. They come in an order in which sides shared out by turns would
+// part the group.
 TEST_F(Rooms, AGroupHoldsOneSideWhenThereAreOthersAndFacesItselfWhenAlone) {
     const auto teams = [&](const RoomOrder& order, const std::vector<RoomGuest*>& guests) {
         match = server.Running().Rooms().OpenRoom(order);
@@ -246,8 +247,8 @@ TEST_F(Rooms, AGroupHoldsOneSideWhenThereAreOthersAndFacesItselfWhenAlone) {
     };
     for (const BattleModeType mode : {BattleModeType::TeamDM, BattleModeType::CTP}) {
         Open(QuickRoom(mode));
-        std::map<int, int> team = teams({"location_desert", {ann->Index, bob->Index, cat->Index}, {ann->Index, cat->Index}},
-                                        {&*ann, &*bob, &*cat});
+        std::map<int, int> team = teams(
+            {"location_desert", {ann->Index, bob->Index, cat->Index}, {ann->Index, cat->Index}}, {&*ann, &*cat, &*bob});
         EXPECT_EQ(team.at(ann->Index), team.at(cat->Index)) << EnumName(mode);
         EXPECT_NE(team.at(ann->Index), team.at(bob->Index)) << EnumName(mode);
 
@@ -269,7 +270,8 @@ TEST_F(Rooms, AGroupWithOthersToFightIsGivenAModeOfTeams) {
     for (int room = 0; room < 2; ++room)
         EXPECT_EQ(modes.GetValue(server.Running().Rooms().OpenRoom(group).modeId).type, BattleModeType::TeamDM);
     std::set<BattleModeType> forAlone;
-    for (int room = 0; room < 2; ++room) forAlone.insert(modes.GetValue(server.Running().Rooms().OpenRoom(alone).modeId).type);
+    for (int room = 0; room < 2; ++room)
+        forAlone.insert(modes.GetValue(server.Running().Rooms().OpenRoom(alone).modeId).type);
     EXPECT_TRUE(forAlone.contains(BattleModeType::SoloDM));
 }
 

@@ -97,16 +97,16 @@ void SingleTDMGamePlayerController::SetBattleResult(TeamType winner, bool hasBat
     const auto* mode = GetContent<BattleModeContentDataCollection>().GetByType(battleModel.MatchMode());
     Expect(mode != nullptr, "The content has no team deathmatch.");
 
-    MetaSetSelfBattleResultRequest::BattleResultSet result{.medkits = bag[ConsumableType::Medkit],
-                                                           .grenades = bag[ConsumableType::Grenade],
-                                                           .kills = statistics.Kills.Get(),
-                                                           .deaths = statistics.Deaths.Get(),
-                                                           .isVictory = battleModel.PlayerSelf->Team ==
-                                                                        TeamNumber(winner),
-                                                           .battleMode = mode->_id,
-                                                           .battleLocation = battleModel.LocationId,
-                                                           .hasBattleFinished = hasBattleFinished,
-                                                           .isDraw = hasBattleFinished && winner == TeamType::None};
+    MetaSetSelfBattleResultRequest::BattleResultSet result{
+        .medkits = bag[ConsumableType::Medkit],
+        .grenades = bag[ConsumableType::Grenade],
+        .kills = statistics.Kills.Get(),
+        .deaths = statistics.Deaths.Get(),
+        .isVictory = battleModel.PlayerSelf->Team == TeamNumber(winner),
+        .battleMode = mode->_id,
+        .battleLocation = battleModel.LocationId,
+        .hasBattleFinished = hasBattleFinished,
+        .isDraw = hasBattleFinished && winner == TeamType::None};
     for (const auto& [event, count] : statistics.Events) result.events.push_back({EnumName(event), count});
     metaSystem.SetSingleBattleResult(std::move(result));
 }

@@ -31,8 +31,8 @@ void UIBattleMenuWindowModel::LeaveBattle() const {
         UISystem::Instance().CloseWindow(UIWindowId::BattleMenuWindow);
         if (gateway) gateway->Leave();
     };
-    UISystem::Instance().Open<UIInfoMessageWindow>("item_confirm", "leave_btn_description", leave, [] {}, nullptr,
-                                                   "item_yes");
+    UISystem::Instance().Open<UIInfoMessageWindow>(
+        "item_confirm", "leave_btn_description", leave, [] {}, nullptr, "item_yes");
 }
 
 UIBattleStatisticsWindowModel::UIBattleStatisticsWindowModel(Client::BattleModel& model, BattleProxySystem& gateway)

@@ -146,10 +146,12 @@ TEST_F(Profile, HistoryShowsTheOutcomeAsFought) {
                                                 .place = place,
                                                 .isDraw = isDraw};
     };
-    server.Edit([&](LocalServer::Account& account) {
-        account.history = {battle("mode_team", false, true, 0, 5), battle("mode_team", false, false, 0, 4),
-                           battle("mode_solo", true, false, 0, 3), battle("mode_solo", false, false, 1, 2)};
-    }, User().Index);
+    server.Edit(
+        [&](LocalServer::Account& account) {
+            account.history = {battle("mode_team", false, true, 0, 5), battle("mode_team", false, false, 0, 4),
+                               battle("mode_solo", true, false, 0, 3), battle("mode_solo", false, false, 1, 2)};
+        },
+        User().Index);
     OpenAndSettle<UIProfileWindow>(UIProfileCategoryType::History, false);
     std::vector<std::string> states;
     for (ui::Element* row : FindShown("historyViewAnchor").Children()) {
