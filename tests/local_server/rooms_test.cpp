@@ -251,10 +251,21 @@ TEST_F(Rooms, AGroupHoldsOneSideWhenThereAreOthersAndFacesItselfWhenAlone) {
             {"location_desert", {ann->Index, bob->Index, cat->Index}, {ann->Index, cat->Index}}, {&*ann, &*cat, &*bob});
         EXPECT_EQ(team.at(ann->Index), team.at(cat->Index)) << EnumName(mode);
         EXPECT_NE(team.at(ann->Index), team.at(bob->Index)) << EnumName(mode);
+        // One who searches later fills the rivals' side.
+        RoomGuest dan(*this, server);
+        std::optional<MatchFoundData> vacancy;
+        ASSERT_TRUE(
+            StepUntil([&] { return (vacancy = server.Running().Rooms().ReserveVacancy(dan.Index)).has_value(); }));
+        EXPECT_EQ(vacancy->roomId, match.roomId);
+        ASSERT_TRUE(dan.Join(*vacancy));
+        ASSERT_TRUE(StepUntil([&] { return std::ssize(ann->Heard(OnSpawnCharacter)) > 0; }));
+        EXPECT_EQ(ann->Last(OnSpawnCharacter).Team, team.at(bob->Index)) << EnumName(mode);
 
         Open(QuickRoom(mode));
         team = teams({"location_desert", {ann->Index, cat->Index}, {ann->Index, cat->Index}}, {&*ann, &*cat});
         EXPECT_NE(team.at(ann->Index), team.at(cat->Index)) << EnumName(mode);
+        StepFor(100ms);
+        EXPECT_FALSE(server.Running().Rooms().ReserveVacancy(bob->Index)) << "A group alone takes nobody.";
     }
 }
 
