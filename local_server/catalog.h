@@ -26,6 +26,7 @@ struct ServerRules {
     std::vector<std::string> startingOutfit;
     BattleOutcome finishedBattle;
     BattleOutcome wonBattle;
+    BattleOutcome drawnBattle;  // The teams ended level.
     int battlesBeforeBoosterOffer = 0;
     int silverForDuplicate = 0;  // Replaces a reward that the player owns already.
     Products retentionReward;
@@ -37,7 +38,7 @@ struct ServerRules {
     // The bank's gold for an advert: so many a day (UTC), so far apart.
     int bankAdvertDailyLimit = 0;
     std::int64_t bankAdvertInterval = 0;
-    RECORD_FIELDS(startingProducts, startingOutfit, finishedBattle, wonBattle, battlesBeforeBoosterOffer,
+    RECORD_FIELDS(startingProducts, startingOutfit, finishedBattle, wonBattle, drawnBattle, battlesBeforeBoosterOffer,
                   silverForDuplicate, retentionReward, rentCooldown, customOfferPeriod, ratingPeriod, matchmakerWait,
                   priceCents, bankAdvertDailyLimit, bankAdvertInterval)
 };

@@ -19,8 +19,9 @@ struct MatchmakingToBattlePayload {
     std::string roomId;
     std::string modeId;
     std::string locationId;
-    bool reconnection = false;  // A return to a room that the user was already in.
-    bool isRuntime = false;     // The room's battle is already running.
+    bool reconnection = false;    // A return to a room that the user was already in.
+    bool isRuntime = false;       // The room's battle is already running.
+    std::vector<int> GroupMates;  // User indices of the others in the player's group, who came with it.
 };
 
 // Enters Meta after a battle.

@@ -114,9 +114,11 @@ struct MetaHistoryResponse : MetaResponseBase {
         bool isFinished = false;
         bool isVictory = false;
         std::int64_t date = 0;
-        int place = 0;
+        int place = 0;  // 0 for the first place.
+        // Neither side won; absent in battles recorded before draws were told apart.
+        bool isDraw = false;
         RECORD_FIELDS(battleMode, battleLocation, kills, deaths, assists, experience, money, isFinished, isVictory,
-                      date, place)
+                      date, place, isDraw)
     };
 
     std::string userId;
@@ -167,11 +169,13 @@ struct MetaSetSelfBattleResultRequest {
         bool isVictory = false;
         std::string battleMode;
         std::string battleLocation;
-        int place = 0;
+        int place = 0;  // 0 for the first place.
         bool hasBattleFinished = false;
         std::vector<BattleEventsResult> events;
+        // The teams ended level; a report without it is a victory or a defeat.
+        bool isDraw = false;
         RECORD_FIELDS(medkits, grenades, kills, deaths, assists, isVictory, battleMode, battleLocation, place,
-                      hasBattleFinished, events)
+                      hasBattleFinished, events, isDraw)
     };
 
     std::vector<BattleResultSet> battleResults;

@@ -62,11 +62,13 @@ void CountStatistics(const UserCall& call, const BattleReport& report) {
     }
     if (!report.hasBattleFinished) return;
 
-    AddCapped(report.isVictory ? statistics.victories : statistics.defeats, 1);
-    // The client shows this sum divided by the number of battles.
-    statistics.rating += static_cast<float>(report.kills) / static_cast<float>(std::max(report.deaths, 1));
     CountTowardTasks(call, "battles", 1);
     if (report.isVictory) CountTowardTasks(call, "victories", 1);
+    // A draw is neither won nor lost. The client shows the rating divided by the battles won and lost, so a draw's
+    // kills stay out of it too.
+    if (report.isDraw) return;
+    AddCapped(report.isVictory ? statistics.victories : statistics.defeats, 1);
+    statistics.rating += static_cast<float>(report.kills) / static_cast<float>(std::max(report.deaths, 1));
 }
 
 void Scale(Earnings& earnings, double experienceFactor, double silverFactor) {
@@ -166,8 +168,10 @@ ServerRules::BattleOutcome ForTimeFought(ServerRules::BattleOutcome outcome, dou
 void Reward(const UserCall& call, const BattleReport& report, Opponents opponents, double timeShare, int points,
             BattleResult& result) {
     const ServerRules& rules = call.Content.Rules();
-    const ServerRules::BattleOutcome outcome =
-        ForTimeFought(report.isVictory ? rules.wonBattle : rules.finishedBattle, timeShare);
+    const ServerRules::BattleOutcome& fought = report.isVictory ? rules.wonBattle
+                                               : report.isDraw  ? rules.drawnBattle
+                                                                : rules.finishedBattle;
+    const ServerRules::BattleOutcome outcome = ForTimeFought(fought, timeShare);
     const Earnings earnings = Earn(call, outcome, points);
     Ledger(call).Grant(earnings);
     result.experience = earnings.experience;
@@ -185,7 +189,8 @@ void AddToHistory(const UserCall& call, const BattleReport& report, const Battle
     auto& history = call.User.history;
     history.insert(history.begin(), {report.battleMode, report.battleLocation, report.kills, report.deaths,
                                      report.assists, result.experience, result.money, report.hasBattleFinished,
-                                     report.hasBattleFinished && report.isVictory, call.Now, report.place});
+                                     report.hasBattleFinished && report.isVictory, call.Now, report.place,
+                                     report.hasBattleFinished && report.isDraw});
     history.resize(std::min(history.size(), MaxHistory));
 }
 
@@ -208,8 +213,9 @@ void RequirePlausible(const Call& call, const BattleReport& report) {
     std::vector<int> counts = {report.kills, report.deaths, report.assists, report.place};
     for (const auto& event : report.events) counts.push_back(event.count);
     const auto [least, most] = std::ranges::minmax(counts);
-    Require(least >= 0 && most <= MaxCount && report.grenades >= 0 && report.medkits >= 0, "The result is not possible",
-            Status::BadRequest);
+    Require(least >= 0 && most <= MaxCount && report.grenades >= 0 && report.medkits >= 0 &&
+                !(report.isVictory && report.isDraw),
+            "The result is not possible", Status::BadRequest);
 }
 
 MetaGetSelfBattleModelResponse BattleLoadout(const UserCall& call) {

@@ -13,7 +13,8 @@ using BattleReport = MetaSetSelfBattleResultRequest::BattleResultSet;
 // Only battles against bots move the single-player points, which set how hard the bots hit.
 enum class Opponents { Bots, Players };
 
-// Refuses a report with counts below 0 or beyond any battle, or of a mode or a place that the content does not have.
+// Refuses a report with counts below 0 or beyond any battle, of a mode or a place that the content does not have, or
+// that is both won and drawn.
 void RequirePlausible(const Call& call, const BattleReport& report);
 MetaGetSelfBattleModelResponse BattleLoadout(const UserCall& call);
 MetaBattlePurchaseResponse BuyInBattle(const UserCall& call, const std::string& storeItemId);

@@ -87,7 +87,7 @@ void Groups::Start(const UserCall& call, const GroupStartMessage& message) {
     for (const int member : group.Members)
         Require(member == message.senderIndex || group.Ready.contains(member), "item_group_error_not_ready");
 
-    const MatchFoundData match = matchmaker.MakeMatch(call, group.Members, true);
+    const MatchFoundData match = matchmaker.MatchGroup(call, group.Members);
     group.Ready.clear();
     Announce(call, group);
     for (const int member : group.Members) presence.Post(member, "group_start", match);

@@ -1,5 +1,8 @@
 #include "local_server/push/matchmaker.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace Tavrin::Ostra::LocalServer {
 
 // One search or room at a time: a player who has been sent to a room is sent to it again, and no other is opened.
@@ -24,18 +27,34 @@ void Matchmaker::Leave(const UserCall& call) {
 }
 
 void Matchmaker::Dispatch(const Call& call) {
-    std::vector<int> players;
-    for (const Searcher& searcher : std::exchange(queue, {})) players.push_back(searcher.UserIndex);
-    const MatchFoundData match = MakeMatch(call, players, false);
-    for (const int player : players) presence.Post(player, "matchFound", match);
+    RoomOrder order;
+    for (const Searcher& searcher : std::exchange(queue, {})) order.UserIndexes.push_back(searcher.UserIndex);
+    const MatchFoundData match = MakeMatch(call, order);
+    for (const int player : order.UserIndexes) presence.Post(player, "matchFound", match);
 }
 
-MatchFoundData Matchmaker::MakeMatch(const Call& call, const std::vector<int>& userIndexes, bool isGroup) const {
+MatchFoundData Matchmaker::MatchGroup(const Call& call, const std::vector<int>& members) {
+    RoomOrder order{.UserIndexes = members, .Group = members};
+    std::erase_if(queue, [&](const Searcher& each) { return Contains(members, each.UserIndex); });
+    const std::size_t rivals = std::min(queue.size(), RoomOrder::SideSize);
+    for (const Searcher& searcher : queue | std::views::take(rivals)) order.UserIndexes.push_back(searcher.UserIndex);
+    queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(rivals));
+    if (rivals > 0) AnnounceCount();
+
+    const MatchFoundData match = MakeMatch(call, order);
+    for (const int rival : order.UserIndexes | std::views::drop(members.size()))
+        presence.Post(rival, "matchFound", match);
+    return match;
+}
+
+MatchFoundData Matchmaker::MakeMatch(const Call& call, RoomOrder order) const {
     const auto& variants = *call.Content.Lists().singlebattlevariants;
     const auto& variant = variants.at(call.Roll(0, static_cast<int>(variants.size()) - 1));
     // When no further room can be hosted, they fight bots.
-    if (userIndexes.size() > 1 && roomHost.CanOpenRoom())
-        return roomHost.OpenRoom({variant.battleLocationId, userIndexes, isGroup});
+    if (order.UserIndexes.size() > 1 && roomHost.CanOpenRoom()) {
+        order.LocationId = variant.battleLocationId;
+        return roomHost.OpenRoom(order);
+    }
     return {.locationId = variant.battleLocationId, .modeId = variant.battleModeId, .isSingle = true};
 }
 

@@ -1,5 +1,6 @@
-// The queue of players looking for a battle. A running battle with a free place takes a searcher at once, and a
-// full queue gets a room of its own; who waits too long is sent to fight bots.
+// The queue of players looking for a battle. A running battle with a free place takes a searcher at once, a group
+// that starts takes the queue as its rivals, and a full queue gets a room of its own; who waits too long is sent to
+// fight bots.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +22,8 @@ public:
     // Sends everyone in the queue into battle.
     void Dispatch(const Call& call);
 
-    // Draws a location, and opens a room there if there is company.
-    MatchFoundData MakeMatch(const Call& call, const std::vector<int>& userIndexes, bool isGroup) const;
+    // The group's room: those in the queue, as many as a side holds, are taken from it to fight the group.
+    MatchFoundData MatchGroup(const Call& call, const std::vector<int>& members);
 
 private:
     struct Searcher {
@@ -30,6 +31,8 @@ private:
         std::int64_t Deadline;
     };
 
+    // Draws a location, and opens a room there if there is company.
+    MatchFoundData MakeMatch(const Call& call, RoomOrder order) const;
     void AnnounceCount();
 
     Presence& presence;

@@ -11,9 +11,15 @@
 namespace Tavrin::Ostra::LocalServer {
 
 struct RoomOrder {
+    static constexpr std::size_t SideSize = 5;  // Half of a room's places.
+
     std::string LocationId;
-    std::vector<int> UserIndexes;
-    bool IsGroup = false;  // Friends who came together, and not strangers from the queue.
+    std::vector<int> UserIndexes;  // Everyone invited, the group among them.
+    // Friends who came together. They fight on one side when the room holds others; alone, they face each other.
+    std::vector<int> Group;
+
+    bool IsGroup() const { return !Group.empty(); }
+    bool HasRivals() const { return UserIndexes.size() > Group.size(); }
 };
 
 // Called on the push channel's thread, inside a transaction of the meta service: it must not call that service, nor

@@ -26,7 +26,8 @@ Room::Room(const Catalog& catalog, const RoomRules& rules, BattleDesk& desk, Pee
       rules(rules),
       desk(desk),
       mode(catalog.Get<BattleModeContentDataCollection>().GetValue(Match.modeId)),
-      isGroup(order.IsGroup),
+      group(order.Group.begin(), order.Group.end()),
+      hasRivals(order.IsGroup() && order.HasRivals()),
       scoreLimit(rules.ScoreLimit.value_or(TruncateToInt(mode.modeLimit))),
       invited(order.UserIndexes.begin(), order.UserIndexes.end()),
       deadline(RoomClock::now() + LongestWaitForAnyone),
@@ -34,14 +35,23 @@ Room::Room(const Catalog& catalog, const RoomRules& rules, BattleDesk& desk, Pee
       battleSeconds(rules.BattleSeconds.value_or(TruncateToInt(mode.modeTime))),
       secondsLeft(battleSeconds) {}
 
+// A group that is alone takes nobody, and one with rivals takes more of them while their side has room.
 bool Room::HasVacancy() const {
-    return !isGroup && state == RoomState::Battle && secondsLeft >= ShortestStaySeconds &&
-           Roster.Players.size() + invited.size() < Capacity;
+    const std::size_t places = hasRivals ? RoomOrder::SideSize : group.empty() ? Capacity : 0;
+    return state == RoomState::Battle && secondsLeft >= ShortestStaySeconds && Rivals() < places;
+}
+
+// Everyone who is not of the group, in the room or on the way.
+std::size_t Room::Rivals() const {
+    const auto isRival = [this](int userIndex) { return !group.contains(userIndex); };
+    return std::ranges::count_if(Roster.Players, isRival, [](const RoomPlayer& each) { return each.Account.Index; }) +
+           std::ranges::count_if(invited, isRival);
 }
 
 void Room::Join(LinkId link, const std::string& userId, BattlePlayer account) {
     invited.erase(account.Index);
-    RoomPlayer& player = Roster.Players.emplace_back(nextPlayerId++, TeamForNewcomer(), userId, std::move(account),
+    const int team = TeamForNewcomer(account.Index);
+    RoomPlayer& player = Roster.Players.emplace_back(nextPlayerId++, team, userId, std::move(account),
                                                      catalog.GameSettings().playerARLimit);
     player.Link = link;
     if (state == RoomState::Open) {
@@ -56,9 +66,11 @@ void Room::Join(LinkId link, const std::string& userId, BattlePlayer account) {
     Introduce(player);
 }
 
-// Friends fight each other too: nobody else is there.
-int Room::TeamForNewcomer() const {
+// A group with rivals holds one side and they the other; a group alone is shared out like strangers, so that its
+// members face each other.
+int Room::TeamForNewcomer(int userIndex) const {
     if (mode.type == BattleModeType::SoloDM) return TeamNumber(TeamType::None);
+    if (hasRivals) return group.contains(userIndex) ? TeamA : TeamB;
     const auto size = [this](int team) { return std::ranges::count(Roster.Players, team, &RoomPlayer::Team); };
     return size(TeamB) < size(TeamA) ? TeamB : TeamA;
 }
@@ -144,7 +156,9 @@ void Room::Update() {
         if (invited.empty() || isDue) Begin();
         return;
     }
-    const bool isDeserted = Roster.Players.empty() || (isGroup && Roster.Players.size() + invited.size() < 2);
+    // A group's battle is over when nobody is left to fight: a rival for a group that has them, a friend for one alone.
+    const bool isDeserted = Roster.Players.empty() || (!group.empty() && Roster.Players.size() + invited.size() < 2) ||
+                            (hasRivals && Rivals() == 0);
     if (state != RoomState::End && isDeserted) End(true);
     if (state == RoomState::End) return;
 
@@ -256,8 +270,8 @@ void Room::Credit(const RoomPlayer& player, bool hasFinished, double timeShare, 
     const auto ahead = std::ranges::count_if(Roster.Players, [&](const RoomPlayer& other) {
         return std::pair(-other.Statistic.Kills, other.Id) < std::pair(-kills, player.Id);
     });
-    const bool hasWon =
-        mode.type == BattleModeType::SoloDM ? ahead == 0 && kills > 0 : TeamNumber(VictoryTeam()) == player.Team;
+    const bool isSolo = mode.type == BattleModeType::SoloDM;
+    const bool hasWon = isSolo ? ahead == 0 && kills > 0 : TeamNumber(VictoryTeam()) == player.Team;
 
     BattleReport report{.medkits = player.Supplies.at(ConsumableType::Medkit).InBag,
                         .grenades = player.Supplies.at(ConsumableType::Grenade).InBag,
@@ -267,8 +281,9 @@ void Room::Credit(const RoomPlayer& player, bool hasFinished, double timeShare, 
                         .isVictory = hasFinished && hasWon,
                         .battleMode = Match.modeId,
                         .battleLocation = Match.locationId,
-                        .place = static_cast<int>(ahead) + 1,
-                        .hasBattleFinished = hasFinished};
+                        .place = static_cast<int>(ahead),
+                        .hasBattleFinished = hasFinished,
+                        .isDraw = hasFinished && !isSolo && VictoryTeam() == TeamType::None};
     for (const auto& [event, count] : player.Earned) report.events.push_back({EnumName(event), count});
     Guarded([&] { desk.Credit(player.Account.Index, report, timeShare, isDroppedForIdling); });
 }

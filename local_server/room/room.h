@@ -13,6 +13,7 @@ namespace Tavrin::Ostra::LocalServer {
 class Room {
 public:
     static constexpr std::size_t Capacity = 10;
+    static_assert(RoomOrder::SideSize * 2 == Capacity);
 
     Room(const Catalog& catalog, const RoomRules& rules, BattleDesk& desk, PeerServer& server, MatchFoundData match,
          const RoomOrder& order);
@@ -47,7 +48,8 @@ public:
     void Update();
 
 private:
-    int TeamForNewcomer() const;
+    int TeamForNewcomer(int userIndex) const;
+    std::size_t Rivals() const;
     void Begin();
     void Introduce(RoomPlayer& player);
     void TellStanding(const RoomPlayer& player);
@@ -68,7 +70,8 @@ private:
     const RoomRules& rules;
     BattleDesk& desk;
     const BattleModeContentDataDocument& mode;
-    const bool isGroup;
+    const std::set<int> group;  // Empty for strangers from the queue.
+    const bool hasRivals;       // The group has others to fight, and holds one side.
     const int scoreLimit;
     std::set<int> invited;
     RoomState state = RoomState::Open;

@@ -23,7 +23,13 @@ RoomServer::RoomServer(const Catalog& catalog, MetaService& meta, RoomRules rule
 
 MatchFoundData RoomServer::OpenRoom(const RoomOrder& order) {
     const std::scoped_lock lock(mutex);
-    const BattleModeType type = rules.Modes.at(roomsOpened++ % rules.Modes.size());
+    BattleModeType type = rules.Modes.at(roomsOpened++ % rules.Modes.size());
+    // Every man for himself would set a group against itself although it has others to fight.
+    if (type == BattleModeType::SoloDM && order.IsGroup() && order.HasRivals()) {
+        const auto teams =
+            std::ranges::find_if(rules.Modes, [](BattleModeType each) { return each != BattleModeType::SoloDM; });
+        if (teams != rules.Modes.end()) type = *teams;
+    }
     const auto* mode = catalog.Get<BattleModeContentDataCollection>().GetByType(type);
     Expect(mode != nullptr, "The content has no such mode.");
 

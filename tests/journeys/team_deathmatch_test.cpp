@@ -122,6 +122,7 @@ TEST_P(WholeBattle, IsFoughtByAllAndPostedAsItHappened) {
     EXPECT_EQ(history[0].kills, observer.Records[0].Kills);
     EXPECT_EQ(history[0].deaths, observer.Records[0].Deaths);
     EXPECT_EQ(history[0].isVictory, killsByTeam[0] > killsByTeam[1]);
+    EXPECT_EQ(history[0].isDraw, killsByTeam[0] == killsByTeam[1]);
     EXPECT_EQ(history[0].battleLocation, GetParam().Location);
 
     battle.Gateway->Quit(false);
@@ -152,7 +153,10 @@ TEST_F(TeamDeathmatch, EndsByTheClockAndADrawIsNobodysVictory) {
     EXPECT_FALSE(room.HasBattleFinished.Get());
     WaitForWindow(UIWindowId::BattleFinishedTDMStatisticsWindow, 1100ms);
     EXPECT_EQ(room.TeamVictory, TeamType::None);
-    EXPECT_FALSE(server.Stored().history.at(0).isVictory);
+    const LocalServer::Account stored = server.Stored();
+    EXPECT_FALSE(stored.history.at(0).isVictory);
+    EXPECT_TRUE(stored.history.at(0).isDraw);
+    EXPECT_EQ(stored.model.statistics.defeats + stored.model.statistics.victories, 0);
 }
 
 // A game of its own for each run, so that all start from the same clock.

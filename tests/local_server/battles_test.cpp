@@ -1,5 +1,6 @@
 #include "local_server/meta/battle_desk.h"
 #include "tests/local_server/server_test.h"
+#include "tests/support/real_content.h"
 
 namespace Tavrin::Ostra::LocalServer {
 
@@ -94,6 +95,42 @@ TEST_F(Battles, CountTheRunOfVictoriesThatADefeatOrALeftBattleEnds) {
         Fight(victory, finished);
         EXPECT_EQ(run(), expected) << victory << finished;
     }
+}
+
+// Won, drawn and lost battles each count as what they were, in the history, the counts and the league.
+TEST_F(Battles, ADrawIsRecordedAsNeitherVictoryNorDefeat) {
+    const auto& rules = RealCatalog().Rules();
+    struct Case {
+        const char* outcome;
+        bool isVictory, isDraw;
+        int victories, defeats;
+        const ServerRules::BattleOutcome& pays;
+    };
+    for (const Case& each : {Case{"'isVictory':true", true, false, 1, 0, rules.wonBattle},
+                             Case{"'isDraw':true", false, true, 0, 0, rules.drawnBattle},
+                             Case{"'isVictory':false", false, false, 0, 1, rules.finishedBattle}}) {
+        Edit([](Account& account) {
+            account.model.statistics = {};
+            account.model.league.points = 100;
+        });
+        ASSERT_EQ(
+            Report(5min, std::string("{") + each.outcome +
+                             ",'hasBattleFinished':true,'battleMode':'mode_team','battleLocation':'location_desert'}"),
+            200)
+            << each.outcome;
+        const Json history = Ok("get_history")["history"][0];
+        EXPECT_EQ(history["isVictory"], each.isVictory) << each.outcome;
+        EXPECT_EQ(history["isDraw"], each.isDraw) << each.outcome;
+        const Account stored = server.Stored(me.Index);
+        EXPECT_EQ(stored.model.statistics.victories, each.victories) << each.outcome;
+        EXPECT_EQ(stored.model.statistics.defeats, each.defeats) << each.outcome;
+        EXPECT_EQ(stored.model.league.points, 100 + each.pays.leaguePoints) << each.outcome;
+        EXPECT_EQ(history["experience"], each.pays.experience) << each.outcome;
+    }
+    EXPECT_EQ(Report(5min,
+                     "{'isVictory':true,'isDraw':true,'hasBattleFinished':true,'battleMode':'mode_team',"
+                     "'battleLocation':'location_desert'}"),
+              400);
 }
 
 TEST_F(Battles, ARewardIsDoubledOnceByAdvertOrBooster) {

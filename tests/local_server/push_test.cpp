@@ -4,6 +4,7 @@
 #include "engine/net/web_socket.h"
 #include "local_server/push/room_host.h"
 #include "tests/local_server/server_test.h"
+#include "tests/support/real_content.h"
 
 namespace Tavrin::Ostra::LocalServer {
 
@@ -150,6 +151,28 @@ TEST_F(Push, AGroupStartsWhenReadyAndIsStillThereUnreadyAfterItsBattle) {
     back.Emit("group_removeUser", back.Index, back.Index);
     EXPECT_EQ(back.Next("group_removeUser")["message"], "item_group_leave_body");
     EXPECT_EQ(ann.Next("group_removeUser")["message"], "item_group_disband_body");
+}
+
+// Who is searching when a group starts is sent into the group's room, to fight it on the other side.
+TEST_F(Push, AGroupThatStartsTakesTheSearchersForItsRivals) {
+    Befriend();
+    ann.Emit("group_addUser", ann.Index, bob.Index);
+    bob.Emit("group_ready", Text("{'senderIndex':$0,'ready':true}", bob.Index));
+    Channel cat(server, Register());
+    cat.Emit("enterMatchmaker", "{}");
+    EXPECT_EQ(cat.Next("counter")["counter"].AsInt(), 1);
+
+    ann.Emit("group_start", Text("{'senderIndex':$0}", ann.Index));
+    const Json match = ann.Next("group_start");
+    EXPECT_EQ(bob.Next("group_start"), match);
+    EXPECT_EQ(cat.Next("matchFound"), match);
+    const auto& mode = RealCatalog().Get<BattleModeContentDataCollection>().GetValue(match["modeId"].AsString());
+    EXPECT_NE(mode.type, BattleModeType::SoloDM);
+
+    // The queue is empty again: the next searcher waits alone.
+    Channel dan(server, Register());
+    dan.Emit("enterMatchmaker", "{}");
+    EXPECT_EQ(dan.Next("counter")["counter"].AsInt(), 1);
 }
 
 TEST_F(Push, ALostLinkEndsReadinessAndALeaderWhoLeavesHandsTheGroupOn) {

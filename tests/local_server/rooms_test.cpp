@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/data/enum_names.h"
 #include "local_server/meta/battle_desk.h"
 #include "local_server/room/capture_point.h"
 #include "tests/support/real_content.h"
@@ -169,13 +170,20 @@ TEST_F(Rooms, OneWhoWasAwayLearnsWhoCameWhoWentAndHowTheyStand) {
     EXPECT_EQ(bob->Last(OnConnectionRepair).entityId, Ann);
 }
 
+// A draw is neither won nor lost: it takes no league points and counts as neither.
 TEST_F(Rooms, ARoomStartsWithoutTheTardyAndEndsInADrawWhenTimeIsUp) {
     Open({.JoinPatience = 20ms, .Second = 20ms, .BattleSeconds = 3});
+    server.Edit([](Account& account) { account.model.league.points = 100; }, ann->Index);
     ASSERT_TRUE(ann->Join(match));
     EXPECT_EQ(ann->Last(OnBattleEnd).victoryTeam, TeamType::None);
     EXPECT_THAT(ann->Heard(OnStartTimer), ElementsAre(5, 4, 3, 2, 1));
     EXPECT_THAT(ann->Heard(OnBattleTimer), ElementsAre(3, 2, 1, 0));
-    EXPECT_TRUE(server.Stored(ann->Index).history.at(0).isFinished);
+    const Account stored = server.Stored(ann->Index);
+    const auto& drawn = stored.history.at(0);
+    EXPECT_TRUE(drawn.isFinished && drawn.isDraw && !drawn.isVictory);
+    EXPECT_EQ(stored.model.statistics.defeats + stored.model.statistics.victories, 0);
+    EXPECT_EQ(stored.model.league.points, 100 + RealCatalog().Rules().drawnBattle.leaguePoints);
+    EXPECT_EQ(drawn.experience, RealCatalog().Rules().drawnBattle.experience);
 
     ann->Ask(LeaveBattleAsync);
     EXPECT_THAT(server.Stored(ann->Index).history, SizeIs(1));
@@ -189,7 +197,7 @@ TEST_F(Rooms, AGroupRoomThatTheOthersLeavePaysTheStayerOnlyForTheTimeFought) {
     server.RestartWith({.JoinPatience = 20ms, .Second = 20ms, .BattleSeconds = BattleSeconds});
     ann.emplace(*this, server);
     bob.emplace(*this, server);
-    match = server.Running().Rooms().OpenRoom({"location_desert", {ann->Index, bob->Index}, true});
+    match = server.Running().Rooms().OpenRoom({"location_desert", {ann->Index, bob->Index}, {ann->Index, bob->Index}});
     ASSERT_TRUE(ann->Join(match) && bob->Join(match));
     ann->WaitForBattle();
     ASSERT_TRUE(StepUntil([&] { return std::ssize(ann->Heard(OnBattleTimer)) > SecondsFought; }));
@@ -198,7 +206,10 @@ TEST_F(Rooms, AGroupRoomThatTheOthersLeavePaysTheStayerOnlyForTheTimeFought) {
     ann->Last(OnBattleEnd);
     const int secondsLeft = ann->Heard(OnBattleTimer).back();
     const auto stayed = server.Stored(ann->Index).history.at(0);
-    const auto& full = RealCatalog().Rules().finishedBattle;
+    // Nobody scored: the end table says it is a draw, and so does the history.
+    EXPECT_EQ(ann->Last(OnBattleEnd).victoryTeam, TeamType::None);
+    EXPECT_TRUE(stayed.isDraw);
+    const auto& full = RealCatalog().Rules().drawnBattle;
     const double share = static_cast<double>(BattleSeconds - secondsLeft) / BattleSeconds;
     EXPECT_GE(BattleSeconds - secondsLeft, SecondsFought);
     EXPECT_TRUE(stayed.isFinished);
@@ -245,6 +256,73 @@ TEST_F(Rooms, AFighterWhoSendsNothingIsDroppedAndPaidNothing) {
         EXPECT_TRUE((*stayer)->Ask(CheckAwaitingRoomAsync, (*stayer)->UserId)) << "They fight on.";
         EXPECT_FALSE(server.Stored((*stayer)->Index).unclaimedResult.has_value());
     }
+}
+
+// The end table counts places from 1, the history from 0.
+TEST_F(Rooms, TheHistoryKeepsThePlaceOfTheEndTable) {
+    Start(QuickRoom(BattleModeType::SoloDM, 1));
+    ann->Kill(Bob);
+    const auto podium = ann->Last(OnBattleEnd).stats;
+    ASSERT_FALSE(podium.empty());
+    EXPECT_EQ(podium.at(0).EntityId, Ann);
+    EXPECT_EQ(podium.at(0).Place, 1);
+    const auto first = server.Stored(ann->Index).history.at(0);
+    EXPECT_TRUE(first.isVictory && !first.isDraw);
+    EXPECT_EQ(first.place, 0);
+    EXPECT_EQ(server.Stored(bob->Index).history.at(0).place, 1);
+    EXPECT_EQ(server.Stored(cat->Index).history.at(0).place, 2);
+}
+
+// Ann and Cat came as a group, Bob from the queue. They come in an order in which sides shared out by turns would
+// part the group.
+TEST_F(Rooms, AGroupHoldsOneSideWhenThereAreOthersAndFacesItselfWhenAlone) {
+    const auto teams = [&](const RoomOrder& order, const std::vector<RoomGuest*>& guests) {
+        match = server.Running().Rooms().OpenRoom(order);
+        for (RoomGuest* guest : guests) EXPECT_TRUE(guest->Join(match));
+        guests.front()->WaitForBattle();
+        std::map<int, int> teamOf;
+        for (const SpawnData& each : guests.front()->Last(OnSpawnCharacters).spawnData) teamOf[each.Index] = each.Team;
+        return teamOf;
+    };
+    for (const BattleModeType mode : {BattleModeType::TeamDM, BattleModeType::CTP}) {
+        Open(QuickRoom(mode));
+        std::map<int, int> team = teams(
+            {"location_desert", {ann->Index, bob->Index, cat->Index}, {ann->Index, cat->Index}}, {&*ann, &*cat, &*bob});
+        EXPECT_EQ(team.at(ann->Index), team.at(cat->Index)) << EnumName(mode);
+        EXPECT_NE(team.at(ann->Index), team.at(bob->Index)) << EnumName(mode);
+        // One who searches later fills the rivals' side.
+        RoomGuest dan(*this, server);
+        std::optional<MatchFoundData> vacancy;
+        ASSERT_TRUE(
+            StepUntil([&] { return (vacancy = server.Running().Rooms().ReserveVacancy(dan.Index)).has_value(); }));
+        EXPECT_EQ(vacancy->roomId, match.roomId);
+        ASSERT_TRUE(dan.Join(*vacancy));
+        ASSERT_TRUE(StepUntil([&] { return std::ssize(ann->Heard(OnSpawnCharacter)) > 0; }));
+        EXPECT_EQ(ann->Last(OnSpawnCharacter).Team, team.at(bob->Index)) << EnumName(mode);
+
+        Open(QuickRoom(mode));
+        team = teams({"location_desert", {ann->Index, cat->Index}, {ann->Index, cat->Index}}, {&*ann, &*cat});
+        EXPECT_NE(team.at(ann->Index), team.at(cat->Index)) << EnumName(mode);
+        StepFor(100ms);
+        EXPECT_FALSE(server.Running().Rooms().ReserveVacancy(bob->Index)) << "A group alone takes nobody.";
+    }
+}
+
+// Whoever opens the rooms, a group with others to fight never gets one where everyone is for himself.
+TEST_F(Rooms, AGroupWithOthersToFightIsGivenAModeOfTeams) {
+    RoomRules rules = QuickRoom(BattleModeType::SoloDM);
+    rules.Modes = {BattleModeType::SoloDM, BattleModeType::TeamDM};
+    Open(rules);
+    const auto& modes = RealCatalog().Get<BattleModeContentDataCollection>();
+    const RoomOrder group{"location_desert", {ann->Index, bob->Index, cat->Index}, {ann->Index, cat->Index}};
+    const RoomOrder alone{"location_desert", {ann->Index, cat->Index}, {ann->Index, cat->Index}};
+    EXPECT_EQ(modes.GetValue(match.modeId).type, BattleModeType::SoloDM);
+    for (int room = 0; room < 2; ++room)
+        EXPECT_EQ(modes.GetValue(server.Running().Rooms().OpenRoom(group).modeId).type, BattleModeType::TeamDM);
+    std::set<BattleModeType> forAlone;
+    for (int room = 0; room < 2; ++room)
+        forAlone.insert(modes.GetValue(server.Running().Rooms().OpenRoom(alone).modeId).type);
+    EXPECT_TRUE(forAlone.contains(BattleModeType::SoloDM));
 }
 
 TEST(CapturePoint, IsTakenWornDownAndContested) {

@@ -36,6 +36,13 @@ GameTest::GameTest() {
 
 GameTest::~GameTest() {
     game.reset();
+    // In a whole-game run, a text that is looked up twice, or a key that the texts lack, is a fault that a player
+    // would meet. The window framework's own tests give the windows finished texts on purpose.
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const bool isJourney = test && std::string_view(test->file()).find("/journeys/") != std::string_view::npos;
+    for (const std::string& line : missingTexts) {
+        if (isJourney) ADD_FAILURE() << line;
+    }
     // The store belongs to the loop, which outlives the data folder: it writes what it holds now and forgets the
     // folder, or its last save would make the folder again after the folder was removed.
     auto& store = Loop::Service<KeyValueStore>();
@@ -44,7 +51,10 @@ GameTest::~GameTest() {
 }
 
 void GameTest::Launch() {
-    game = std::make_unique<GameEntryPoint>(dataFolder.Path, logEcho);
+    game = std::make_unique<GameEntryPoint>(dataFolder.Path, [this](std::string_view line) {
+        if (line.find(MissingTextWarning) != std::string_view::npos) missingTexts.emplace_back(line);
+        if (logEcho) logEcho(line);
+    });
 }
 
 void GameTest::Quit() {

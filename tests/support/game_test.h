@@ -4,6 +4,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "client/core/logging/buffer_logger.h"
 #include "client/core/state_machine/game_state_machine.h"
@@ -73,11 +76,15 @@ public:
     const TemporaryFolder dataFolder;
 
 private:
+    static constexpr std::string_view MissingTextWarning = "could not find key";
+
     void LogInAsGuest();
 
     std::unique_ptr<Window> window;
     std::unique_ptr<GameEntryPoint> game;
     Subscription serverTime;
+    // Each fails the test when it ends.
+    std::vector<std::string> missingTexts;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -45,8 +45,8 @@ Task<> ShowInternetError() {
     const CompletionSource<> acknowledged;
     const auto acknowledge = [acknowledged] { acknowledged.SetResult(); };
     LoadingScreen::SayFinished();
-    UIStack::Instance().Open<UIInfoMessageWindow>(Localize("item_error"), Localize("loading_internet_error"),
-                                                  acknowledge, nullptr, acknowledge, "item_yes");
+    UIStack::Instance().Open<UIInfoMessageWindow>("item_error", "loading_internet_error", acknowledge, nullptr,
+                                                  acknowledge, "item_yes");
     return acknowledged.GetTask();
 }
 

@@ -302,7 +302,7 @@ Task<> MetaState::ShowPopups(Visit visit) {
     }
     if (visit->Battle && visit->Battle->IsInternetError && !visit->FollowsDropForIdling()) {
         visit->Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
-            Localize("item_error"), Localize("loading_internet_error"), [] {}, nullptr, nullptr, "item_yes"));
+            "item_error", "loading_internet_error", [] {}, nullptr, nullptr, "item_yes"));
     }
     co_await visit->Queue->Execute();
 }

@@ -47,6 +47,15 @@ void CloseBattleWindows() {
     }
 }
 
+// The room sets a group against itself only when it has nobody else to fight.
+bool FacesGroupMates(const RoomBattle& battle) {
+    const std::vector<int>& mates = battle.Payload.GroupMates;
+    for (const std::shared_ptr<PlayerOtherModel>& enemy : battle.Model->EnemyPlayers) {
+        if (std::ranges::find(mates, enemy->Index) != mates.end()) return true;
+    }
+    return false;
+}
+
 void HideTemporaryObjects() {
     UISystem::Instance().FaderController.ToggleAllOff();
     UISystem::Instance().ToggleDoll(false);
@@ -142,7 +151,7 @@ void RoomBattleState::Start() {
 void RoomBattleState::OnRoomStateChanged(RoomState roomState) {
     UISystem& ui = UISystem::Instance();
     if (roomState == RoomState::Start) {
-        ui.Open<UIBattleStart>(*battle->Streams);
+        ui.Open<UIBattleStart>(*battle->Streams, FacesGroupMates(*battle));
         disposable += Timer(LoadingWindowOverlap).Subscribe([&ui] { ui.CloseWindow(UIWindowId::BattleLoadingWindow); });
     } else if (roomState == RoomState::Battle) {
         ui.CloseWindow(UIWindowId::BattleStart);

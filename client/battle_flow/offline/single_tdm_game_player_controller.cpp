@@ -91,19 +91,22 @@ void SingleTDMGamePlayerController::SetAmount(ConsumableType type, int amount) {
     RefillHand(type);
 }
 
-void SingleTDMGamePlayerController::SetBattleResult(bool isVictory, bool hasBattleFinished) {
+// A winner of None is a draw.
+void SingleTDMGamePlayerController::SetBattleResult(TeamType winner, bool hasBattleFinished) {
     const PlayerStatisticsModel& statistics = battleModel.PlayerSelf->StatisticsModel;
     const auto* mode = GetContent<BattleModeContentDataCollection>().GetByType(battleModel.MatchMode());
     Expect(mode != nullptr, "The content has no team deathmatch.");
 
-    MetaSetSelfBattleResultRequest::BattleResultSet result{.medkits = bag[ConsumableType::Medkit],
-                                                           .grenades = bag[ConsumableType::Grenade],
-                                                           .kills = statistics.Kills.Get(),
-                                                           .deaths = statistics.Deaths.Get(),
-                                                           .isVictory = isVictory,
-                                                           .battleMode = mode->_id,
-                                                           .battleLocation = battleModel.LocationId,
-                                                           .hasBattleFinished = hasBattleFinished};
+    MetaSetSelfBattleResultRequest::BattleResultSet result{
+        .medkits = bag[ConsumableType::Medkit],
+        .grenades = bag[ConsumableType::Grenade],
+        .kills = statistics.Kills.Get(),
+        .deaths = statistics.Deaths.Get(),
+        .isVictory = battleModel.PlayerSelf->Team == TeamNumber(winner),
+        .battleMode = mode->_id,
+        .battleLocation = battleModel.LocationId,
+        .hasBattleFinished = hasBattleFinished,
+        .isDraw = hasBattleFinished && winner == TeamType::None};
     for (const auto& [event, count] : statistics.Events) result.events.push_back({EnumName(event), count});
     metaSystem.SetSingleBattleResult(std::move(result));
 }

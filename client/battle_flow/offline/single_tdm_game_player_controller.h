@@ -31,7 +31,7 @@ public:
     // What the local player has in the bag, of which the hand is filled.
     void SetAmount(ConsumableType type, int amount);
     // Reports the local player's result; the meta client sees it delivered, and the lobby waits for that.
-    void SetBattleResult(bool isVictory, bool hasBattleFinished);
+    void SetBattleResult(TeamType winner, bool hasBattleFinished);
 
     void Respawn(const PlayerModelBase& playerModel, Vec3 position, Quat rotation) override;
     void Hit(int attakerId, const HitSync& sync) override;

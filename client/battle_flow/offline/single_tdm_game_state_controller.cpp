@@ -139,7 +139,7 @@ void SingleTDMGameStateController::StateEnd(bool hasBattleFinished) {
     if (!battleModel.PlayerSelf) return;
 
     const TeamType winner = BattleRules::VictoryTeam(gameModel.Tasks[0].Points.Get(), gameModel.Tasks[1].Points.Get());
-    playerController.SetBattleResult(battleModel.PlayerSelf->Team == TeamNumber(winner), hasBattleFinished);
+    playerController.SetBattleResult(winner, hasBattleFinished);
     if (!hasBattleFinished) return;
 
     std::vector<EndBattleStats> standings;

@@ -3,7 +3,6 @@
 #include "client/battle_model/gateway/battle_proxy_system.h"
 #include "client/battle_model/model/battle_model.h"
 #include "client/core/content/content_system.h"
-#include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
@@ -17,7 +16,8 @@ UIBattleLoadingWindowModel::UIBattleLoadingWindowModel(const std::string& locati
     : LocationContent(GetContent<BattleLocationContentDataCollection>().GetValue(locationId)),
       ModeContent(GetContent<BattleModeContentDataCollection>().GetValue(modeId)) {}
 
-UIBattleStartModel::UIBattleStartModel(Client::BattleProxySystemModel& model) : BattleProxySystemModel(model) {}
+UIBattleStartModel::UIBattleStartModel(Client::BattleProxySystemModel& model, bool facesGroupMates)
+    : BattleProxySystemModel(model), FacesGroupMates(facesGroupMates) {}
 
 UIBattleMenuWindowModel::UIBattleMenuWindowModel(IGameSystemLocator& locator, BattleProxySystem& gateway)
     : GameSystemLocator(locator), battleProxySystem(gateway) {}
@@ -32,7 +32,7 @@ void UIBattleMenuWindowModel::LeaveBattle() const {
         if (gateway) gateway->Leave();
     };
     UISystem::Instance().Open<UIInfoMessageWindow>(
-        Localize("item_confirm"), Localize("leave_btn_description"), leave, [] {}, nullptr, "item_yes");
+        "item_confirm", "leave_btn_description", leave, [] {}, nullptr, "item_yes");
 }
 
 UIBattleStatisticsWindowModel::UIBattleStatisticsWindowModel(Client::BattleModel& model, BattleProxySystem& gateway)

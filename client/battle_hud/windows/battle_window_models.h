@@ -25,9 +25,11 @@ public:
 
 class UIBattleStartModel final : public UIWindowModelBase {
 public:
-    explicit UIBattleStartModel(Client::BattleProxySystemModel& model);
+    UIBattleStartModel(Client::BattleProxySystemModel& model, bool facesGroupMates = false);
 
     const Handle<Client::BattleProxySystemModel> BattleProxySystemModel;
+    // Some of the player's group are on the other side: the room had nobody else to set against it.
+    const bool FacesGroupMates;
 };
 
 class UIBattleMenuWindowModel final : public UIWindowModelBase {

@@ -33,6 +33,7 @@ void UIBattleLoadingWindow::OnBattleLoadingTimerTick(int time) {
 }
 
 void UIBattleStart::OnWindowOpen(UIBattleStartModel& model) {
+    groupRivalsText.SetActive(model.FacesGroupMates);
     whileOpen += model.BattleProxySystemModel->OnStartTimer.Subscribe([this](int seconds) {
         timer.SetText(std::to_string(seconds));
         timer.Play("pulse");

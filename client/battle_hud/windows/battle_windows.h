@@ -36,6 +36,7 @@ private:
     void OnBack() override {}
 
     ui::Text& timer = Find<ui::Text>("countdown");
+    ui::Text& groupRivalsText = Find<ui::Text>("groupRivalsText");
 };
 
 class UIBattleMenuWindow final : public UIWindow<UIBattleMenuWindowModel> {

@@ -147,11 +147,14 @@ void GroupsSystem::OnError(const GroupError& error) {
 Task<> GroupsSystem::OnMatchFound(MatchFoundData match) {
     // Being ready is consent to this one battle.
     ReadyUser(false);
-    const MatchmakingToBattlePayload payload{.MetaPackage = MetaDataGatherer(*gameStateMachine).Gather(),
-                                             .roomId = match.roomId,
-                                             .modeId = match.modeId,
-                                             .locationId = match.locationId,
-                                             .isRuntime = match.isRuntime};
+    MatchmakingToBattlePayload payload{.MetaPackage = MetaDataGatherer(*gameStateMachine).Gather(),
+                                       .roomId = match.roomId,
+                                       .modeId = match.modeId,
+                                       .locationId = match.locationId,
+                                       .isRuntime = match.isRuntime};
+    for (const GroupUser& user : Group.Users) {
+        if (user.IndexRounded() != metaModel->Index) payload.GroupMates.push_back(user.IndexRounded());
+    }
     userLocalSettingsSystem->BattleRoomId = match.roomId;
     userLocalSettingsSystem->BattleLocationId = match.locationId;
     userLocalSettingsSystem->BattleModeId = match.modeId;

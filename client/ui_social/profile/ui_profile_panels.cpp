@@ -168,6 +168,8 @@ void UIHistoryView::ShowState(const UIHistoryItemModel& item) {
     const UISystem& uiSystem = UISystem::Instance();
     if (!item.isFinished) {
         battleStateText.SetKey(BattleNotFinishedCode);
+    } else if (item.isDraw) {
+        battleStateText.SetKey(BattleDrawCode);
     } else if (!mode || mode->type != BattleModeType::SoloDM) {
         battleStateText.SetKey(item.isVictory ? BattleVictoryCode : BattleDefeatCode);
         battleStateText.SetColor(item.isVictory ? uiSystem.PositiveColor : uiSystem.NegativeColor);

@@ -81,6 +81,7 @@ public:
     static constexpr std::string_view BattleVictoryCode = "battle_victory";
     static constexpr std::string_view BattleDefeatCode = "battle_defeat";
     static constexpr std::string_view BattlePlaceCode = "battle_place";
+    static constexpr std::string_view BattleDrawCode = "battle_draw";
 
     void Init(const UIHistoryItemModel& item);
     void Deinit() {}

@@ -159,7 +159,8 @@ Task<std::optional<std::vector<UIHistoryItemModel>>> UIProfileWindowModel::GetHi
                           .isVictory = item.isVictory,
                           .isFinished = item.isFinished,
                           .date = item.date,
-                          .place = item.place});
+                          .place = item.place,
+                          .isDraw = item.isDraw});
     }
     co_return models;
 }

@@ -35,6 +35,7 @@ struct UIHistoryItemModel {
     bool isFinished = false;
     std::int64_t date = 0;
     int place = 0;  // 0 for the first place.
+    bool isDraw = false;
 
     // Null for a mode or place that the content no longer has.
     const BattleModeContentDataDocument* BattleModeContent() const;

@@ -135,9 +135,11 @@ void UIBattleSeasonStoreWindow::ShowItem(UIStoreCard& card, const UIBattleSeason
     if (state != Bought) {
         button.Label().SetColor(state == CantBuy ? UISystem::InsufficientTextColor : UISystem::ActiveTextColor);
     }
-    card.SetStateLine(Localize(state == Bought         ? "window_season_store_bought"
-                               : state == NotAvailable ? "window_season_store_locked"
-                                                       : ""));
+    // What can be bought says nothing more.
+    const char* stateCode = state == Bought         ? "window_season_store_bought"
+                            : state == NotAvailable ? "window_season_store_locked"
+                                                    : nullptr;
+    card.SetStateLine(stateCode ? Localize(stateCode) : "");
 }
 
 void UIBattleSeasonStoreWindow::InternalDeinit() {

@@ -105,7 +105,7 @@ TEST_F(MetaWireTest, RequestsGoToTheirEndpointsWithTheirKeys) {
                   "set_single_battle_result",
                   R"({"battleResults":[{"medkits":1,"grenades":2,"kills":3,"deaths":4,"assists":0,"isVictory":true,)"
                   R"("battleMode":"m","battleLocation":"l","place":0,"hasBattleFinished":true,)"
-                  R"("events":[{"type":"BattleEvent_Headshot","count":5}]}]})");
+                  R"("events":[{"type":"BattleEvent_Headshot","count":5}],"isDraw":false}]})");
     TakeErrors();
 }
 
@@ -171,7 +171,8 @@ TEST_F(MetaWireTest, RepliesAreReadByTheirKeys) {
     ExpectKeys<MetaGetLeagueRatingResponse>(R"("rating":[{"contentId":"l","stageIndex":1,"nickname":"n","points":2,
         "level":3,"userIndex":4}])");
     ExpectKeys<MetaHistoryResponse>(R"("userId":"u","history":[{"battleMode":"m","battleLocation":"l","kills":1,
-        "deaths":2,"assists":3,"experience":4,"money":{},"isFinished":true,"isVictory":true,"date":5,"place":6}])");
+        "deaths":2,"assists":3,"experience":4,"money":{},"isFinished":true,"isVictory":true,"date":5,"place":6,
+        "isDraw":true}])");
     ExpectKeys<MetaGetSelfBattleModelResponse>(R"("nickname":"n","maxHealth":1,"weapons":[{"contentId":"w",
         "currentSkinId":"s","currentGrade":1,"parametersMap":{"Damage":1.5}}],
         "consumables":[{"consumableType":2,"contentId":"c","amount":1}],"customizationItems":[],"colorindices":{})");

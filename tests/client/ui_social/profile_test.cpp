@@ -135,6 +135,32 @@ TEST_F(Profile, HistoryIsNewestFirstAndSaysWhyWhenItIsEmptyOrCannotBeHad) {
     TakeErrors();
 }
 
+// Each row says what the server recorded: a draw, and a place counted from 0 there and from 1 on the screen.
+TEST_F(Profile, HistoryShowsTheOutcomeAsFought) {
+    const auto battle = [](const char* mode, bool isVictory, bool isDraw, int place, std::int64_t date) {
+        return MetaHistoryResponse::HistoryItem{.battleMode = mode,
+                                                .battleLocation = "location_desert",
+                                                .isFinished = true,
+                                                .isVictory = isVictory,
+                                                .date = date,
+                                                .place = place,
+                                                .isDraw = isDraw};
+    };
+    server.Edit(
+        [&](LocalServer::Account& account) {
+            account.history = {battle("mode_team", false, true, 0, 5), battle("mode_team", false, false, 0, 4),
+                               battle("mode_solo", true, false, 0, 3), battle("mode_solo", false, false, 1, 2)};
+        },
+        User().Index);
+    OpenAndSettle<UIProfileWindow>(UIProfileCategoryType::History, false);
+    std::vector<std::string> states;
+    for (ui::Element* row : FindShown("historyViewAnchor").Children()) {
+        if (auto* state = row->TryFind("battleStateText"); state && row->IsShown())
+            states.push_back(static_cast<ui::Text*>(state)->GetText());
+    }
+    EXPECT_THAT(states, testing::ElementsAre("Draw", "Defeat", "Place 1", "Place 2"));
+}
+
 TEST_F(Profile, AHistoryThatArrivesAfterTheWindowHasClosedIsDropped) {
     ReportBattles(*this, 1, 0, 8);
     server.Disturb(MetaApiGetHistory, {.Delay = 500ms});

@@ -22,6 +22,27 @@ TEST_P(Tour, BattleSearch) {
     }
 }
 
+// A group with nobody else to fight is told so while the battle counts down.
+TEST_P(Tour, GroupAloneCountdown) {
+    LocalServer::RoomRules rules = QuickRoom(BattleModeType::TeamDM);
+    rules.Second = 1s;
+    server.RestartWith(rules);
+    StartInLobby();
+    RoomGuest mate(*this, server);
+    const int self = System<MetaModel>().Index;
+    const MatchFoundData match =
+        server.Running().Rooms().OpenRoom({DesertLocation, {self, mate.Index}, {self, mate.Index}});
+    Expect(mate.Join(match), "The friend was not let in.");
+    MatchmakingToBattlePayload payload{MetaDataGatherer(Machine()).Gather(), match.roomId, match.modeId,
+                                       match.locationId};
+    payload.GroupMates = {mate.Index};
+    Machine().ChangeState(GameStateType::Battle, payload);
+    const Subscription pace = KeepRealTime();
+    WaitFor("the countdown", [] { return TopWindow() == UIWindowId::BattleStart; });
+    StepFor(1s);
+    Photograph("BattleStart_group_alone");
+}
+
 TEST_P(Tour, OnlineBattle) {
     using namespace HubOperations;
     GuestBattle battle(*this, {.Modes = {BattleModeType::CTP}});

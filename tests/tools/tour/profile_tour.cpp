@@ -1,6 +1,7 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/meta_system.h"
+#include "client/meta_client/model/meta_model.h"
 #include "client/ui_social/profile/ui_profile_window.h"
 #include "client/ui_social/profile/ui_rating_window.h"
 #include "engine/data/enum_names.h"
@@ -54,6 +55,26 @@ TEST_P(Tour, ProfileAndLeague) {
     finger.Back();
     WaitForWindow(UIWindowId::MainWindow);
 
+    // A drawn team battle and a solo battle won, fought just before the last.
+    server.Edit(
+        [](LocalServer::Account& account) {
+            const std::int64_t last = account.history.at(0).date;
+            const auto fought = [&](const char* mode, std::int64_t before) {
+                return MetaHistoryResponse::HistoryItem{.battleMode = mode,
+                                                        .battleLocation = "location_desert",
+                                                        .kills = 6,
+                                                        .deaths = 4,
+                                                        .assists = 2,
+                                                        .experience = 160,
+                                                        .money = {{MoneyType::Silver, 190}},
+                                                        .isFinished = true,
+                                                        .isVictory = before == 2,
+                                                        .date = last - before * 60'000,
+                                                        .isDraw = before == 1};
+            };
+            account.history.insert(account.history.begin() + 1, {fought("mode_team", 1), fought("mode_solo", 2)});
+        },
+        System<MetaModel>().Index);
     StepFor(400ms);
     finger.Tap("profileButton");
     WaitForWindow(UIWindowId::ProfileWindow);
