@@ -6,6 +6,7 @@
 #include "client/core/persistence/persistence_system.h"
 #include "client/core/state_machine/recovery_system.h"
 #include "client/core/state_machine/runtime_configuration_system.h"
+#include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_queue.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
@@ -25,6 +26,7 @@
 #include "engine/device/device.h"
 #include "engine/render/gpu/screen.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/widgets/text_field.h"
 #include "tests/support/battle_outcome.h"
 
 namespace Tavrin::Ostra::Client {
@@ -45,7 +47,10 @@ struct Lobby : GameTest {
 
 TEST_F(Lobby, FigureTurnsUnderAFingerAndBackKeyOffersToLeave) {
     StartInLobby();
-    EXPECT_EQ(ShownText("silverView/currencyText"), std::to_string(User().GetMoneyAmount(MoneyType::Silver)));
+    // Written as every price is: "12 000".
+    EXPECT_EQ(ShownText("silverView/currencyText"),
+              SimpleUIUtils::SeparateThousands(User().GetMoneyAmount(MoneyType::Silver)));
+    EXPECT_GE(User().GetMoneyAmount(MoneyType::Silver), 1000);
     finger.Drag("senderView", {-Screen::Dpi() / 2, 0});
     EXPECT_NEAR(EulerAngles(UISystem::Instance().LobbyDollReceiver()->GetNode().LocalRotation()).y, 50, 1);
 
@@ -185,6 +190,13 @@ TEST_F(Lobby, NicknameIsCheckedAsItIsTypedAndARefusedOneKeepsTheWindowOpen) {
     const std::string wanted = User().UserNickname.Get() + "x";
     UIStack::Instance().Open<UINicknameWindow>();
     WaitForWindow(UIWindowId::NicknameWindow);
+    auto& field = dynamic_cast<ui::TextField&>(FindShown("nickNameField"));
+    for (const auto& [name, usable] : {std::pair{"a!", false}, {User().UserNickname.Get().c_str(), true}}) {
+        field.Value.Set(name);
+        Step();
+        EXPECT_EQ(FindShown("setNicknameButton").IsInteractable(), usable) << name;
+        EXPECT_EQ(TryFindShown("invalidLengthWarningText") != nullptr, !usable) << name;
+    }
     finger.Tap("nickNameField");
     finger.Type("x");
     server.Disturb("/api/change_nickname", {.Status = 400});

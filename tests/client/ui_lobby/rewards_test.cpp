@@ -11,6 +11,7 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
+#include "client/ui_social/adverts/ui_advert_popup_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
 #include "common/content/customization_content.h"
 #include "common/content/store_content.h"
@@ -159,6 +160,21 @@ TEST_F(Rewards, AdvertPaysOnlyWhenWatchedAndThenCoolsDown) {
     StepFor(30s);
     EXPECT_EQ(TopWindow(), UIWindowId::MainWindow);
     EXPECT_TRUE(TryFindShown("advertWidget/timerText"));
+}
+
+// Whatever the video paid is named with its amount, gold or not.
+TEST_F(Rewards, AdvertRewardWindowShowsWhatItPays) {
+    const std::pair<MoneyType, int> payments[] = {{MoneyType::Gold, 5}, {MoneyType::Silver, 300}};
+    for (const auto& [type, amount] : payments) {
+        MetaRewardResponse reward;
+        reward.money = {{type, amount}};
+        UIStack::Instance().Open<UIAdvertRewardWindow>(reward);
+        WaitForWindow(UIWindowId::AdvertRewardWindow);
+        EXPECT_EQ(FindShown("anchor").Children().size(), 1U);
+        EXPECT_EQ(ShownText("itemText"), "+" + std::to_string(amount));
+        finger.Tap("closeButton");
+        WaitForWindow(UIWindowId::MainWindow);
+    }
 }
 
 // The local server's rules give 30 gold and 1000 silver to a player who comes back after a long time, once.
