@@ -10,6 +10,7 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
+#include "client/ui_shared/chests/ui_chest_info_window.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_social/adverts/ui_advert_popup_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
@@ -175,6 +176,19 @@ TEST_F(Rewards, AdvertRewardWindowShowsWhatItPays) {
         finger.Tap("closeButton");
         WaitForWindow(UIWindowId::MainWindow);
     }
+}
+
+// Each line's pictures stand apart from its words, so that words which wrap stay beside them.
+TEST_F(Rewards, ChestInformationKeepsEachLinesPicturesBesideItsWords) {
+    UIStack::Instance().Open<UIChestInfoWindow>("item_chest_info_250");
+    WaitForWindow(UIWindowId::ChestInfoWindow);
+    std::vector<std::string> words;
+    for (ui::Element* line : FindShown("itemLines").Children()) {
+        EXPECT_THAT(line->Find<ui::Text>("iconsText").GetText(), testing::StartsWith("<sprite name="));
+        words.push_back(line->Find<ui::Text>("itemText").GetText());
+    }
+    EXPECT_THAT(words, testing::ElementsAre(testing::StartsWith("One of: "), testing::StartsWith("3 000 to 5 000"),
+                                            testing::StartsWith("3 to 5 grenades")));
 }
 
 // The local server's rules give 30 gold and 1000 silver to a player who comes back after a long time, once.
