@@ -19,6 +19,7 @@ namespace {
 constexpr float PlaceStep = 8;
 constexpr float ProbeStep = 12;
 constexpr float Margin = 8;
+constexpr int RecheckMs = 200;
 
 bool IsControl(const ui::Element* element) {
     for (; element; element = element->Parent()) {
@@ -58,6 +59,10 @@ void UINotification::Show(std::string_view message, int timeMs, NoticeKind kind)
     PlaceClearOfControls();
     messageGroup.Play("appear");
     disposable += Timer(Millis(timeMs)).Subscribe([this] { Hide(); });
+    // A window that opens under it, as the lobby does after the loading screen, moves it on.
+    disposable += Interval(Millis(RecheckMs)).Subscribe([this] {
+        if (CoversControl(messageGroup.ScreenRect(), messageGroup.ScreenPixelsPerUnit())) PlaceClearOfControls();
+    });
 }
 
 // At the foot of the screen, or as little above it as keeps every control of the windows under it free to press.

@@ -20,6 +20,7 @@ namespace Tavrin::Ostra::Client {
 
 namespace {
 
+using Testing::FindShown;
 using Testing::ShownText;
 using Testing::TryFindShown;
 
@@ -112,6 +113,14 @@ TEST_F(Windows, ToastLiesWhereNoControlIs) {
         window.Remove();
         Step();
     }
+
+    // A window that opens under a toast already shown moves it on.
+    Screen::SetSize(1280, 720);
+    ui.ShowNotification("Reward received", NoticeKind::Good);
+    StepFor(100ms);
+    ui::Element& late = Show("<button id='footButton' anchor='bottom' y='16' width='600' height='96'/>");
+    StepFor(500ms);
+    EXPECT_FALSE(Overlap(FindShown("messageGroup").ScreenRect(), late.Find("footButton").ScreenRect()));
 }
 
 TEST_F(Windows, WaiterMayReopenTheWindowFromInsideItsClosing) {

@@ -53,9 +53,11 @@ TEST_F(Rewards, BarStopsForTheNewLevelAndAnAdvertDoublesTheReward) {
 
     WaitForWindow(UIWindowId::LevelUpWindow);
     EXPECT_EQ(ShownText("levelText"), "Level 2");
+    EXPECT_FALSE(TryFindShown("experience/actualLabel")) << "the reward's frame stands back behind the level's";
     finger.Tap("takeButton");
     WaitUntilIdle();
     Step(2);
+    EXPECT_TRUE(TryFindShown("experience/actualLabel"));
     finger.Tap("takeButton");
     WaitForWindow(UIWindowId::AdvertPopupWindow);
     finger.Tap("actionButton");

@@ -42,7 +42,8 @@ TEST_P(Tour, LobbyTutorialSteps) {
             System<RecoverySystem>().Reset();
             WaitForLobby();
             StepFor(1500ms);
-            Photograph("LobbyNewFeaturesAtLevel" + std::to_string(level));
+            // Named for the level that the lobby shows, which counts from one.
+            Photograph("LobbyNewFeaturesAtLevel" + std::to_string(level + 1));
         }
         System<PersistenceSystem>().RemoveData(record);
         System<RecoverySystem>().Reset();
