@@ -418,7 +418,7 @@ TEST_F(MoneyJourney, APurchaseInterruptedByTheGameEndingIsThereAfterARestart) {
     WaitFor("the server to have charged", [this] { return Stored(MoneyType::Silver) == 3000; });
     Launch();
     WaitForLobby();
-    EXPECT_EQ(ShownText("silverView/currencyText"), "3 000");
+    EXPECT_EQ(ShownText("silverView/currencyText"), "3000");
     EXPECT_EQ(Stored(MoneyType::Gold), 50);
 }
 

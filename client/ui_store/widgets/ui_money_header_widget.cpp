@@ -1,6 +1,5 @@
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 
-#include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
@@ -15,7 +14,7 @@ void UIMoneyView::Init(IGameSystemLocator& /*locator*/, const MetaModel& metaMod
         UIStack::Instance().Open<UIBankWindow>(bankCategory, executorWindowId);
     });
     const auto refresh = [this, &wallet = metaModel.Money] {
-        if (const int* amount = wallet.Find(moneyType)) currencyText.SetText(SimpleUIUtils::SeparateThousands(*amount));
+        if (const int* amount = wallet.Find(moneyType)) currencyText.SetText(std::to_string(*amount));
     };
     disposable += Merge(metaModel.Money.Added, metaModel.Money.Replaced).Subscribe(refresh);
     refresh();
