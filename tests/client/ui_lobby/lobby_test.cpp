@@ -156,6 +156,15 @@ TEST_F(Lobby, BattlesAreDrawnFromThePoolsThatTheLevelHasOpened) {
 TEST_F(Lobby, WeaponPreviewLastsUntilItsControlIsDisposed) {
     StartInLobby();
     const auto& weapon = GetContent<WeaponContentDataCollection>().GetValues().front();
+    // A weapon laid on its side, as the knife is, still turns about its middle.
+    for (const Vec3& turn : {Vec3(0), Vec3(0, 0, -90)}) {
+        const auto turned =
+            System<ResourceRotator>().CreateRotator(weapon.weaponTPResourceId, RotatorAlignment::Right, turn);
+        EXPECT_LT(glm::distance(turned->GetRootInstance()->Require("CenterAnchor").Position(), Vec3(0, -1000, 0)),
+                  0.01F)
+            << turn.z;
+        turned->Dispose();
+    }
     const auto control = System<ResourceRotator>().CreateRotator(weapon.weaponFPResourceId, RotatorAlignment::Right);
     EXPECT_LT(glm::distance(control->GetRootInstance()->Require("CenterAnchor").Position(), Vec3(0, -1000, 0)), 0.01F);
     control->Dispose();
