@@ -66,7 +66,7 @@ TEST_P(MoneyTour, Offers) {
     Photograph("MainWindow_offers");
     const auto& settings = GetContent<MetaSettingsContentDataCollection>();
     // Battles fought without a booster: the offer names what they missed.
-    ReportBattles(*this, 4, 1, 8);
+    ReportBattles(*this, 5, 2, 8);
     UIStack::Instance().Open<UIOfferWindow>(settings.DelayedOfferId());
     WaitUntilIdle();
     Photograph(UIWindowId::OfferWindow);
