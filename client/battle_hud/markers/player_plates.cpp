@@ -6,8 +6,8 @@
 #include "client/battle_actors/character/battle_camera.h"
 #include "client/battle_hud/markers/world_plates.h"
 #include "client/battle_model/model/battle_model.h"
-#include "engine/render/gpu/screen.h"
 #include "engine/reactive/timers.h"
+#include "engine/render/gpu/screen.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {

@@ -344,7 +344,8 @@ TEST_F(BattleHud, ThroughAScopeOnlyThePlatesInItsViewShow) {
         std::vector<float> reach;
         for (ui::Element* plate : FindShown("friendlyPlates").Children()) {
             if (!plate->IsShown() || plate->Find("live").Alpha() < 0.2F) continue;
-            reach.push_back(glm::distance(plate->ScreenRect().Center(), Screen::Size() / 2.0F) / (Screen::Size().y / 2));
+            reach.push_back(glm::distance(plate->ScreenRect().Center(), Screen::Size() / 2.0F) /
+                            (Screen::Size().y / 2));
         }
         return reach;
     };

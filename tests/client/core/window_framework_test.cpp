@@ -89,8 +89,10 @@ TEST_F(Windows, ToastLiesWhereNoControlIs) {
         {1280, 720, "", true},
         {1280, 720, "<button id='footButton' anchor='bottom-left' x='24' y='24' width='200' height='80'/>", true},
         {1280, 720, "<button id='footButton' anchor='bottom' y='16' width='300' height='96'/>", false},
-        {1024, 768, "<button id='footButton' anchor='bottom-right' x='40' y='24' width='700' height='80'/>"
-                    "<button id='upperButton' anchor='bottom' y='200' width='1100' height='80'/>", false},
+        {1024, 768,
+         "<button id='footButton' anchor='bottom-right' x='40' y='24' width='700' height='80'/>"
+         "<button id='upperButton' anchor='bottom' y='200' width='1100' height='80'/>",
+         false},
         {2340, 1080, "<button id='footButton' anchor='bottom' y='24' width='900' height='120'/>", false},
     };
     UISystem& ui = UISystem::Instance();
