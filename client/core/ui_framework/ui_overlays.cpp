@@ -6,6 +6,7 @@
 #include "common/content/settings_content.h"
 #include "engine/reactive/loop.h"
 #include "engine/reactive/timers.h"
+#include "engine/render/gpu/screen.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/layout/box.h"
 #include "engine/ui/touch/touch_router.h"
@@ -21,11 +22,17 @@ constexpr float ProbeStep = 12;
 constexpr float Margin = 8;
 constexpr int RecheckMs = 200;
 
-bool IsControl(const ui::Element* element) {
+// A button as large as the screen is a window's backdrop, which closes it from anywhere: no place to keep clear.
+bool IsBackdrop(ui::Element& element, ui::Rect screen) {
+    const Vec2 covered = element.ScreenRect().Size() / screen.Size();
+    return covered.x > 0.9F && covered.y > 0.9F;
+}
+
+bool IsControl(ui::Element* element, ui::Rect screen) {
     for (; element; element = element->Parent()) {
         if (element->GetBox().IsButton || dynamic_cast<const ui::Slider*>(element) ||
             dynamic_cast<const ui::TextField*>(element)) {
-            return true;
+            return !IsBackdrop(*element, screen);
         }
     }
     return false;
@@ -34,11 +41,13 @@ bool IsControl(const ui::Element* element) {
 // Whether a finger anywhere on this part of the screen would press a control.
 bool CoversControl(ui::Rect area, float pixelsPerUnit) {
     const ui::TouchRouter& touches = Loop::Service<ui::Interface>().Touches();
+    const ui::Rect screen{Vec2(0), Screen::Size()};
     const float step = ProbeStep * pixelsPerUnit;
     const float margin = Margin * pixelsPerUnit;
     for (float y = area.Min.y - margin; y <= area.Max.y + margin + step / 2; y += step) {
         for (float x = area.Min.x - margin; x <= area.Max.x + margin + step / 2; x += step) {
-            if (IsControl(touches.ElementAt({std::min(x, area.Max.x + margin), std::min(y, area.Max.y + margin)}))) {
+            const Vec2 point{std::min(x, area.Max.x + margin), std::min(y, area.Max.y + margin)};
+            if (IsControl(touches.ElementAt(point), screen)) {
                 return true;
             }
         }

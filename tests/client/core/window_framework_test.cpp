@@ -87,6 +87,8 @@ TEST_F(Windows, ToastLiesWhereNoControlIs) {
     };
     const Case cases[] = {
         {1280, 720, "", true},
+        // A dialog's backdrop, which closes it from anywhere, is no control to keep clear of.
+        {1280, 720, "<button id='fadeButton' anchor='fill'/><panel width='600' height='300' touch='true'/>", true},
         {1280, 720, "<button id='footButton' anchor='bottom-left' x='24' y='24' width='200' height='80'/>", true},
         {1280, 720, "<button id='footButton' anchor='bottom' y='16' width='300' height='96'/>", false},
         {1024, 768,
