@@ -23,13 +23,6 @@ std::string PriceLabelOf(const std::string& storeItemLink) {
     return storeItem ? Localize(storeItem->priceCode) : std::string();
 }
 
-// A price is an amount and its currency; a word in its place ("Battle pass") is written in capitals, as on every button.
-void ShowPriceLabel(ui::Text& text, const std::string& storeItemLink) {
-    const std::string label = PriceLabelOf(storeItemLink);
-    text.Set("caps", label.find("<sprite") == std::string::npos ? "true" : "false");
-    text.SetText(label);
-}
-
 void SetPicture(ui::Image& image, const std::string& resourceId) {
     ResourceSystem::Instance().SetPictureAsync(image, resourceId);
 }
@@ -87,7 +80,7 @@ void UICustomizationItemCommonView::ApplyColorRule(CustomizationState state) {
 
 void UICustomizationItemCommonView::UpdateLocalization() {
     const CustomizationItemContentDataDocument& item = *ItemModel.customizationItem;
-    ShowPriceLabel(priceText, item.storeItemLink);
+    priceText.SetText(PriceLabelOf(item.storeItemLink));
     nameText.SetText(Localize(item.itemNameCode));
     stateText.SetText(Localize(worn ? "item_worn" : "item_owned"));
     SetPicture(iconPicture, item.iconResourceId);
