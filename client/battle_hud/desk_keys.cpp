@@ -60,26 +60,20 @@ private:
     }
 };
 
-enum class LookStart { AtOnce, AfterClick };
-
-ui::DeskControls& BindMoveAndLook(ui::Element& hud, LookStart start) {
+ui::DeskControls& BindMoveAndLook(ui::Element& hud) {
     ui::Attach<KeyHints>(hud);
     auto& desk = hud.GetNode().Add<ui::DeskControls>();
     ui::Element& base = hud.Find("move/joystick");
     desk.Stick(hud.Find("move"), base, UIBattleMovementJoystickView::UnitReach * base.Scale(),
                UIBattleMovementJoystickView::FullReach * base.Scale());
-    if (start == LookStart::AtOnce) {
-        desk.Look(hud.Find("look"), LookPixelsPerCount, FreePointerKey);
-    } else {
-        desk.LookAfterClick(hud.Find("look"), LookPixelsPerCount, FreePointerKey);
-    }
+    desk.Look(hud.Find("look"), LookPixelsPerCount, FreePointerKey);
     return desk;
 }
 
 }  // namespace
 
 void DeskKeys::BindBattle(ui::Element& hud, const UIBattleWeaponSwitcher& picker) {
-    ui::DeskControls& desk = BindMoveAndLook(hud, LookStart::AtOnce);
+    ui::DeskControls& desk = BindMoveAndLook(hud);
     desk.Hold(Key::MouseLeft, hud.Find("shootAltButton"));
     desk.DoubleTap(Key::Q, hud.Find("look"));
     for (const auto& [key, control] : BattleButtons) desk.Press(key, hud.Find(control));
@@ -97,9 +91,9 @@ void DeskKeys::BindStatistics(ui::Element& window) {
 }
 
 void DeskKeys::BindTutorial(ui::Element& hud) {
-    // The pointer stays free until the player clicks into the scene, so that the first thing a newcomer may want,
-    // skipping, takes a plain click.
-    BindMoveAndLook(hud, LookStart::AfterClick).Press(Key::Escape, hud.Find("uiTutorialSkip"));
+    // The mouse turns the view at once, as in a battle: a newcomer's first move is to look around. Escape skips, and
+    // Ctrl frees the pointer for a plain click on the skip button.
+    BindMoveAndLook(hud).Press(Key::Escape, hud.Find("uiTutorialSkip"));
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -52,9 +52,11 @@ std::shared_ptr<RotatorControl> ResourceRotator::CreateRotator(const std::string
     const Node& center = item.Require("CenterAnchor");
     const float reach = glm::distance(center.LocalPosition(), item.Require("BoundaryAnchor").LocalPosition());
 
+    // Turned first and centred after, so that a weapon laid on its side (the knife) turns about its middle and
+    // stands where the others do, not below them.
+    item.SetRotation(Euler(rotationOffset));
     item.SetPosition(item.Position() + (item.Position() - center.Position()));
     item.SetLayerRecursively(LobbyLayers::ResourceProps);
-    item.SetRotation(Euler(rotationOffset));
     anchor.SetPose(UnderEarthPosition, anchor.Rotation() * Euler(InitialInstanceRotation));
 
     Camera& camera = AddOverlayCamera(container.Require("weaponCamera"), LobbyLayers::ResourceProps);

@@ -94,7 +94,7 @@ TEST_F(TouchPlay, SkippingTheTutorial) {
     WaitForState(GameStateType::Meta, 2s);
 }
 
-// At a desk the pointer stays free until the player clicks into the scene, so that a plain click skips.
+// At a desk the mouse turns the view from the start; Escape skips, and Ctrl frees the pointer for a plain click.
 class DeskTutorial : public TouchPlay {
 protected:
     void SetUp() override {
@@ -102,27 +102,28 @@ protected:
         StartAsNewPlayer();
         WaitFor("the skip button", [] { return TryFindShown("uiTutorialSkip") && !TopWindow(); });
         Step(2);
-        EXPECT_FALSE(input.PointerCaptured);
-        EXPECT_FALSE(TryFindShown("pointerNote"));
     }
 
     Input& input = Loop::Service<Input>();
     Testing::Finger mouse{[this] { Step(); }, Input::MouseFinger};
 };
 
-TEST_F(DeskTutorial, APlainClickSkips) {
-    mouse.Tap("uiTutorialSkip");
+// A captured pointer turns the view as in a battle (BattleHud.ASteadyMouseTurnsSteadily).
+TEST_F(DeskTutorial, ThePointerIsTakenAtOnce) {
+    EXPECT_TRUE(input.PointerCaptured);
+}
+
+TEST_F(DeskTutorial, EscapeSkips) {
+    mouse.TapKey(Key::Escape);
     WaitForState(GameStateType::Meta, 2s);
 }
 
-TEST_F(DeskTutorial, AClickIntoTheSceneTakesThePointerAndCtrlLetsItGo) {
-    mouse.Tap("look");
-    Step();
-    EXPECT_TRUE(input.PointerCaptured);
-    EXPECT_TRUE(TryFindShown("pointerNote")) << "the desk's notes, with the first click";
+TEST_F(DeskTutorial, CtrlLetsThePointerGoForAPlainClickThatSkips) {
     input.PressKey(Key::Control);
     Step();
     EXPECT_FALSE(input.PointerCaptured);
+    mouse.Tap("uiTutorialSkip");
+    WaitForState(GameStateType::Meta, 2s);
 }
 
 TEST_F(TouchPlay, AWholeBattle) {

@@ -7,6 +7,7 @@
 #include "client/battle_hud/markers/world_plates.h"
 #include "client/battle_model/model/battle_model.h"
 #include "engine/reactive/timers.h"
+#include "engine/render/gpu/screen.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {
@@ -21,9 +22,16 @@ constexpr Duration DeadMarkTime = 4s;
 constexpr float CrowdedAlpha = 0;
 // Space kept clear between two plates, in screen pixels.
 constexpr float NameMargin = 6;
+// The scope's round view, as a share of half the screen's height, a little inside its rim.
+constexpr float ScopeViewShare = 0.7F;
 
 bool Overlap(const ui::Rect& a, const ui::Rect& b) {
     return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+bool InScopeView(const ui::Rect& footprint) {
+    const Vec2 screen = Screen::Size();
+    return glm::distance(footprint.Center(), screen / 2.0F) < ScopeViewShare * screen.y / 2;
 }
 
 }  // namespace
@@ -113,6 +121,7 @@ void UIBattlePlayersInfoView::Init(const PlayerSelfModel& playerSelfModel, const
                                    BattleModel& model) {
     camera = battleCamera;
     battleModel = model;
+    weapons = &playerSelfModel.WeaponsModel;
     disposable += WorldPlates::AimedPlayer(playerSelfModel.AutoAimModel).Subscribe([this](const auto& target) {
         if (!target) return battlePlayerInfoView.Hide();
         battlePlayerInfoView.Init(target, *camera);
@@ -164,7 +173,8 @@ void UIBattlePlayersInfoView::FadeCrowdedPlates() {
         if (!plate->IsShown() || !plate->IsAlive()) continue;
         const ui::Rect footprint = plate->Footprint();
         plate->Crowded =
-            std::ranges::any_of(drawn, [&footprint](const ui::Rect& other) { return Overlap(footprint, other); });
+            std::ranges::any_of(drawn, [&footprint](const ui::Rect& other) { return Overlap(footprint, other); }) ||
+            (weapons->Scope.Get() && !InScopeView(footprint));
         if (!plate->Crowded) drawn.push_back(footprint);
     }
 }

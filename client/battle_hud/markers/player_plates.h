@@ -13,6 +13,7 @@ class BattleCamera;
 class BattleModel;
 class PlayerOtherModel;
 class PlayerSelfModel;
+struct PlayerWeaponsModel;
 
 class UIBattlePlayerInfoView : public ui::View {
 public:
@@ -78,6 +79,8 @@ private:
     std::vector<UIBattleFriendlyPlayerInfoView*> friendlyViews;
     Handle<const BattleCamera> camera;
     Handle<BattleModel> battleModel;
+    // Through a scope only its round view is seen; the rest of the screen is the scope's black.
+    const PlayerWeaponsModel* weapons = nullptr;
     DisposableGroup disposable;
 };
 

@@ -18,6 +18,8 @@ public:
     void Hide();
 
 private:
+    void PlaceClearOfControls();
+
     ui::Element& messageGroup = Find("messageGroup");
     ui::Image& okayImage = Find<ui::Image>("okayImage");
     ui::Image& plainImage = Find<ui::Image>("plainImage");

@@ -19,6 +19,10 @@ void UIBattleRewardWindow::OnWindowOpen(UIBattleRewardWindowModel& model) {
     boosterButton.SetActive(model.CanUseBooster());
     OnClick("boosterButton", [this] { BoosterButtonHandler(); });
     ShowDoubleHint(model.CanUseAdvert(), model.CanUseBooster());
+    // Its frame would show around the level-up window's, which is a little smaller.
+    ui::Element& frame = Find("frame");
+    frame.SetAlpha(1);
+    whileOpen += model.LevelUpShown.Subscribe([&frame](bool shown) { frame.SetAlpha(shown ? 0 : 1); });
     whileOpen += model.BonusApplied.Subscribe([this, &boosterButton] {
         boosterButton.SetActive(false);
         ShowDoubleHint(false, false);

@@ -99,7 +99,9 @@ std::vector<MetaCheckLevelUpResponse> UIBattleRewardWindowModel::CheckAllLvlUps(
 Task<> UIBattleRewardWindowModel::ShowLevelUp(UserReward reward, int newLevelIndex) {
     const auto busy = Busy();
     const auto levelUp = UIStack::Instance().Open<UILevelupWindow>(reward, newLevelIndex);
+    LevelUpShown.Emit(true);
     co_await SimpleUIUtils::WaitForClose(*levelUp);
+    LevelUpShown.Emit(false);
 }
 
 Task<> UIBattleRewardWindowModel::ShowAdvertPopup() {

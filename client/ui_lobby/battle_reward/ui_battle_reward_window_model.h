@@ -51,6 +51,8 @@ public:
     int AfterBonusExp = 0;
     // The server has doubled the reward, for an advert or for a booster bought since.
     Subject<> BonusApplied;
+    // While the level reached is told in its own window (true), this one stands back.
+    Subject<bool> LevelUpShown;
 
 private:
     Task<> Doubled();

@@ -89,6 +89,8 @@ void UINicknameWindow::ShowWarning(Result result) {
     Find("invalidLengthWarningText").SetActive(result == Result::InvalidLength);
     Find("invalidCharsetWarningText").SetActive(result == Result::InvalidCharset);
     Find("bannedWordsWarningText").SetActive(result == Result::ContainsBannedWords);
+    // A name that would be refused offers no main action.
+    Find("setNicknameButton").SetInteractable(result == Result::OK);
 }
 
 Task<> UINicknameWindow::OnSetNicknameButtonClicked() {

@@ -21,9 +21,12 @@ public:
     static constexpr std::string_view Layout = "windows/chest_info";
 
 private:
-    void OnWindowOpen(UIChestInfoWindowModel& model) override { itemText.SetKey(model.ItemCode); }
+    void OnWindowOpen(UIChestInfoWindowModel& model) override;
+    void ShowLines();
 
-    ui::Text& itemText = Find<ui::Text>("itemText");
+    ui::Element& itemLines = Find("itemLines");
+    ui::Template itemLine = FindTemplate("itemLine");
+    std::string itemCode;
 };
 
 }  // namespace Tavrin::Ostra::Client

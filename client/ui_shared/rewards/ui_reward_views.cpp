@@ -26,6 +26,9 @@ void UIRewardMoneyView::Init(const UIRewardModel& rewardModel) {
     const auto [type, amount] = rewardModel.moneyPair;
     ResourceSystem::Instance().SetPictureAsync(picture, UIMoneyItemModel(type, amount).GetPictureResourceId(0));
     text.SetText("+" + SimpleUIUtils::SeparateThousands(amount));
+    // Named as the health beside it is, so that the cards of a row line up.
+    caption.SetKey(type == MoneyType::Gold ? "product_gold" : "product_silver");
+    caption.SetActive(true);
 }
 
 void UIRewardHealthView::Init(const UIRewardModel& rewardModel) {

@@ -3,6 +3,7 @@
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/adverts/advert_system.h"
 
 namespace Tavrin::Ostra::Client {
@@ -58,8 +59,11 @@ Task<> UIAdvertPopupWindow::Watch() {
     CloseWindow();
 }
 
+UIAdvertRewardWindowModel::UIAdvertRewardWindowModel(IGameSystemLocator& locator, MetaRewardResponse reward)
+    : rewardResponse(std::move(reward)), Paid(rewardResponse, locator.GetSystem<MetaModel>(), {}) {}
+
 void UIAdvertRewardWindow::OnWindowOpen(UIAdvertRewardWindowModel& model) {
-    Find("rewardImage").SetActive(model.rewardResponse.money.contains(MoneyType::Gold));
+    BindWidget(itemViews, model.Paid.ItemModelList);
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -6,6 +6,7 @@
 
 #include "client/core/state_machine/game_system.h"
 #include "client/core/ui_framework/ui_window.h"
+#include "client/ui_shared/rewards/ui_reward_window.h"
 #include "common/meta_records/user_records.h"
 
 namespace Tavrin::Ostra::Client {
@@ -42,11 +43,13 @@ private:
     ui::Button& actionButton = Find<ui::Button>("actionButton");
 };
 
+// The reply names what the video paid, so each of its amounts is shown as it stands.
 class UIAdvertRewardWindowModel final : public UIWindowModelBase {
 public:
-    explicit UIAdvertRewardWindowModel(MetaRewardResponse reward) : rewardResponse(std::move(reward)) {}
+    UIAdvertRewardWindowModel(IGameSystemLocator& locator, MetaRewardResponse reward);
 
     const MetaRewardResponse rewardResponse;
+    const UIRewardWindowModel Paid;
 };
 
 class UIAdvertRewardWindow final : public UIWindow<UIAdvertRewardWindowModel> {
@@ -56,6 +59,8 @@ public:
 
 private:
     void OnWindowOpen(UIAdvertRewardWindowModel& model) override;
+
+    UIItemViews& itemViews = Attach<UIItemViews>("itemViews");
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -7,6 +7,7 @@
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
+#include "client/ui_social/progress/ui_strip_ends.h"
 #include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_store/widgets/store_ui_utils.h"
 
@@ -28,6 +29,7 @@ void UIBattleSeasonWindow::OnWindowOpen(UIBattleSeasonWindowModel& model) {
     // The season ran out while the window was open: the reload finds none, says so and leaves.
     whileOpen += statView.Ended.Subscribe([this] { Refresh(true); });
     BindWidget(moneyWidget, model.GameSystemLocator, model.MetaModel, UIWindowId::BattleSeasonWindow);
+    FollowStripEnds(seasonView.ScrollRect(), Find("startShade"), Find("endShade"), whileOpen);
     UISystem::Instance().FaderController.ToggleOn(UIFaderController::FaderIndex);
     UISystem::Instance().ToggleDoll(false);
     InternalInit(true);

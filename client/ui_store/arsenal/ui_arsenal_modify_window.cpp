@@ -202,6 +202,8 @@ void UIArsenalModifyWindow::OnWindowOpen(UIArsenalModifyWindowModel& model) {
     OnClick("skinsTab", [this] { ShowTab(Tab::Skins); });
     BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel, Id);
     BindWidget(weaponTitleView, model.UIWeaponModel, model.TimeSystem);
+    // At the top grade the upgrade button says so; the title's star alone tells it once.
+    Find("weaponTitleView/maxGradeText").SetActive(false);
     model.CreateRotator();
     whileOpen += OnDispose([&model] {
         if (const auto control = std::exchange(model.RotatorControl, nullptr)) control->Dispose();

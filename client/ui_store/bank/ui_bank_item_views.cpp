@@ -127,6 +127,8 @@ void UIBankItemAdvertChestView::UpdateView() {
     const UIChestWidgetModel& chest = *windowModel->AdvertChestModel;
     const auto state = chest.GetChestState();
     ActionButton().SetInteractable(state == Available || (state == Watchable && chest.AdvertState()));
+    // An action in capitals, as on every button; the time left as the time widget writes it.
+    ActionButton().Label().Set("caps", state == Unavailable ? "false" : "true");
     switch (state) {
         case Available:
             SetStateLine(Localize("window_bank_chest_ready"));

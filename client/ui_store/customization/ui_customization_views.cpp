@@ -84,7 +84,9 @@ void UICustomizationItemCommonView::UpdateLocalization() {
     nameText.SetText(Localize(item.itemNameCode));
     stateText.SetText(Localize(worn ? "item_worn" : "item_owned"));
     SetPicture(iconPicture, item.iconResourceId);
-    SetPicture(flagPicture, item.flagResourceId);
+    // Only an item from a region of its own carries a flag: one that every card showed would tell nothing.
+    flagPicture.SetActive(!item.flagResourceId.empty());
+    if (!item.flagResourceId.empty()) SetPicture(flagPicture, item.flagResourceId);
 }
 
 void UICustomizationItemsView::Init(UICustomizationWindowModel& model,

@@ -15,6 +15,8 @@ void UIPriceButton::Init(IGameSystemLocator& locator, Prices price, UIWindowId c
     savedPrice = std::move(price);
     customPriceLabel = std::move(customLabel);
     bankCallerWindow = callerWindow;
+    // Words on a price button are an action's, written in capitals as every button's are.
+    if (customPriceLabel) label.Set("caps", "true");
     button.SetInteractable(true);
     disposable += button.Clicked.Subscribe([this] { ButtonHandler(); });
     disposable += Merge(metaModel->Money.Added, metaModel->Money.Replaced).Subscribe([this] { MoneyChangedHandler(); });

@@ -11,6 +11,7 @@
 #include "client/core/events/events_system.h"
 #include "client/core/persistence/user_local_settings_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/gpu/screen.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/widgets.h"
 #include "tests/support/staged_battle.h"
@@ -333,6 +334,34 @@ TEST_F(BattleHud, TheTableShowsWhileTabIsHeld) {
     input.ReleaseKey(Key::Tab);
     Step(3);
     EXPECT_FALSE(IsOpen(UIWindowId::BattleTDMStatisticsWindow));
+}
+
+// Through a scope a mate's plate is shown only inside its round view, never on the black around it.
+TEST_F(BattleHud, ThroughAScopeOnlyThePlatesInItsViewShow) {
+    const auto& mates = stage.Battle.Model->FriendlyPlayers;
+    // How far from the middle of the screen each plate that reads is, in halves of the screen's height.
+    const auto readable = [] {
+        std::vector<float> reach;
+        for (ui::Element* plate : FindShown("friendlyPlates").Children()) {
+            if (!plate->IsShown() || plate->Find("live").Alpha() < 0.2F) continue;
+            reach.push_back(glm::distance(plate->ScreenRect().Center(), Screen::Size() / 2.0F) /
+                            (Screen::Size().y / 2));
+        }
+        return reach;
+    };
+    stage.Hold(mates[0], {0, 40});
+    stage.Hold(mates[1], {14, 30});
+    stage.Hold(mates[2], {0, -20});
+    stage.Hold(mates[3], {4, -20});
+    StepFor(1s);
+    ASSERT_EQ(readable().size(), 2U);
+    ASSERT_GT(std::ranges::max(readable()), 0.75F) << "one mate stands at the side of the view";
+    self.WeaponsModel.Scope.Set(true);
+    StepFor(1s);
+    EXPECT_THAT(readable(), testing::ElementsAre(testing::Lt(0.75F)));
+    self.WeaponsModel.Scope.Set(false);
+    StepFor(1s);
+    EXPECT_EQ(readable().size(), 2U);
 }
 
 TEST_F(BattleHud, ASteadyMouseTurnsSteadily) {

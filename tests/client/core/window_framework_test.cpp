@@ -12,6 +12,7 @@
 #include "client/ui_shared/dialogs/ui_confirm_window.h"
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
 #include "client/ui_shared/widgets/ui_category_switcher.h"
+#include "engine/render/gpu/screen.h"
 #include "engine/ui/canvas.h"
 #include "tests/support/game_test.h"
 
@@ -19,6 +20,7 @@ namespace Tavrin::Ostra::Client {
 
 namespace {
 
+using Testing::FindShown;
 using Testing::ShownText;
 using Testing::TryFindShown;
 
@@ -69,6 +71,60 @@ TEST_F(Windows, EachToastStaysItsWholeTime) {
     EXPECT_FALSE(TryFindShown("okayImage"));
     StepFor(200ms);
     EXPECT_FALSE(TryFindShown("messageText"));
+}
+
+bool Overlap(ui::Rect a, ui::Rect b) {
+    return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
+}
+
+// The toast keeps to the foot of the screen unless a control is there; then it rises just clear of it, on every
+// screen, and never over a control higher up.
+TEST_F(Windows, ToastLiesWhereNoControlIs) {
+    struct Case {
+        int Width, Height;
+        const char* Controls;
+        bool AtFoot;
+    };
+    const Case cases[] = {
+        {1280, 720, "", true},
+        // A dialog's backdrop, which closes it from anywhere, is no control to keep clear of.
+        {1280, 720, "<button id='fadeButton' anchor='fill'/><panel width='600' height='300' touch='true'/>", true},
+        {1280, 720, "<button id='footButton' anchor='bottom-left' x='24' y='24' width='200' height='80'/>", true},
+        {1280, 720, "<button id='footButton' anchor='bottom' y='16' width='300' height='96'/>", false},
+        {1024, 768,
+         "<button id='footButton' anchor='bottom-right' x='40' y='24' width='700' height='80'/>"
+         "<button id='upperButton' anchor='bottom' y='200' width='1100' height='80'/>",
+         false},
+        {2340, 1080, "<button id='footButton' anchor='bottom' y='24' width='900' height='120'/>", false},
+    };
+    UISystem& ui = UISystem::Instance();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.Width << "x" << each.Height << " " << each.Controls);
+        Screen::SetSize(each.Width, each.Height);
+        ui::Element& window = Show(each.Controls);
+        Step();
+        ui.ShowNotification("Reward received", NoticeKind::Good);
+        StepFor(500ms);
+        ui::Element& toast = *TryFindShown("messageGroup");
+        const ui::Rect placed = toast.ScreenRect();
+        for (const char* id : {"footButton", "upperButton"}) {
+            if (ui::Element* control = window.TryFind(id)) EXPECT_FALSE(Overlap(placed, control->ScreenRect())) << id;
+        }
+        const float foot = placed.Min.y / toast.ScreenPixelsPerUnit();
+        EXPECT_EQ(foot < 40, each.AtFoot) << foot;
+        EXPECT_LT(placed.Max.y, static_cast<float>(each.Height));
+        ui.UINotification.Hide();
+        window.Remove();
+        Step();
+    }
+
+    // A window that opens under a toast already shown moves it on.
+    Screen::SetSize(1280, 720);
+    ui.ShowNotification("Reward received", NoticeKind::Good);
+    StepFor(100ms);
+    ui::Element& late = Show("<button id='footButton' anchor='bottom' y='16' width='600' height='96'/>");
+    StepFor(500ms);
+    EXPECT_FALSE(Overlap(FindShown("messageGroup").ScreenRect(), late.Find("footButton").ScreenRect()));
 }
 
 TEST_F(Windows, WaiterMayReopenTheWindowFromInsideItsClosing) {

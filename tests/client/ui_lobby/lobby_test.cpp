@@ -25,6 +25,7 @@
 #include "engine/device/device.h"
 #include "engine/render/gpu/screen.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/widgets/text_field.h"
 #include "tests/support/battle_outcome.h"
 
 namespace Tavrin::Ostra::Client {
@@ -155,6 +156,15 @@ TEST_F(Lobby, BattlesAreDrawnFromThePoolsThatTheLevelHasOpened) {
 TEST_F(Lobby, WeaponPreviewLastsUntilItsControlIsDisposed) {
     StartInLobby();
     const auto& weapon = GetContent<WeaponContentDataCollection>().GetValues().front();
+    // A weapon laid on its side, as the knife is, still turns about its middle.
+    for (const Vec3& turn : {Vec3(0), Vec3(0, 0, -90)}) {
+        const auto turned =
+            System<ResourceRotator>().CreateRotator(weapon.weaponTPResourceId, RotatorAlignment::Right, turn);
+        EXPECT_LT(glm::distance(turned->GetRootInstance()->Require("CenterAnchor").Position(), Vec3(0, -1000, 0)),
+                  0.01F)
+            << turn.z;
+        turned->Dispose();
+    }
     const auto control = System<ResourceRotator>().CreateRotator(weapon.weaponFPResourceId, RotatorAlignment::Right);
     EXPECT_LT(glm::distance(control->GetRootInstance()->Require("CenterAnchor").Position(), Vec3(0, -1000, 0)), 0.01F);
     control->Dispose();
@@ -185,6 +195,13 @@ TEST_F(Lobby, NicknameIsCheckedAsItIsTypedAndARefusedOneKeepsTheWindowOpen) {
     const std::string wanted = User().UserNickname.Get() + "x";
     UIStack::Instance().Open<UINicknameWindow>();
     WaitForWindow(UIWindowId::NicknameWindow);
+    auto& field = dynamic_cast<ui::TextField&>(FindShown("nickNameField"));
+    for (const auto& [name, usable] : {std::pair{"a!", false}, {User().UserNickname.Get().c_str(), true}}) {
+        field.Value.Set(name);
+        Step();
+        EXPECT_EQ(FindShown("setNicknameButton").IsInteractable(), usable) << name;
+        EXPECT_EQ(TryFindShown("invalidLengthWarningText") != nullptr, !usable) << name;
+    }
     finger.Tap("nickNameField");
     finger.Type("x");
     server.Disturb("/api/change_nickname", {.Status = 400});

@@ -10,7 +10,9 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
+#include "client/ui_shared/chests/ui_chest_info_window.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
+#include "client/ui_social/adverts/ui_advert_popup_window.h"
 #include "client/ui_social/profile/ui_levelup_window.h"
 #include "common/content/customization_content.h"
 #include "common/content/store_content.h"
@@ -51,9 +53,11 @@ TEST_F(Rewards, BarStopsForTheNewLevelAndAnAdvertDoublesTheReward) {
 
     WaitForWindow(UIWindowId::LevelUpWindow);
     EXPECT_EQ(ShownText("levelText"), "Level 2");
+    EXPECT_FALSE(TryFindShown("experience/actualLabel")) << "the reward's frame stands back behind the level's";
     finger.Tap("takeButton");
     WaitUntilIdle();
     Step(2);
+    EXPECT_TRUE(TryFindShown("experience/actualLabel"));
     finger.Tap("takeButton");
     WaitForWindow(UIWindowId::AdvertPopupWindow);
     finger.Tap("actionButton");
@@ -159,6 +163,34 @@ TEST_F(Rewards, AdvertPaysOnlyWhenWatchedAndThenCoolsDown) {
     StepFor(30s);
     EXPECT_EQ(TopWindow(), UIWindowId::MainWindow);
     EXPECT_TRUE(TryFindShown("advertWidget/timerText"));
+}
+
+// Whatever the video paid is named with its amount, gold or not.
+TEST_F(Rewards, AdvertRewardWindowShowsWhatItPays) {
+    const std::pair<MoneyType, int> payments[] = {{MoneyType::Gold, 5}, {MoneyType::Silver, 300}};
+    for (const auto& [type, amount] : payments) {
+        MetaRewardResponse reward;
+        reward.money = {{type, amount}};
+        UIStack::Instance().Open<UIAdvertRewardWindow>(reward);
+        WaitForWindow(UIWindowId::AdvertRewardWindow);
+        EXPECT_EQ(FindShown("anchor").Children().size(), 1U);
+        EXPECT_EQ(ShownText("itemText"), "+" + std::to_string(amount));
+        finger.Tap("closeButton");
+        WaitForWindow(UIWindowId::MainWindow);
+    }
+}
+
+// Each line's pictures stand apart from its words, so that words which wrap stay beside them.
+TEST_F(Rewards, ChestInformationKeepsEachLinesPicturesBesideItsWords) {
+    UIStack::Instance().Open<UIChestInfoWindow>("item_chest_info_250");
+    WaitForWindow(UIWindowId::ChestInfoWindow);
+    std::vector<std::string> words;
+    for (ui::Element* line : FindShown("itemLines").Children()) {
+        EXPECT_THAT(line->Find<ui::Text>("iconsText").GetText(), testing::StartsWith("<sprite name="));
+        words.push_back(line->Find<ui::Text>("itemText").GetText());
+    }
+    EXPECT_THAT(words, testing::ElementsAre(testing::StartsWith("One of: "), testing::StartsWith("3 000 to 5 000"),
+                                            testing::StartsWith("3 to 5 grenades")));
 }
 
 // The local server's rules give 30 gold and 1000 silver to a player who comes back after a long time, once.

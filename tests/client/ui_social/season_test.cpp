@@ -130,6 +130,27 @@ TEST_F(Season, TheTrackMakesTheColumnsInViewAtOnceAndTheRestInTheFramesAfter) {
     }
 }
 
+// The track is cut at the preview's panel; its cut ends are shaded, as the marathon's and the league's are.
+TEST_F(Season, TheTracksCutEndsAreShaded) {
+    StartInSeason();
+    OpenSeason();
+    WaitUntilIdle();
+    ui::ScrollView& strip = Window().SeasonView().ScrollRect();
+    ASSERT_GT(strip.Range(), 0);
+    const auto shades = [] {
+        return std::pair(TryFindShown("startShade") != nullptr, TryFindShown("endShade") != nullptr);
+    };
+    strip.SetPosition(0);
+    Step(2);
+    EXPECT_EQ(shades(), std::pair(false, true)) << "the first stage is in view";
+    strip.SetPosition(strip.Range() / 2);
+    Step(2);
+    EXPECT_EQ(shades(), std::pair(true, true));
+    strip.SetPosition(strip.Range());
+    Step(2);
+    EXPECT_EQ(shades(), std::pair(true, false)) << "the last stage is in view";
+}
+
 TEST_F(Season, TrackHasAColumnForEveryPositionAndItsLowerRowIsTheHeldPass) {
     StartInSeason();
     SetSeason(300);

@@ -29,8 +29,10 @@ void Stage(GameTest& game) {
     group.LeaderIndex.Set(model.Index);
     group.IsInited.Set(true);
     const auto self = static_cast<float>(model.Index);
-    group.Users.ReplaceAll({{self, model.UserNickname.Get(), 1, 0, true, false},
-                            {1042, "Marlow", 8.75F, 6, true, true},
+    // The same friends as in the list, at the same levels.
+    const auto level = static_cast<float>(model.UserLevel.Get());
+    group.Users.ReplaceAll({{self, model.UserNickname.Get(), 1.25F * level, level, true, false},
+                            {1042, "Marlow", 8.75F, 7, true, true},
                             {1043, "<b>Sunny</b>", 0, 0, true, false}});
 }
 

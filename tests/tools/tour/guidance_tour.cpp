@@ -1,8 +1,10 @@
 #include "client/core/persistence/persistence_system.h"
 #include "client/core/state_machine/recovery_system.h"
 #include "client/core/ui_framework/ui_stack.h"
+#include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "client/ui_lobby/guidance/meta_tutorial_system.h"
 #include "client/ui_social/guidance/ui_rate_us_window.h"
+#include "engine/data/enum_names.h"
 #include "tests/tools/tour/tour.h"
 
 namespace Tavrin::Ostra::Client {
@@ -39,10 +41,18 @@ TEST_P(Tour, LobbyTutorialSteps) {
         const std::string record = MetaTutorialSystem::RecordPrefix + std::to_string(level);
         server.Edit([level](LocalServer::Account& account) { account.model.level = level; });
         if (level > 0) {
+            // A player who got here has fought and has been to what the levels before opened: only this level's
+            // features are still new to him.
+            for (const FeatureType feature : EnumValues<FeatureType>()) {
+                if (feature == FeatureType::Battle || FeatureHighlighterSystem::CheckByLevel(feature, level - 1)) {
+                    System<FeatureHighlighterSystem>().ToggleFeatureLight(feature, false);
+                }
+            }
             System<RecoverySystem>().Reset();
             WaitForLobby();
             StepFor(1500ms);
-            Photograph("LobbyNewFeaturesAtLevel" + std::to_string(level));
+            // Named for the level that the lobby shows, which counts from one.
+            Photograph("LobbyNewFeaturesAtLevel" + std::to_string(level + 1));
         }
         System<PersistenceSystem>().RemoveData(record);
         System<RecoverySystem>().Reset();

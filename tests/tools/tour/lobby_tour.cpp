@@ -19,7 +19,8 @@ TEST_P(Tour, Lobby) {
     Step();
 
     finger.Back();
-    Photograph(UIWindowId::InfoMessageWindow);
+    WaitForWindow(UIWindowId::InfoMessageWindow);
+    Photograph("LeaveGameQuestion");
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -10,6 +10,7 @@
 #include "common/content/settings_content.h"
 #include "common/content/store_content.h"
 #include "engine/data/enum_names.h"
+#include "tests/support/rivals.h"
 #include "tests/tools/tour/tour.h"
 
 namespace Tavrin::Ostra::Client {
@@ -64,6 +65,8 @@ TEST_P(MoneyTour, Offers) {
     WaitFor("the offers", [] { return Testing::TryFindShown("customOfferWidget/container") != nullptr; });
     Photograph("MainWindow_offers");
     const auto& settings = GetContent<MetaSettingsContentDataCollection>();
+    // Battles fought without a booster: the offer names what they missed.
+    ReportBattles(*this, 5, 2, 8);
     UIStack::Instance().Open<UIOfferWindow>(settings.DelayedOfferId());
     WaitUntilIdle();
     Photograph(UIWindowId::OfferWindow);

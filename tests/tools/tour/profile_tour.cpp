@@ -32,7 +32,11 @@ void BackUntil(GameTest& game, UIWindowId window) {
 
 // Other players fill the ratings, then the player wins the battle that raises the league stage.
 TEST_P(Tour, ProfileAndLeague) {
-    PlayRivals(*this);
+    // Two of them have climbed to the next league: the hall of fame ranks every league, the player's own only his.
+    std::vector<Rival> rivals = SomeRivals;
+    rivals.push_back({"Ace_Hunter", 16, 1, 18});
+    rivals.push_back({"Nightjar", 13, 2, 15});
+    PlayRivals(*this, rivals);
     StartInLobby();
     Await(System<MetaSystem>().ChangeNickname("Sergeant_Pepper"));
     ReportBattles(*this, 2, 1, 7);

@@ -12,6 +12,7 @@
 #include "client/ui_social/progress/ui_tasks_window.h"
 #include "local_server/accounts/account.h"
 #include "sdk/local/local_backend.h"
+#include "tests/support/battle_outcome.h"
 #include "tests/tools/tour/tour.h"
 
 namespace Tavrin::Ostra::Client {
@@ -23,7 +24,8 @@ void ReenterAtLevel(GameTest& game, int level) {
     game.server.Edit([level](LocalServer::Account& account) { account.model.level = level; });
     game.System<MetaModel>().UserLevel.Set(level);
     LoadingScreen::Show("Loading");
-    game.Machine().ChangeState(GameStateType::Meta, BattleToMetaStateDataContainer{});
+    // As after a start of the game: no battle lies behind it.
+    game.Machine().ChangeState(GameStateType::Meta);
     game.WaitForLobby();
 }
 
@@ -58,8 +60,15 @@ TEST_P(Tour, Tasks) {
     finger.Back();
     WaitForWindow(UIWindowId::MainWindow);
 
-    UIStack::Instance().Open<UITasksWindow>(true);
-    WaitForWindow(UIWindowId::TasksWindow);
+    // A battle won: the lobby's queue brings the tasks with the battle counted.
+    ReturnFromVictory(*this, 6);
+    finger.Tap("takeButton");
+    WaitFor("the tasks after the battle", [this] {
+        if (TopWindow() == UIWindowId::TasksWindow) return true;
+        if (TopWindow() != UIWindowId::MainWindow) finger.Back();
+        StepFor(300ms);
+        return false;
+    });
     WaitForList(*this);
     Photograph("TasksWindowAfterBattle");
     finger.Tap("nextButton");
