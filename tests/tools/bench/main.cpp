@@ -2,7 +2,7 @@
 // `name value` line for each figure. The local server runs in a process of its own. `bench windows` times the windows'
 // openings alone, each in its parts, and the lobby's drawing; `bench phone` weighs the lobby and a battle on a phone's
 // screen; `bench battles N` plays that many battles and nothing else; `bench hour` plays a newcomer's hour, and `bench
-// hour phone` the same on a phone's screen.
+// hour phone` the same on a phone's screen; `bench logic` weighs a battle's logic alone.
 #include <fmt/format.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -181,6 +181,20 @@ public:
         Report(phone ? "rss_mb_hour_phone" : "rss_mb_hour", PeakMegabytes());
     }
 
+    // For `bench logic`: the ten-player battle's logic alone, without a window, for an instruction counter to weigh
+    // (`valgrind --tool=callgrind --toggle-collect=*TimeFrames*`).
+    void Logic() {
+        StartInLobby();
+        RequestBattle();
+        WaitFor("the battle", [this] {
+            const RoomBattle* const current = CurrentBattle(*this);
+            return current && current->Model->Room.State.Get() == RoomState::Battle;
+        });
+        const Autopilot autopilot(*CurrentBattle(*this));
+        StepFor(8s);
+        MeasureLogic(60 * FramesPerSecond, "");
+    }
+
     // For `bench phone`: the lobby and a battle on a phone's screen, in a process of their own, since the peak of a
     // process only ever rises. On a display (of the phone's size) the window is the game's own; without one, it is
     // drawn off screen at that size.
@@ -320,10 +334,11 @@ private:
                 const double took = parts.Opened + parts.Waited + parts.Drawn;
                 if (showParts) {
                     fmt::print(stderr,
-                               "    {} {}: {:.1f} ms (open {:.1f}, frames {:.1f}, draw {:.1f}; cpu {:.1f}, all threads "
-                               "{:.1f})\n",
+                               "    {} {}: {:.1f} ms (open {:.1f}, frames {:.1f}, draw {:.1f}; cpu {:.1f}, of it "
+                               "drawing {:.1f}, all "
+                               "threads {:.1f})\n",
                                round + 1, opening.Name, took, parts.Opened, parts.Waited, parts.Drawn, parts.MainCpu,
-                               parts.AllCpu);
+                               parts.DrawCpu, parts.AllCpu);
                 }
                 if (took > slowest) std::tie(slowest, slowestName) = std::pair(took, opening.Name);
                 slowestOfEach[opening.Name] = std::max(slowestOfEach[opening.Name], took);
@@ -370,7 +385,8 @@ private:
         double Opened = 0;
         double Waited = 0;
         double Drawn = 0;
-        // Of the main thread alone, and of all threads.
+        // Of the main thread alone, while drawing and in all, and of all threads.
+        double DrawCpu = 0;
         double MainCpu = 0;
         double AllCpu = 0;
     };
@@ -389,7 +405,9 @@ private:
                            (!opening.ContentFromServer || Testing::TryFindShown("spinner") == nullptr);
                 });
             });
+            const double drawCpu = CpuMillis(CLOCK_THREAD_CPUTIME_ID);
             parts.Drawn = MillisOf([this] { DrawFrame(); });
+            parts.DrawCpu = CpuMillis(CLOCK_THREAD_CPUTIME_ID) - drawCpu;
             parts.MainCpu = CpuMillis(CLOCK_THREAD_CPUTIME_ID) - mainCpu;
             parts.AllCpu = CpuMillis(CLOCK_PROCESS_CPUTIME_ID) - allCpu;
             if (measured) measured(opening, parts);
@@ -643,6 +661,8 @@ int main(int argc, char** argv) {
         Tavrin::Ostra::Client::Bench().PlayBattles(std::stoi(argv[2]));
     } else if (argc >= 2 && argc <= 3 && std::string_view(argv[1]) == "hour") {
         Tavrin::Ostra::Client::Bench().Hour(argc == 3 && std::string_view(argv[2]) == "phone");
+    } else if (argc == 2 && std::string_view(argv[1]) == "logic") {
+        Tavrin::Ostra::Client::Bench().Logic();
     } else if (argc == 2 && std::string_view(argv[1]) == "phone") {
         Tavrin::Ostra::Client::Bench().Phone();
     } else {
