@@ -5,9 +5,11 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <span>
+#include <vector>
 
 #include "engine/reactive/loop.h"
 #include "engine/scene/resources.h"
@@ -77,6 +79,7 @@ AudioMixer::~AudioMixer() {
     if (deviceChannels != 0) {
         Mix_HaltChannel(-1);
         clips.clear();
+        clipBytes = 0;
         Mix_CloseAudio();
     }
     if (audioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -156,11 +159,45 @@ void AudioMixer::FadeOut(Voice voice) {
 
 Mix_Chunk* AudioMixer::Load(const std::string& clip) {
     const auto [entry, isNew] = clips.try_emplace(clip);
+    Clip& held = entry->second;
+    held.LastPlayed = ++plays;
     if (isNew) {
-        if (const auto file = FindAsset(clip + ".wav")) entry->second = {Mix_LoadWAV(file->c_str()), Mix_FreeChunk};
-        if (!entry->second) Log(LogType::Warning, fmt::format("AudioMixer: there is no sound '{}'.", clip));
+        if (const auto file = FindAsset(clip + ".wav")) held.Chunk = {Mix_LoadWAV(file->c_str()), Mix_FreeChunk};
+        if (!held.Chunk) Log(LogType::Warning, fmt::format("AudioMixer: there is no sound '{}'.", clip));
+        if (held.Chunk) {
+            clipBytes += held.Chunk->alen;
+            KeepClipsWithin(clipBudget);
+        }
     }
-    return entry->second.get();
+    return held.Chunk.get();
+}
+
+bool AudioMixer::IsSounding(const Mix_Chunk& chunk) const {
+    for (int channel = 0; channel < std::ssize(serialsByChannel); ++channel) {
+        if (Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == &chunk) return true;
+    }
+    return false;
+}
+
+void AudioMixer::KeepClipsWithin(std::size_t bytes) {
+    clipBudget = bytes;
+    std::vector<std::map<std::string, Clip>::iterator> byAge;
+    for (auto entry = clips.begin(); entry != clips.end(); ++entry) {
+        if (entry->second.Chunk) byAge.push_back(entry);
+    }
+    std::ranges::sort(byAge, {}, [](const auto& entry) { return entry->second.LastPlayed; });
+    for (const auto& entry : byAge) {
+        if (clipBytes <= clipBudget) return;
+        // The one being played now stays, as do those still sounding.
+        if (entry->second.LastPlayed == plays || IsSounding(*entry->second.Chunk)) continue;
+        clipBytes -= entry->second.Chunk->alen;
+        clips.erase(entry);
+    }
+}
+
+bool AudioMixer::HoldsClip(const std::string& clip) const {
+    const auto found = clips.find(clip);
+    return found != clips.end() && found->second.Chunk != nullptr;
 }
 
 }  // namespace engine

@@ -65,17 +65,33 @@ public:
     // How loud each ear would hear it, from 0 to 1.
     Gains GainsOf(const Sound& sound, std::optional<Vec3> position) const;
 
+    // The decoded clips are kept within a budget: past it, those played longest ago and not playing now are let go,
+    // and read again when next played. The lobby's music alone takes most of it, and a battle's sounds the rest.
+    static constexpr std::size_t ClipBudget = std::size_t{16} << 20;
+    void KeepClipsWithin(std::size_t bytes);
+    bool HoldsClip(const std::string& clip) const;
+    std::size_t ClipBytes() const { return clipBytes; }
+
 private:
     friend class AudioListener;
 
+    struct Clip {
+        // Null for a clip that could not be read, which is remembered so as to be complained of once.
+        std::shared_ptr<Mix_Chunk> Chunk;
+        std::uint64_t LastPlayed = 0;
+    };
+
     Mix_Chunk* Load(const std::string& clip);
+    bool IsSounding(const Mix_Chunk& chunk) const;
 
     bool audioStarted = false;
     int deviceChannels = 0;
     bool mono = false;
     Handle<AudioListener> listener;
-    // Null for a clip that could not be read.
-    std::map<std::string, std::shared_ptr<Mix_Chunk>> clips;
+    std::map<std::string, Clip> clips;
+    std::size_t clipBytes = 0;
+    std::size_t clipBudget = ClipBudget;
+    std::uint64_t plays = 0;
     std::vector<std::uint64_t> serialsByChannel;
     std::uint64_t serials = 0;
 };

@@ -44,5 +44,31 @@ TEST_F(AudioTest, MusicPlaysOnThroughSilenceAndAChangeOfModeUntilItsNodeIsSwitch
     EXPECT_FALSE(music.IsPlaying()) << "though its channel is busy again";
 }
 
+// Every sound a player has heard is not kept: past the budget the one played longest ago goes, but never one that is
+// still sounding, and one let go is read again when it is played next.
+TEST_F(AudioTest, DecodedClipsStayWithinTheirBudgetAndNoSoundIsCutShort) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    mixer.OpenDevice();
+    mixer.KeepClipsWithin(0);
+    const AudioMixer::Voice explosion = mixer.Play({.Clip = "sounds/explosion"});
+    EXPECT_TRUE(mixer.HoldsClip("sounds/explosion"));
+    const AudioMixer::Voice shot = mixer.Play({.Clip = "sounds/shot_sniper"});
+    EXPECT_TRUE(mixer.HoldsClip("sounds/explosion")) << "still sounding";
+    EXPECT_TRUE(mixer.IsPlaying(explosion));
+
+    mixer.Stop(explosion);
+    mixer.Stop(shot);
+    mixer.Play({.Clip = "sounds/reload_mg"});
+    EXPECT_FALSE(mixer.HoldsClip("sounds/explosion"));
+    EXPECT_FALSE(mixer.HoldsClip("sounds/shot_sniper"));
+    EXPECT_TRUE(mixer.HoldsClip("sounds/reload_mg"));
+    EXPECT_TRUE(mixer.IsPlaying(mixer.Play({.Clip = "sounds/explosion"}))) << "read again";
+
+    mixer.KeepClipsWithin(AudioMixer::ClipBudget);
+    mixer.Play({.Clip = "sounds/shot_sniper"});
+    EXPECT_TRUE(mixer.HoldsClip("sounds/reload_mg")) << "within the budget, nothing goes";
+    EXPECT_LE(mixer.ClipBytes(), AudioMixer::ClipBudget);
+}
+
 }  // namespace
 }  // namespace engine

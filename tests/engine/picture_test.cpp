@@ -144,6 +144,34 @@ TEST_F(PictureTest, APreparedPictureIsKeptAtTheSizeItIsDrawn) {
     EXPECT_FALSE(pictures.Find("pictures/no_such_picture", 120).Pixels);
 }
 
+// However many pictures a player has seen, what is kept stays within its budget: the one found longest ago goes first,
+// and a picture let go is decoded again, the same, when it is next drawn.
+TEST_F(PictureTest, KeptPicturesStayWithinTheirBudgetAndTheLeastRecentGoFirst) {
+    ui::Pictures& pictures = ui::Pictures::Get();
+    const std::vector<std::string> paths = {"pictures/weapons/hornet_card", "pictures/weapons/viper_card",
+                                            "pictures/weapons/wren_card"};
+    for (const std::string& path : paths) {
+        pictures.Prepare({path});
+        WaitForPictures();
+    }
+    const ui::DecodedPicture second = pictures.Find(paths[1], 120);
+    pictures.Find(paths[0], 120);
+
+    const std::size_t budget = pictures.KeptBytes() - 1;
+    pictures.KeepWithin(budget);
+    EXPECT_TRUE(pictures.Keeps(paths[0]));
+    EXPECT_TRUE(pictures.Keeps(paths[1]));
+    EXPECT_FALSE(pictures.Keeps(paths[2])) << "prepared last, but found longest ago";
+
+    // Found again, it is decoded anew and kept, and the one found longest ago makes room.
+    ASSERT_TRUE(pictures.Find(paths[2], 120).Pixels);
+    EXPECT_TRUE(pictures.Keeps(paths[2]));
+    EXPECT_FALSE(pictures.Keeps(paths[1]));
+    EXPECT_LE(pictures.KeptBytes(), budget);
+    EXPECT_TRUE(Same(*pictures.Find(paths[1], 120).Pixels, *second.Pixels));
+    EXPECT_LE(pictures.KeptBytes(), budget);
+}
+
 // A picture that no window has shown for a second lets go of its texture, also while nothing is drawn, and looks the
 // same when it is shown again.
 TEST_F(PictureTest, APictureOffTheScreenIsLetGoAndComesBackTheSame) {

@@ -139,6 +139,19 @@ TEST_F(UiTest, EveryScriptOfTheGameHasItsLetters) {
     }
 }
 
+// Names in any script come from other players: what is remembered of their characters stays bounded.
+TEST_F(UiTest, TheCharactersMetAreRememberedWithinABound) {
+    FontSet& fonts = Loop::Service<Interface>().Fonts();
+    const Glyph first = fonts.Find(U'中', false);
+    for (char32_t character = 0x4e00; character < 0x4e00 + FontSet::MostRemembered + 100; ++character) {
+        fonts.Find(character, false);
+    }
+    EXPECT_LE(fonts.Remembered(false), FontSet::MostRemembered);
+    const Glyph again = fonts.Find(U'中', false);
+    EXPECT_EQ(again.Index, first.Index);
+    EXPECT_EQ(again.Advance, first.Advance);
+}
+
 TEST_F(UiTest, AMachineWithoutTheFontsNamesTheOneItLacks) {
     const TemporaryFolder folder;
     const std::filesystem::path configuration = folder.Path / "fonts.conf";

@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <fstream>
-#include <numeric>
 #include <optional>
 
 #include "engine/base/fault.h"
@@ -235,21 +234,44 @@ void Pictures::Keep(const std::string& path, const Packed& picture, int from) {
     queued.erase(path);
     // One drawn before it was ready has been decoded then already. The copy is made here, so that the decoding
     // thread's memory holds nothing for long and goes back to the system.
-    if (from == generation) decoded.try_emplace(path, picture);
+    if (from == generation && !decoded.contains(path)) Remember(path, picture);
+}
+
+void Pictures::Remember(const std::string& path, Packed picture) {
+    picture.LastUse = ++uses;
+    const std::size_t bytes = picture.Bytes.size();
+    auto [entry, isNew] = decoded.try_emplace(path);
+    if (!isNew) keptBytes -= entry->second.Bytes.size();
+    entry->second = std::move(picture);
+    keptBytes += bytes;
+    KeepWithin(budget);
+}
+
+void Pictures::KeepWithin(std::size_t bytes) {
+    budget = bytes;
+    while (keptBytes > budget && !decoded.empty()) {
+        const auto oldest =
+            std::ranges::min_element(decoded, {}, [](const auto& entry) { return entry.second.LastUse; });
+        keptBytes -= oldest->second.Bytes.size();
+        decoded.erase(oldest);
+    }
 }
 
 DecodedPicture Pictures::Find(const std::string& path, int side) {
     const auto found = decoded.find(path);
     if (found != decoded.end()) {
         const glm::ivec2 needed = Fitted(found->second.FileSize, side);
-        if (found->second.Size.x >= needed.x && found->second.Size.y >= needed.y) return found->second.Unpacked();
+        if (found->second.Size.x >= needed.x && found->second.Size.y >= needed.y) {
+            found->second.LastUse = ++uses;
+            return found->second.Unpacked();
+        }
     }
     const auto file = FindAsset(path + ".png");
     if (!file) return {};
     const int kept = PreparedPixels();
     DecodedPicture picture = Decode(*file, std::max(side, kept));
     // A picture drawn larger than that, such as one that fills the screen, is read from its file whenever it is drawn.
-    if (side <= kept) decoded[path] = Packed::Of(picture);
+    if (side <= kept) Remember(path, Packed::Of(picture));
     return picture;
 }
 
@@ -264,13 +286,9 @@ Vec2 Pictures::FileSizeOf(const std::string& path, int side) {
     return picture.Pixels ? picture.FileSize : Vec2(0);
 }
 
-std::size_t Pictures::KeptBytes() const {
-    return std::accumulate(decoded.begin(), decoded.end(), std::size_t{0},
-                           [](std::size_t sum, const auto& entry) { return sum + entry.second.Bytes.size(); });
-}
-
 void Pictures::Forget() {
     decoded.clear();
+    keptBytes = 0;
     queued.clear();
     reduced.clear();
     reducing = 0;

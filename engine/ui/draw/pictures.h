@@ -32,6 +32,8 @@ public:
     // The side of the square that a prepared picture is kept within, in the units of the layouts: as large as the
     // interface draws its pictures, but for a few full-screen ones, which are read again from their files.
     static constexpr float PreparedSide = 192;
+    // Deflated, what an hour of play shows at the phone's size fits in it.
+    static constexpr std::size_t KeptBudget = std::size_t{8} << 20;
 
     Pictures();
     Pictures(const Pictures&) = delete;
@@ -51,7 +53,10 @@ public:
     // learns it. Zero when there is no such PNG file.
     Vec2 FileSizeOf(const std::string& path, int side);
     // What the kept pictures take, in bytes.
-    std::size_t KeptBytes() const;
+    std::size_t KeptBytes() const { return keptBytes; }
+    bool Keeps(const std::string& path) const { return decoded.contains(path); }
+    // Lets go of the pictures shown longest ago until the rest fit within `bytes`, and keeps within it from now on.
+    void KeepWithin(std::size_t bytes);
 
     // Reduces decoded pixels to that size on the pictures' thread; TakeReduced hands the result over. Until then the
     // loop counts it as work on its way (see Loop::Settle).
@@ -91,6 +96,8 @@ private:
         std::vector<std::uint8_t> Bytes;
         glm::ivec2 Size{0};
         Vec2 FileSize{0};
+        // When it was last kept or found, in finds.
+        std::uint64_t LastUse = 0;
 
         static Packed Of(const DecodedPicture& picture);
         DecodedPicture Unpacked() const;
@@ -100,9 +107,13 @@ private:
 
     void Serve(const std::stop_token& stop);
     void Keep(const std::string& path, const Packed& picture, int generation);
+    void Remember(const std::string& path, Packed picture);
     void Run(Job& job);
 
     std::unordered_map<std::string, Packed> decoded;
+    std::size_t keptBytes = 0;
+    std::size_t budget = KeptBudget;
+    std::uint64_t uses = 0;
     std::unordered_map<std::string, bool> queued;
     std::vector<std::pair<std::string, Image>> reduced;
     int reducing = 0;

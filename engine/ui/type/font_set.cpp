@@ -96,7 +96,9 @@ FT_Face FontSet::Face(std::uint8_t index) {
 }
 
 Glyph FontSet::Find(char32_t character, bool bold) {
-    const auto [entry, isNew] = glyphsByWeight[bold].try_emplace(character);
+    auto& remembered = glyphsByWeight[bold ? 1 : 0];
+    if (remembered.size() >= MostRemembered && !remembered.contains(character)) remembered.clear();
+    const auto [entry, isNew] = remembered.try_emplace(character);
     Glyph& glyph = entry->second;
     if (!isNew) return glyph;
 

@@ -38,7 +38,11 @@ public:
     // text asks at its start, since without them it could show nothing.
     void Require();
 
+    // Remembered for the characters met, up to MostRemembered of each weight: past them, those met before are
+    // forgotten, for other players' names may bring any of the fallback's tens of thousands.
     Glyph Find(char32_t character, bool bold);
+    static constexpr std::size_t MostRemembered = 4096;
+    std::size_t Remembered(bool bold) const { return glyphsByWeight[bold ? 1 : 0].size(); }
     // `shift` is the part of a pixel by which the pen stands right of a whole one.
     GlyphImage Rasterize(Glyph glyph, float pixelSize, float shift);
 

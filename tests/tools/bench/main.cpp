@@ -1,8 +1,10 @@
 // Plays a seeded ten-player battle through the real client, four more after it, then one of forty, and prints one
 // `name value` line for each figure. The local server runs in a process of its own. `bench windows` times the windows'
 // openings alone, each in its parts, and the lobby's drawing; `bench phone` weighs the lobby and a battle on a phone's
-// screen; `bench battles N` plays that many battles and nothing else.
+// screen; `bench battles N` plays that many battles and nothing else; `bench hour` plays a newcomer's hour, and `bench
+// hour phone` the same on a phone's screen; `bench logic` weighs a battle's logic alone.
 #include <fmt/format.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <algorithm>
@@ -16,13 +18,16 @@
 
 #include "client/app/states/room_battle_state.h"
 #include "client/battle_flow/offline/single_tdm_game_state_controller.h"
+#include "client/core/localization/localization_system.h"
 #include "client/core/state_machine/game_constants.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/core/ui_framework/ui_window.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/ui_social/season/ui_battle_season_window.h"
+#include "client/ui_store/arsenal/ui_arsenal_modify_window.h"
 #include "client/ui_store/arsenal/ui_arsenal_store_window.h"
+#include "client/ui_store/bank/ui_bank_item_views.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/customization/ui_customization_edit_window.h"
 #include "client/ui_store/customization/ui_customization_window.h"
@@ -72,8 +77,9 @@ void Report(std::string_view name, double value) {
 }
 
 constexpr int CrowdedBattleBots = 39;
-// About an hour of play.
 constexpr int Battles = 5;
+// A newcomer's hour: the battles, and what is done between them.
+constexpr int HourBattles = 7;
 constexpr int PhoneWidth = 2340;
 constexpr int PhoneHeight = 1080;
 
@@ -136,6 +142,57 @@ public:
             FightThrough();
             LeaveTheBattle();
         }
+    }
+
+    // For `bench hour`: an hour as a newcomer plays it, every window opened once in each language, a purchase of each
+    // kind, and the battles with their rewards and levels, in a process of its own since its peak is its figure.
+    void Hour(bool phone) {
+        if (phone && std::getenv("DISPLAY")) {
+            OpenWindowOnDisplay();
+        } else if (phone) {
+            OpenWindow(PhoneWidth, PhoneHeight);
+        } else {
+            OpenWindow();
+        }
+        StartInLobby();
+        // Far enough on that every weapon, tab and offer is there, with the money to buy one of each.
+        host.SetLevel(9);
+        host.SetMoney(60000, 600);
+        Quit();
+        Launch();
+        WaitForLobby();
+        const std::vector<std::function<void()>> between = {
+            [this] { OpenEachWindow(); },
+            [this] { BuyOneOfEachKind(); },
+            [this] {
+                System<LocalizationSystem>().CurrentLanguage().Set(LocalizationLanguage::Russian);
+                StepFor(1s);
+                OpenEachWindow();
+            },
+        };
+        for (int battle = 1; battle <= HourBattles; ++battle) {
+            host.BringNextLevelWithinReach();
+            RequestBattle();
+            FightThrough();
+            LeaveTheBattle();
+            if (static_cast<std::size_t>(battle) <= between.size()) between[static_cast<std::size_t>(battle) - 1]();
+        }
+        MakeEveryWindow();
+        Report(phone ? "rss_mb_hour_phone" : "rss_mb_hour", PeakMegabytes());
+    }
+
+    // For `bench logic`: the ten-player battle's logic alone, without a window, for an instruction counter to weigh
+    // (`valgrind --tool=callgrind --toggle-collect=*TimeFrames*`).
+    void Logic() {
+        StartInLobby();
+        RequestBattle();
+        WaitFor("the battle", [this] {
+            const RoomBattle* const current = CurrentBattle(*this);
+            return current && current->Model->Room.State.Get() == RoomState::Battle;
+        });
+        const Autopilot autopilot(*CurrentBattle(*this));
+        StepFor(8s);
+        MeasureLogic(60 * FramesPerSecond, "");
     }
 
     // For `bench phone`: the lobby and a battle on a phone's screen, in a process of their own, since the peak of a
@@ -273,37 +330,19 @@ private:
         std::string slowestName;
         std::map<std::string, double> slowestOfEach;
         for (int round = 0; round < 3; ++round) {
-            for (const WindowOpening& opening : WindowOpenings(Machine())) {
-                const double mainCpu = CpuMillis(CLOCK_THREAD_CPUTIME_ID);
-                const double allCpu = CpuMillis(CLOCK_PROCESS_CPUTIME_ID);
-                double opened = 0;
-                double waited = 0;
-                double drawn = 0;
-                const double took = MillisOf([&] {
-                    opened = MillisOf(opening.Open);
-                    waited = MillisOf([&] {
-                        WaitFor(opening.Name, [&] {
-                            const UIWindowBase* window = UISystem::Instance().TryGetInstance(opening.Window);
-                            return window && window->IsOpen() && window->Root().IsShown() &&
-                                   (!opening.ContentFromServer || Testing::TryFindShown("spinner") == nullptr);
-                        });
-                    });
-                    drawn = MillisOf([this] { DrawFrame(); });
-                });
+            OpenEachWindow([&](const WindowOpening& opening, const OpeningParts& parts) {
+                const double took = parts.Opened + parts.Waited + parts.Drawn;
                 if (showParts) {
                     fmt::print(stderr,
-                               "    {} {}: {:.1f} ms (open {:.1f}, frames {:.1f}, draw {:.1f}; cpu {:.1f}, all threads "
-                               "{:.1f})\n",
-                               round + 1, opening.Name, took, opened, waited, drawn,
-                               CpuMillis(CLOCK_THREAD_CPUTIME_ID) - mainCpu,
-                               CpuMillis(CLOCK_PROCESS_CPUTIME_ID) - allCpu);
+                               "    {} {}: {:.1f} ms (open {:.1f}, frames {:.1f}, draw {:.1f}; cpu {:.1f}, of it "
+                               "drawing {:.1f}, all "
+                               "threads {:.1f})\n",
+                               round + 1, opening.Name, took, parts.Opened, parts.Waited, parts.Drawn, parts.MainCpu,
+                               parts.DrawCpu, parts.AllCpu);
                 }
                 if (took > slowest) std::tie(slowest, slowestName) = std::pair(took, opening.Name);
                 slowestOfEach[opening.Name] = std::max(slowestOfEach[opening.Name], took);
-                UISystem::Instance().CloseWindow(opening.Window);
-                UIStack::Instance().BackTo(UIWindowId::MainWindow);
-                StepFor(200ms);
-            }
+            });
         }
         Report("window_open_ms_max", slowest);
         fmt::print(stderr, "The slowest window to open: {}\n", slowestName);
@@ -339,6 +378,141 @@ private:
         finger.Back();
         UIStack::Instance().BackTo(UIWindowId::MainWindow);
         WaitForLobby();
+    }
+
+    // An opening from the press to the first frame drawn with the window's whole content, in its parts.
+    struct OpeningParts {
+        double Opened = 0;
+        double Waited = 0;
+        double Drawn = 0;
+        // Of the main thread alone, while drawing and in all, and of all threads.
+        double DrawCpu = 0;
+        double MainCpu = 0;
+        double AllCpu = 0;
+    };
+
+    // Each of the lobby's windows opened and drawn once, then closed.
+    void OpenEachWindow(const std::function<void(const WindowOpening&, const OpeningParts&)>& measured = {}) {
+        for (const WindowOpening& opening : WindowOpenings(Machine())) {
+            const double mainCpu = CpuMillis(CLOCK_THREAD_CPUTIME_ID);
+            const double allCpu = CpuMillis(CLOCK_PROCESS_CPUTIME_ID);
+            OpeningParts parts;
+            parts.Opened = MillisOf(opening.Open);
+            parts.Waited = MillisOf([&] {
+                WaitFor(opening.Name, [&] {
+                    const UIWindowBase* window = UISystem::Instance().TryGetInstance(opening.Window);
+                    return window && window->IsOpen() && window->Root().IsShown() &&
+                           (!opening.ContentFromServer || Testing::TryFindShown("spinner") == nullptr);
+                });
+            });
+            const double drawCpu = CpuMillis(CLOCK_THREAD_CPUTIME_ID);
+            parts.Drawn = MillisOf([this] { DrawFrame(); });
+            parts.DrawCpu = CpuMillis(CLOCK_THREAD_CPUTIME_ID) - drawCpu;
+            parts.MainCpu = CpuMillis(CLOCK_THREAD_CPUTIME_ID) - mainCpu;
+            parts.AllCpu = CpuMillis(CLOCK_PROCESS_CPUTIME_ID) - allCpu;
+            if (measured) measured(opening, parts);
+            UISystem::Instance().CloseWindow(opening.Window);
+            UIStack::Instance().BackTo(UIWindowId::MainWindow);
+            StepFor(200ms);
+        }
+    }
+
+    // The windows that nothing has opened yet are made, and lie hidden like the others.
+    void MakeEveryWindow() {
+        UISystem& windows = UISystem::Instance();
+        for (const UIWindowTemplate& window : RegisteredWindows()) {
+            if (!windows.TryGetInstance(window.Id)) windows.CreateInstance(window.Id);
+        }
+        StepFor(2s);
+    }
+
+    void WaitUntilIdle() {
+        WaitFor("the window to be idle", [] { return Testing::TryFindShown("spinner") == nullptr; });
+        StepFor(300ms);
+        DrawFrame();
+    }
+
+    void TakeReward() {
+        WaitForWindow(UIWindowId::RewardWindow, 60s);
+        DrawFrame();
+        finger.Tap("closeButton");
+        WaitFor("the reward to close", [] { return !IsOpen(UIWindowId::RewardWindow); });
+        WaitUntilIdle();
+    }
+
+    template <class Window>
+    static Window& Shown(UIWindowId id) {
+        return dynamic_cast<Window&>(*UISystem::Instance().TryGetInstance(id));
+    }
+
+    // Silver and a chest for gold, a booster for real money, a medkit, a weapon, its upgrade and a skin for it, and
+    // an outfit, each by touch as a player buys it.
+    void BuyOneOfEachKind() {
+        const auto tapBankCard = [this](std::string_view id) {
+            WaitFor("the bank", [] { return !Shown<UIBankWindow>(UIWindowId::BankWindow).IsWaiting(); });
+            for (UIBankItemViewBase* card : Shown<UIBankWindow>(UIWindowId::BankWindow).ItemsView().ItemViews()) {
+                const UIBankItemModel& item = card->ItemModel();
+                if ((item.storeItem ? item.storeItem->_id : item.bankItem->_id) == id) {
+                    return finger.Tap(card->ActionButton());
+                }
+            }
+            Fail("The bank has no card " + std::string(id) + ".");
+        };
+        const auto openBank = [this](StoreItemCategory tab) {
+            UIStack::Instance().Open<UIBankWindow>(tab, UIWindowId::MainWindow);
+            WaitForWindow(UIWindowId::BankWindow);
+            WaitUntilIdle();
+        };
+        openBank(StoreItemCategory::Silver);
+        tapBankCard("store_silver_1500");
+        TakeReward();
+        openBank(StoreItemCategory::Chest);
+        tapBankCard("5d026c9d32d9271a8c076f0f");
+        TakeReward();
+        openBank(StoreItemCategory::Premium);
+        tapBankCard("bank_booster_1");
+        StepFor(500ms);
+        finger.Tap("test_pay");
+        TakeReward();
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        WaitForLobby();
+
+        finger.Tap("medkitView/buyButton");
+        WaitForWindow(UIWindowId::ConfirmPurchaseWindow);
+        finger.Tap("priceButton");
+        WaitUntilIdle();
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+
+        UIStack::Instance().Open<UIArsenalStoreWindow>(WeaponType::MG, false);
+        WaitForWindow(UIWindowId::ArsenalStoreWindow);
+        WaitUntilIdle();
+        finger.Tap("buyButton");
+        WaitUntilIdle();
+        finger.Tap("modifyButton");
+        WaitForWindow(UIWindowId::ArsenalModifyWindow);
+        WaitUntilIdle();
+        finger.Tap("upgradePriceScript");
+        WaitUntilIdle();
+        finger.Tap("skinsTab");
+        WaitUntilIdle();
+        for (UIWeaponSkinView* tile : Shown<UIArsenalModifyWindow>(UIWindowId::ArsenalModifyWindow).SkinTiles()) {
+            if (tile->Model()->ContentItem._id == "skin_bulwark_dune") finger.Tap(tile->Root().Find("purchaseButton"));
+        }
+        WaitUntilIdle();
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+
+        UIStack::Instance().Open<UICustomizationWindow>(UICustomizationTab::Outfit,
+                                                        UISystem::Instance().LobbyDollReceiver());
+        WaitForWindow(UIWindowId::CustomizationWindow);
+        WaitUntilIdle();
+        for (UICustomizationItemCommonView* card :
+             Shown<UICustomizationWindow>(UIWindowId::CustomizationWindow).Panels().OutfitPanel().ItemsView().Cards()) {
+            if (card->ItemModel.customizationItem->_id == "outfit_nomad") finger.Tap(card->Root().Find("buyButton"));
+        }
+        WaitUntilIdle();
+        UIStack::Instance().BackTo(UIWindowId::MainWindow);
+        WaitForLobby();
+        DrawFrame();
     }
 
     // Units a second.
@@ -425,7 +599,13 @@ private:
             2min);
         WaitForLobby();
         DrawFrame();
-        fmt::print(stderr, "The peak after a battle: {:.1f} MiB; now {}\n", PeakMegabytes(), ResidentParts());
+        const struct mallinfo2 heap = mallinfo2();
+        fmt::print(
+            stderr,
+            "The peak after a battle: {:.1f} MiB; now {}; in use {:.1f} MiB of {:.1f} MiB; pictures {:.1f} MiB\n",
+            PeakMegabytes(), ResidentParts(), static_cast<double>(heap.uordblks + heap.hblkhd) / 1048576,
+            static_cast<double>(heap.arena + heap.hblkhd) / 1048576,
+            static_cast<double>(ui::Pictures::Get().KeptBytes()) / 1048576);
     }
 
     // The battle and its reward have opened many windows; the rest are made here, and lie hidden like those.
@@ -434,11 +614,7 @@ private:
         // Before the windows below are made, so that a first opening counts the making of its window.
         MeasureWindowOpening();
         MeasureDollRebake();
-        UISystem& windows = UISystem::Instance();
-        for (const UIWindowTemplate& window : RegisteredWindows()) {
-            if (!windows.TryGetInstance(window.Id)) windows.CreateInstance(window.Id);
-        }
-        StepFor(2s);
+        MakeEveryWindow();
         Report("idle_lobby_logic_ms", Mean(TimeFrames(20 * FramesPerSecond)));
     }
 
@@ -483,6 +659,10 @@ int main(int argc, char** argv) {
         Tavrin::Ostra::Client::Bench().Windows();
     } else if (argc == 3 && std::string_view(argv[1]) == "battles") {
         Tavrin::Ostra::Client::Bench().PlayBattles(std::stoi(argv[2]));
+    } else if (argc >= 2 && argc <= 3 && std::string_view(argv[1]) == "hour") {
+        Tavrin::Ostra::Client::Bench().Hour(argc == 3 && std::string_view(argv[2]) == "phone");
+    } else if (argc == 2 && std::string_view(argv[1]) == "logic") {
+        Tavrin::Ostra::Client::Bench().Logic();
     } else if (argc == 2 && std::string_view(argv[1]) == "phone") {
         Tavrin::Ostra::Client::Bench().Phone();
     } else {

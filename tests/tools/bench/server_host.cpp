@@ -1,5 +1,6 @@
 #include "tests/tools/bench/server_host.h"
 
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -35,6 +36,13 @@ ServerHost::~ServerHost() {
 void ServerHost::SetLevel(int level) {
     child->Write("level " + std::to_string(level));
     engine::Expect(AwaitLine() == "stored", "The server did not store the level.");
+}
+
+void ServerHost::SetMoney(int silver, int gold) {
+    for (const auto& [word, amount] : {std::pair("silver", silver), std::pair("gold", gold)}) {
+        child->Write(fmt::format("{} {}", word, amount));
+        engine::Expect(AwaitLine() == "stored", "The server did not store the money.");
+    }
 }
 
 void ServerHost::BringNextLevelWithinReach() {
@@ -74,6 +82,13 @@ int RunServerHost() {
             if (word == "level") {
                 server.Meta().Transact([&](const LocalServer::Call& call) {
                     call.Accounts.Newest()->model.level = static_cast<int>(value);
+                });
+                channel.Write("stored");
+            }
+            if (word == "silver" || word == "gold") {
+                server.Meta().Transact([&](const LocalServer::Call& call) {
+                    call.Accounts.Newest()->model.money[word == "gold" ? MoneyType::Gold : MoneyType::Silver] =
+                        static_cast<int>(value);
                 });
                 channel.Write("stored");
             }

@@ -21,6 +21,8 @@ public:
     std::uint16_t Port() const { return port; }
     // Of the newest account, and returns once it is stored.
     void SetLevel(int level);
+    // Of the newest account, and returns once it is stored.
+    void SetMoney(int silver, int gold);
     // Of the newest account: one point of experience short of the next level, so that a battle reaches it.
     void BringNextLevelWithinReach();
 
