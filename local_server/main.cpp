@@ -33,17 +33,6 @@ bool IsEveryAddress(const std::string& host) {
     return inet_pton(AF_INET6, host.c_str(), &ipv6) == 1 && IN6_IS_ADDR_UNSPECIFIED(&ipv6);
 }
 
-// Said of the folder itself, before any file in it fails for it.
-void RequireWritableFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
-    if (error) {
-        throw std::runtime_error(
-            fmt::format("the server's folder {} cannot be written ({})", folder.string(), error.message()));
-    }
-}
-
 void Serve(const std::string& host) {
     // Blocked before any thread starts, so that only the wait below receives them.
     sigset_t stopSignals;
@@ -53,7 +42,7 @@ void Serve(const std::string& host) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     const std::filesystem::path folder = UserDataFolder("ostra-server");
-    RequireWritableFolder(folder);
+    RequireWritableFolder(folder, "the server's folder");
     const Catalog catalog(DataFolder() / "content");
     const ServerClock clock;
     const Server server(catalog, clock,

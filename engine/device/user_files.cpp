@@ -1,6 +1,7 @@
 #include "engine/device/user_files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +26,15 @@ std::filesystem::path UserDataFolder(std::string_view application) {
     const char* const home = std::getenv("HOME");
     Expect(home && *home, "There is no folder for the game's data; set HOME or XDG_DATA_HOME.");
     return std::filesystem::path(home) / ".local/share" / application;
+}
+
+void RequireWritableFolder(const std::filesystem::path& folder, std::string_view what) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+    if (error) {
+        throw std::runtime_error(fmt::format("{} {} cannot be written ({})", what, folder.string(), error.message()));
+    }
 }
 
 void WritePrivateFile(const std::filesystem::path& file, std::string_view bytes) {

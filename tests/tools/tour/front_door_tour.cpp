@@ -35,6 +35,8 @@ TEST_P(Tour, FrontDoor) {
     Photograph(UIWindowId::LoadingWindow);
     StepFor(60s);
     Photograph("LoadingWindowWithHelp");
+    LoadingScreen::Show("Loading")->SayNoServerHere();
+    Photograph("LoadingWindowNoServerHere");
     Quit();
 
     server.RequireClientVersion("1.0");
