@@ -21,6 +21,7 @@ struct MatchmakingToBattlePayload {
     std::string locationId;
     bool reconnection = false;  // A return to a room that the user was already in.
     bool isRuntime = false;     // The room's battle is already running.
+    int groupSize = 0;          // The user's group that goes into the room, the user included; 0 alone.
 };
 
 // Enters Meta after a battle.

@@ -343,6 +343,8 @@ TEST_F(MoneyJourney, AfterARealBattleTheRewardOffersABoosterForTheBattlesToCome)
     battle.Gateway->Quit(false);
     WaitForWindow(UIWindowId::BattleRewardWindow, 60s);
     EXPECT_FALSE(server.Stored().model.simpleBooster.has_value());
+    // A booster pays the undoubled part of the battles before too, and the reward says so before the press.
+    EXPECT_THAT(ShownText("doubleHint"), testing::HasSubstr("undoubled part of earlier battles' rewards"));
 
     // No booster runs, so the reward offers one; the offer is bought with the store's own sheet.
     finger.Tap(FindShown("boosterButton"));

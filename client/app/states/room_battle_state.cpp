@@ -116,6 +116,7 @@ std::shared_ptr<RoomBattle> RoomBattleState::Build(MatchmakingToBattlePayload pa
     CreateRules(*parts);
     parts->Camera = std::make_unique<BattleCameraController>(*parts->Model, scene);
     CreateDriver(*parts);
+    parts->Streams->GroupSize = parts->Payload.groupSize;
     parts->Updater = std::make_unique<BattleModelUpdater>(*parts->Streams, *parts->Model, parts->Payload.MetaPackage);
     return parts;
 }

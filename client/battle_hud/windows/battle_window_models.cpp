@@ -31,8 +31,11 @@ void UIBattleMenuWindowModel::LeaveBattle() const {
         UISystem::Instance().CloseWindow(UIWindowId::BattleMenuWindow);
         if (gateway) gateway->Leave();
     };
-    UISystem::Instance().Open<UIInfoMessageWindow>(
-        Localize("item_confirm"), Localize("leave_btn_description"), leave, [] {}, nullptr, "item_yes");
+    // What leaving costs is said before the press: nothing is paid, and a friend alone with him has no battle left.
+    std::string question = Localize("leave_btn_description") + "\n" + Localize("leave_btn_pays_nothing");
+    if (battleProxySystem && battleProxySystem->Model.GroupSize == 2) question += "\n" + Localize("leave_btn_ends_group");
+    UISystem::Instance().Open<UIInfoMessageWindow>(Localize("item_confirm"), question, leave, [] {}, nullptr,
+                                                   "item_yes");
 }
 
 UIBattleStatisticsWindowModel::UIBattleStatisticsWindowModel(Client::BattleModel& model, BattleProxySystem& gateway)

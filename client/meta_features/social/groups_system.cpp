@@ -151,7 +151,8 @@ Task<> GroupsSystem::OnMatchFound(MatchFoundData match) {
                                              .roomId = match.roomId,
                                              .modeId = match.modeId,
                                              .locationId = match.locationId,
-                                             .isRuntime = match.isRuntime};
+                                             .isRuntime = match.isRuntime,
+                                             .groupSize = static_cast<int>(Group.Users.Count())};
     userLocalSettingsSystem->BattleRoomId = match.roomId;
     userLocalSettingsSystem->BattleLocationId = match.locationId;
     userLocalSettingsSystem->BattleModeId = match.modeId;
