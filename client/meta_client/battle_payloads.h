@@ -29,6 +29,8 @@ struct BattleToMetaStateDataContainer {
     bool IsInternetError = false;
     bool IsBattleFinished = false;
     std::vector<int> FriendRequests;  // User indices.
+    // With IsInternetError: the server was reached again and no longer had the battle, as after its restart.
+    bool IsBattleGone = false;
 };
 
 // Enters Tutorial.

@@ -1,6 +1,7 @@
 #include "client/app/states/meta_state.h"
 
 #include "client/app/states/state_systems.h"
+#include "client/app/states/way_back.h"
 #include "client/battle_net/connection/game_hub.h"
 #include "client/core/content/content_system.h"
 #include "client/core/events/events_system.h"
@@ -285,6 +286,8 @@ Task<> MetaState::OpenMainWindow(Visit visit) {
 
 Task<> MetaState::ShowPopups(Visit visit) {
     disposables += TellUnpaidBattle(visit);
+    // After a battle that ended as it should, there is no place left to go back to.
+    if (!visit->Battle || visit->Battle->IsInternetError) disposables += OfferWayBack(gameStateMachine);
     HandleLeague(*visit);
     HandleTasks(*visit);
     CheckIndividualMarathon(*visit);
@@ -295,8 +298,10 @@ Task<> MetaState::ShowPopups(Visit visit) {
         visit->Queue->Add<UIRateUsWindow>(std::make_shared<UIRateUsWindowModel>(*gameStateMachine));
     }
     if (visit->Battle && visit->Battle->IsInternetError) {
+        // A server that answers again without the battle is no fault of the player's network.
+        std::string body = visit->Battle->IsBattleGone ? "battle_gone_unpaid" : Localize("loading_internet_error");
         visit->Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
-            Localize("item_error"), Localize("loading_internet_error"), [] {}, nullptr, nullptr, "item_yes"));
+            Localize("item_error"), std::move(body), [] {}, nullptr, nullptr, "item_yes"));
     }
     co_await visit->Queue->Execute();
 }

@@ -80,6 +80,7 @@ void RoomBattleState::JumpToMeta(bool error) {
     if (battle) {
         outcome.IsBattleFinished = battle->Model->Room.HasBattleFinished.Get();
         outcome.FriendRequests = battle->FriendRequests;
+        outcome.IsBattleGone = battle->IsBattleGone;
     }
     CloseBattleWindows();
     LoadingScreen::Show("Loading");

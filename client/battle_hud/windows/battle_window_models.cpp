@@ -32,10 +32,10 @@ void UIBattleMenuWindowModel::LeaveBattle() const {
         if (gateway) gateway->Leave();
     };
     // What leaving costs is said before the press: nothing is paid, and a friend alone with him has no battle left.
-    std::string question = Localize("leave_btn_description") + "\n" + Localize("leave_btn_pays_nothing");
-    if (battleProxySystem && battleProxySystem->Model.GroupSize == 2) question += "\n" + Localize("leave_btn_ends_group");
-    UISystem::Instance().Open<UIInfoMessageWindow>(Localize("item_confirm"), question, leave, [] {}, nullptr,
-                                                   "item_yes");
+    const bool endsFriendsBattle = battleProxySystem && battleProxySystem->Model.GroupSize == 2;
+    UISystem::Instance().Open<UIInfoMessageWindow>(
+        Localize("item_confirm"), endsFriendsBattle ? "leave_btn_description_group" : "leave_btn_description_unpaid",
+        leave, [] {}, nullptr, "item_yes");
 }
 
 UIBattleStatisticsWindowModel::UIBattleStatisticsWindowModel(Client::BattleModel& model, BattleProxySystem& gateway)

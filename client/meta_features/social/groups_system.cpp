@@ -51,7 +51,9 @@ void GroupsSystem::ConnectedInit() {
         // A player who was in no group has nothing to be told: the server says so to everyone it has just met.
         const bool wasInGroup = std::exchange(hadGroup, false) || Group.IsInited.Get();
         ForgetGroup();
-        if (wasInGroup) Kicked.Emit(reason.empty() ? std::string(KickedBodyCode) : reason);
+        if (!wasInGroup) return;
+        untoldEnd = reason.empty() ? std::string(KickedBodyCode) : reason;
+        Kicked.Emit(*untoldEnd);
     });
     disposable += channel.Listen(GroupsApiUpdate,
                                  [this](const std::string& body) { OnGroupUpdated(FromJson<GroupUpdate>(body)); });

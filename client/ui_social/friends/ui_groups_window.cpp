@@ -35,6 +35,10 @@ Subject<std::string>& UIGroupsWindowModel::Kicked() const {
     return groupsSystem.Kicked;
 }
 
+std::optional<std::string> UIGroupsWindowModel::TakeUntoldEnd() const {
+    return groupsSystem.TakeUntoldEnd();
+}
+
 bool UIGroupsWindowModel::CanStartGroup() const {
     std::string ignored;
     return groupsSystem.CanStartGroup(SelfIndex(), ignored);
@@ -112,7 +116,8 @@ void UIGroupsWindow::RefreshStartButton() {
 
 void UIGroupsWindow::OnKicked(const std::string& reason) {
     UIStack::Instance().BackTo(Model().ExecutorWindowId);
-    UISystem::Instance().ShowNotification(Localize(reason), NoticeKind::Plain);
+    // The lobby's panel may have told it already.
+    if (Model().TakeUntoldEnd()) UISystem::Instance().ShowNotification(Localize(reason), NoticeKind::Plain);
 }
 
 }  // namespace Tavrin::Ostra::Client

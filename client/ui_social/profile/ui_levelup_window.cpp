@@ -57,9 +57,8 @@ void UILevelupWindow::OnWindowOpen(UILevelupWindowModel& model) {
     auto& take = Find<ui::Button>("takeButton");
     take.SetInteractable(false);
     const Phase shown = Loop::Current().Draws() ? Phase::Overlay : Phase::Update;
-    whileOpen += FrameTimer(1, shown).Subscribe([this, &take] {
-        whileOpen += Timer(PopInTime).Subscribe([&take] { take.SetInteractable(true); });
-    });
+    whileOpen += FrameTimer(1, shown).Subscribe(
+        [this, &take] { whileOpen += Timer(PopInTime).Subscribe([&take] { take.SetInteractable(true); }); });
 
     const LevelContentDataDocument& level = model.LevelContent;
     Find<ui::Text>("levelText").SetText(Format(Localize("user_level"), level.level + 1));

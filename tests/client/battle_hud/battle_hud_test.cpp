@@ -453,7 +453,7 @@ TEST_F(BattleHud, TheMenuLeadsToTheSettingsAndOutOfTheBattle) {
     stage.Battle.Streams->GroupSize = 2;
     finger.Tap("leaveButton");
     WaitForWindow(UIWindowId::InfoMessageWindow);
-    EXPECT_THAT(ShownText("bodyText"), testing::HasSubstr("pays you nothing.\nYour friend's battle ends with it."));
+    EXPECT_THAT(ShownText("bodyText"), testing::HasSubstr("pays you nothing, and your friend's battle ends with it."));
     finger.Tap("positiveButton");
     WaitForState(GameStateType::Meta);
 }
