@@ -7,6 +7,7 @@
 #include "client/ui_shared/dialogs/ui_confirm_window.h"
 #include "client/ui_shared/front_door/loading_screen.h"
 #include "client/ui_shared/front_door/ui_entry_point_window.h"
+#include "client/ui_shared/front_door/ui_loading_window.h"
 #include "tests/tools/tour/tour.h"
 
 namespace Tavrin::Ostra::Client {
