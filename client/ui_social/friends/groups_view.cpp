@@ -83,7 +83,10 @@ void GroupsView::Init(std::shared_ptr<GroupsViewModel> model) {
         disposable += slot->RemoveClicked.Subscribe([this](int index) { viewModel->RemoveUser(index); });
         slot->Init();
     }
-    disposable += viewModel->Kicked().Subscribe([this] { TellUntoldEnd(); });
+    disposable += viewModel->Kicked().Subscribe([this](const std::string& reason) {
+        viewModel->TakeUntoldEnd();
+        UISystem::Instance().ShowNotification(Localize(reason), NoticeKind::Plain);
+    });
     TellUntoldEnd();
     const GroupModel& group = viewModel->Group();
     disposable += group.IsInited.Subscribe([this] { Refresh(); });

@@ -116,8 +116,8 @@ void UIGroupsWindow::RefreshStartButton() {
 
 void UIGroupsWindow::OnKicked(const std::string& reason) {
     UIStack::Instance().BackTo(Model().ExecutorWindowId);
-    // The lobby's panel may have told it already.
-    if (Model().TakeUntoldEnd()) UISystem::Instance().ShowNotification(Localize(reason), NoticeKind::Plain);
+    Model().TakeUntoldEnd();
+    UISystem::Instance().ShowNotification(Localize(reason), NoticeKind::Plain);
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -36,7 +36,9 @@ TEST_P(Tour, FrontDoor) {
     Photograph(UIWindowId::LoadingWindow);
     StepFor(60s);
     Photograph("LoadingWindowWithHelp");
-    LoadingScreen::Show("Loading")->SayNoServerHere();
+    const auto noServer = LoadingScreen::Show("Loading");
+    noServer->SayServerUnanswered();
+    noServer->SayNoServerHere();
     Photograph("LoadingWindowNoServerHere");
     Quit();
 

@@ -173,6 +173,7 @@ TEST_P(Tour, BattleWindows) {
     // As a member of a group of two asks it.
     battle.Streams->GroupSize = 2;
     finger.Tap("leaveButton");
+    WaitForWindow(UIWindowId::InfoMessageWindow);
     Photograph("InfoMessageWindow_leaveGroupBattle");
     finger.Tap("negativeButton");
     Step(2);

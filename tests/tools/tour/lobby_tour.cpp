@@ -29,6 +29,7 @@ TEST_P(Tour, Lobby) {
     UIStack::Instance().Open<UIInfoMessageWindow>(
         "battle_way_back_header", "battle_way_back_body", [] {}, [] {}, nullptr, "battle_way_back_button",
         "battle_way_back_give_up");
+    WaitForWindow(UIWindowId::InfoMessageWindow);
     Photograph("InfoMessageWindow_wayBack");
 }
 
