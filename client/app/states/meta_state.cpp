@@ -72,6 +72,9 @@ struct LobbyVisit {
     std::optional<BattleSeasonModel> ActiveSeason;
     // The client's own report of a battle against bots never reached the server.
     bool ReportLost = false;
+    // What the server holds back from the battles before, which a booster pays.
+    int HeldBackSilver = 0;
+    int HeldBackExperience = 0;
 
     bool FollowsFinishedBattle() const {
         return Battle && Battle->IsBattleFinished && BattleResult && BattleResult->Success() &&
@@ -212,11 +215,14 @@ Task<> MetaState::HandleRatingRewards(Visit visit) {
 Task<> MetaState::HandleDelayedBooster(Visit visit) {
     constexpr int LeastWorthOffering = 300;
     const MetaCheckDelayedBoosterResponse reply = co_await System<MetaSystem>().CheckDelayedBooster();
-    if (!reply.Success() || !reply.status) co_return;
+    if (!reply.Success()) co_return;
     const auto amountOf = [&reply](const std::string& key) {
         const int* amount = reply.rewards.Find(key);
         return amount ? *amount : 0;
     };
+    visit->HeldBackSilver = amountOf("silver");
+    visit->HeldBackExperience = amountOf("experience");
+    if (!reply.status) co_return;
     if (amountOf("experience") < LeastWorthOffering || amountOf("silver") < LeastWorthOffering) co_return;
     visit->Queue->Add<UIOfferWindow>(std::make_shared<UIOfferWindowModel>(
         *gameStateMachine, GetContent<MetaSettingsContentDataCollection>().DelayedOfferId()));
@@ -236,8 +242,11 @@ void MetaState::HandleBattleResult(const LobbyVisit& visit) {
     if (!visit.Battle) return;
     if (visit.FollowsFinishedBattle()) {
         System<FeatureHighlighterSystem>().ToggleFeatureLight(FeatureType::Battle, false);
-        visit.Queue->Add<UIBattleRewardWindow>(std::make_shared<UIBattleRewardWindowModel>(
-            *gameStateMachine, *visit.BattleResult, visit.LevelUps, visit.ActiveSeason));
+        const auto reward = std::make_shared<UIBattleRewardWindowModel>(*gameStateMachine, *visit.BattleResult,
+                                                                        visit.LevelUps, visit.ActiveSeason);
+        reward->HeldBackSilver = visit.HeldBackSilver;
+        reward->HeldBackExperience = visit.HeldBackExperience;
+        visit.Queue->Add<UIBattleRewardWindow>(reward);
         const auto& rewardLeague = visit.BattleResult->body.rewardLeague;
         if (rewardLeague && System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Rating)) {
             visit.Queue->Add<UILeagueProgressWindow>(std::make_shared<UILeagueProgressWindowModel>(*rewardLeague));
