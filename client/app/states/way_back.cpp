@@ -1,7 +1,6 @@
 #include "client/app/states/way_back.h"
 
 #include "client/battle_net/connection/game_hub.h"
-#include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/persistence/user_local_settings_system.h"
 #include "client/core/state_machine/game_state_machine.h"
@@ -62,7 +61,7 @@ Task<> OfferWayBack(GameStateMachine* machine) {
     const std::string userId = machine->GetSystem<MetaModel>().UserId.Get();
     const std::optional<RoomInfoSync> room = co_await hub->GetRoomInfo(userId);
     if (!room || !room->RoomId || !room->ModeId || !room->Locationid) co_return;
-    LogSystem::Instance().Log(fmt::format("[Lobby] The room {} still keeps a place for the player.", *room->RoomId));
+    LogSystem::Instance().Log("[Lobby] The room server still keeps a place for the player in a running battle.");
     co_await WaitUntil([] { return !UISystem::Instance().IsOpen(UIWindowId::LoadingWindow); });
 
     const auto back = [machine, room = *room] { GoBack(*machine, room); };
