@@ -62,17 +62,6 @@ rlim_t RaiseOpenFileLimit() {
     return files.rlim_cur;
 }
 
-// Said of the folder itself, before any file in it fails for it.
-void RequireWritableFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
-    if (error) {
-        throw std::runtime_error(
-            fmt::format("the server's folder {} cannot be written ({})", folder.string(), error.message()));
-    }
-}
-
 void Serve(const std::string& host) {
     // Blocked before any thread starts, so that only the wait below receives them.
     sigset_t stopSignals;
@@ -83,7 +72,7 @@ void Serve(const std::string& host) {
 
     const rlim_t files = RaiseOpenFileLimit();
     const std::filesystem::path folder = UserDataFolder("ostra-server");
-    RequireWritableFolder(folder);
+    RequireWritableFolder(folder, "the server's folder");
     const engine::FolderLock lock(folder);
     const Catalog catalog(DataFolder() / "content");
     const ServerClock clock;

@@ -4,6 +4,7 @@
 #include "client/meta_client/version_checker.h"
 #include "engine/app/application.h"
 #include "engine/app/command_line.h"
+#include "engine/app/error_box.h"
 #include "engine/device/user_files.h"
 #include "engine/reactive/loop.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     if (const auto status = engine::ReadCommandLine(line, argc, argv)) return *status;
     try {
         const std::filesystem::path dataFolder = engine::UserDataFolder("ostra");
+        engine::RequireWritableFolder(dataFolder, "the game's folder");
         // Before the window: a second copy on the same files says so and ends.
         const engine::FolderLock lock(dataFolder);
         engine::Loop loop;
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "ostra: {}\n", error.what());
+        // Started from the desktop's menu, the game has no terminal to say it in.
+        engine::ShowErrorBox("Ostra", error.what());
         return 1;
     }
 }

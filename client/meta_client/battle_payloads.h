@@ -22,6 +22,9 @@ struct MatchmakingToBattlePayload {
     bool reconnection = false;    // A return to a room that the user was already in.
     bool isRuntime = false;       // The room's battle is already running.
     std::vector<int> GroupMates;  // User indices of the others in the player's group, who came with it.
+
+    // The user's group that goes into the room, the user included; 0 alone.
+    int GroupSize() const { return GroupMates.empty() ? 0 : static_cast<int>(GroupMates.size()) + 1; }
 };
 
 // Enters Meta after a battle.
@@ -29,6 +32,8 @@ struct BattleToMetaStateDataContainer {
     bool IsInternetError = false;
     bool IsBattleFinished = false;
     std::vector<int> FriendRequests;  // User indices.
+    // With IsInternetError: the server was reached again and no longer had the battle, as after its restart.
+    bool IsBattleGone = false;
 };
 
 // Enters Tutorial.

@@ -32,6 +32,15 @@ std::filesystem::path UserDataFolder(std::string_view application) {
     return std::filesystem::path(home) / ".local/share" / application;
 }
 
+void RequireWritableFolder(const std::filesystem::path& folder, std::string_view what) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
+    if (error) {
+        throw std::runtime_error(fmt::format("{} {} cannot be written ({})", what, folder.string(), error.message()));
+    }
+}
+
 void WritePrivateFile(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::create_directories(file.parent_path());
     const std::filesystem::path draft = file.string() + ".new";

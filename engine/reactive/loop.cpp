@@ -99,6 +99,7 @@ void Loop::Step(Duration elapsed) {
 }
 
 void Loop::Draw() {
+    hasDrawn = true;
     Run(Phase::Render);
     Run(Phase::Overlay);
 }

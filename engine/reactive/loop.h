@@ -37,6 +37,8 @@ public:
     void Step(Duration elapsed);
     // Draws the state that the last step left: Render, then Overlay.
     void Draw();
+    // Whether frames are put on a screen at all: not in a run without a window, where no step is ever drawn.
+    bool Draws() const { return hasDrawn; }
 
     // Runs Network and the posted actions, with the clock standing still, until no work is pending. False if
     // `patience` of real time ran out first.
@@ -90,6 +92,7 @@ private:
     std::chrono::nanoseconds now{};
     float delta = 0;
     std::int64_t frame = 0;
+    bool hasDrawn = false;
     std::optional<std::int64_t> wallClockAtStart;
 };
 

@@ -40,6 +40,10 @@ TEST_F(FriendsJourney, StrangersBefriendEachOtherFightAsAGroupAndPartAgain) {
     ann->Do(fmt::format("type {}", b.Index));
     AnnTaps("inviteButton", UIWindowId::FriendsWindow);
     Until("the mail badge", [&] { return b.Sees("mailButton/notificationImage"); });
+    // The sender's list shows whom she has asked, as waiting.
+    Until("the request in Ann's list", [&] { return Testing::TryFindShown("requestRow") != nullptr; });
+    EXPECT_EQ(Testing::ShownText("requestRow"), b.Nickname);
+    EXPECT_TRUE(Testing::TryFindShown("noFriendsText") == nullptr);
     EXPECT_EQ(server.Stored(b.Index).model.incomingFriendRequests.at(0).index, a.Index);
 
     BobTaps("mailButton", UIWindowId::MailWindow);
@@ -47,6 +51,7 @@ TEST_F(FriendsJourney, StrangersBefriendEachOtherFightAsAGroupAndPartAgain) {
     bob->Do("tap approveButton");
     Until("the friendship", [&] { return a.Friends == 1 && b.Friends == 1 && !b.Sees("approveButton"); });
     EXPECT_EQ(server.Stored(a.Index).model.friends.at(0).index, b.Index);
+    EXPECT_TRUE(Testing::TryFindShown("requestRow") == nullptr) << "An answered request waits no more.";
     EXPECT_TRUE(server.Stored(b.Index).model.incomingFriendRequests.empty());
     Until("Bob online in Ann's friends", [&] { return a.Sees("onlineImage"); });
     Until("the mail to wait no more", [&] { return !b.Sees("spinner"); });

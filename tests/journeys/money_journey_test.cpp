@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/battle_model/gateway/battle_proxy_system.h"
+#include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
@@ -343,6 +344,8 @@ TEST_F(MoneyJourney, AfterARealBattleTheRewardOffersABoosterForTheBattlesToCome)
     battle.Gateway->Quit(false);
     WaitForWindow(UIWindowId::BattleRewardWindow, 60s);
     EXPECT_FALSE(server.Stored().model.simpleBooster.has_value());
+    // The first battle: nothing is held back from before.
+    EXPECT_THAT(ShownText("doubleHint"), testing::Not(testing::HasSubstr("earlier battles")));
 
     // No booster runs, so the reward offers one; the offer is bought with the store's own sheet.
     finger.Tap(FindShown("boosterButton"));
@@ -377,6 +380,13 @@ TEST_F(MoneyJourney, AfterEnoughBattlesWithoutABoosterTheLobbyOffersWhatTheyMiss
         fight();
         WaitForWindow(UIWindowId::BattleRewardWindow, 60s);
         WaitUntilIdle();
+        // A booster bought here would pay what is held back from the battles before, and the reward says how much.
+        if (const auto held = server.Stored().missedBonus; held.battles > 0) {
+            EXPECT_THAT(ShownText("doubleHint"),
+                        testing::HasSubstr(fmt::format("pays {} silver and {} experience held back from earlier",
+                                                       SimpleUIUtils::SeparateThousands(held.silver),
+                                                       SimpleUIUtils::SeparateThousands(held.experience))));
+        }
         finger.Tap("takeButton");
         WaitForLobby();
     }

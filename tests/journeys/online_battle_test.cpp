@@ -180,6 +180,80 @@ TEST_F(TwoPlayers, ALinkThatWasCutCatchesUpWithWhatHappenedMeanwhile) {
     Until("her revenge", [&] { return b.Self.Deaths == 1; });
 }
 
+// The host's server restarts under a group battle: the games come back to a server that no longer has the battle, and
+// say so, and what it paid, rather than blame the network; the group that the restart took is told as gone.
+TEST_F(TwoPlayers, ARestartUnderTheBattleIsToldAsSuchAndSoIsTheGroupsEnd) {
+    Meet(BattleModeType::TeamDM, 10);
+    FightAsAGroup();
+    server.Stop();
+    Until("the lost connection", [&] { return IsOpen(UIWindowId::BattleEnternetError); });
+    server.Start();
+
+    constexpr char Word[] = "Your group broke up: the server restarted";
+    bool isAnnTold = false;
+    bool isBobTold = false;
+    Until("word of the battle and of the group", [&] {
+        isAnnTold = isAnnTold || a.Toast == Word;
+        isBobTold = isBobTold || b.Toast == Word;
+        const ui::Element* body = Testing::TryFindShown("bodyText");
+        return isAnnTold && isBobTold && body &&
+               Testing::ShownText("bodyText").starts_with("The server came back without your battle");
+    });
+    EXPECT_THAT(Testing::ShownText("bodyText"), testing::HasSubstr("The battle paid nothing"));
+    EXPECT_EQ(a.GroupSize + b.GroupSize, 0);
+    EXPECT_TRUE(server.Stored(a.Index).history.empty());
+    a.Errors.clear();
+    b.Errors.clear();
+}
+
+// Ann's game dies under a group battle and she starts it again: the room has kept her place, the lobby offers the way
+// back and says what giving it up costs, and Bob is told that she has gone and that she is back.
+TEST_F(TwoPlayers, AGameKilledInAGroupBattleIsOfferedItsWayBackAndTheFriendIsTold) {
+    Meet(BattleModeType::TeamDM, 10);
+    FightAsAGroup();
+    const std::string annsName = a.Nickname;
+    const auto bobHears = [&](std::string_view what, const std::string& toast) {
+        ASSERT_TRUE(StepUntil([&] { return bob->Report().Toast == toast; }, patience)) << what << ": " << GameLog();
+    };
+    // Killed: the game ends without a word to the room, and starts again.
+    ann.reset();
+    Quit();
+    bobHears("word that Ann has gone", annsName + " has lost the connection: the battle keeps their place");
+    const auto wayBack = [&] {
+        Launch();
+        WaitFor("the way back", [] {
+            return Testing::TryFindShown("negativeButton") && Testing::ShownText("headerText") == "Your battle goes on";
+        });
+        EXPECT_EQ(Testing::ShownText("bodyText"),
+                  "The battle that your game left is still running and keeps your place. A battle given up pays you "
+                  "nothing");
+        EXPECT_EQ(Testing::ShownText("negativeButton"), "Give it up");
+    };
+    wayBack();
+    finger.Tap("positiveButton");
+    WaitForState(GameStateType::Battle);
+    ann.emplace(*this);
+    UntilTheySeeEachOther();
+    bobHears("word that Ann is back", annsName + " is back in the battle");
+
+    // Killed again, and this time the battle is given up: Bob's ends at once.
+    ann.reset();
+    Quit();
+    wayBack();
+    finger.Tap("negativeButton");
+    ASSERT_TRUE(StepUntil([&] { return bob->Report().HasFinished; }, patience)) << GameLog();
+    bob->Do("quit");
+    // Paid for the share of the battle's time that was fought, as a finished battle; she, for nothing.
+    WaitFor("Bob's pay", [&] { return !server.Stored(b.Index).history.empty(); }, patience);
+    EXPECT_TRUE(server.Stored(b.Index).history.at(0).isFinished);
+    const auto given = server.Stored(a.Index).history;
+    ASSERT_EQ(given.size(), 1U);
+    EXPECT_FALSE(given[0].isFinished);
+    EXPECT_EQ(given[0].experience, 0);
+    ann.emplace(*this);
+    a.Errors.clear();
+}
+
 TEST_F(TwoPlayers, StrangersAreMatchedAndOneWhoComesLateJoinsTheRunningBattle) {
     Meet(BattleModeType::TeamDM, 10);
     Both("search");

@@ -42,7 +42,8 @@ expect 0 out "usage: ostra_server" ostra_server --host 127.0.0.1 --help
 
 # An empty font configuration: the machine has no fonts at all.
 echo '<fontconfig></fontconfig>' >"$output/fonts.conf"
-FONTCONFIG_FILE=$output/fonts.conf expect 1 err "There is no font Play Regular on this machine: install fonts-play." \
+# Without a display, as its box is the business of game_start_test.sh.
+FONTCONFIG_FILE=$output/fonts.conf DISPLAY= WAYLAND_DISPLAY= expect 1 err "There is no font Play Regular on this machine: install fonts-play." \
     ostra
 
 for help in help -h --help; do

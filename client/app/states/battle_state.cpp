@@ -7,13 +7,18 @@
 #include "client/battle_flow/gateway/game_hub_binder.h"
 #include "client/battle_flow/match/battle_match_controller.h"
 #include "client/battle_flow/spawning/battle_spawn_controller_online.h"
+#include "client/battle_model/gateway/battle_proxy_system_online_model.h"
 #include "client/battle_model/model/battle_model_team.h"
 #include "client/battle_net/connection/game_hub.h"
 #include "client/core/events/events_system.h"
+#include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/state_machine/game_state_machine.h"
+#include "client/core/ui_framework/ui_overlays.h"
+#include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/meta_package.h"
 #include "client/meta_features/platform/pelmo_system.h"
+#include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -38,6 +43,11 @@ Task<> BattleState::Join() {
     auto& driver = static_cast<BattleProxySystemOnline&>(*Battle()->Gateway);
     friendRequests = EventsSystem::Instance().GetEvent<AddFriendRequestedEventArgs>().Subscribe(
         [this](const AddFriendRequestedEventArgs& request) { OnAddFriendRequest(request); });
+    // Told before the driver quits: the lobby then says what became of the battle.
+    rejection = static_cast<BattleProxySystemOnlineModel&>(*Battle()->Streams).OnRejectReconnection.Subscribe([this] {
+        Battle()->IsBattleGone = true;
+    });
+    if (Battle()->Payload.GroupSize() > 1) TellFriendsComings();
     gameHubBinder = std::make_shared<GameHubBinder>();
     gameHubBinder->Init(Machine().GetSystem<GameHub>(), driver, *Battle()->Model);
 
@@ -48,8 +58,23 @@ Task<> BattleState::Join() {
     PelmoSystem::Instance().SendEvent(PelmoEvent::BattleJoining);
 }
 
+// In a group's room everyone else is a friend: one whose game is gone leaves only a greyed name, so it is said.
+void BattleState::TellFriendsComings() {
+    const auto say = [this](int playerId, const char* code) {
+        const auto player = Battle()->Model->FindPlayer(playerId);
+        if (player)
+            UISystem::Instance().ShowNotification(Format(Localize(code), player->UserNickname), NoticeKind::Plain);
+    };
+    friendsComings +=
+        Battle()->Streams->OnDisconnected.Subscribe([say](int playerId) { say(playerId, "battle_friend_lost"); });
+    friendsComings += Battle()->Streams->OnConnectionRepair.Subscribe(
+        [say](const OnConnectionRepairData& repair) { say(repair.EntityId, "battle_friend_back"); });
+}
+
 void BattleState::Disband() {
     friendRequests.Dispose();
+    rejection.Dispose();
+    friendsComings.Clear();
     if (!gameHubBinder) return;
     gameHubBinder->Deinit();
     Loop::Retire(std::exchange(gameHubBinder, nullptr));

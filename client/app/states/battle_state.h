@@ -21,9 +21,12 @@ private:
     void Disband() override;
 
     void OnAddFriendRequest(const AddFriendRequestedEventArgs& request) const;
+    void TellFriendsComings();
 
     std::shared_ptr<GameHubBinder> gameHubBinder;
     Subscription friendRequests;
+    Subscription rejection;
+    DisposableGroup friendsComings;
 };
 
 }  // namespace Tavrin::Ostra::Client

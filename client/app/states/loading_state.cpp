@@ -7,6 +7,7 @@
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/persistence/persistence_system.h"
+#include "client/core/state_machine/game_constants.h"
 #include "client/core/state_machine/game_state_machine.h"
 #include "client/core/state_machine/runtime_configuration_system.h"
 #include "client/core/ui_framework/ui_pool_system.h"
@@ -28,6 +29,7 @@
 #include "common/hub_protocol/hub_protocol.h"
 #include "common/meta_records/meta_content_response.h"
 #include "engine/async/waits.h"
+#include "engine/net/this_machine.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -48,6 +50,17 @@ Task<> ShowInternetError() {
     UIStack::Instance().Open<UIInfoMessageWindow>("item_error", "loading_internet_error", acknowledge, nullptr,
                                                   acknowledge, "item_yes");
     return acknowledged.GetTask();
+}
+
+// Nothing listens at the configured server, and it is this machine: the one who plays is the one who can start it.
+bool IsNoServerHere(const std::string& error) {
+    const GameConstants& constants = GameConstants::Current();
+    if (!error.ends_with("the connection was refused") || !IsThisMachine(constants.MasterHost)) return false;
+    LogSystem::Instance().LogWarning(fmt::format(
+        "[LoadingState] No server runs at {}:{} on this machine: start one with ostra_server, or as the service with "
+        "systemctl --user start ostra-server.",
+        constants.MasterHost, constants.MasterPort));
+    return true;
 }
 
 }  // namespace
@@ -88,6 +101,7 @@ Task<> LoadingState::Load(bool forceTutorial) {
             "[LoadingState] The server does not answer ({}); loading goes on when it does, asking again every {} s.",
             error, std::chrono::duration_cast<std::chrono::seconds>(MetaSystem::RepeatDelay).count()));
         loadingWindow->SayServerUnanswered();
+        if (IsNoServerHere(error)) loadingWindow->SayNoServerHere();
     });
     if (!co_await MaintenanceCheck()) co_return HandleMaintenanceCheckFailure();
     co_await MetaAuthForever(LoginRetryInterval);

@@ -1,6 +1,7 @@
 #include "client/app/states/meta_state.h"
 
 #include "client/app/states/state_systems.h"
+#include "client/app/states/way_back.h"
 #include "client/battle_net/connection/game_hub.h"
 #include "client/core/content/content_system.h"
 #include "client/core/events/events_system.h"
@@ -71,6 +72,9 @@ struct LobbyVisit {
     std::optional<BattleSeasonModel> ActiveSeason;
     // The client's own report of a battle against bots never reached the server.
     bool ReportLost = false;
+    // What the server holds back from the battles before, which a booster pays.
+    int HeldBackSilver = 0;
+    int HeldBackExperience = 0;
 
     bool FollowsFinishedBattle() const {
         return Battle && Battle->IsBattleFinished && BattleResult && BattleResult->Success() &&
@@ -215,11 +219,14 @@ Task<> MetaState::HandleRatingRewards(Visit visit) {
 Task<> MetaState::HandleDelayedBooster(Visit visit) {
     constexpr int LeastWorthOffering = 300;
     const MetaCheckDelayedBoosterResponse reply = co_await System<MetaSystem>().CheckDelayedBooster();
-    if (!reply.Success() || !reply.status) co_return;
+    if (!reply.Success()) co_return;
     const auto amountOf = [&reply](const std::string& key) {
         const int* amount = reply.rewards.Find(key);
         return amount ? *amount : 0;
     };
+    visit->HeldBackSilver = amountOf("silver");
+    visit->HeldBackExperience = amountOf("experience");
+    if (!reply.status) co_return;
     if (amountOf("experience") < LeastWorthOffering || amountOf("silver") < LeastWorthOffering) co_return;
     visit->Queue->Add<UIOfferWindow>(std::make_shared<UIOfferWindowModel>(
         *gameStateMachine, GetContent<MetaSettingsContentDataCollection>().DelayedOfferId()));
@@ -239,8 +246,11 @@ void MetaState::HandleBattleResult(const LobbyVisit& visit) {
     if (!visit.Battle) return;
     if (visit.FollowsFinishedBattle()) {
         System<FeatureHighlighterSystem>().ToggleFeatureLight(FeatureType::Battle, false);
-        visit.Queue->Add<UIBattleRewardWindow>(std::make_shared<UIBattleRewardWindowModel>(
-            *gameStateMachine, *visit.BattleResult, visit.LevelUps, visit.ActiveSeason));
+        const auto reward = std::make_shared<UIBattleRewardWindowModel>(*gameStateMachine, *visit.BattleResult,
+                                                                        visit.LevelUps, visit.ActiveSeason);
+        reward->HeldBackSilver = visit.HeldBackSilver;
+        reward->HeldBackExperience = visit.HeldBackExperience;
+        visit.Queue->Add<UIBattleRewardWindow>(reward);
         const auto& rewardLeague = visit.BattleResult->body.rewardLeague;
         if (rewardLeague && System<FeatureHighlighterSystem>().CheckUsability(FeatureType::Rating)) {
             visit.Queue->Add<UILeagueProgressWindow>(std::make_shared<UILeagueProgressWindowModel>(*rewardLeague));
@@ -291,6 +301,8 @@ Task<> MetaState::OpenMainWindow(Visit visit) {
 
 Task<> MetaState::ShowPopups(Visit visit) {
     disposables += TellUnpaidBattle(visit);
+    // After a battle that ended as it should, there is no place left to go back to.
+    if (!visit->Battle || visit->Battle->IsInternetError) disposables += OfferWayBack(gameStateMachine);
     HandleLeague(*visit);
     HandleTasks(*visit);
     CheckIndividualMarathon(*visit);
@@ -301,8 +313,10 @@ Task<> MetaState::ShowPopups(Visit visit) {
         visit->Queue->Add<UIRateUsWindow>(std::make_shared<UIRateUsWindowModel>(*gameStateMachine));
     }
     if (visit->Battle && visit->Battle->IsInternetError && !visit->FollowsDropForIdling()) {
+        // A server that answers again without the battle is no fault of the player's network.
+        const char* body = visit->Battle->IsBattleGone ? "battle_gone_unpaid" : "loading_internet_error";
         visit->Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
-            "item_error", "loading_internet_error", [] {}, nullptr, nullptr, "item_yes"));
+            "item_error", body, [] {}, nullptr, nullptr, "item_yes"));
     }
     co_await visit->Queue->Execute();
 }

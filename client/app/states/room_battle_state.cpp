@@ -89,6 +89,7 @@ void RoomBattleState::JumpToMeta(bool error) {
     if (battle) {
         outcome.IsBattleFinished = battle->Model->Room.HasBattleFinished.Get();
         outcome.FriendRequests = battle->FriendRequests;
+        outcome.IsBattleGone = battle->IsBattleGone;
     }
     CloseBattleWindows();
     LoadingScreen::Show("Loading");
@@ -125,6 +126,7 @@ std::shared_ptr<RoomBattle> RoomBattleState::Build(MatchmakingToBattlePayload pa
     CreateRules(*parts);
     parts->Camera = std::make_unique<BattleCameraController>(*parts->Model, scene);
     CreateDriver(*parts);
+    parts->Streams->GroupSize = parts->Payload.GroupSize();
     parts->Updater = std::make_unique<BattleModelUpdater>(*parts->Streams, *parts->Model, parts->Payload.MetaPackage);
     return parts;
 }

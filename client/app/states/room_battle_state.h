@@ -43,6 +43,8 @@ struct RoomBattle {
     std::unique_ptr<BattleSpawnController> Spawner;
     std::unique_ptr<BattleModelUpdater> Updater;
     std::vector<int> FriendRequests;
+    // The room server, reached again after a lost connection, no longer had the battle.
+    bool IsBattleGone = false;
 };
 
 // Entered with a MatchmakingToBattlePayload. It may be left at any moment of its loading.

@@ -31,8 +31,11 @@ void UIBattleMenuWindowModel::LeaveBattle() const {
         UISystem::Instance().CloseWindow(UIWindowId::BattleMenuWindow);
         if (gateway) gateway->Leave();
     };
+    // What leaving costs is said before the press: nothing is paid, and a friend alone with him has no battle left.
+    const bool endsFriendsBattle = battleProxySystem && battleProxySystem->Model.GroupSize == 2;
     UISystem::Instance().Open<UIInfoMessageWindow>(
-        "item_confirm", "leave_btn_description", leave, [] {}, nullptr, "item_yes");
+        "item_confirm", endsFriendsBattle ? "leave_btn_description_group" : "leave_btn_description_unpaid", leave,
+        [] {}, nullptr, "item_yes");
 }
 
 UIBattleStatisticsWindowModel::UIBattleStatisticsWindowModel(Client::BattleModel& model, BattleProxySystem& gateway)

@@ -12,6 +12,9 @@ class BattleProxySystemModel : public Tracked {
 public:
     virtual ~BattleProxySystemModel() = default;
 
+    // The player's group in this battle, him included; 0 alone. A group of two has no battle without both.
+    int GroupSize = 0;
+
     Subject<OnSpawnCharactersData> OnSpawnCharacters;
     Subject<OnChangeRoomStateData> OnChangeRoomState;
     Subject<OnRespawnData> OnRespawn;

@@ -51,7 +51,9 @@ void GroupsSystem::ConnectedInit() {
         // A player who was in no group has nothing to be told: the server says so to everyone it has just met.
         const bool wasInGroup = std::exchange(hadGroup, false) || Group.IsInited.Get();
         ForgetGroup();
-        if (wasInGroup) Kicked.Emit(reason.empty() ? std::string(KickedBodyCode) : reason);
+        if (!wasInGroup) return;
+        untoldEnd = reason.empty() ? std::string(KickedBodyCode) : reason;
+        Kicked.Emit(*untoldEnd);
     });
     disposable += channel.Listen(GroupsApiUpdate,
                                  [this](const std::string& body) { OnGroupUpdated(FromJson<GroupUpdate>(body)); });
@@ -144,17 +146,23 @@ void GroupsSystem::OnError(const GroupError& error) {
     ErrorHappened.Emit(error);
 }
 
+std::vector<int> GroupsSystem::Mates() const {
+    std::vector<int> mates;
+    for (const GroupUser& user : Group.Users) {
+        if (user.IndexRounded() != metaModel->Index) mates.push_back(user.IndexRounded());
+    }
+    return mates;
+}
+
 Task<> GroupsSystem::OnMatchFound(MatchFoundData match) {
     // Being ready is consent to this one battle.
     ReadyUser(false);
-    MatchmakingToBattlePayload payload{.MetaPackage = MetaDataGatherer(*gameStateMachine).Gather(),
-                                       .roomId = match.roomId,
-                                       .modeId = match.modeId,
-                                       .locationId = match.locationId,
-                                       .isRuntime = match.isRuntime};
-    for (const GroupUser& user : Group.Users) {
-        if (user.IndexRounded() != metaModel->Index) payload.GroupMates.push_back(user.IndexRounded());
-    }
+    const MatchmakingToBattlePayload payload{.MetaPackage = MetaDataGatherer(*gameStateMachine).Gather(),
+                                             .roomId = match.roomId,
+                                             .modeId = match.modeId,
+                                             .locationId = match.locationId,
+                                             .isRuntime = match.isRuntime,
+                                             .GroupMates = Mates()};
     userLocalSettingsSystem->BattleRoomId = match.roomId;
     userLocalSettingsSystem->BattleLocationId = match.locationId;
     userLocalSettingsSystem->BattleModeId = match.modeId;

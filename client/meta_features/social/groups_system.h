@@ -2,7 +2,10 @@
 // replace the local copy of the group.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "client/core/state_machine/game_system.h"
 #include "common/meta_records/push_records.h"
@@ -50,6 +53,11 @@ public:
     void RemoveUser(int approverIndex);
     void ReadyUser(bool ready);
     void StartGroup();
+    // Why the group ended, until a window has told the player: the end is often heard before the lobby is on screen,
+    // as when a restarted server says so to a game coming back from a battle.
+    std::optional<std::string> TakeUntoldEnd() { return std::exchange(untoldEnd, std::nullopt); }
+    // User indices of the others in the user's group; none alone.
+    std::vector<int> Mates() const;
 
 private:
     bool IsChannelOpen();
@@ -66,6 +74,7 @@ private:
     DisposableGroup disposable;
     // The server had the user in a group when last heard of; kept while the lobby and the channel come and go.
     bool hadGroup = false;
+    std::optional<std::string> untoldEnd;
 };
 
 }  // namespace Tavrin::Ostra::Client

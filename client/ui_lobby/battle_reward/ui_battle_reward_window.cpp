@@ -1,9 +1,11 @@
 #include "client/ui_lobby/battle_reward/ui_battle_reward_window.h"
 
 #include "client/core/localization/localization_system.h"
+#include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "engine/data/text.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -39,6 +41,13 @@ void UIBattleRewardWindow::OnWindowClose() {
 void UIBattleRewardWindow::ShowDoubleHint(bool byVideo, bool byBooster) {
     auto& hint = Find<ui::Text>("doubleHint");
     hint.SetActive(byVideo || byBooster);
+    const UIBattleRewardWindowModel& model = Model();
+    if (byBooster && (model.HeldBackSilver > 0 || model.HeldBackExperience > 0)) {
+        return hint.SetText(Format(
+            Localize(byVideo ? "window_reward_double_by_either_earlier" : "window_reward_double_by_booster_earlier"),
+            SimpleUIUtils::SeparateThousands(model.HeldBackSilver),
+            SimpleUIUtils::SeparateThousands(model.HeldBackExperience)));
+    }
     hint.SetText(Localize(byVideo && byBooster ? "window_reward_double_by_either"
                           : byVideo            ? "window_reward_double_by_video"
                                                : "window_reward_double_by_booster"));

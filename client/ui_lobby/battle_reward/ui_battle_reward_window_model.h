@@ -46,6 +46,9 @@ public:
     const bool IsSeasonFeatureAvailable;
     const bool HasAnyActiveBooster;
 
+    // What the server holds back from earlier battles fought without a booster: a booster bought here pays it too.
+    int HeldBackSilver = 0;
+    int HeldBackExperience = 0;
     int BeforeBattleExp = 0;
     int AfterBattleExp = 0;
     int AfterBonusExp = 0;

@@ -14,11 +14,12 @@ public:
 
     // The texts are keys or finished texts. An empty action hides its button.
     UIInfoMessageWindowModel(std::string headerText, std::string bodyText, Action positive, Action negative,
-                             Action defaultAction, std::string buttonText);
+                             Action defaultAction, std::string buttonText, std::string negativeText = "item_cancel");
 
     const std::string HeaderText;
     const std::string BodyText;
     const std::string ButtonText;
+    const std::string NegativeText;
     const Action PositiveAction;
     const Action NegativeAction;
     // For the ways out that are no answer: the cross, the dimmed area and the back key.

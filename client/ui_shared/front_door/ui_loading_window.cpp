@@ -65,6 +65,7 @@ void UILoadingWindow::OnWindowOpen(UILoadingWindowModel& model) {
     whileOpen += model.ServerUnanswered.Subscribe([this](bool unanswered) {
         if (unanswered) supportAnchor.SetActive(true);
     });
+    whileOpen += model.NoServerHere.Subscribe([this](bool here) { startServerText.SetActive(here); });
     // Loading waits a frame at a time (for each reply, for each pooled row); behind this window those frames need not
     // wait for the screen.
     Loop::Service<Device>().StepBetweenFrames = true;

@@ -22,6 +22,8 @@ public:
     // The server has not answered a request that loading repeats until it does: the help is offered at once, without
     // waiting for its minute.
     void SayServerUnanswered() { ServerUnanswered.Set(true); }
+    // What does not answer is a server of this machine that is not running: the help says how to start it.
+    void SayNoServerHere() { NoServerHere.Set(true); }
     // Starts the game again from its first step, for a loading that is stuck.
     void Retry() const;
     // Uploads the log for the support staff; nobody hears how that went.
@@ -30,6 +32,7 @@ public:
     const std::string LoadingText;
     Subject<> IndexRefreshed;
     ObservableValue<bool> ServerUnanswered{false};
+    ObservableValue<bool> NoServerHere{false};
 
 private:
     IGameSystemLocator& locator;
@@ -64,6 +67,7 @@ private:
     ui::Element& sosButton = Find("sosButton");
     ui::Element& thanksText = Find("thanksText");
     ui::Element& supportAnchor = Find("supportAnchor");
+    ui::Element& startServerText = Find("startServerText");
 };
 
 }  // namespace Tavrin::Ostra::Client

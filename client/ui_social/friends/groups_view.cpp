@@ -35,6 +35,10 @@ Subject<std::string>& GroupsViewModel::Kicked() const {
     return groupsSystem.Kicked;
 }
 
+std::optional<std::string> GroupsViewModel::TakeUntoldEnd() const {
+    return groupsSystem.TakeUntoldEnd();
+}
+
 bool GroupsViewModel::CanAddUser() const {
     if (!Group().IsInited.Get()) return true;
     return SelfIndex() == LeaderIndex() && !groupsSystem.IsGroupLimitReached();
@@ -79,13 +83,22 @@ void GroupsView::Init(std::shared_ptr<GroupsViewModel> model) {
         disposable += slot->RemoveClicked.Subscribe([this](int index) { viewModel->RemoveUser(index); });
         slot->Init();
     }
-    disposable += viewModel->Kicked().Subscribe(
-        [](const std::string& reason) { UISystem::Instance().ShowNotification(Localize(reason), NoticeKind::Plain); });
+    disposable += viewModel->Kicked().Subscribe([this](const std::string& reason) {
+        viewModel->TakeUntoldEnd();
+        UISystem::Instance().ShowNotification(Localize(reason), NoticeKind::Plain);
+    });
+    TellUntoldEnd();
     const GroupModel& group = viewModel->Group();
     disposable += group.IsInited.Subscribe([this] { Refresh(); });
     disposable += group.LeaderIndex.Subscribe([this] { Refresh(); });
     disposable += group.Users.CountChanged.Subscribe([this] { Refresh(); });
     Refresh();
+}
+
+void GroupsView::TellUntoldEnd() const {
+    if (const auto reason = viewModel->TakeUntoldEnd()) {
+        UISystem::Instance().ShowNotification(Localize(*reason), NoticeKind::Plain);
+    }
 }
 
 void GroupsView::Deinit() {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "client/core/state_machine/game_system.h"
 #include "engine/ui/view.h"
@@ -28,6 +29,8 @@ public:
     int LeaderIndex() const;
     // Carries the text key that says why the player is no longer in the group.
     Subject<std::string>& Kicked() const;
+    // That reason while nobody has told it yet; telling it is the caller's.
+    std::optional<std::string> TakeUntoldEnd() const;
 
     // Outside a group anyone may start one; in a group only its leader adds, while there is room.
     bool CanAddUser() const;
@@ -75,6 +78,7 @@ public:
     void Init(std::shared_ptr<GroupsViewModel> model);
     void Deinit();
     void Refresh();
+    void TellUntoldEnd() const;
 
 private:
     void RefreshSlots();

@@ -28,6 +28,10 @@ const ObservableList<std::shared_ptr<FriendModel>>& UIFriendsWindowModel::Friend
     return MetaModel.Friends.Friends;
 }
 
+const ObservableList<FriendRequestModel>& UIFriendsWindowModel::OutgoingRequests() const {
+    return MetaModel.Friends.OutgoingFriendRequests;
+}
+
 const GroupModel& UIFriendsWindowModel::Group() const {
     return groupsSystem.Group;
 }
@@ -58,6 +62,7 @@ void UIFriendsWindow::OnWindowOpen(UIFriendsWindowModel& model) {
     OnClick("inviteButton", [] { UIStack::Instance().Open<UIInviteFriendWindow>(); });
     whileOpen += model.Updated().Subscribe([this] { Refresh(); });
     whileOpen += model.Friends().CountChanged.Subscribe([this] { Refresh(); });
+    whileOpen += model.OutgoingRequests().CountChanged.Subscribe([this] { Refresh(); });
     whileOpen += model.Group().Users.CountChanged.Subscribe([this] { Refresh(); });
     Refresh();
 }
@@ -77,9 +82,15 @@ void UIFriendsWindow::Refresh() {
         row.Refresh(*each, member && member->ready);
         friendViews.push_back(&row);
     }
+    // After the friends, whom the player has asked: the request waits for the other's answer.
+    for (const FriendRequestModel& request : model.OutgoingRequests().Items()) {
+        ui::Element& row = requestViewTemplate.Create(friendAnchor.Content());
+        row.Find<ui::Text>("nicknameText").SetText(request.Nickname);
+        requestViews.push_back(&row);
+    }
     friendsOnlineText.SetText(Format(Localize(FriendsOnlineCode), model.FriendsOnline()));
     const int count = model.Friends().Count();
-    noFriendsText.SetActive(count == 0);
+    noFriendsText.SetActive(count == 0 && model.OutgoingRequests().Count() == 0);
     groupButton.SetActive(count > 0);
     friendsCounterText.SetText(std::to_string(count));
 }
@@ -90,6 +101,7 @@ void UIFriendsWindow::Clean() {
         row->Deinit();
         row->Root().Remove();
     }
+    for (ui::Element* row : std::exchange(requestViews, {})) row->Remove();
 }
 
 void UIFriendsWindow::OnRemoveRequested(int index) {

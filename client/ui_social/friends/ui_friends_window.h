@@ -12,6 +12,7 @@
 
 namespace Tavrin::Ostra::Client {
 
+struct FriendRequestModel;
 struct GroupModel;
 
 class UIFriendsWindowModel final : public UISocialWindowModel {
@@ -25,6 +26,8 @@ public:
     explicit UIFriendsWindowModel(IGameSystemLocator& locator);
 
     const ObservableList<std::shared_ptr<FriendModel>>& Friends() const;
+    // Requests that the player has sent and nobody has answered yet.
+    const ObservableList<FriendRequestModel>& OutgoingRequests() const;
     const GroupModel& Group() const;
     int FriendsOnline() const;
     // A friend's nickname, rating, level, presence or league has changed.
@@ -65,6 +68,8 @@ private:
     ui::Element& groupButton = Find("groupButton");
     UIMoneyHeaderWidget& headerWidget = Attach<UIMoneyHeaderWidget>("headerWidget");
     std::vector<UIFriendView*> friendViews;
+    ui::Template requestViewTemplate = FindTemplate("requestViewTemplate");
+    std::vector<ui::Element*> requestViews;
     DisposableGroup rowEvents;
 };
 

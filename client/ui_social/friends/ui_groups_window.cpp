@@ -35,6 +35,10 @@ Subject<std::string>& UIGroupsWindowModel::Kicked() const {
     return groupsSystem.Kicked;
 }
 
+std::optional<std::string> UIGroupsWindowModel::TakeUntoldEnd() const {
+    return groupsSystem.TakeUntoldEnd();
+}
+
 bool UIGroupsWindowModel::CanStartGroup() const {
     std::string ignored;
     return groupsSystem.CanStartGroup(SelfIndex(), ignored);
@@ -112,6 +116,7 @@ void UIGroupsWindow::RefreshStartButton() {
 
 void UIGroupsWindow::OnKicked(const std::string& reason) {
     UIStack::Instance().BackTo(Model().ExecutorWindowId);
+    Model().TakeUntoldEnd();
     UISystem::Instance().ShowNotification(Localize(reason), NoticeKind::Plain);
 }
 

@@ -1,6 +1,7 @@
 // The player's group: its members, kicking or leaving, adding friends, and the leader's start of the group's battle.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "client/core/ui_framework/ui_window.h"
@@ -28,6 +29,8 @@ public:
     bool IsGroupLimitReached() const;
     // Carries the text key that says why the player is no longer in the group.
     Subject<std::string>& Kicked() const;
+    // That reason while nobody has told it yet; telling it is the caller's.
+    std::optional<std::string> TakeUntoldEnd() const;
 
     bool CanStartGroup() const;
     bool CanRemoveUser(int approverIndex) const;

@@ -49,12 +49,16 @@ void UILevelupWindowModel::ConsumeRewards(const UserReward& userReward, const Me
 }
 
 // The window comes up in the middle of the reward window's bar, under a finger that may be on its way to the reward
-// window's own take button at the same place: a press that lands while it pops in is not one meant for it.
+// window's own take button at the same place: a press that lands while it pops in is not one meant for it. On a slow
+// machine the opening and its first frame can outlast the pop-in, so the wait starts once the window is on screen
+// (where nothing is drawn, with the step after the opening).
 void UILevelupWindow::OnWindowOpen(UILevelupWindowModel& model) {
     OnClick("takeButton", [this] { CloseWindow(); });
     auto& take = Find<ui::Button>("takeButton");
     take.SetInteractable(false);
-    whileOpen += Timer(PopInTime).Subscribe([&take] { take.SetInteractable(true); });
+    const Phase shown = Loop::Current().Draws() ? Phase::Overlay : Phase::Update;
+    whileOpen += FrameTimer(1, shown).Subscribe(
+        [this, &take] { whileOpen += Timer(PopInTime).Subscribe([&take] { take.SetInteractable(true); }); });
 
     const LevelContentDataDocument& level = model.LevelContent;
     Find<ui::Text>("levelText").SetText(Format(Localize("user_level"), level.level + 1));

@@ -472,8 +472,17 @@ TEST_F(BattleHud, TheMenuLeadsToTheSettingsAndOutOfTheBattle) {
     Step(2);
     if (!TopWindow()) finger.Tap("menuButton");
     WaitForWindow(UIWindowId::BattleMenuWindow);
+    // The question says what leaving costs; in a group of two, that the friend's battle ends too.
     finger.Tap("leaveButton");
     WaitForWindow(UIWindowId::InfoMessageWindow);
+    EXPECT_THAT(ShownText("bodyText"), testing::HasSubstr("A battle that you leave pays you nothing."));
+    EXPECT_THAT(ShownText("bodyText"), testing::Not(testing::HasSubstr("friend")));
+    finger.Tap("negativeButton");
+    Step(2);
+    stage.Battle.Streams->GroupSize = 2;
+    finger.Tap("leaveButton");
+    WaitForWindow(UIWindowId::InfoMessageWindow);
+    EXPECT_THAT(ShownText("bodyText"), testing::HasSubstr("pays you nothing, and your friend's battle ends with it."));
     finger.Tap("positiveButton");
     WaitForState(GameStateType::Meta);
 }

@@ -236,7 +236,8 @@ TEST_F(Lobby, ALabelWithAnEmptyKeyKeepsItsTextAndIsNamedInTheLog) {
     EXPECT_THAT(GameLog(), testing::ContainsRegex("Localization key is empty!.*levelText'"));
 }
 
-// The help waits a minute for a loading that is only slow; for a server that does not answer, it comes at once.
+// The help waits a minute for a loading that is only slow; for a server that does not answer, it comes at once. The
+// server here is this machine's, and nothing listens there: the help and the log say how to start it.
 TEST_F(Lobby, AServerThatDoesNotAnswerIsToldAtOnceAndLoadingGoesOnWhenItDoes) {
     server.Stop();
     Launch();
@@ -244,6 +245,9 @@ TEST_F(Lobby, AServerThatDoesNotAnswerIsToldAtOnceAndLoadingGoesOnWhenItDoes) {
     EXPECT_THAT(GameLog(), testing::HasSubstr(fmt::format("[Warning] [LoadingState] The server does not answer ({}{}: "
                                                           "the connection was refused)",
                                                           server.Address(), MetaApiGetSlaveInfo)));
+    EXPECT_THAT(ShownText("startServerText"), testing::HasSubstr("ostra_server"));
+    EXPECT_THAT(GameLog(), testing::HasSubstr("on this machine: start one with ostra_server, or as the service with "
+                                              "systemctl --user start ostra-server."));
     server.Start();
     WaitForWindow(UIWindowId::LoginWindow);
 }

@@ -18,6 +18,7 @@
 #include "common/content/store_content.h"
 #include "common/content/weapon_content.h"
 #include "common/meta_records/meta_api.h"
+#include "engine/app/window.h"
 #include "engine/ui/widgets/image.h"
 #include "sdk/local/local_backend.h"
 #include "tests/support/battle_outcome.h"
@@ -239,6 +240,23 @@ TEST_F(Rewards, ResponseListsOnlyWhatGrewAndALevelMayGrantAnything) {
     UIStack::Instance().Open<UILevelupWindow>(reward, 0);
     WaitForWindow(UIWindowId::LevelUpWindow);
     EXPECT_EQ(FindShown("rewardAnchor").Children().size(), 3U);
+}
+
+// On a slow machine the opening outlasts the pop-in: presses are refused until the window has been on screen a while.
+TEST_F(Rewards, TheLevelUpRefusesPressesUntilItHasBeenOnScreenForItsPopIn) {
+    Window& screen = OpenWindow();
+    screen.Draw();
+    UIStack::Instance().Open<UILevelupWindow>(UserReward{}, 0);
+    StepFor(1s);
+    const ui::Element& take = FindShown("takeButton");
+    EXPECT_FALSE(take.IsInteractable()) << "Steps without a frame drawn are no time on screen.";
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        screen.Draw();
+    }
+    EXPECT_FALSE(take.IsInteractable());
+    StepFor(UILevelupWindow::PopInTime + 50ms);
+    EXPECT_TRUE(take.IsInteractable());
 }
 
 // A tile shows an amount where there is one, and otherwise says what the thing is.

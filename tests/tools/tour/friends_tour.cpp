@@ -24,6 +24,7 @@ void Stage(GameTest& game) {
     befriend(1044, "Quartermaster_Longname", 12, false);
     model.Friends.IncomingFriendsRequests.Add({2001, 1'767'000'000'000, "Kestrel"});
     model.Friends.IncomingFriendsRequests.Add({2002, 1'767'100'000'000, "<color=red>Vex</color>"});
+    model.Friends.OutgoingFriendRequests.Add({2003, 1'767'200'000'000, "Wren_of_the_Long_Name"});
 
     GroupModel& group = game.System<GroupsSystem>().Group;
     group.LeaderIndex.Set(model.Index);
@@ -40,6 +41,7 @@ void Unstage(GameTest& game) {
     FriendsModel& friends = game.System<MetaModel>().Friends;
     friends.Friends.Clear();
     friends.IncomingFriendsRequests.Clear();
+    friends.OutgoingFriendRequests.Clear();
     GroupModel& group = game.System<GroupsSystem>().Group;
     group.IsInited.Set(false);
     group.Users.Clear();

@@ -7,6 +7,7 @@
 #include "client/ui_shared/dialogs/ui_confirm_window.h"
 #include "client/ui_shared/front_door/loading_screen.h"
 #include "client/ui_shared/front_door/ui_entry_point_window.h"
+#include "client/ui_shared/front_door/ui_loading_window.h"
 #include "tests/tools/tour/tour.h"
 
 namespace Tavrin::Ostra::Client {
@@ -35,6 +36,10 @@ TEST_P(Tour, FrontDoor) {
     Photograph(UIWindowId::LoadingWindow);
     StepFor(60s);
     Photograph("LoadingWindowWithHelp");
+    const auto noServer = LoadingScreen::Show("Loading");
+    noServer->SayServerUnanswered();
+    noServer->SayNoServerHere();
+    Photograph("LoadingWindowNoServerHere");
     Quit();
 
     server.RequireClientVersion("1.0");

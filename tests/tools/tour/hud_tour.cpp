@@ -170,6 +170,13 @@ TEST_P(Tour, BattleWindows) {
     StandStill(*model.PlayerSelf);
     finger.Tap("menuButton");
     Photograph(UIWindowId::BattleMenuWindow);
+    // As a member of a group of two asks it.
+    battle.Streams->GroupSize = 2;
+    finger.Tap("leaveButton");
+    WaitForWindow(UIWindowId::InfoMessageWindow);
+    Photograph("InfoMessageWindow_leaveGroupBattle");
+    finger.Tap("negativeButton");
+    Step(2);
     finger.Tap("closeButton");
     Step(2);
     finger.Tap("statisticsButton");

@@ -4,6 +4,8 @@
 
 #include <tuple>
 
+#include "client/core/ui_framework/ui_stack.h"
+#include "client/ui_shared/dialogs/ui_info_message_window.h"
 #include "engine/app/window.h"
 #include "tests/support/offline_battle.h"
 
@@ -21,6 +23,15 @@ TEST_P(Tour, Lobby) {
     finger.Back();
     WaitForWindow(UIWindowId::InfoMessageWindow);
     Photograph("LeaveGameQuestion");
+    finger.Tap("negativeButton");
+    Step(2);
+
+    // What a game that was killed in a battle finds when it starts again.
+    UIStack::Instance().Open<UIInfoMessageWindow>(
+        "battle_way_back_header", "battle_way_back_body", [] {}, [] {}, nullptr, "battle_way_back_button",
+        "battle_way_back_give_up");
+    WaitForWindow(UIWindowId::InfoMessageWindow);
+    Photograph("InfoMessageWindow_wayBack");
 }
 
 }  // namespace Tavrin::Ostra::Client
