@@ -26,6 +26,10 @@ class MetaSystem final : public IGameSystem {
 public:
     // Between the attempts of a request that is repeated until it succeeds, from the third on.
     static constexpr Duration RepeatDelay = 3000ms;
+    // A battle's report and its result are sent again while the server does not answer, after waits of 1 s, 2 s, 4 s
+    // and 8 s: a server that is restarting has a quarter of a minute to come back.
+    static constexpr int PersistAttempts = 5;
+    static constexpr Duration FirstPersistWait = 1000ms;
 
     MetaSystem();
     ~MetaSystem() override;
@@ -42,8 +46,8 @@ public:
 
     std::string MetaServerAddress() const;
     std::string MasterServerAddress() const;
-    // Raised when a request that is repeated until it succeeds has failed twice in a row, with the second error: the
-    // server does not answer, and the request is tried again at its pace.
+    // Raised when a request that is sent again while the server does not answer has had no answer twice in a row, with
+    // the second cause: the request is tried again at its pace.
     const Subject<std::string>& Unanswered() const;
     void StartPing();
     void StopPing();
@@ -110,6 +114,7 @@ public:
     Task<MetaUniversalResponse> AdvanceTask(const std::string& type, int increment);
 
     // Battle, league and rating.
+    // Asked again while the server does not answer, as a battle's report is.
     Task<MetaBattleResultResponse> GetBattleResult();
     Task<MetaAfterBattleSyncResponse> AfterBattleSync();
     Task<MetaUniversalResponse> LeagueRewardSync();
@@ -130,6 +135,8 @@ private:
     Task<Response> Post(const char* path, const Request& request) const;
     template <class Response, class Request>
     Task<Response> Repeat(const char* path, const Request& request) const;
+    template <class Response, class Request>
+    Task<Response> Persist(const char* path, const Request& request) const;
     template <class Response, class Request>
     Task<Response> PostPurchase(const char* path, Request request) const;
     template <class Response>

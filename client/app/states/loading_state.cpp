@@ -81,13 +81,12 @@ Task<> LoadingState::LoadOrReport(bool forceTutorial) {
 }
 
 Task<> LoadingState::Load(bool forceTutorial) {
-    const auto loadingWindow = LoadingScreen::Show("Loading");
-    const Subscription unanswered = System<MetaSystem>().Unanswered().Subscribe([loadingWindow](
-                                                                                    const std::string& error) {
+    LoadingScreen::Show("Loading");
+    const Subscription unanswered = System<MetaSystem>().Unanswered().Subscribe([](const std::string& error) {
         LogSystem::Instance().LogWarning(fmt::format(
             "[LoadingState] The server does not answer ({}); loading goes on when it does, asking again every {} s.",
             error, std::chrono::duration_cast<std::chrono::seconds>(MetaSystem::RepeatDelay).count()));
-        loadingWindow->SayServerUnanswered();
+        LoadingScreen::SayServerUnanswered();
     });
     if (!co_await MaintenanceCheck()) co_return HandleMaintenanceCheckFailure();
     co_await MetaAuthForever(LoginRetryInterval);
@@ -104,7 +103,7 @@ Task<> LoadingState::Load(bool forceTutorial) {
     ReportStep(16);
     co_await LoadUserModel();
     System<PersistenceSystem>().SetData("index", System<MetaModel>().Index);
-    loadingWindow->RefreshIndex();
+    LoadingScreen::RefreshIndex();
     InitUserDependentSystems();
     Leave(forceTutorial);
 }

@@ -24,6 +24,12 @@ Task<Response> MetaSystem::Repeat(const char* path, const Request& request) cons
     return metaClient->PostToApiRepetable<Response>(MetaServerAddress() + path, &MetaHeaders, request, RepeatDelay);
 }
 
+template <class Response, class Request>
+Task<Response> MetaSystem::Persist(const char* path, const Request& request) const {
+    return metaClient->PostToApiPatient<Response>(MetaServerAddress() + path, &MetaHeaders, request, PersistAttempts,
+                                                  FirstPersistWait);
+}
+
 template <class Response>
 Task<Response> MetaSystem::Apply(Task<Response> call) {
     const int sentIn = activations;

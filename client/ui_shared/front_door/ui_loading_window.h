@@ -52,6 +52,12 @@ public:
     static constexpr std::string_view Layout = "windows/loading";
 
     void FinishLoadingVisually(float timeToFinish);
+    void SayServerUnanswered() const {
+        if (IsOpen()) Model().SayServerUnanswered();
+    }
+    void RefreshIndexOfOpening() const {
+        if (IsOpen()) Model().RefreshIndex();
+    }
 
 private:
     void OnWindowOpen(UILoadingWindowModel& model) override;
