@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "local_server/log/repeated_lines.h"
 #include "local_server/meta/routes.h"
 
 namespace Tavrin::Ostra::LocalServer {
@@ -50,7 +51,7 @@ HttpReply MetaService::Answer(const HttpRequest& request) {
     } catch (const Refusal& refusal) {
         return {static_cast<int>(refusal.Code), refusal.what()};
     } catch (const std::exception& error) {
-        fmt::print(stderr, "Local server: {} failed: {}\n", request.Path, error.what());
+        RepeatedLines::Server().Write(fmt::format("Local server: {} failed: {}", request.Path, error.what()));
         return {500, "The server failed"};
     }
 }
