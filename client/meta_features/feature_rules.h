@@ -25,6 +25,10 @@ Task<Response> Refuse(std::string reason) {
 
 bool CanAffordStoreItem(const MetaModel& metaModel, const std::string& storeItemId);
 
+// A purchase, or a reward paid for with a video, that did not go through is told to the player (by the text of that
+// key); one that he called off, as a video closed early, is not, and neither is a success.
+void TellNotThrough(const MetaResponseBase& reply, const char* text = "bank_purchase_not_through");
+
 // Payments and adverts reach the server by another road, so the client asks until they have arrived. Every failed try
 // is followed by the wait; the result is the last answer.
 Task<MetaRewardResponse> PollForReward(std::function<Task<MetaRewardResponse>()> ask, int tries, Duration wait);
