@@ -98,7 +98,8 @@ public:
     Task<MetaCheckDelayedBoosterResponse> CheckDelayedBooster();
     Task<MetaUniversalResponse> ConfirmDelayedBooster(const std::string& boosterId, bool accepted);
 
-    // Progression.
+    // Progression. A take of a reward that the server has paid already (IsTakenAlready) first brings the user model
+    // up to date.
     Task<MetaGetActiveMarathonsResponse> GetActiveMarathons();
     Task<MetaTaskListResponse> GetTaskList();
     Task<MetaUniversalResponse> TakeTaskReward(const std::string& taskContentId);
@@ -143,6 +144,10 @@ private:
     Task<Response> Apply(Task<Response> call);
     template <class Response>
     Task<Response> LogIn(Task<Response> call);
+    // A take refused as taken already (its earlier reply was lost) brings the user model up to the server's.
+    template <class Response>
+    Task<Response> Take(Task<Response> call);
+    Task<> CatchUpWithTaken();
     Task<MetaResponseBase> ReportSingleBattle(MetaSetSelfBattleResultRequest request) const;
 
     std::unique_ptr<MetaClient> metaClient;

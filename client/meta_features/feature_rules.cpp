@@ -17,6 +17,11 @@ void TellNotThrough(const MetaResponseBase& reply, const char* text) {
     UISystem::Instance().ShowNotification(Localize(text), true);
 }
 
+void TellTakeFailed(const MetaResponseBase& reply) {
+    if (IsTakenAlready(reply)) return UISystem::Instance().ShowNotification(Localize("reward_taken_already"), false);
+    UISystem::Instance().ShowNotification(Localize("error_server_unavailable"), true);
+}
+
 Task<MetaRewardResponse> PollForReward(std::function<Task<MetaRewardResponse>()> ask, int tries, Duration wait) {
     MetaRewardResponse answer;
     while (tries-- > 0) {

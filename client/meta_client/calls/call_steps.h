@@ -45,6 +45,13 @@ Task<Response> MetaSystem::Apply(Task<Response> call) {
 }
 
 template <class Response>
+Task<Response> MetaSystem::Take(Task<Response> call) {
+    Response reply = co_await Apply(std::move(call));
+    if (IsTakenAlready(reply)) co_await CatchUpWithTaken();
+    co_return reply;
+}
+
+template <class Response>
 Task<Response> MetaSystem::LogIn(Task<Response> call) {
     Response reply = co_await call;
     if (reply.Success()) {

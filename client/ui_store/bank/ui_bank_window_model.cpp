@@ -200,8 +200,12 @@ Task<> UIBankWindowModel::BuyItem(UIBankItemModel item) {
         case AdvertChest: {
             const auto state = AdvertChestModel->GetChestState();
             const MetaUniversalResponse reply = co_await AdvertChestModel->HandleState(state);
-            TellNotThrough(reply, state == UIChestWidgetModel::State::Watchable ? "advert_reward_not_through"
-                                                                                  : "error_server_unavailable");
+            if (IsTakenAlready(reply)) {
+                TellTakeFailed(reply);
+            } else {
+                TellNotThrough(reply, state == UIChestWidgetModel::State::Watchable ? "advert_reward_not_through"
+                                                                                      : "error_server_unavailable");
+            }
             if (reply.Success()) {
                 UIStack::Instance().Open<UIChestRewardWindow>(reply.reward, MetaModel);
                 PelmoSystem::Instance().SendEvent(PelmoEvent::ChestOpened, -1);
