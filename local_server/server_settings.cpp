@@ -71,7 +71,10 @@ std::string KeepOutsideSecret(const std::filesystem::path& file) {
                 "Local server: the settings file {} is damaged ({}). It was set aside as {}; the server starts "
                 "with what could be read{}.",
                 file.string(), reading.Damage, aside.string(),
-                isNew ? " and a new secret for the store's and the adverts' reports" : "");
+                isNew ? " and a new secret for the store's and the adverts' reports. Players at other machines "
+                        "must copy its OutsideSecret into the OutsideReportSecret of their settings.json again, "
+                        "or their purchases and videos are refused"
+                      : "");
         }
         WritePrivateFile(file, ToJson(settings) + '\n');
     } catch (const std::exception& error) {

@@ -10,6 +10,7 @@
 #include "client/app/states/single_battle_state.h"
 #include "client/app/states/state_systems.h"
 #include "client/app/states/tutorial_state.h"
+#include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
 #include "client/core/state_machine/app_state_system.h"
 #include "client/core/state_machine/game_constants.h"
@@ -23,6 +24,7 @@
 #include "client/meta_client/version_checker.h"
 #include "client/meta_features/platform/facebook_system.h"
 #include "client/meta_features/platform/google_play_system.h"
+#include "client/ui_shared/dialogs/ui_info_message_window.h"
 #include "client/ui_social/profile/ui_league_window.h"
 #include "client/ui_social/progress/ui_contract_window.h"
 #include "client/ui_social/progress/ui_marathon_window.h"
@@ -30,6 +32,7 @@
 #include "client/ui_social/season/ui_battle_season_store_window.h"
 #include "client/ui_store/arsenal/arsenal_routes.h"
 #include "engine/data/enum_names.h"
+#include "engine/data/text.h"
 #include "engine/device/device.h"
 #include "engine/device/key_value_store.h"
 #include "engine/model/model.h"
@@ -50,7 +53,7 @@ GameEntryPoint::GameEntryPoint(const std::filesystem::path& dataFolder, BufferLo
     Stage::DefineOthers(BuildSceneFromModel);
     WatchDumpGesture();
     AddStates();
-    AddSystems();
+    AddSystems(dataFolder / "settings.json");
     gameStateMachine.ChangeState(GameStateType::Entry);
 }
 
@@ -119,7 +122,7 @@ UIItemTemplate PoolItem(std::string layout) {
 
 }  // namespace
 
-void GameEntryPoint::AddSystems() {
+void GameEntryPoint::AddSystems(const std::filesystem::path& settingsFile) {
     Node& uiRoot = mainScene.AddChild("UI");
     auto& uiFaderController = ui::Template("overlays/fader").Create<UIFaderController>(&uiRoot);
     auto& uiTooltip = ui::Template("overlays/tooltip").Create<UITooltip>(&uiRoot);
@@ -150,6 +153,24 @@ void GameEntryPoint::AddSystems() {
     backend.ServerAddress = [&metaSystem] { return metaSystem.MetaServerAddress(); };
     const std::string& secret = GameConstants::Current().OutsideReportSecret;
     backend.ReportSecret = secret.empty() ? sdk::ReadLocalServerSecret() : secret;
+    TellUnsignedReports(settingsFile);
+}
+
+// A game at another machine than the server's signs its purchases and videos with a secret copied there by hand; the
+// player and the log are told which setting to mend, and from where, when the server refuses them for it. The secret
+// itself is said nowhere.
+void GameEntryPoint::TellUnsignedReports(const std::filesystem::path& settingsFile) {
+    hooks += Loop::Service<sdk::LocalBackend>().Unsigned.Subscribe([settingsFile](const std::string& path) {
+        LogSystem::Instance().LogError(fmt::format(
+            "Outside services: the server refused the report to {} as not signed with its secret: this game's "
+            "OutsideReportSecret is missing or not the server's. Copy the OutsideSecret of "
+            "~/.local/share/ostra-server/settings.json at the server's machine into OutsideReportSecret in {}, and "
+            "start the game again.",
+            path, settingsFile.string()));
+        UIStack::Instance().Open<UIInfoMessageWindow>(Localize("item_error"),
+                                                      Format(Localize("outside_secret_refused"), settingsFile.string()),
+                                                      [] {}, nullptr, nullptr, "item_yes");
+    });
 }
 
 }  // namespace Tavrin::Ostra::Client

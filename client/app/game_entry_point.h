@@ -29,7 +29,8 @@ private:
     void ForwardEngineLog();
     void WatchDumpGesture();
     void AddStates();
-    void AddSystems();
+    void AddSystems(const std::filesystem::path& settingsFile);
+    void TellUnsignedReports(const std::filesystem::path& settingsFile);
 
     BufferLogger bufferLogger;
     Subscription engineLog;

@@ -26,6 +26,15 @@ void LogReply(const std::type_info& type, const MetaResponseBase& reply, std::st
     }
 }
 
+// The address and why, for a reply that is no answer; empty for one that is.
+std::string WhyUnanswered(const std::string& address, const HttpResponse& response, const MetaResponseBase& reply) {
+    if (MetaClient::Answered(reply)) return "";
+    if (!response.Error.empty()) return response.Error;
+    if (response.Result != HttpResponse::Outcome::Finished) return address + ": the reply was cut off";
+    if (response.IsOk()) return address + ": the reply could not be read";
+    return fmt::format("{}: the server failed ({})", address, response.Status);
+}
+
 }  // namespace
 
 bool MetaClient::IsIgnored(const std::type_info& type) {
@@ -35,6 +44,11 @@ bool MetaClient::IsIgnored(const std::type_info& type) {
 bool MetaClient::IsStrictError(const std::type_info& type) {
     return type != typeid(MetaRewardResponse) && type != typeid(MetaAuthResponse) &&
            type != typeid(MetaBattleResultResponse);
+}
+
+bool MetaClient::Answered(const MetaResponseBase& reply) {
+    constexpr std::int64_t FirstServerError = 500;
+    return reply.code != MetaResponseBase::LocalFailureCode && reply.code < FirstServerError;
 }
 
 Task<MetaClient::Reply> MetaClient::Exchange(Call call) const {
@@ -60,7 +74,7 @@ Task<MetaClient::Outcome> MetaClient::Attempt(Call call) const {
         co_return Outcome{Failure(response.Error), response.Error};
     }
     Reply reply;
-    std::string happened;
+    std::string happened;  // What the log line adds to an error that says nothing of it.
     if (response.IsOk()) {
         reply = co_await Deserialize(std::move(response.Body), call.Read);
     } else if (response.Result == HttpResponse::Outcome::Finished) {
@@ -70,15 +84,33 @@ Task<MetaClient::Outcome> MetaClient::Attempt(Call call) const {
         happened = response.Error.empty() ? "the reply was cut off" : response.Error;
     }
     LogReply(call.ReplyType, *reply, happened);
-    co_return Outcome{std::move(reply), std::move(happened)};
+    std::string unanswered = WhyUnanswered(call.Address, response, *reply);
+    co_return Outcome{std::move(reply), std::move(unanswered)};
+}
+
+void MetaClient::TellUnanswered(const Outcome& outcome, int attempt) const {
+    constexpr int TellingAttempt = 2;
+    if (attempt == TellingAttempt && !outcome.Unanswered.empty()) Unanswered.Emit(outcome.Unanswered);
 }
 
 Task<MetaClient::Reply> MetaClient::Repeat(Call call, Duration delay) const {
     Outcome outcome = co_await Attempt(call);
-    for (bool told = false; !outcome.Received->Success() && !call.Cancellation.stop_requested();) {
+    for (int attempt = 2; !outcome.Received->Success() && !call.Cancellation.stop_requested(); ++attempt) {
         outcome = co_await Attempt(call);
-        if (!outcome.Unanswered.empty() && !std::exchange(told, true)) Unanswered.Emit(outcome.Unanswered);
+        TellUnanswered(outcome, attempt);
         co_await Delay(delay);
+    }
+    co_return outcome.Received;
+}
+
+Task<MetaClient::Reply> MetaClient::Persist(Call call, int attempts, Duration firstWait) const {
+    Outcome outcome = co_await Attempt(call);
+    Duration wait = firstWait;
+    for (int attempt = 2; attempt <= attempts && !Answered(*outcome.Received); ++attempt) {
+        co_await Delay(wait);
+        wait *= 2;
+        outcome = co_await Attempt(call);
+        TellUnanswered(outcome, attempt);
     }
     co_return outcome.Received;
 }

@@ -40,9 +40,22 @@ public:
             Repeat(MakeCall<Response>(std::move(apiAddress), headers, payload, std::move(cancellation)), delay));
     }
 
-    // A repeated request whose second attempt, sent at once after the first, has had no answer either, so that from
-    // now on it waits its pace between attempts. It carries the address and why ("...: the connection was refused"),
-    // once for each repeated request.
+    // Sends again, after waits that double from `firstWait`, while the server does not answer, `attempts` times in
+    // all: for a request whose reply matters but that may not hold the player for ever. Ends with the last reply.
+    template <class Response, class Request>
+    Task<Response> PostToApiPatient(std::string apiAddress, const HttpHeaders* headers, const Request& payload,
+                                    int attempts, Duration firstWait) const {
+        return Typed<Response>(
+            Persist(MakeCall<Response>(std::move(apiAddress), headers, payload, {}), attempts, firstWait));
+    }
+
+    // Whether the server answered. A refusal is an answer; a request that never reached it, broke off, or found it
+    // failing (a status of 500 or more) is not, and is worth sending again.
+    static bool Answered(const MetaResponseBase& reply);
+
+    // A repeated request whose second attempt has had no answer either, so that from now on it waits its pace
+    // between attempts. It carries the address and why ("...: the connection was refused", "...: the server failed
+    // (500)"), once for each repeated request.
     Subject<std::string> Unanswered;
 
     // Traffic that is not worth a line in the log.
@@ -93,13 +106,16 @@ private:
 
     struct Outcome {
         Reply Received;
-        // The address and why, when no whole reply came.
+        // The address and why, when the server did not answer.
         std::string Unanswered;
     };
 
     Task<Reply> Exchange(Call call) const;
     Task<Outcome> Attempt(Call call) const;
     Task<Reply> Repeat(Call call, Duration delay) const;
+    Task<Reply> Persist(Call call, int attempts, Duration firstWait) const;
+    // Says once, at a repeated request's second unanswered attempt, that the server does not answer.
+    void TellUnanswered(const Outcome& outcome, int attempt) const;
     static Task<Reply> Deserialize(std::string json, Reply (*read)(const Json&));
 
     int executionTimeoutSeconds;

@@ -26,6 +26,10 @@ class MetaSystem final : public IGameSystem {
 public:
     // Between the attempts of a request that is repeated until it succeeds, from the third on.
     static constexpr Duration RepeatDelay = 3000ms;
+    // A battle's report and its result are sent again while the server does not answer, after waits of 1 s, 2 s, 4 s
+    // and 8 s: a server that is restarting has a quarter of a minute to come back.
+    static constexpr int PersistAttempts = 5;
+    static constexpr Duration FirstPersistWait = 1000ms;
 
     MetaSystem();
     ~MetaSystem() override;
@@ -42,8 +46,8 @@ public:
 
     std::string MetaServerAddress() const;
     std::string MasterServerAddress() const;
-    // Raised when a request that is repeated until it succeeds has failed twice in a row, with the second error: the
-    // server does not answer, and the request is tried again at its pace.
+    // Raised when a request that is sent again while the server does not answer has had no answer twice in a row, with
+    // the second cause: the request is tried again at its pace.
     const Subject<std::string>& Unanswered() const;
     void StartPing();
     void StopPing();
@@ -94,7 +98,8 @@ public:
     Task<MetaCheckDelayedBoosterResponse> CheckDelayedBooster();
     Task<MetaUniversalResponse> ConfirmDelayedBooster(const std::string& boosterId, bool accepted);
 
-    // Progression.
+    // Progression. A take of a reward that the server has paid already (IsTakenAlready) first brings the user model
+    // up to date.
     Task<MetaGetActiveMarathonsResponse> GetActiveMarathons();
     Task<MetaTaskListResponse> GetTaskList();
     Task<MetaUniversalResponse> TakeTaskReward(const std::string& taskContentId);
@@ -110,6 +115,7 @@ public:
     Task<MetaUniversalResponse> AdvanceTask(const std::string& type, int increment);
 
     // Battle, league and rating.
+    // Asked again while the server does not answer, as a battle's report is.
     Task<MetaBattleResultResponse> GetBattleResult();
     Task<MetaAfterBattleSyncResponse> AfterBattleSync();
     Task<MetaUniversalResponse> LeagueRewardSync();
@@ -131,11 +137,17 @@ private:
     template <class Response, class Request>
     Task<Response> Repeat(const char* path, const Request& request) const;
     template <class Response, class Request>
+    Task<Response> Persist(const char* path, const Request& request) const;
+    template <class Response, class Request>
     Task<Response> PostPurchase(const char* path, Request request) const;
     template <class Response>
     Task<Response> Apply(Task<Response> call);
     template <class Response>
     Task<Response> LogIn(Task<Response> call);
+    // A take refused as taken already (its earlier reply was lost) brings the user model up to the server's.
+    template <class Response>
+    Task<Response> Take(Task<Response> call);
+    Task<> CatchUpWithTaken();
     Task<MetaResponseBase> ReportSingleBattle(MetaSetSelfBattleResultRequest request) const;
 
     std::unique_ptr<MetaClient> metaClient;

@@ -25,6 +25,13 @@ Task<Response> Refuse(std::string reason) {
 
 bool CanAffordStoreItem(const MetaModel& metaModel, const std::string& storeItemId);
 
+// A purchase, or a reward paid for with a video, that did not go through is told to the player (by the text of that
+// key); one that he called off, as a video closed early, is not, and neither is a success.
+void TellNotThrough(const MetaResponseBase& reply, const char* text = "bank_purchase_not_through");
+// A take of a reward that failed: one that the server had paid already is told as such (the model has caught up with
+// it, and the window shows it taken), any other as the server not being available.
+void TellTakeFailed(const MetaResponseBase& reply);
+
 // Payments and adverts reach the server by another road, so the client asks until they have arrived. Every failed try
 // is followed by the wait; the result is the last answer.
 Task<MetaRewardResponse> PollForReward(std::function<Task<MetaRewardResponse>()> ask, int tries, Duration wait);

@@ -22,6 +22,15 @@ struct MetaResponseBase {
     bool Success() const { return code == SuccessCode; }
 };
 
+// What the server says, with a conflict, to the take of a reward that is the player's already (a day, a task, a
+// pass's stage, the hour's chest): a take whose reply was lost went through. The client then catches up with it.
+inline constexpr char TakenAlreadyError[] = "The reward is taken already";
+inline constexpr std::int64_t TakenAlreadyCode = 409;
+
+inline bool IsTakenAlready(const MetaResponseBase& reply) {
+    return reply.code == TakenAlreadyCode && reply.error == TakenAlreadyError;
+}
+
 namespace SimpleUIUtils {
 
 template <class Response>

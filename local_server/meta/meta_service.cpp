@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "local_server/log/outside_text.h"
-#include "local_server/log/server_log.h"
+#include "local_server/log/repeated_lines.h"
 #include "local_server/meta/routes.h"
 
 namespace Tavrin::Ostra::LocalServer {
@@ -52,7 +52,8 @@ HttpReply MetaService::Answer(const HttpRequest& request) {
     } catch (const Refusal& refusal) {
         return {static_cast<int>(refusal.Code), refusal.what()};
     } catch (const std::exception& error) {
-        LogLine("Local server: {} failed: {}", OutsideText(request.Path), OutsideText(error.what()));
+        RepeatedLines::Server().Write(
+            fmt::format("Local server: {} failed: {}", OutsideText(request.Path), OutsideText(error.what())));
         return {500, "The server failed"};
     }
 }

@@ -72,7 +72,7 @@ void TakeDay(const UserCall& call, const DailyRun& run, int day, AdvertState adv
     const std::int64_t today = (call.Now - run.Start) / DayMs;
     Require(day >= 0 && day < run.Days, "There is no such day", Status::BadRequest);
     Require(call.Now >= run.Start && day <= today, "The day has not come yet");
-    Require(!Contains(run.Taken, day), "The reward is taken already");
+    Require(!Contains(run.Taken, day), TakenAlreadyError);
     if (day < today && advert == AdvertState::Owed) SpendAdvert(call);
     run.Taken.push_back(day);
 }

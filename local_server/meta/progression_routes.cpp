@@ -40,7 +40,9 @@ MetaTaskListResponse GetTaskList(const UserCall& call) {
 
 MetaUniversalResponse TakeTaskReward(const UserCall& call, const MetaTakeTaskRewardRequest& request) {
     const auto& task = call.Named<UserTaskItemContentDataCollection>(request.taskContentId);
-    Require(StatusOf(call, task) == TaskStatus::Completed, "The task has no reward to take");
+    const TaskStatus status = StatusOf(call, task);
+    Require(status != TaskStatus::Collected, TakenAlreadyError);
+    Require(status == TaskStatus::Completed, "The task has no reward to take");
     ProgressOf(call, task) =
         task.taskCategory == TaskCategory::Cyclic ? TaskProgress() : TaskProgress{task.count, true};
     return Ledger(call).Grant(task.products).Universal;
@@ -70,7 +72,7 @@ MetaUniversalResponse TakeSeasonReward(const UserCall& call, const MetaTakeSeaso
     Require(HasIndex(positions, request.index), "The pass has no such reward", Status::BadRequest);
     Require(pass != nullptr, "The pass is not owned", Status::Unpaid);
     Require(state.progress >= positions[request.index].progressRequired, "The reward is not reached yet");
-    Require(!Contains(pass->rewards, request.index), "The reward is taken already");
+    Require(!Contains(pass->rewards, request.index), TakenAlreadyError);
     pass->rewards.push_back(request.index);
     return Ledger(call).Grant(positions[request.index].products).Universal;
 }
@@ -123,7 +125,7 @@ MetaUniversalResponse TakeContractReward(const UserCall& call, const MetaTakeCon
     const auto& terms = call.Named<ContractContentDataCollection>(contract.contentId);
     const bool signing = request.index == ContractSigningIndex;
     if (signing) {
-        Require(!Contains(contract.indices, ContractSigningIndex), "The reward is taken already");
+        Require(!Contains(contract.indices, ContractSigningIndex), TakenAlreadyError);
         contract.indices.push_back(ContractSigningIndex);
     } else {
         TakeDay(call, {contract.startTime, terms.daysDuration, contract.indices}, request.index);
@@ -136,7 +138,7 @@ MetaUniversalResponse TakeContractReward(const UserCall& call, const MetaTakeCon
 }
 
 MetaUniversalResponse GetRetentionReward(const UserCall& call) {
-    Require(!call.Model.retentionWiseRewarded, "The reward is taken already");
+    Require(!call.Model.retentionWiseRewarded, TakenAlreadyError);
     Require(call.Now - call.Model.creationTime > call.Content.MetaSettings().notificationDelay,
             "The account is too new");
     call.Model.retentionWiseRewarded = true;

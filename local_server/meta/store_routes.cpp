@@ -91,7 +91,7 @@ MetaUniversalResponse OpenChest(const UserCall& call, const MetaOpenChestRequest
 MetaUniversalResponse OpenDailyChest(const UserCall& call) {
     const auto last = call.Model.dailyChest.value_or(MetaModelResponse::DailyChest());
     const int opened = call.Now / HourMs > last.useTimer / HourMs ? 0 : last.useCounter;
-    Require(opened < 2, "The chest is not ready");
+    Require(opened < 2, TakenAlreadyError);
     if (opened == 1) SpendAdvert(call);
 
     Ledger ledger(call);

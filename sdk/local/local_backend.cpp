@@ -55,6 +55,8 @@ Task<Outcome> LocalBackend::Report(std::string path, std::string body) {
                           : response.Error;
     if (why.empty()) why = "no server to report to";
     Log(LogType::Warning, fmt::format("LocalBackend: the report to {} was refused: {}", path, why));
+    constexpr int NotSigned = 401;
+    if (response.Result == HttpResponse::Outcome::Finished && response.Status == NotSigned) Unsigned.Emit(path);
     co_return Outcome::Failed;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/net/http_client.h"
+#include "engine/reactive/subject.h"
 #include "sdk/local/test_sheet.h"
 
 namespace sdk {
@@ -21,6 +22,9 @@ public:
     std::string ReportSecret;
     // When set, payments, videos and sign-ins end this way and no sheet is shown.
     std::optional<Outcome> ScriptedOutcome;
+    // A report that the server refused as not signed with its secret, with the report's path: the game's secret is
+    // missing or another server's.
+    engine::Subject<std::string> Unsigned;
 
     // These two report a success to the server; one that it does not accept has failed.
     engine::Task<Outcome> Pay(std::string sku, std::string price, std::string developerPayload);

@@ -65,6 +65,8 @@ TEST_F(BattleReport, ThatNeverReachesTheServerIsTold) {
     const int postsBefore = Posts();
     server.Disturb(MetaApiSetSingleBattleResult, {.Status = 503, .Times = 100});
     FinishBattle();
+    // A failing server is told as one that does not answer, while the report is sent again.
+    WaitFor("the help", [] { return TryFindShown("supportAnchor") != nullptr; }, 10s);
     WaitFor(
         "word of the lost report",
         [] {
@@ -76,6 +78,24 @@ TEST_F(BattleReport, ThatNeverReachesTheServerIsTold) {
     EXPECT_EQ(Posts() - postsBefore, 5);
     EXPECT_FALSE(IsOpen(UIWindowId::BattleRewardWindow));
     WaitForLobby();
+}
+
+// The server goes away once it has the report and comes back seconds later: the lobby asks for the result again,
+// offering the loading window's help meanwhile, and shows the battle's reward once it comes.
+TEST_F(BattleReport, WhoseResultIsAskedOfAServerThatBlinksIsShownWhenItIsBack) {
+    StartInLobby();
+    const std::size_t battles = server.Stored().history.size();
+    FinishBattle();
+    WaitFor("the report taken", [&] { return server.Stored().history.size() == battles + 1; });
+    server.Stop();
+    WaitFor("the help", [] { return TryFindShown("supportAnchor") != nullptr; }, 10s);
+    EXPECT_THAT(GameLog(), testing::HasSubstr(fmt::format("[MetaState] The server does not answer ({}{}: the "
+                                                          "connection was refused)",
+                                                          server.Address(), MetaApiBattleResult)));
+    server.Start();
+    WaitForWindow(UIWindowId::BattleRewardWindow, 30s);
+    EXPECT_GE(server.RequestCount(MetaApiBattleResult), 1);
+    TakeErrors();
 }
 
 }  // namespace

@@ -202,6 +202,47 @@ TEST_F(MoneyJourney, AChestOpenedWhoseReplyWasLostIsNotOfferedForOpeningAgain) {
     EXPECT_THAT(server.Stored().model.chests, testing::IsEmpty());
 }
 
+// With the server down or failing, each of the bank's buys says that it did not go through, and nothing is charged.
+TEST_F(MoneyJourney, ABankPurchaseThatFailsSaysSo) {
+    StartInLobby();
+    server.Edit([](LocalServer::Account& account) { account.model.money[MoneyType::Gold] = 100; });
+    System<MetaModel>().Money.Set(MoneyType::Gold, 100);
+    finger.Tap("goldView/bankButton");
+    WaitForWindow(UIWindowId::BankWindow);
+    WaitUntilIdle();
+    const auto toldNotThrough = [] {
+        return TryFindShown("messageText") &&
+               ShownText("messageText") == "The purchase did not go through: nothing was bought or charged";
+    };
+    struct Case {
+        const char* Tab;
+        const char* Card;
+        bool ServerDown;
+    } cases[] = {{"Gold", "store_free_gold", false}, {"Gold", "bank_gold_320", true},
+                 {"Silver", "store_silver_1500", false}, {"Silver", "store_silver_1500", true}};
+    for (const auto& [tab, card, down] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", card, down ? "with the server down" : "with the server failing"));
+        TapTab(tab);
+        WaitUntilIdle();
+        server.Disturb(TestServer::AnyPath, {.Status = 500, .Times = 100});
+        if (down) server.Stop();
+        finger.Tap(CardOf(card).ActionButton());
+        // The store's own window asks for the payment of real money.
+        if (std::string_view(card).starts_with("bank_")) {
+            WaitFor("the store", [] { return TryFindShown("test_pay") != nullptr; });
+            finger.Tap("test_pay");
+        }
+        WaitFor("word that it did not go through", toldNotThrough, 60s);
+        WaitUntilIdle();
+        EXPECT_FALSE(IsOpen(UIWindowId::RewardWindow));
+        if (down) server.Start();
+        server.Disturb(TestServer::AnyPath, {.Times = 0});
+        EXPECT_EQ(Stored(MoneyType::Gold), 100);
+        EXPECT_EQ(Stored(MoneyType::Silver), 1500);
+        WaitFor("the word to go", [&] { return !toldNotThrough(); }, 10s);
+    }
+}
+
 TEST_F(MoneyJourney, MedkitsFromTheLobbyAndAPriceThatCannotBePaid) {
     StartInLobby();
     const int medkits = StoredConsumable("consumable_medkit");
@@ -211,13 +252,16 @@ TEST_F(MoneyJourney, MedkitsFromTheLobbyAndAPriceThatCannotBePaid) {
     WaitFor("the medkits", [&] { return StoredConsumable("consumable_medkit") == medkits + 3; });
     EXPECT_EQ(Stored(MoneyType::Silver), 1500 - 240);
 
-    // A refusal changes nothing.
+    // A refusal changes nothing, and says so.
     server.Disturb(MetaApiPurchaseItem, {.Status = 500});
     finger.Tap("medkitView/buyButton");
     WaitForWindow(UIWindowId::ConfirmPurchaseWindow);
     finger.Tap("priceButton");
     WaitUntilIdle();
-    StepFor(1s);
+    WaitFor("word that it did not go through", [] {
+        return TryFindShown("messageText") &&
+               ShownText("messageText") == "The purchase did not go through: nothing was bought or charged";
+    });
     EXPECT_EQ(StoredConsumable("consumable_medkit"), medkits + 3);
     EXPECT_EQ(Stored(MoneyType::Silver), 1500 - 240);
     EXPECT_EQ(ShownText("medkitView/amountText"), std::to_string(medkits + 3));

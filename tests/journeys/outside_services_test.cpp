@@ -32,7 +32,7 @@ TEST_F(OutsideServicesJourney, TheTestStoreChargesOnlyWhenThePlayerPays) {
 // The game as a player runs it writes its warnings and errors to its standard error.
 TEST_F(OutsideServicesJourney, APurchaseRefusedForAWrongSecretIsToldOnTheStandardError) {
     WritePrivateFile(dataFolder.Path / "settings.json",
-                     ToJson(GameConstants{.MasterPort = server.Port(), .OutsideReportSecret = "not the server's"}));
+                     ToJson(GameConstants{.MasterPort = server.Port(), .OutsideReportSecret = "mistyped-0451"}));
     logEcho = BufferLogger::ToStandardError;
     testing::internal::CaptureStderr();
     StartInLobby();
@@ -48,6 +48,32 @@ TEST_F(OutsideServicesJourney, APurchaseRefusedForAWrongSecretIsToldOnTheStandar
     EXPECT_THAT(said, testing::HasSubstr("LocalBackend: the report to /outside/purchase was refused: 401 The report "
                                          "is not signed by the store"));
     EXPECT_THAT(said, testing::ContainsRegex(R"(\] \[Error\] BankHardSystem: Bank purchase failed\. Product sku = )"));
+    // The setting to mend, and where to copy it from, on screen and in the log; the secret itself nowhere.
+    const std::string settings = (dataFolder.Path / "settings.json").string();
+    EXPECT_THAT(said, testing::HasSubstr("this game's OutsideReportSecret is missing or not the server's. Copy the "
+                                         "OutsideSecret of ~/.local/share/ostra-server/settings.json at the server's "
+                                         "machine into OutsideReportSecret in " +
+                                         settings));
+    WaitForWindow(UIWindowId::InfoMessageWindow);
+    EXPECT_THAT(Testing::ShownText("bodyText"),
+                testing::AllOf(testing::HasSubstr("OutsideReportSecret is missing or not the server's"),
+                               testing::HasSubstr("~/.local/share/ostra-server/settings.json"),
+                               testing::HasSubstr(settings)));
+    EXPECT_THAT(said + GameLog(), testing::Not(testing::HasSubstr("mistyped-0451")));
+    finger.Tap("positiveButton");
+}
+
+// A video refused for the secret is told in the same way as a purchase.
+TEST_F(OutsideServicesJourney, AVideoRefusedForAMissingSecretNamesTheSetting) {
+    WritePrivateFile(dataFolder.Path / "settings.json",
+                     ToJson(GameConstants{.MasterPort = server.Port(), .OutsideReportSecret = "mistyped-0451"}));
+    StartInLobby();
+    EXPECT_FALSE(Await(System<AdvertSystem>().ShowCommonAdvert("0003", true)));
+    WaitForWindow(UIWindowId::InfoMessageWindow);
+    EXPECT_THAT(Testing::ShownText("bodyText"), testing::HasSubstr("OutsideReportSecret"));
+    EXPECT_THAT(GameLog(), testing::HasSubstr("the server refused the report to /outside/advert_view"));
+    EXPECT_EQ(server.Stored().unspentAdverts, 0);
+    TakeErrors();
 }
 
 TEST_F(OutsideServicesJourney, TheTestVideoCountsOnlyWhenItIsWatchedToItsEnd) {

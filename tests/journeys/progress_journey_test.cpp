@@ -12,6 +12,7 @@
 #include "client/ui_social/progress/ui_contract_window.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
 #include "common/content/store_content.h"
+#include "common/meta_records/meta_api.h"
 #include "local_server/accounts/account.h"
 #include "sdk/local/local_backend.h"
 #include "tests/support/game_test.h"
@@ -205,6 +206,43 @@ TEST_F(ProgressJourney, TasksTheContractTheGiftsAndTheMarathonAreEachTakenOnce) 
     CloseReward();
     WaitForWindow(UIWindowId::MainWindow);
     EXPECT_THAT(MarathonDays(), testing::ElementsAre(firstMarathonDay, firstMarathonDay + 2));
+}
+
+// A take whose reply was lost has gone through: the next press is refused as taken already, and the window catches up
+// with the server instead of offering TAKE for ever. The gifts and the marathon come by themselves on the way back.
+TEST_F(ProgressJourney, ATakeWhoseReplyWasLostIsShownTakenAtTheNextPress) {
+    StartInLobby();
+    const std::map<UIWindowId, std::pair<const char*, const char*>> takes = {
+        {UIWindowId::MarathonWindow, {MetaApiTakeMarathonReward, "takeButton"}},
+        {UIWindowId::IndividualMarathonWindow, {MetaApiTakeIndividualMarathonReward, "buttonView/actionButton"}}};
+    std::set<UIWindowId> tried;
+    const auto loseTheReplyThenPressAgain = [&](UIWindowId top) {
+        const auto found = takes.find(top);
+        if (found == takes.end() || !tried.insert(top).second) return false;
+        const auto& [path, take] = found->second;
+        SCOPED_TRACE(path);
+        WaitUntilIdle();
+        server.Disturb(path, {.CutOff = true});
+        finger.Tap(take);
+        WaitUntilIdle();
+        EXPECT_FALSE(IsOpen(UIWindowId::RewardWindow));
+        const int taken = server.RequestCount(path);
+        finger.Tap(take);
+        WaitFor("word that it is taken", [] {
+            return TryFindShown("messageText") &&
+                   ShownText("messageText") == "This reward is yours already: it was taken before";
+        });
+        WaitUntilIdle();
+        EXPECT_EQ(server.RequestCount(path), taken + 1);
+        const ui::Element* button = TryFindShown(take);
+        EXPECT_TRUE(!button || !button->IsInteractable()) << "nothing is left to take today";
+        if (IsOpen(top)) finger.Back();
+        return true;
+    };
+    ComeBack(6, loseTheReplyThenPressAgain);
+    EXPECT_EQ(tried.size(), 2U);
+    EXPECT_THAT(GiftDays(), testing::SizeIs(1));
+    EXPECT_THAT(MarathonDays(), testing::SizeIs(1));
 }
 
 }  // namespace

@@ -40,6 +40,32 @@ TEST_F(Progression, TasksEndStartOverOrResetAtMidnightByTheirCategory) {
     EXPECT_EQ(TaskState("task_tutorial"), Literal("[1,1]"));
 }
 
+// A second take of what was paid says so in words that the client knows, as a take whose reply was lost is followed
+// by one; what was never earned says otherwise.
+TEST_F(Progression, ASecondTakeSaysThatTheRewardIsTakenAlready) {
+    Ok("advance_task", "{'type':'tutorial','increment':1}");
+    const std::int64_t now = Ok("get_server_time")["time"].AsInt64();
+    const std::int64_t today = (now - Ok("get_content")["marathons"][0]["startTime"].AsInt64()) / DayMs;
+    const std::pair<std::string, std::string> takes[] = {
+        {"take_task_reward", "{'taskContentId':'task_tutorial'}"},
+        {"take_marathon_reward", Format("{'marathonCID':'marathon_supply_run','rewardIndex':{0}}", today)},
+        {"take_battle_season_reward", "{'seasonId':'season_dust_and_steel','passId':'pass_basic','index':0}"},
+        {"open_daily_chest", "{}"}};
+    for (const auto& [endpoint, body] : takes) {
+        Ok(endpoint, body);
+        if (endpoint == "open_daily_chest") {
+            WatchAdvert();
+            Ok(endpoint, body);
+        }
+        const HttpResponse again = Post("/api/" + endpoint, Text(body), me.Token);
+        EXPECT_EQ(again.Status, TakenAlreadyCode) << endpoint;
+        EXPECT_EQ(again.Body, TakenAlreadyError) << endpoint;
+    }
+    const HttpResponse unearned = Post("/api/take_task_reward", Text("{'taskContentId':'task_level_5'}"), me.Token);
+    EXPECT_EQ(unearned.Status, 409);
+    EXPECT_NE(unearned.Body, TakenAlreadyError);
+}
+
 // A battle against bots, a room's battle, a video the server pays for itself, and what only the client sees.
 TEST_F(Progression, EveryKindOfTaskCountsWhatThePlayerDidOnlineAndOffline) {
     Edit([](Account& account) { account.model.level = 9; });

@@ -54,6 +54,10 @@ TEST(ServerSettings, ADamagedFileIsSetAsideAndNamedAndTheServerStarts) {
         const std::string log = testing::internal::GetCapturedStderr();
         EXPECT_THAT(log, testing::HasSubstr(file.string() + " is damaged")) << text;
         EXPECT_THAT(log, testing::HasSubstr("set aside as " + file.string() + ".unreadable")) << text;
+        // The secret is new, so the games that were given the old one by hand are given this one.
+        EXPECT_THAT(log, testing::HasSubstr("Players at other machines must copy its OutsideSecret into the "
+                                            "OutsideReportSecret of their settings.json again"))
+            << text;
         EXPECT_TRUE(fs::exists(file.string() + ".unreadable")) << text;
         EXPECT_FALSE(secret.empty()) << text;
         EXPECT_EQ(StoredSecret(file), secret) << text;

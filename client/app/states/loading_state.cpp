@@ -94,14 +94,13 @@ Task<> LoadingState::LoadOrReport(bool forceTutorial) {
 }
 
 Task<> LoadingState::Load(bool forceTutorial) {
-    const auto loadingWindow = LoadingScreen::Show("Loading");
-    const Subscription unanswered = System<MetaSystem>().Unanswered().Subscribe([loadingWindow](
-                                                                                    const std::string& error) {
+    LoadingScreen::Show("Loading");
+    const Subscription unanswered = System<MetaSystem>().Unanswered().Subscribe([](const std::string& error) {
         LogSystem::Instance().LogWarning(fmt::format(
             "[LoadingState] The server does not answer ({}); loading goes on when it does, asking again every {} s.",
             error, std::chrono::duration_cast<std::chrono::seconds>(MetaSystem::RepeatDelay).count()));
-        loadingWindow->SayServerUnanswered();
-        if (IsNoServerHere(error)) loadingWindow->SayNoServerHere();
+        LoadingScreen::SayServerUnanswered();
+        if (IsNoServerHere(error)) LoadingScreen::SayNoServerHere();
     });
     if (!co_await MaintenanceCheck()) co_return HandleMaintenanceCheckFailure();
     co_await MetaAuthForever(LoginRetryInterval);
@@ -118,7 +117,7 @@ Task<> LoadingState::Load(bool forceTutorial) {
     ReportStep(16);
     co_await LoadUserModel();
     System<PersistenceSystem>().SetData("index", System<MetaModel>().Index);
-    loadingWindow->RefreshIndex();
+    LoadingScreen::RefreshIndex();
     InitUserDependentSystems();
     Leave(forceTutorial);
 }

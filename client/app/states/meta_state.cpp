@@ -186,6 +186,13 @@ Task<> MetaState::LoadScene() {
 
 Task<> MetaState::FetchOutcome(Visit visit) {
     auto& metaSystem = System<MetaSystem>();
+    // The battle's report and result are sent again while the server does not answer, behind the loading window.
+    const Subscription unanswered = metaSystem.Unanswered().Subscribe([](const std::string& error) {
+        LogSystem::Instance().LogWarning(fmt::format(
+            "[MetaState] The server does not answer ({}); the lobby opens when it does, or after a few attempts.",
+            error));
+        LoadingScreen::SayServerUnanswered();
+    });
     // Before the levels are asked for: the battle's experience is in them only once the server has its report.
     if (auto report = metaSystem.TakeSingleBattleReport(); report && visit->Battle)
         visit->ReportLost = !co_await *report;
@@ -195,7 +202,8 @@ Task<> MetaState::FetchOutcome(Visit visit) {
         co_await Delay(1000ms);
     }
     co_await HandleDelayedBooster(visit);
-    if (visit->Battle) visit->BattleResult = co_await metaSystem.GetBattleResult();
+    // A report that never reached the server left no result to ask for.
+    if (visit->Battle && !visit->ReportLost) visit->BattleResult = co_await metaSystem.GetBattleResult();
     visit->ActiveSeason = co_await System<BattleSeasonSystem>().GetActiveSeason();
     co_await metaSystem.AfterBattleSync();
     const MetaUniversalResponse league = co_await metaSystem.LeagueRewardSync();

@@ -12,11 +12,14 @@ constexpr Duration RequestTimeout = 2000ms;
 constexpr Duration AwaitingRoomTimeout = 5000ms;
 constexpr Duration RoomInfoTimeout = 1000ms;
 
-// The reply, or what `recover` makes of the failure's text.
+// The reply, or what `recover` makes of the failure's text. A request called off (the link was made anew under it) is
+// no failure: it ends its waiter quietly.
 template <class T, class Recover>
 Task<T> Recovered(Task<T> reply, Recover recover) {
     try {
         co_return co_await reply;
+    } catch (const TaskCancelled&) {
+        throw;
     } catch (...) {
         co_return recover(Describe(std::current_exception()));
     }

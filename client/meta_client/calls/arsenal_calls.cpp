@@ -46,7 +46,7 @@ Task<MetaUniversalResponse> MetaSystem::OpenChest(const std::string& chestIID) {
 }
 
 Task<MetaUniversalResponse> MetaSystem::OpenDailyChest() {
-    return Apply(Post<MetaUniversalResponse>(MetaApiOpenDailyChest, MetaOpenDailyChestRequest{}));
+    return Take(Post<MetaUniversalResponse>(MetaApiOpenDailyChest, MetaOpenDailyChestRequest{}));
 }
 
 Task<MetaUniversalResponse> MetaSystem::RentWeapon(const std::string& weaponContentId) {

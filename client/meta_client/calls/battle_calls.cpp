@@ -7,23 +7,14 @@ namespace Tavrin::Ostra::Client {
 
 namespace {
 
-constexpr int ReportAttempts = 5;
-constexpr auto FirstReportRetryDelay = 1000ms;
-
-// A refusal is an answer; a post that never reached the server, broke off, or found it failing is not.
-bool Answered(const MetaResponseBase& reply) {
-    constexpr std::int64_t FirstServerError = 500;
-    return reply.code != MetaResponseBase::LocalFailureCode && reply.code < FirstServerError;
-}
-
 Task<bool> IsAnswered(Task<MetaResponseBase> report) {
-    co_return Answered(co_await report);
+    co_return MetaClient::Answered(co_await report);
 }
 
 }  // namespace
 
 Task<MetaBattleResultResponse> MetaSystem::GetBattleResult() {
-    return Apply(Post<MetaBattleResultResponse>(MetaApiBattleResult, MetaBattleResultRequest{}));
+    return Apply(Persist<MetaBattleResultResponse>(MetaApiBattleResult, MetaBattleResultRequest{}));
 }
 
 Task<MetaAfterBattleSyncResponse> MetaSystem::AfterBattleSync() {
@@ -61,21 +52,14 @@ Task<MetaResponseBase> MetaSystem::SetSingleBattleResult(
     return report;
 }
 
-// The waits grow, 1 s, 2 s, 4 s, 8 s: a server that is restarting has a quarter of a minute to come back.
 Task<MetaResponseBase> MetaSystem::ReportSingleBattle(MetaSetSelfBattleResultRequest request) const {
-    Duration wait = FirstReportRetryDelay;
-    for (int attempt = 1;; ++attempt) {
-        MetaResponseBase reply = co_await Post<MetaResponseBase>(MetaApiSetSingleBattleResult, request);
-        if (Answered(reply)) co_return reply;
-        if (attempt == ReportAttempts) {
-            LogSystem::Instance().LogError(
-                fmt::format("MetaSystem: the battle's report did not reach {} in {} attempts; its reward is lost. {}",
-                            MetaServerAddress(), ReportAttempts, reply.error));
-            co_return reply;
-        }
-        co_await Delay(wait);
-        wait *= 2;
+    MetaResponseBase reply = co_await Persist<MetaResponseBase>(MetaApiSetSingleBattleResult, request);
+    if (!MetaClient::Answered(reply)) {
+        LogSystem::Instance().LogError(
+            fmt::format("MetaSystem: the battle's report did not reach {} in {} attempts; its reward is lost. {}",
+                        MetaServerAddress(), PersistAttempts, reply.error));
     }
+    co_return reply;
 }
 
 Task<MetaGetSelfBattleModelResponse> MetaSystem::GetSelfBattleModel() {

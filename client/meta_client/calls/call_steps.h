@@ -24,6 +24,12 @@ Task<Response> MetaSystem::Repeat(const char* path, const Request& request) cons
     return metaClient->PostToApiRepetable<Response>(MetaServerAddress() + path, &MetaHeaders, request, RepeatDelay);
 }
 
+template <class Response, class Request>
+Task<Response> MetaSystem::Persist(const char* path, const Request& request) const {
+    return metaClient->PostToApiPatient<Response>(MetaServerAddress() + path, &MetaHeaders, request, PersistAttempts,
+                                                  FirstPersistWait);
+}
+
 template <class Response>
 Task<Response> MetaSystem::Apply(Task<Response> call) {
     const int sentIn = activations;
@@ -35,6 +41,13 @@ Task<Response> MetaSystem::Apply(Task<Response> call) {
     if constexpr (!std::is_same_v<Response, MetaAfterBattleSyncResponse>) {
         if (reply.error == MetaClient::UnfinishedError) AfterBattleSync();
     }
+    co_return reply;
+}
+
+template <class Response>
+Task<Response> MetaSystem::Take(Task<Response> call) {
+    Response reply = co_await Apply(std::move(call));
+    if (IsTakenAlready(reply)) co_await CatchUpWithTaken();
     co_return reply;
 }
 

@@ -2,6 +2,16 @@
 
 namespace Tavrin::Ostra::Client {
 
+// Once each, with no repeat: the take's window says what happened meanwhile.
+Task<> MetaSystem::CatchUpWithTaken() {
+    const int sentIn = activations;
+    const MetaModelResponse model = co_await Post<MetaModelResponse>(MetaApiModel, MetaModelRequest{});
+    if (model.Success() && activations == sentIn) metaModelUpdater->CatchUpWithTaken(model);
+    const MetaGetActiveMarathonsResponse marathons =
+        co_await Post<MetaGetActiveMarathonsResponse>(MetaApiGetActiveMarathons, MetaGetActiveMarathonsRequest{});
+    if (marathons.Success() && activations == sentIn) metaModelUpdater->CatchUpWithTaken(marathons);
+}
+
 Task<MetaGetActiveMarathonsResponse> MetaSystem::GetActiveMarathons() {
     return Apply(Repeat<MetaGetActiveMarathonsResponse>(MetaApiGetActiveMarathons, MetaGetActiveMarathonsRequest{}));
 }
@@ -11,7 +21,7 @@ Task<MetaTaskListResponse> MetaSystem::GetTaskList() {
 }
 
 Task<MetaUniversalResponse> MetaSystem::TakeTaskReward(const std::string& taskContentId) {
-    return Apply(Post<MetaUniversalResponse>(MetaApiTakeTaskReward, MetaTakeTaskRewardRequest{taskContentId}));
+    return Take(Post<MetaUniversalResponse>(MetaApiTakeTaskReward, MetaTakeTaskRewardRequest{taskContentId}));
 }
 
 Task<MetaSeasonsListResponse> MetaSystem::GetSeasonList() {
@@ -20,12 +30,12 @@ Task<MetaSeasonsListResponse> MetaSystem::GetSeasonList() {
 
 Task<MetaUniversalResponse> MetaSystem::TakeSeasonReward(const std::string& seasonId, const std::string& passId,
                                                          int index) {
-    return Apply(
+    return Take(
         Post<MetaUniversalResponse>(MetaApiTakeSeasonReward, MetaTakeSeasonRewardRequest{seasonId, passId, index}));
 }
 
 Task<MetaRewardResponse> MetaSystem::TakeMarathonReward(const std::string& marathonCID, int rewardIndex) {
-    return Apply(
+    return Take(
         Post<MetaRewardResponse>(MetaApiTakeMarathonReward, MetaTakeMarathonRewardRequest{marathonCID, rewardIndex}));
 }
 
@@ -34,12 +44,12 @@ Task<MetaUniversalResponse> MetaSystem::DoubleLastBattleReward() {
 }
 
 Task<MetaUniversalResponse> MetaSystem::TakeIndividualMarathonReward(int index) {
-    return Apply(
+    return Take(
         Post<MetaUniversalResponse>(MetaApiTakeIndividualMarathonReward, MetaTakeIndividualMarathonReward{index}));
 }
 
 Task<MetaUniversalResponse> MetaSystem::TakeContractReward(int index) {
-    return Apply(Post<MetaUniversalResponse>(MetaApiTakeContractReward, MetaTakeContractReward{index}));
+    return Take(Post<MetaUniversalResponse>(MetaApiTakeContractReward, MetaTakeContractReward{index}));
 }
 
 Task<MetaCheckLevelUpResponse> MetaSystem::CheckLevelUp() {
@@ -52,7 +62,7 @@ Task<bool> MetaSystem::RegisterRateUsEvent() {
 }
 
 Task<MetaUniversalResponse> MetaSystem::GetRetentionReward() {
-    return Apply(Post<MetaUniversalResponse>(MetaApiGetRetentionReward, MetaGetRetentionRewardRequest{}));
+    return Take(Post<MetaUniversalResponse>(MetaApiGetRetentionReward, MetaGetRetentionRewardRequest{}));
 }
 
 Task<MetaUniversalResponse> MetaSystem::AdvanceTask(const std::string& type, int increment) {

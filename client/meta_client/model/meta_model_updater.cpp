@@ -231,6 +231,26 @@ void MetaModelUpdater::InitialUpdate(const MetaModelResponse& reply) {
     FillArsenal(model.ArsenalModel, reply.arsenal);
 }
 
+void MetaModelUpdater::CatchUpWithTaken(const MetaModelResponse& reply) {
+    MetaModel& model = *metaModel;
+    ApplyMoney(model, reply.money);
+    ApplyContract(model, reply.currentContract);
+    ApplyDailyChest(model, reply.dailyChest);
+    model.RetentionWiseRewarded.Set(reply.retentionWiseRewarded);
+    model.IndividualMarathonModel.UpdateIndices(reply.individualMarathon.indices);
+}
+
+void MetaModelUpdater::CatchUpWithTaken(const MetaGetActiveMarathonsResponse& reply) {
+    for (const MetaGetActiveMarathonsResponse::Marathon& taken : reply.marathons) {
+        for (const auto& marathon : metaModel->MarathonsModel.Marathons) {
+            if (marathon->ContentId != taken.contentId) continue;
+            for (const int index : taken.rewards) {
+                if (!marathon->Rewards.Contains(index)) marathon->Rewards.Add(index);
+            }
+        }
+    }
+}
+
 void MetaModelUpdater::UpdateModel(const MetaUniversalResponse& reply) {
     MetaModel& model = *metaModel;
     const UserUpdate& update = reply.update;

@@ -15,6 +15,11 @@ public:
 
     // Fills an empty model. Throws when the reply does not describe a user who can play.
     void InitialUpdate(const MetaModelResponse& reply);
+    // Of a model already filled, what the takes of rewards change: money, the contract's days, the daily gifts, the
+    // hour's chest and the welcome-back reward.
+    void CatchUpWithTaken(const MetaModelResponse& reply);
+    // The marathons' days taken meanwhile are added to those the model knows.
+    void CatchUpWithTaken(const MetaGetActiveMarathonsResponse& reply);
 
     void UpdateModel(const MetaUniversalResponse& reply);
     void UpdateModel(const MetaRewardResponse& reply);

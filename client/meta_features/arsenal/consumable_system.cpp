@@ -27,10 +27,11 @@ std::shared_ptr<ConsumableModel> ConsumableSystem::GetConsumable(ConsumableType 
     return metaModel->ArsenalModel.GetConsumable(ContentOf(consumableType)._id);
 }
 
-Task<> ConsumableSystem::BuyConsumable(ConsumableType consumableType) {
+Task<std::optional<MetaRewardResponse>> ConsumableSystem::BuyConsumable(ConsumableType consumableType) {
     const auto& storeItem =
         GetContent<StoreItemContentDataCollection>().GetValue(ContentOf(consumableType).storeItemLink);
-    if (bankSoftSystem->CanBuy(storeItem)) co_await bankSoftSystem->PurchaseSoftItem(storeItem);
+    if (!bankSoftSystem->CanBuy(storeItem)) co_return std::nullopt;
+    co_return co_await bankSoftSystem->PurchaseSoftItem(storeItem);
 }
 
 }  // namespace Tavrin::Ostra::Client

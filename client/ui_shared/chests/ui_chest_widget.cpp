@@ -7,6 +7,7 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
 #include "client/meta_features/adverts/advert_system.h"
+#include "client/meta_features/feature_rules.h"
 #include "client/meta_features/notifications/local_notification_system.h"
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/meta_features/progression/attributes_system.h"
@@ -91,14 +92,16 @@ void UIChestWidget::RenderState() {
 
 Task<> UIChestWidget::Open() {
     const MetaUniversalResponse reply = co_await advertChestModel->HandleState(advertChestModel->GetChestState());
-    const bool opened = reply.Success();
     // The chest shows no window of its own, so the notice names what it gave.
-    const std::string received = opened ? DescribeReward(reply.reward) : "";
-    UISystem::Instance().ShowNotification(
-        opened ? (received.empty() ? Localize("success_reward_received")
-                                   : Format(Localize("success_reward_received_items"), received))
-               : Localize("error_server_unavailable"),
-        !opened);
+    if (reply.Success()) {
+        const std::string received = DescribeReward(reply.reward);
+        UISystem::Instance().ShowNotification(received.empty()
+                                                  ? Localize("success_reward_received")
+                                                  : Format(Localize("success_reward_received_items"), received),
+                                              false);
+    } else {
+        TellTakeFailed(reply);
+    }
     PelmoSystem::Instance().SendEvent(PelmoEvent::ChestOpened);
     RenderState();
 }

@@ -23,6 +23,26 @@ void SayFinished() {
     ui.CloseWindowAfter(UIWindowId::LoadingWindow, FinishSeconds);
 }
 
+namespace {
+
+const UILoadingWindow* OpenLoadingWindow() {
+    return dynamic_cast<const UILoadingWindow*>(UISystem::Instance().TryGetInstance(UIWindowId::LoadingWindow));
+}
+
+}  // namespace
+
+void SayServerUnanswered() {
+    if (const auto* const loading = OpenLoadingWindow()) loading->SayServerUnanswered();
+}
+
+void SayNoServerHere() {
+    if (const auto* const loading = OpenLoadingWindow()) loading->SayNoServerHere();
+}
+
+void RefreshIndex() {
+    if (const auto* const loading = OpenLoadingWindow()) loading->RefreshIndexOfOpening();
+}
+
 void Hide() {
     UISystem::Instance().CloseWindow(UIWindowId::LoadingWindow);
 }

@@ -55,6 +55,15 @@ public:
     static constexpr std::string_view Layout = "windows/loading";
 
     void FinishLoadingVisually(float timeToFinish);
+    void SayServerUnanswered() const {
+        if (IsOpen()) Model().SayServerUnanswered();
+    }
+    void SayNoServerHere() const {
+        if (IsOpen()) Model().SayNoServerHere();
+    }
+    void RefreshIndexOfOpening() const {
+        if (IsOpen()) Model().RefreshIndex();
+    }
 
 private:
     void OnWindowOpen(UILoadingWindowModel& model) override;

@@ -12,6 +12,7 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
 #include "client/meta_features/adverts/advert_system.h"
+#include "client/meta_features/feature_rules.h"
 #include "client/meta_features/progression/contract_system.h"
 #include "client/meta_features/store/bank_hard_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
@@ -38,7 +39,7 @@ void ShowRewardOrError(const MetaUniversalResponse& response, const MetaModel& m
     if (response.Success()) {
         UIStack::Instance().Open<UIRewardWindow>(response.reward, metaModel);
     } else {
-        UISystem::Instance().ShowNotification(Localize("error_server_unavailable"), true);
+        TellTakeFailed(response);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/adverts/advert_system.h"
+#include "client/meta_features/feature_rules.h"
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/meta_features/progression/individual_marathon_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
@@ -118,7 +119,7 @@ void UIIndividualMarathonWindowModel::Report(const MetaUniversalResponse& respon
     if (response.Success()) {
         RewardTaken.Emit(response.reward);
     } else {
-        TakeFailed.Emit();
+        TakeFailed.Emit(response);
     }
 }
 
@@ -269,10 +270,10 @@ void UIIndividualMarathonWindow::OnWindowOpen(UIIndividualMarathonWindowModel& m
     model.SetSelectedModel(model.GetCurrentModel());
     whileOpen += model.RewardTaken.Subscribe([this](const UserReward& reward) { OnRewardTaken(reward); });
     // A take that failed says so, and lets the player go.
-    whileOpen += model.TakeFailed.Subscribe([this] {
+    whileOpen += model.TakeFailed.Subscribe([this](const MetaUniversalResponse& reply) {
         takeFailed = true;
         backButton.SetActive(true);
-        UISystem::Instance().ShowNotification(Localize("error_server_unavailable"), true);
+        TellTakeFailed(reply);
     });
     BindWidget(headerWidget, model.GameSystemLocator, model.MetaModel(), Id);
     OnClick("settingsButton",

@@ -33,7 +33,8 @@ public:
     Subject<> SelectedModelChanged;
     Subject<UserReward> RewardTaken;
     // Once a take has failed, the window may be left although today's gift waits.
-    Subject<> TakeFailed;
+    // With the server's reply.
+    Subject<MetaUniversalResponse> TakeFailed;
     // Raised when the taken days change.
     Subject<>& MarathonStateChanged() const;
     Client::MetaModel& MetaModel() const { return metaModel; }

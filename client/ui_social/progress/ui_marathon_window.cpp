@@ -14,6 +14,7 @@
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
+#include "client/meta_features/feature_rules.h"
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/meta_features/progression/marathon_system.h"
 #include "client/ui_shared/rewards/ui_product_amount.h"
@@ -273,7 +274,7 @@ Task<> UIMarathonWindow::OnTakeClicked() {
     const UIRewardWindowModel::SavedValuesContainer before(model.MetaModel);
     const MetaRewardResponse response = co_await model.TakeReward(currentBonusModel->rewardIndex);
     if (!response.Success()) {
-        UISystem::Instance().ShowNotification(Localize("error_server_unavailable"), true);
+        TellTakeFailed(response);
         co_return;
     }
     const auto reward = UISystem::Instance().Open<UIRewardWindow>(response, model.MetaModel, before);

@@ -9,6 +9,7 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_client/model/meta_model.h"
+#include "client/meta_features/feature_rules.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
@@ -201,7 +202,7 @@ Task<> UITasksWindow::OnTaskViewCollectClicked(std::shared_ptr<UITaskModel> task
     if (response.Success()) {
         UIStack::Instance().Open<UIRewardWindow>(response.reward, model.MetaModel);
     } else {
-        UISystem::Instance().ShowNotification(Localize("error_server_unavailable"), true);
+        TellTakeFailed(response);
     }
 }
 

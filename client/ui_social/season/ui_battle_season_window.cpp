@@ -4,6 +4,7 @@
 #include "client/core/ui_framework/ui_overlays.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/meta_features/feature_rules.h"
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
@@ -90,7 +91,7 @@ Task<> UIBattleSeasonWindow::OnPositionClicked(BattlePassPosition position) {
         if (reply.Success()) {
             UIStack::Instance().Open<UIRewardWindow>(reply.reward, Model().MetaModel);
         } else {
-            UISystem::Instance().ShowNotification(Localize("error_server_unavailable"), true);
+            TellTakeFailed(reply);
         }
     }
     previewView.Deinit();

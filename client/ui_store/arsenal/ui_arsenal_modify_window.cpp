@@ -14,6 +14,7 @@
 #include "client/meta_features/arsenal/weapon_skin_bake_system.h"
 #include "client/meta_features/arsenal/weapon_skin_system.h"
 #include "client/meta_features/arsenal/weapon_system.h"
+#include "client/meta_features/feature_rules.h"
 #include "client/meta_features/notifications/local_notification_system.h"
 #include "client/meta_features/progression/battle_season_model.h"
 #include "client/meta_features/progression/battle_season_system.h"
@@ -151,7 +152,7 @@ Task<bool> UIArsenalModifyWindowModel::ApplyWeapon() {
 
 Task<> UIArsenalModifyWindowModel::BuyWeapon(std::shared_ptr<Client::UIWeaponModel> weapon) {
     const auto busy = Busy();
-    co_await weaponSystem.BuyWeapon(weapon->contentPart);
+    TellNotThrough(co_await weaponSystem.BuyWeapon(weapon->contentPart));
 }
 
 Task<bool> UIArsenalModifyWindowModel::Upgrade() {

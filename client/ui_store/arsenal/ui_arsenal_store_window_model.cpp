@@ -10,6 +10,7 @@
 #include "client/meta_features/adverts/advert_system.h"
 #include "client/meta_features/arsenal/weapon_skin_bake_system.h"
 #include "client/meta_features/arsenal/weapon_system.h"
+#include "client/meta_features/feature_rules.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 
 namespace Tavrin::Ostra::Client {
@@ -97,7 +98,7 @@ std::int64_t UIArsenalStoreWindowModel::GetRentCooldownTime(const UIWeaponModel&
 
 Task<> UIArsenalStoreWindowModel::BuyWeapon(std::shared_ptr<UIWeaponModel> weapon) {
     const auto busy = Busy();
-    co_await weaponSystem.BuyWeapon(weapon->contentPart);
+    TellNotThrough(co_await weaponSystem.BuyWeapon(weapon->contentPart));
 }
 
 Task<bool> UIArsenalStoreWindowModel::ApplyWeapon(std::shared_ptr<UIWeaponModel> weapon) {
@@ -115,6 +116,7 @@ Task<bool> UIArsenalStoreWindowModel::ApplyWeapon(std::shared_ptr<UIWeaponModel>
 Task<> UIArsenalStoreWindowModel::RentWeapon(std::shared_ptr<UIWeaponModel> weapon) {
     const auto busy = Busy();
     const MetaUniversalResponse response = co_await weaponSystem.RentWeapon(weapon->contentPart);
+    TellNotThrough(response);
     if (response.Success()) UISystem::Instance().Open<UIRewardWindow>(response.reward, MetaModel);
 }
 

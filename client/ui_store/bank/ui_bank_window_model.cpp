@@ -8,6 +8,7 @@
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_client/time_system.h"
 #include "client/meta_features/adverts/advert_system.h"
+#include "client/meta_features/feature_rules.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/meta_features/progression/attributes_system.h"
@@ -180,6 +181,7 @@ Task<> UIBankWindowModel::BuyItem(UIBankItemModel item) {
         case FreeGold: {
             UIRewardWindowModel::SavedValuesContainer saved(MetaModel);
             const MetaRewardResponse reply = co_await bankSoftSystem.PurchaseSoftItem(*item.storeItem);
+            TellNotThrough(reply, "bank_purchase_not_through");
             if (reply.Success()) {
                 UIStack::Instance().Open<UIRewardWindow>(reply, MetaModel, std::move(saved));
                 RefreshRequested.Emit();
@@ -191,12 +193,19 @@ Task<> UIBankWindowModel::BuyItem(UIBankItemModel item) {
             break;
         case AdvertGold: {
             const MetaUniversalResponse reply = co_await Watch();
+            TellNotThrough(reply, "advert_reward_not_through");
             if (reply.Success()) UIStack::Instance().Open<UIRewardWindow>(reply.reward, MetaModel);
             break;
         }
         case AdvertChest: {
-            const MetaUniversalResponse reply =
-                co_await AdvertChestModel->HandleState(AdvertChestModel->GetChestState());
+            const auto state = AdvertChestModel->GetChestState();
+            const MetaUniversalResponse reply = co_await AdvertChestModel->HandleState(state);
+            if (IsTakenAlready(reply)) {
+                TellTakeFailed(reply);
+            } else {
+                TellNotThrough(reply, state == UIChestWidgetModel::State::Watchable ? "advert_reward_not_through"
+                                                                                      : "error_server_unavailable");
+            }
             if (reply.Success()) {
                 UIStack::Instance().Open<UIChestRewardWindow>(reply.reward, MetaModel);
                 PelmoSystem::Instance().SendEvent(PelmoEvent::ChestOpened, -1);
@@ -206,6 +215,7 @@ Task<> UIBankWindowModel::BuyItem(UIBankItemModel item) {
         default: {
             UIRewardWindowModel::SavedValuesContainer saved(MetaModel);
             const MetaRewardResponse reply = co_await bankSoftSystem.PurchaseSoftItem(*item.storeItem);
+            TellNotThrough(reply, "bank_purchase_not_through");
             if (reply.Success()) UIStack::Instance().Open<UIRewardWindow>(reply, MetaModel, std::move(saved));
             break;
         }
@@ -219,6 +229,7 @@ Task<> UIBankWindowModel::BuyChest(UIBankItemModel item) {
         co_return;
     }
     const MetaUniversalResponse bought = co_await bankSoftSystem.PurchaseSoftItemAdv(*item.storeItem);
+    TellNotThrough(bought, "bank_purchase_not_through");
     if (!bought.Success() || !bought.reward.chest) co_return;
     co_await OpenPaidChest(bought.reward.chest->_id);
 }
@@ -228,8 +239,13 @@ Task<> UIBankWindowModel::OpenPaidChest(std::string chestInstanceId) {
     if (opened.Success()) {
         UIStack::Instance().Open<UIRewardWindow>(opened.reward, MetaModel);
     } else {
-        // One whose opening went through while its reply was lost is gone; the card sells a new one again.
-        if (opened.code == NotOwnedCode) MetaModel.ChestsModel.RemoveChest(chestInstanceId);
+        // One whose opening went through while its reply was lost is gone; the card sells a new one again. Any
+        // other stays the player's, and the card opens it at the next press.
+        if (opened.code == NotOwnedCode) {
+            MetaModel.ChestsModel.RemoveChest(chestInstanceId);
+        } else {
+            TellNotThrough(opened, "bank_chest_not_opened");
+        }
         RefreshRequested.Emit();
     }
 }

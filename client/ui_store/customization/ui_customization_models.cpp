@@ -6,6 +6,7 @@
 #include "client/lobby_scene/mesh_baker_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/arsenal/parameter_system.h"
+#include "client/meta_features/feature_rules.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -95,7 +96,9 @@ Task<MetaUniversalResponse> UICustomizationModelBase::UpdateCustomizationActiveI
 Task<MetaUniversalResponse> UICustomizationModelBase::BuyCustomizationItem(
     const CustomizationItemContentDataDocument* item) {
     const auto busy = Busy();
-    co_return co_await customizationSystem.BuyCustomizationItem(*item);
+    MetaUniversalResponse reply = co_await customizationSystem.BuyCustomizationItem(*item);
+    TellNotThrough(reply);
+    co_return reply;
 }
 
 Task<MetaUniversalResponse> UICustomizationModelBase::BuyOutfitColor(const CustomizationItemContentDataDocument* outfit,

@@ -6,6 +6,7 @@
 #include "client/core/localization/localization_system.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/meta_features/arsenal/consumable_system.h"
+#include "client/meta_features/feature_rules.h"
 #include "client/ui_store/bank/ui_bank_window.h"
 #include "client/ui_store/bank/ui_purchase_windows.h"
 #include "common/content/store_content.h"
@@ -17,7 +18,7 @@ namespace {
 Task<> BuyConsumable(std::shared_ptr<UIWindowModelAsync> callerModel, ConsumableSystem* consumables,
                      ConsumableType consumableType) {
     const auto busy = callerModel->Busy();
-    co_await consumables->BuyConsumable(consumableType);
+    if (const auto reply = co_await consumables->BuyConsumable(consumableType)) TellNotThrough(*reply);
 }
 
 std::string BodyTextOf(ConsumableType consumableType) {

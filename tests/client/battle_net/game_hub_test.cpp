@@ -120,6 +120,20 @@ TEST_F(GameHubTest, ARequestEndsInItsReplyOrItsFailureResult) {
     EXPECT_TRUE(Answered(hub.PingWithTimeout(1s), true));
 }
 
+// A request whose link is made anew under it is called off: its waiter ends cancelled, and nothing is logged.
+TEST_F(GameHubTest, ARequestCalledOffByANewLinkEndsQuietly) {
+    Connect();
+    const Task<bool> checking = hub.CheckRoom("room");
+    const Task<BattlePurchaseResponse> buying = hub.PurchaseBattleItem("item");
+    NextOperation();
+    NextOperation();
+    const Task<> reconnected = hub.ReInit();
+    Until([&] { return checking.IsDone() && buying.IsDone() && reconnected.IsDone(); });
+    EXPECT_TRUE(checking.IsCancelled());
+    EXPECT_TRUE(buying.IsCancelled());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(GameHubTest, ForeignAndBrokenEventsAreDroppedAndTheNextIsDelivered) {
     Connect();
     hub.Shoot();

@@ -174,13 +174,19 @@ TEST_F(MetaClientTest, ARepeatedRequestSaysOnceThatTheServerDoesNotAnswerWhenIts
     StepFor(10s);
     EXPECT_EQ(told, std::vector<std::string>{gone + ": the connection was refused"});
 
-    // A server that answers, if only with a refusal, is not silent.
-    server.Answer(500, "a");
-    server.Answer(500, "b");
+    // A server that refuses has answered; one that fails has not.
+    server.Answer(404, "a");
+    server.Answer(409, "b");
     server.Answer(200, "{}");
     const auto refused = client.PostToApiRepetable<MetaResponseBase>(server.Address(), nullptr, nullptr, 3s);
     EXPECT_TRUE(Await(refused).Success());
     EXPECT_EQ(told.size(), 1U);
+    server.Answer(500, "disk full");
+    server.Answer(503, "disk full");
+    server.Answer(200, "{}");
+    const auto failing = client.PostToApiRepetable<MetaResponseBase>(server.Address(), nullptr, nullptr, 3s);
+    EXPECT_TRUE(Await(failing).Success());
+    EXPECT_EQ(told.back(), server.Address() + ": the server failed (503)");
     cancellation.request_stop();
     Await(call);
     TakeErrors();
@@ -197,6 +203,29 @@ TEST_F(MetaClientTest, RepeatsAtOnceThenAtItsPaceWithTheHeadersOfTheMoment) {
     EXPECT_TRUE(Await(call).Success());
     EXPECT_NEAR(Time::Now(), 6, 0.2);
     EXPECT_THAT(server.Requests().back(), AllOf(HasSubstr("newer"), EndsWith("\r\n\r\n")));
+}
+
+// A request that must not be lost is sent again while the server does not answer, after waits of 1 s, 2 s, 4 s, and
+// gives up with the last reply; a refusal ends it at once.
+TEST_F(MetaClientTest, APatientRequestWaitsLongerEachTimeAndStopsAtAnAnswerOrItsLastAttempt) {
+    struct Case {
+        std::vector<int> Statuses;
+        std::int64_t Code;
+        double Seconds;
+        int Told;
+    } cases[] = {{{500, 502, 200}, 200, 3, 1}, {{409}, 409, 0, 0}, {{500, 500, 500, 500}, 500, 7, 1}};
+    for (const auto& [statuses, code, seconds, toldCount] : cases) {
+        for (const int status : statuses) server.Answer(status, status == 200 ? "{}" : "no");
+        int told = 0;
+        const Subscription telling = client.Unanswered.Subscribe([&](const std::string&) { ++told; });
+        const double start = Time::Now();
+        const auto reply = Await(client.PostToApiPatient<MetaResponseBase>(server.Address(), nullptr, nullptr, 4, 1s));
+        EXPECT_EQ(reply.code, code);
+        EXPECT_NEAR(Time::Now() - start, seconds, 0.2);
+        EXPECT_EQ(told, toldCount);
+    }
+    EXPECT_EQ(server.Requests().size(), 8U);
+    TakeErrors();
 }
 
 }  // namespace

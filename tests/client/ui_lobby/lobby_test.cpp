@@ -252,6 +252,19 @@ TEST_F(Lobby, AServerThatDoesNotAnswerIsToldAtOnceAndLoadingGoesOnWhenItDoes) {
     WaitForWindow(UIWindowId::LoginWindow);
 }
 
+// A server that fails, as one whose disk is full does, is told in the same way.
+TEST_F(Lobby, AFailingServerIsToldAsOneThatDoesNotAnswer) {
+    server.Disturb(MetaApiModel, {.Status = 500, .Times = 4});
+    Launch();
+    WaitForWindow(UIWindowId::LoginWindow);
+    finger.Tap("guestButton");
+    WaitFor("the help", [] { return TryFindShown("supportAnchor") != nullptr; }, 5s);
+    WaitForState(GameStateType::Tutorial);
+    EXPECT_THAT(GameLog(), testing::HasSubstr(fmt::format("[Warning] [LoadingState] The server does not answer ({}{}: "
+                                                          "the server failed (500))",
+                                                          server.Address(), MetaApiModel)));
+}
+
 TEST_F(Lobby, LoadingStartsWithTheChoicesOfTheEntryWindow) {
     StartInLobby();
     for (const char* key : {"masterServerIndex", "metaServerIndex", "gameServerIndex", "battleSceneIndex"}) {
