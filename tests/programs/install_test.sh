@@ -88,9 +88,10 @@ until_true 240 "lobby" lobby_is_shown
     { echo "The game leaves its settings, with their secret, readable by others." >&2 && exit 1; }
 head -1 game.log | grep -qE '^\[[-0-9]+ [:0-9]+\] \[Info\] Ostra 1\.[.0-9]+ starts with its files in ' ||
     { echo "The game's log does not begin with its start." >&2 && exit 1; }
-# A second game on the same folder names the first and ends, before it opens a window.
+# A second game on the same folder names the first and ends, before it opens a window. Without a desktop there is no
+# message box to close as well (the game's start test closes one).
 status=0
-DISPLAY=:$(<"$work/display") timeout 60 prefix/bin/ostra 2>"$work/second.log" || status=$?
+env -u DISPLAY timeout 60 prefix/bin/ostra 2>"$work/second.log" || status=$?
 ((status == 1)) && grep -qF "is in use by ostra (process ${programs[-1]})" "$work/second.log" ||
     { echo "A second game on the same folder ended with $status:" >&2 && cat "$work/second.log" >&2 && exit 1; }
 

@@ -36,13 +36,12 @@ void GoBack(GameStateMachine& machine, const RoomInfoSync& room) {
     settings.BattleModeId = room.ModeId.value_or("");
     settings.Save();
     machine.ChangeState(GameStateType::Battle,
-                        MatchmakingToBattlePayload{
-                            .MetaPackage = MetaDataGatherer(machine).Gather(),
-                            .roomId = settings.BattleRoomId,
-                            .modeId = settings.BattleModeId,
-                            .locationId = settings.BattleLocationId,
-                            .reconnection = true,
-                            .GroupMates = machine.GetSystem<GroupsSystem>().Mates()});
+                        MatchmakingToBattlePayload{.MetaPackage = MetaDataGatherer(machine).Gather(),
+                                                   .roomId = settings.BattleRoomId,
+                                                   .modeId = settings.BattleModeId,
+                                                   .locationId = settings.BattleLocationId,
+                                                   .reconnection = true,
+                                                   .GroupMates = machine.GetSystem<GroupsSystem>().Mates()});
 }
 
 // The place is taken over by this link and then left, as a player leaves a battle: the room settles it as unfinished

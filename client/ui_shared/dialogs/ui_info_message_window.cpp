@@ -1,9 +1,26 @@
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
 
+#include <algorithm>
+
 #include "client/core/localization/localization_system.h"
 #include "engine/render/camera.h"
 
 namespace Tavrin::Ostra::Client {
+
+namespace {
+
+// A key is words joined by underscores ("item_error"), with no space; anything else, such as a text made with a
+// file's name in it, was finished by the opener and is shown as it is.
+bool IsKey(std::string_view text) {
+    return text.find('_') != std::string_view::npos &&
+           std::ranges::none_of(text, [](char each) { return each == ' ' || each == '\n'; });
+}
+
+std::string Shown(const std::string& text) {
+    return IsKey(text) ? Localize(text) : text;
+}
+
+}  // namespace
 
 OSTRA_WINDOW(UIInfoMessageWindow);
 
@@ -24,10 +41,10 @@ void UIInfoMessageWindow::OnWindowOpen(UIInfoMessageWindowModel& model) {
 
     positiveButton.SetActive(model.PositiveAction != nullptr);
     negativeButton.SetActive(model.NegativeAction != nullptr);
-    headerText.SetText(Localize(model.HeaderText));
-    bodyText.SetText(Localize(model.BodyText));
-    positiveButton.Label().SetText(Localize(model.ButtonText));
-    negativeButton.Label().SetText(Localize(model.NegativeText));
+    headerText.SetText(Shown(model.HeaderText));
+    bodyText.SetText(Shown(model.BodyText));
+    positiveButton.Label().SetText(Shown(model.ButtonText));
+    negativeButton.Label().SetText(Shown(model.NegativeText));
     // Before the lobby or a battle has a world to show, as when the first login fails, the dialog stands on the
     // title screen rather than on black.
     backdrop.SetActive(Camera::Main() == nullptr);
