@@ -165,9 +165,9 @@ void GameEntryPoint::TellUnsignedReports(const std::filesystem::path& settingsFi
             "~/.local/share/ostra-server/settings.json at the server's machine into OutsideReportSecret in {}, and "
             "start the game again.",
             path, settingsFile.string()));
-        UIStack::Instance().Open<UIInfoMessageWindow>(Localize("item_error"),
-                                                      Format(Localize("outside_secret_refused"), settingsFile.string()),
-                                                      [] {}, nullptr, nullptr, "item_yes");
+        UIStack::Instance().Open<UIInfoMessageWindow>(
+            Localize("item_error"), Format(Localize("outside_secret_refused"), settingsFile.string()), [] {}, nullptr,
+            nullptr, "item_yes");
     });
 }
 

@@ -217,8 +217,10 @@ TEST_F(MoneyJourney, ABankPurchaseThatFailsSaysSo) {
         const char* Tab;
         const char* Card;
         bool ServerDown;
-    } cases[] = {{"Gold", "store_free_gold", false}, {"Gold", "bank_gold_320", true},
-                 {"Silver", "store_silver_1500", false}, {"Silver", "store_silver_1500", true}};
+    } cases[] = {{"Gold", "store_free_gold", false},
+                 {"Gold", "bank_gold_320", true},
+                 {"Silver", "store_silver_1500", false},
+                 {"Silver", "store_silver_1500", true}};
     for (const auto& [tab, card, down] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", card, down ? "with the server down" : "with the server failing"));
         TapTab(tab);
