@@ -93,6 +93,8 @@ public:
     Task<MetaUniversalResponse> BattleSoftPurchase(const std::string& battleSeasonId,
                                                    const std::string& battleStoreItemId);
     Task<MetaRewardResponse> CheckHardPurchase();
+    // The same before the user model is loaded, which it leaves alone: the model is read next, and holds what came.
+    Task<MetaRewardResponse> CheckHardPurchaseBeforeLoading();
     Task<MetaRewardResponse> CheckAdvert(const std::string& viewId);
     Task<MetaUniversalResponse> GetAdvertReward(const std::string& advertItemId);
     Task<MetaCheckDelayedBoosterResponse> CheckDelayedBooster();

@@ -218,8 +218,10 @@ TEST_F(MoneyJourney, ABankPurchaseThatFailsSaysSo) {
         const char* Tab;
         const char* Card;
         bool ServerDown;
-    } cases[] = {{"Gold", "store_free_gold", false}, {"Gold", "bank_gold_320", true},
-                 {"Silver", "store_silver_1500", false}, {"Silver", "store_silver_1500", true}};
+    } cases[] = {{"Gold", "store_free_gold", false},
+                 {"Gold", "bank_gold_320", true},
+                 {"Silver", "store_silver_1500", false},
+                 {"Silver", "store_silver_1500", true}};
     for (const auto& [tab, card, down] : cases) {
         SCOPED_TRACE(fmt::format("{} {}", card, down ? "with the server down" : "with the server failing"));
         TapTab(tab);
@@ -474,6 +476,43 @@ TEST_F(MoneyJourney, APurchaseInterruptedByTheGameEndingIsThereAfterARestart) {
     WaitForLobby();
     EXPECT_EQ(ShownText("silverView/currencyText"), "3000");
     EXPECT_EQ(Stored(MoneyType::Gold), 50);
+}
+
+// Paid for at the store as the game ended, and not yet received: at the next start the lobby says that it went through
+// and shows what it brought, once.
+TEST_F(MoneyJourney, AStorePurchaseThatWentThroughAsTheGameEndedIsConfirmedAfterARestart) {
+    StartInLobby();
+    finger.Tap("goldView/bankButton");
+    WaitForWindow(UIWindowId::BankWindow);
+    WaitUntilIdle();
+    const int gold = Stored(MoneyType::Gold);
+    server.Disturb(MetaApiCheckHardPurchase, {.Status = 503, .Times = 100});
+    finger.Tap(CardOf("bank_gold_320").ActionButton());
+    WaitFor("the store", [] { return TryFindShown("test_pay") != nullptr; });
+    finger.Tap("test_pay");
+    WaitFor("the goods asked for", [this] { return server.RequestCount(MetaApiCheckHardPurchase) > 0; });
+    Quit();
+    server.Disturb(MetaApiCheckHardPurchase, {.Times = 0});
+    EXPECT_EQ(Stored(MoneyType::Gold), gold) << "paid, not yet received";
+
+    Launch();
+    WaitForWindow(UIWindowId::InfoMessageWindow, 60s);
+    EXPECT_EQ(ShownText("bodyText"),
+              "The purchase that you made as the game closed went through. Here is what it brought.");
+    finger.Tap("positiveButton");
+    WaitForWindow(UIWindowId::RewardWindow);
+    EXPECT_EQ(Stored(MoneyType::Gold), gold + 320);
+    finger.Tap("closeButton");
+    WaitForLobby();
+    EXPECT_EQ(ShownText("goldView/currencyText"), std::to_string(gold + 320));
+
+    // Once: the next start has nothing to say.
+    Quit();
+    Launch();
+    WaitForLobby();
+    EXPECT_FALSE(IsOpen(UIWindowId::InfoMessageWindow));
+    EXPECT_EQ(Stored(MoneyType::Gold), gold + 320);
+    TakeErrors();
 }
 
 }  // namespace

@@ -55,10 +55,10 @@ TEST_F(OutsideServicesJourney, APurchaseRefusedForAWrongSecretIsToldOnTheStandar
                                          "machine into OutsideReportSecret in " +
                                          settings));
     WaitForWindow(UIWindowId::InfoMessageWindow);
-    EXPECT_THAT(Testing::ShownText("bodyText"),
-                testing::AllOf(testing::HasSubstr("OutsideReportSecret is missing or not the server's"),
-                               testing::HasSubstr("~/.local/share/ostra-server/settings.json"),
-                               testing::HasSubstr(settings)));
+    EXPECT_THAT(
+        Testing::ShownText("bodyText"),
+        testing::AllOf(testing::HasSubstr("OutsideReportSecret is missing or not the server's"),
+                       testing::HasSubstr("~/.local/share/ostra-server/settings.json"), testing::HasSubstr(settings)));
     EXPECT_THAT(said + GameLog(), testing::Not(testing::HasSubstr("mistyped-0451")));
     finger.Tap("positiveButton");
 }

@@ -115,6 +115,7 @@ Task<> LoadingState::Load(bool forceTutorial) {
     InitContentDependentSystems();
     co_await System<UIPoolSystem>().Preload();
     ReportStep(16);
+    co_await System<BankHardSystem>().SettleInterruptedPurchase();
     co_await LoadUserModel();
     System<PersistenceSystem>().SetData("index", System<MetaModel>().Index);
     LoadingScreen::RefreshIndex();

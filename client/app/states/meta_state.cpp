@@ -34,6 +34,7 @@
 #include "client/meta_features/social/friends_system.h"
 #include "client/meta_features/social/groups_system.h"
 #include "client/meta_features/social/interaction_system.h"
+#include "client/meta_features/store/bank_hard_system.h"
 #include "client/meta_features/store/custom_offer_system.h"
 #include "client/ui_lobby/battle_entry/battle_variants.h"
 #include "client/ui_lobby/battle_reward/ui_battle_reward_window.h"
@@ -319,6 +320,14 @@ Task<> MetaState::ShowPopups(Visit visit) {
     CheckCustomOffers(*visit);
     if (visit->FollowsFinishedBattle() && UIRateUsWindowModel::ShouldAsk(*gameStateMachine)) {
         visit->Queue->Add<UIRateUsWindow>(std::make_shared<UIRateUsWindowModel>(*gameStateMachine));
+    }
+    if (const auto arrived = System<BankHardSystem>().TakeArrivedWhileClosed()) {
+        visit->Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
+            "bank_purchase_arrived_header", "bank_purchase_arrived", [] {}, nullptr, nullptr, "item_yes"));
+        UIRewardWindowModel::SavedValuesContainer before;
+        for (const auto& [type, amount] : arrived->MoneyBefore) before.money[type] = amount;
+        visit->Queue->Add<UIRewardWindow>(
+            std::make_shared<UIRewardWindowModel>(arrived->Reply, System<MetaModel>(), std::move(before)));
     }
     if (visit->Battle && visit->Battle->IsInternetError && !visit->FollowsDropForIdling()) {
         // A server that answers again without the battle is no fault of the player's network.

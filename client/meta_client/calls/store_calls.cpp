@@ -44,6 +44,10 @@ Task<MetaRewardResponse> MetaSystem::CheckHardPurchase() {
     return Apply(Post<MetaRewardResponse>(MetaApiCheckHardPurchase, MetaCheckHardPurchaseRequest{}));
 }
 
+Task<MetaRewardResponse> MetaSystem::CheckHardPurchaseBeforeLoading() {
+    return Post<MetaRewardResponse>(MetaApiCheckHardPurchase, MetaCheckHardPurchaseRequest{});
+}
+
 Task<MetaRewardResponse> MetaSystem::CheckAdvert(const std::string& viewId) {
     return Apply(Post<MetaRewardResponse>(MetaApiCheckAdvertReward, MetaCheckAdvertRequest{viewId}));
 }

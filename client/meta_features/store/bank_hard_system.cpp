@@ -4,7 +4,9 @@
 
 #include "client/core/content/content_system.h"
 #include "client/core/localization/localization_system.h"
+#include "client/core/persistence/persistence_system.h"
 #include "client/core/ui_framework/ui_system.h"
+#include "client/meta_client/meta_client.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/feature_rules.h"
@@ -19,6 +21,9 @@ OSTRA_SYSTEM(BankHardSystem);
 namespace {
 
 constexpr int CheckPurchaseTryCount = 5;
+// The bank item of a purchase under way, on the device until its outcome is known.
+constexpr char PurchaseUnderWayKey[] = "bank_purchase_under_way";
+constexpr char MoneyBeforePurchaseKey[] = "bank_purchase_money_before";
 constexpr auto CheckPurchaseInterval = 3000ms;
 
 std::string GetBankItemTypeId(BankItemType type) {
@@ -39,6 +44,7 @@ std::string GetBankItemTypeId(BankItemType type) {
 void BankHardSystem::Init(IGameSystemLocator& locator) {
     metaSystem = &locator.GetSystem<MetaSystem>();
     metaModel = &locator.GetSystem<MetaModel>();
+    persistence = &locator.GetSystem<PersistenceSystem>();
     facebookSystem = &locator.GetSystem<FacebookSystem>();
     firebaseSystem = &locator.GetSystem<FirebaseSystem>();
     sdk::PelmoBank::getInstance().Delegate = this;
@@ -90,6 +96,13 @@ Task<MetaRewardResponse> BankHardSystem::PurchaseHardItem(const BankItemContentD
     if (bank.isBankAvailable()) {
         LogSystem::Instance().Log(
             fmt::format("BankHardSystem: Bank purchase begin. Product sku = {}.", bankItem.bundle_id));
+        if (!ignoreServerLogic) {
+            MoneyMap money;
+            for (const auto& [type, amount] : metaModel->Money) money[type] = amount;
+            persistence->SetData<std::string>(PurchaseUnderWayKey, bankItem._id);
+            persistence->SetData<std::string>(MoneyBeforePurchaseKey, ToJson(money));
+            persistence->Flush();
+        }
         bank.addPayment(bankItem.bundle_id, GetBankItemTypeId(bankItem.bankItemType),
                         ToJson(DeveloperPayload{metaModel->UserId.Get(), bankItem._id, ignoreServerLogic}));
     } else {
@@ -104,6 +117,10 @@ Task<MetaRewardResponse> BankHardSystem::FinishPurchase(std::string bankItemId, 
         result = co_await PollForReward([this] { return metaSystem->CheckHardPurchase(); }, CheckPurchaseTryCount,
                                         CheckPurchaseInterval);
     }
+    if (!ignoreServerLogic) {
+        persistence->RemoveData(PurchaseUnderWayKey);
+        persistence->RemoveData(MoneyBeforePurchaseKey);
+    }
     if (result.Success()) {
         facebookSystem->SendPurchaseEvent(bankItemId);
         firebaseSystem->SendPurchaseEvent(bankItemId);
@@ -112,6 +129,25 @@ Task<MetaRewardResponse> BankHardSystem::FinishPurchase(std::string bankItemId, 
         UISystem::Instance().ShowNotification(Localize("bank_purchase_not_through"), true);
     }
     co_return result;
+}
+
+Task<> BankHardSystem::SettleInterruptedPurchase() {
+    if (!persistence->HasValue(PurchaseUnderWayKey)) co_return;
+    const MetaRewardResponse arrived = co_await metaSystem->CheckHardPurchaseBeforeLoading();
+    // Without an answer it is asked again at the next start; a refusal says that nothing was paid.
+    if (!MetaClient::Answered(arrived)) co_return;
+    const std::string moneyBefore = persistence->GetData<std::string>(MoneyBeforePurchaseKey);
+    persistence->RemoveData(PurchaseUnderWayKey);
+    persistence->RemoveData(MoneyBeforePurchaseKey);
+    if (!arrived.Success()) co_return;
+    MoneyMap money;
+    try {
+        money = FromJson<MoneyMap>(moneyBefore);
+    } catch (const std::exception&) {
+        // Without the balances the window lists the goods but not the money.
+        for (const auto& [type, amount] : arrived.money) money[type] = amount;
+    }
+    arrivedWhileClosed = Arrival{arrived, std::move(money)};
 }
 
 void BankHardSystem::onBankProductsInfoLoaded(const std::vector<sdk::PelmoBankProduct>& products) {

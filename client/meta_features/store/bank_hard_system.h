@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,16 @@ public:
     // With ignoreServerLogic the payment alone is the success, and the caller asks for what it bought.
     Task<MetaRewardResponse> PurchaseHardItem(const BankItemContentDataDocument& bankItem, bool ignoreServerLogic);
 
+    // A purchase that the game ended in the middle of is noted on the device. At the next start, before the user model
+    // is loaded (which would take the goods in silence), the server is asked for what it brought; what did arrive is
+    // kept here for the lobby to show.
+    Task<> SettleInterruptedPurchase();
+    struct Arrival {
+        MetaRewardResponse Reply;
+        MoneyMap MoneyBefore;  // As the purchase began, so that the reply's totals tell what it brought.
+    };
+    std::optional<Arrival> TakeArrivedWhileClosed() { return std::exchange(arrivedWhileClosed, {}); }
+
 private:
     void onBankProductsInfoLoaded(const std::vector<sdk::PelmoBankProduct>& products) override;
     void onBankPurchaseSuccess(const sdk::PelmoBankProduct& product) override;
@@ -39,11 +50,13 @@ private:
 
     MetaSystem* metaSystem = nullptr;
     MetaModel* metaModel = nullptr;
+    PersistenceSystem* persistence = nullptr;
     FacebookSystem* facebookSystem = nullptr;
     FirebaseSystem* firebaseSystem = nullptr;
     std::vector<sdk::PelmoBankProduct> bankProducts;
     // The store's verdict on the latest payment.
     CompletionSource<MetaRewardResponse> buyProductPromise;
+    std::optional<Arrival> arrivedWhileClosed;
 };
 
 }  // namespace Tavrin::Ostra::Client

@@ -204,7 +204,7 @@ Task<> UIBankWindowModel::BuyItem(UIBankItemModel item) {
                 TellTakeFailed(reply);
             } else {
                 TellNotThrough(reply, state == UIChestWidgetModel::State::Watchable ? "advert_reward_not_through"
-                                                                                      : "error_server_unavailable");
+                                                                                    : "error_server_unavailable");
             }
             if (reply.Success()) {
                 UIStack::Instance().Open<UIChestRewardWindow>(reply.reward, MetaModel);
