@@ -167,9 +167,9 @@ void GameEntryPoint::TellUnsignedReports(const std::filesystem::path& settingsFi
             "~/.local/share/ostra-server/settings.json at the server's machine into OutsideReportSecret in {}, and "
             "start the game again.",
             path, settingsFile.string()));
-        UIStack::Instance().Open<UIInfoMessageWindow>("item_error",
-                                                      Format(Localize("outside_secret_refused"), settingsFile.string()),
-                                                      [] {}, nullptr, nullptr, "item_yes");
+        UIStack::Instance().Open<UIInfoMessageWindow>(
+            "item_error", Format(Localize("outside_secret_refused"), settingsFile.string()), [] {}, nullptr, nullptr,
+            "item_yes");
     });
 }
 

@@ -332,8 +332,8 @@ Task<> MetaState::ShowPopups(Visit visit) {
     if (visit->Battle && visit->Battle->IsInternetError && !visit->FollowsDropForIdling()) {
         // A server that answers again without the battle is no fault of the player's network.
         const char* body = visit->Battle->IsBattleGone ? "battle_gone_unpaid" : "loading_internet_error";
-        visit->Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
-            "item_error", body, [] {}, nullptr, nullptr, "item_yes"));
+        visit->Queue->Add<UIInfoMessageWindow>(
+            std::make_shared<UIInfoMessageWindowModel>("item_error", body, [] {}, nullptr, nullptr, "item_yes"));
     }
     co_await visit->Queue->Execute();
 }
