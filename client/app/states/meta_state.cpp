@@ -20,6 +20,7 @@
 #include "client/lobby_scene/lobby_scene.h"
 #include "client/lobby_scene/mesh_baker_system.h"
 #include "client/meta_client/battle_payloads.h"
+#include "client/meta_client/meta_client.h"
 #include "client/meta_client/meta_package.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
@@ -112,12 +113,21 @@ Task<> MetaState::Run(Visit visit) {
     // The battle's scenes go now, under the loading screen, and not once the lobby's is built: held while the loading
     // screen's picture was decoded, and then beside the lobby's, they took the client past its memory budget.
     Stage::Unload();
+    // A battle's report may be under way already: a server that leaves it unanswered is told from the visit's start
+    // until the battle's outcome is in.
+    Subscription unanswered = System<MetaSystem>().Unanswered().Subscribe([](const std::string& error) {
+        LogSystem::Instance().LogWarning(fmt::format(
+            "[MetaState] The server does not answer ({}); the lobby opens when it does, or after a few attempts.",
+            error));
+        LoadingScreen::SayServerUnanswered();
+    });
     co_await Attempt(SyncTime());
     disposables += System<EventsSystem>().GetEvent<BattleRequestArgs>().Subscribe([this] { OnBattleRequested(); });
     co_await Attempt(LoadScene());
     System<GameHub>().ReInit();
     System<InteractionSystem>().OpenChannel();
     co_await Attempt(FetchOutcome(visit));
+    unanswered.Dispose();
     co_await Attempt(OpenMainWindow(visit));
     LoadingScreen::SayFinished();
     // Once, after the lobby's first frame is drawn: the bench times a start by it.
@@ -180,15 +190,12 @@ Task<> MetaState::LoadScene() {
 Task<> MetaState::FetchOutcome(Visit visit) {
     auto& metaSystem = System<MetaSystem>();
     // The battle's report and result are sent again while the server does not answer, behind the loading window.
-    const Subscription unanswered = metaSystem.Unanswered().Subscribe([](const std::string& error) {
-        LogSystem::Instance().LogWarning(fmt::format(
-            "[MetaState] The server does not answer ({}); the lobby opens when it does, or after a few attempts.",
-            error));
-        LoadingScreen::SayServerUnanswered();
-    });
     // Before the levels are asked for: the battle's experience is in them only once the server has its report.
     if (auto report = metaSystem.TakeSingleBattleReport(); report && visit->Battle)
         visit->ReportLost = !co_await *report;
+    // A server that has not answered the report after all its attempts is not asked the rest, each of which would
+    // hold the player as long again: the lobby opens, telling the lost reward, and asks at the next visit.
+    if (visit->ReportLost) co_return HandleBattleResult(*visit);
     visit->LevelUps = co_await System<UserProgressSystem>().SettleLevelUps();
     if (visit->Battle) {
         // The room server needs a moment to hand the result to the meta server.
@@ -196,7 +203,10 @@ Task<> MetaState::FetchOutcome(Visit visit) {
     }
     co_await HandleDelayedBooster(visit);
     // A report that never reached the server left no result to ask for.
-    if (visit->Battle && !visit->ReportLost) visit->BattleResult = co_await metaSystem.GetBattleResult();
+    if (visit->Battle) {
+        visit->BattleResult = co_await metaSystem.GetBattleResult();
+        if (!MetaClient::Answered(*visit->BattleResult)) co_return HandleBattleResult(*visit);
+    }
     visit->ActiveSeason = co_await System<BattleSeasonSystem>().GetActiveSeason();
     co_await metaSystem.AfterBattleSync();
     const MetaUniversalResponse league = co_await metaSystem.LeagueRewardSync();
