@@ -6,6 +6,7 @@
 #include "client/core/events/events_system.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
+#include "client/core/persistence/persistence_system.h"
 #include "client/core/resources/audio_system.h"
 #include "client/core/resources/resource_system.h"
 #include "client/core/state_machine/game_state_machine.h"
@@ -45,6 +46,7 @@
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
 #include "client/ui_shared/front_door/loading_screen.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
+#include "client/ui_social/adverts/ui_advert_popup_window.h"
 #include "client/ui_social/guidance/ui_rate_us_window.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
@@ -272,6 +274,21 @@ void MetaState::HandleBattleResult(const LobbyVisit& visit) {
     }
 }
 
+// A doubling video that the game's end cut off doubled nothing, and the server still holds the battle undoubled: it is
+// offered once more. The server doubles one battle once, however many videos are watched for it.
+void MetaState::OfferCutOffDoubling(const LobbyVisit& visit) {
+    auto& device = System<PersistenceSystem>();
+    if (!device.HasValue(UIBattleRewardWindowModel::DoublingVideoKey)) return;
+    device.RemoveData(UIBattleRewardWindowModel::DoublingVideoKey);
+    LogSystem::Instance().Log("[MetaState] A video that was to double the last battle's reward was cut off.");
+    visit.Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
+        "battle_video_lost_header", "battle_video_lost", [] {}, nullptr, nullptr, "item_yes"));
+    visit.Queue->Add<UIAdvertPopupWindow>(std::make_shared<UIAdvertPopupWindowModel>(
+        *gameStateMachine, UIAdvertPopupWindowModel::AdvertType::Battle, [](const auto& reward) {
+            if (reward) UISystem::Instance().ShowNotification(Localize("battle_video_doubled"), NoticeKind::Plain);
+        }));
+}
+
 void MetaState::QueueLevelUps(const LobbyVisit& visit) {
     for (const MetaCheckLevelUpResponse& levelUp : visit.LevelUps) {
         if (!levelUp.Success() || !levelUp.isLevelUp) break;
@@ -313,6 +330,7 @@ Task<> MetaState::ShowPopups(Visit visit) {
     if (visit->FollowsFinishedBattle() && UIRateUsWindowModel::ShouldAsk(*gameStateMachine)) {
         visit->Queue->Add<UIRateUsWindow>(std::make_shared<UIRateUsWindowModel>(*gameStateMachine));
     }
+    OfferCutOffDoubling(*visit);
     if (const auto arrived = System<BankHardSystem>().TakeArrivedWhileClosed()) {
         visit->Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
             Localize("bank_purchase_arrived_header"), Localize("bank_purchase_arrived"), [] {}, nullptr, nullptr,
