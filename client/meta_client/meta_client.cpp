@@ -59,7 +59,7 @@ Task<MetaClient::Outcome> MetaClient::Attempt(Call call) const {
     Task<HttpResponse> sending;
     try {
         sending = Loop::Service<HttpClient>().Post({call.Address, call.Headers ? *call.Headers : HttpHeaders(),
-                                                    call.Body, Seconds(executionTimeoutSeconds),
+                                                    call.Body, call.Timeout.value_or(Seconds(executionTimeoutSeconds)),
                                                     Seconds(connectionTimeoutSeconds), call.Cancellation});
     } catch (const std::exception&) {
         co_return Outcome{Failure(Describe(std::current_exception())), ""};
@@ -88,16 +88,16 @@ Task<MetaClient::Outcome> MetaClient::Attempt(Call call) const {
     co_return Outcome{std::move(reply), std::move(unanswered)};
 }
 
-void MetaClient::TellUnanswered(const Outcome& outcome, int attempt) const {
-    constexpr int TellingAttempt = 2;
-    if (attempt == TellingAttempt && !outcome.Unanswered.empty()) Unanswered.Emit(outcome.Unanswered);
+void MetaClient::TellUnanswered(const Outcome& outcome, int attempt, int tellingAttempt) const {
+    if (attempt == tellingAttempt && !outcome.Unanswered.empty()) Unanswered.Emit(outcome.Unanswered);
 }
 
 Task<MetaClient::Reply> MetaClient::Repeat(Call call, Duration delay) const {
     Outcome outcome = co_await Attempt(call);
     for (int attempt = 2; !outcome.Received->Success() && !call.Cancellation.stop_requested(); ++attempt) {
         outcome = co_await Attempt(call);
-        TellUnanswered(outcome, attempt);
+        // The second attempt follows the first at once: it is the one that tells.
+        TellUnanswered(outcome, attempt, 2);
         co_await Delay(delay);
     }
     co_return outcome.Received;
@@ -105,12 +105,12 @@ Task<MetaClient::Reply> MetaClient::Repeat(Call call, Duration delay) const {
 
 Task<MetaClient::Reply> MetaClient::Persist(Call call, int attempts, Duration firstWait) const {
     Outcome outcome = co_await Attempt(call);
+    TellUnanswered(outcome, 1, 1);
     Duration wait = firstWait;
     for (int attempt = 2; attempt <= attempts && !Answered(*outcome.Received); ++attempt) {
         co_await Delay(wait);
         wait *= 2;
         outcome = co_await Attempt(call);
-        TellUnanswered(outcome, attempt);
     }
     co_return outcome.Received;
 }

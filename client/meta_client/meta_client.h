@@ -41,12 +41,16 @@ public:
     }
 
     // Sends again, after waits that double from `firstWait`, while the server does not answer, `attempts` times in
-    // all: for a request whose reply matters but that may not hold the player for ever. Ends with the last reply.
+    // all: for a request whose reply matters but that may not hold the player for ever. Each attempt waits at most
+    // `attemptTimeout` for its reply, so that a server that takes the connection and never answers holds the player
+    // for a bounded time. Says at the first unanswered attempt that the server does not answer; ends with the last
+    // reply.
     template <class Response, class Request>
     Task<Response> PostToApiPatient(std::string apiAddress, const HttpHeaders* headers, const Request& payload,
-                                    int attempts, Duration firstWait) const {
-        return Typed<Response>(
-            Persist(MakeCall<Response>(std::move(apiAddress), headers, payload, {}), attempts, firstWait));
+                                    int attempts, Duration firstWait, Duration attemptTimeout) const {
+        Call call = MakeCall<Response>(std::move(apiAddress), headers, payload, {});
+        call.Timeout = attemptTimeout;
+        return Typed<Response>(Persist(std::move(call), attempts, firstWait));
     }
 
     // Whether the server answered. A refusal is an answer; a request that never reached it, broke off, or found it
@@ -54,8 +58,8 @@ public:
     static bool Answered(const MetaResponseBase& reply);
 
     // A repeated request whose second attempt has had no answer either, so that from now on it waits its pace
-    // between attempts. It carries the address and why ("...: the connection was refused", "...: the server failed
-    // (500)"), once for each repeated request.
+    // between attempts, or a patient one whose first attempt has had none. It carries the address and why ("...: the
+    // connection was refused", "...: the server failed (500)"), once for each repeated request.
     Subject<std::string> Unanswered;
 
     // Traffic that is not worth a line in the log.
@@ -75,6 +79,8 @@ private:
         const std::type_info& RequestType;
         const std::type_info& ReplyType;
         Reply (*Read)(const Json&);
+        // The client's own request time-out when empty.
+        std::optional<Duration> Timeout{};
     };
 
     template <class Request>
@@ -114,8 +120,8 @@ private:
     Task<Outcome> Attempt(Call call) const;
     Task<Reply> Repeat(Call call, Duration delay) const;
     Task<Reply> Persist(Call call, int attempts, Duration firstWait) const;
-    // Says once, at a repeated request's second unanswered attempt, that the server does not answer.
-    void TellUnanswered(const Outcome& outcome, int attempt) const;
+    // Says once, at the attempt `tellingAttempt` if it is unanswered, that the server does not answer.
+    void TellUnanswered(const Outcome& outcome, int attempt, int tellingAttempt) const;
     static Task<Reply> Deserialize(std::string json, Reply (*read)(const Json&));
 
     int executionTimeoutSeconds;

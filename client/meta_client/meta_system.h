@@ -30,6 +30,9 @@ public:
     // and 8 s: a server that is restarting has a quarter of a minute to come back.
     static constexpr int PersistAttempts = 5;
     static constexpr Duration FirstPersistWait = 1000ms;
+    // A local server answers these in a blink: one that has taken the connection and said nothing for this long is
+    // silent, and the player behind the loading window is not kept for more than five of these and the waits.
+    static constexpr Duration PersistAttemptTimeout = 4s;
 
     MetaSystem();
     ~MetaSystem() override;

@@ -2,6 +2,9 @@
 // pays the battle once; one that never takes it leaves the player told that the reward is lost.
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <optional>
+
 #include "client/meta_client/battle_payloads.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
@@ -21,8 +24,10 @@ using Testing::TryFindShown;
 class BattleReport : public GameTest {
 protected:
     // As the battle's end does it: the report goes out, and the lobby is entered without waiting for its answer.
-    void FinishBattle() {
+    // A fault given strikes every request from the battle's end on.
+    void FinishBattle(std::optional<ServerFault> fault = {}) {
         BeginBattle(*this);
+        if (fault) server.Disturb(TestServer::AnyPath, *fault);
         const SingleBattleVariantContentDataDocument& variant = GetBattleVariant(0);
         MetaSetSelfBattleResultRequest::BattleResultSet result{.kills = 3,
                                                                .isVictory = true,
@@ -95,6 +100,46 @@ TEST_F(BattleReport, WhoseResultIsAskedOfAServerThatBlinksIsShownWhenItIsBack) {
     server.Start();
     WaitForWindow(UIWindowId::BattleRewardWindow, 30s);
     EXPECT_GE(server.RequestCount(MetaApiBattleResult), 1);
+    TakeErrors();
+}
+
+// A server that takes every request and never answers: the help shows once the report's first attempt has gone
+// unanswered, each attempt gives up after its own short time-out, and the player reaches the lobby, told that the
+// reward is lost, without the visit's other questions, each of which would hold him as long again.
+TEST_F(BattleReport, ToAServerThatNeverAnswersHoldsTheLoadingWindowForABoundedTime) {
+    StartInLobby();
+    const int postsBefore = Posts();
+    const auto asked = [&] {
+        int count = 0;
+        for (const char* path : {MetaApiCheckLevelUp, MetaApiCheckDelayedBooster, MetaApiBattleResult,
+                                 MetaApiAfterBattleSync, MetaApiLeagueRewardSync})
+            count += server.RequestCount(path);
+        return count;
+    };
+    const int askedBefore = asked();
+    FinishBattle(ServerFault{.Delay = 120s, .Times = 1000});
+    const auto start = std::chrono::steady_clock::now();
+    const auto seconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    WaitFor("the help", [] { return TryFindShown("supportAnchor") != nullptr; }, 8s);
+    EXPECT_EQ(Posts() - postsBefore, 1) << "Told at the first attempt that went unanswered.";
+    WaitFor(
+        "word of the lost report",
+        [] {
+            return TryFindShown("messageText") &&
+                   ShownText("messageText") ==
+                       "The battle's result did not reach the server, so its reward could not be paid";
+        },
+        70s);
+    EXPECT_EQ(Posts() - postsBefore, MetaSystem::PersistAttempts);
+    EXPECT_EQ(asked(), askedBefore);
+    EXPECT_THAT(GameLog(), testing::HasSubstr(fmt::format("{}{}: timed out: no whole reply within 4 s",
+                                                          server.Address(), MetaApiSetSingleBattleResult)));
+    // The test's loop does not step while a request is out, so the waits between attempts add to the time-outs here,
+    // as they do not in the game; the lobby's own lists then wait their own time-out.
+    EXPECT_LT(seconds(), 75);
+    server.Disturb(TestServer::AnyPath, {.Times = 0});
     TakeErrors();
 }
 

@@ -1,5 +1,6 @@
 // The reward of a battle doubled by a video in the reward window: the level that the doubled experience reaches is
-// granted before the lobby, and a video whose report the server refuses is told and doubles nothing.
+// granted before the lobby; a video whose report the server refuses, closed early or cut off by the game's end is told,
+// doubles nothing, and is offered again while the server holds the battle undoubled.
 #include <gmock/gmock.h>
 
 #include "client/core/content/content_system.h"
@@ -73,16 +74,78 @@ TEST_F(DoubledReward, AVideoThatTheServerRefusesIsToldAndDoublesNothing) {
     ReturnFromVictory(*this, 0);
     const int experience = User().UserExperience.Get();
     WatchTheOfferedVideo();
-    WaitFor(
-        "word of the refusal",
-        [] {
-            return TryFindShown("messageText") &&
-                   ShownText("messageText") == "The video's reward did not go through: nothing was credited";
-        },
-        60s);
+    WaitForWindow(UIWindowId::InfoMessageWindow, 60s);
+    EXPECT_THAT(ShownText("bodyText"), testing::HasSubstr("OutsideReportSecret"));
+    finger.Tap("positiveButton");
+    // The server still holds the battle undoubled: the window stays, offering the video again, and closes at its cross.
+    WaitForWindow(UIWindowId::BattleRewardWindow);
+    finger.Tap(FindShown("closeButton"));
     WaitForLobby();
     EXPECT_EQ(User().UserExperience.Get(), experience);
     EXPECT_TRUE(server.Stored().undoubledBattle.has_value());
+    TakeErrors();
+}
+
+// A video closed before its end doubles nothing, and says so; the window offers it again, and the one watched to its
+// end doubles the battle once.
+TEST_F(DoubledReward, AVideoClosedEarlyIsToldAndOfferedAgain) {
+    StartInLobby();
+    ReachLevel(2);
+    ReturnFromVictory(*this, 0);
+    const int experience = server.Stored().model.experience;
+    const int earned = EarnedExperience();
+    WatchTheOfferedVideo();
+    WaitFor("the video", [] { return TryFindShown("test_close") != nullptr; });
+    finger.Tap("test_close");
+    WaitFor(
+        "word of the undoubled reward",
+        [] {
+            return TryFindShown("messageText") && ShownText("messageText") ==
+                                                      "The video did not double the reward. Take it to watch the video "
+                                                      "again, or close to keep the reward as it is";
+        },
+        30s);
+    ASSERT_TRUE(IsOpen(UIWindowId::BattleRewardWindow));
+    EXPECT_EQ(server.Stored().model.experience, experience);
+    WatchTheOfferedVideo();
+    WaitForLobby();
+    EXPECT_EQ(server.Stored().model.experience, experience + earned);
+    EXPECT_FALSE(server.Stored().undoubledBattle.has_value());
+    TakeErrors();
+}
+
+// The game ends while the doubling video plays: the next start says that the reward was not doubled and offers the
+// video again; watched, it doubles the battle that the server still holds, once.
+TEST_F(DoubledReward, AVideoCutOffByTheGameEndingIsOfferedAgainAtTheNextStart) {
+    StartInLobby();
+    ReachLevel(2);
+    ReturnFromVictory(*this, 0);
+    const int experience = server.Stored().model.experience;
+    const int earned = EarnedExperience();
+    WatchTheOfferedVideo();
+    WaitFor("the video", [] { return TryFindShown("test_close") != nullptr; });
+    Quit();
+    ASSERT_TRUE(server.Stored().undoubledBattle.has_value());
+
+    Launch();
+    WaitForWindow(UIWindowId::InfoMessageWindow, 60s);
+    EXPECT_EQ(ShownText("bodyText"),
+              "The video that was to double your last battle's reward did not finish. Watch it "
+              "again to double the reward");
+    finger.Tap("positiveButton");
+    WaitForWindow(UIWindowId::AdvertPopupWindow);
+    finger.Tap("actionButton");
+    WaitFor("the doubling", [this] { return !server.Stored().undoubledBattle.has_value(); }, 60s);
+    WaitForLobby();
+    EXPECT_EQ(server.Stored().model.experience, experience + earned);
+
+    // Once: the next start has nothing to offer.
+    Quit();
+    Launch();
+    WaitForLobby();
+    EXPECT_FALSE(IsOpen(UIWindowId::AdvertPopupWindow));
+    EXPECT_EQ(server.Stored().model.experience, experience + earned);
+    TakeErrors();
 }
 
 }  // namespace

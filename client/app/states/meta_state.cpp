@@ -7,6 +7,7 @@
 #include "client/core/events/events_system.h"
 #include "client/core/localization/localization_system.h"
 #include "client/core/logging/log_system.h"
+#include "client/core/persistence/persistence_system.h"
 #include "client/core/resources/audio_system.h"
 #include "client/core/resources/resource_system.h"
 #include "client/core/state_machine/game_state_machine.h"
@@ -21,6 +22,7 @@
 #include "client/lobby_scene/lobby_scene.h"
 #include "client/lobby_scene/mesh_baker_system.h"
 #include "client/meta_client/battle_payloads.h"
+#include "client/meta_client/meta_client.h"
 #include "client/meta_client/meta_package.h"
 #include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
@@ -45,6 +47,7 @@
 #include "client/ui_shared/dialogs/ui_info_message_window.h"
 #include "client/ui_shared/front_door/loading_screen.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
+#include "client/ui_social/adverts/ui_advert_popup_window.h"
 #include "client/ui_social/guidance/ui_rate_us_window.h"
 #include "client/ui_social/profile/ui_league_progress.h"
 #include "client/ui_social/profile/ui_league_window.h"
@@ -120,12 +123,21 @@ Task<> MetaState::Run(Visit visit) {
     // The battle's scenes go now, under the loading screen, and not once the lobby's is built: held while the loading
     // screen's picture was decoded, and then beside the lobby's, they took the client past its memory budget.
     Stage::Unload();
+    // A battle's report may be under way already: a server that leaves it unanswered is told from the visit's start
+    // until the battle's outcome is in.
+    Subscription unanswered = System<MetaSystem>().Unanswered().Subscribe([](const std::string& error) {
+        LogSystem::Instance().LogWarning(fmt::format(
+            "[MetaState] The server does not answer ({}); the lobby opens when it does, or after a few attempts.",
+            error));
+        LoadingScreen::SayServerUnanswered();
+    });
     co_await Attempt(SyncTime());
     disposables += System<EventsSystem>().GetEvent<BattleRequestArgs>().Subscribe([this] { OnBattleRequested(); });
     co_await Attempt(LoadScene());
     System<GameHub>().ReInit();
     System<InteractionSystem>().OpenChannel();
     co_await Attempt(FetchOutcome(visit));
+    unanswered.Dispose();
     co_await Attempt(OpenMainWindow(visit));
     LoadingScreen::SayFinished();
     // Once, after the lobby's first frame is drawn: the bench times a start by it.
@@ -188,15 +200,12 @@ Task<> MetaState::LoadScene() {
 Task<> MetaState::FetchOutcome(Visit visit) {
     auto& metaSystem = System<MetaSystem>();
     // The battle's report and result are sent again while the server does not answer, behind the loading window.
-    const Subscription unanswered = metaSystem.Unanswered().Subscribe([](const std::string& error) {
-        LogSystem::Instance().LogWarning(fmt::format(
-            "[MetaState] The server does not answer ({}); the lobby opens when it does, or after a few attempts.",
-            error));
-        LoadingScreen::SayServerUnanswered();
-    });
     // Before the levels are asked for: the battle's experience is in them only once the server has its report.
     if (auto report = metaSystem.TakeSingleBattleReport(); report && visit->Battle)
         visit->ReportLost = !co_await *report;
+    // A server that has not answered the report after all its attempts is not asked the rest, each of which would
+    // hold the player as long again: the lobby opens, telling the lost reward, and asks at the next visit.
+    if (visit->ReportLost) co_return HandleBattleResult(*visit);
     visit->LevelUps = co_await System<UserProgressSystem>().SettleLevelUps();
     if (visit->Battle) {
         // The room server needs a moment to hand the result to the meta server.
@@ -204,7 +213,10 @@ Task<> MetaState::FetchOutcome(Visit visit) {
     }
     co_await HandleDelayedBooster(visit);
     // A report that never reached the server left no result to ask for.
-    if (visit->Battle && !visit->ReportLost) visit->BattleResult = co_await metaSystem.GetBattleResult();
+    if (visit->Battle) {
+        visit->BattleResult = co_await metaSystem.GetBattleResult();
+        if (!MetaClient::Answered(*visit->BattleResult)) co_return HandleBattleResult(*visit);
+    }
     visit->ActiveSeason = co_await System<BattleSeasonSystem>().GetActiveSeason();
     co_await metaSystem.AfterBattleSync();
     const MetaUniversalResponse league = co_await metaSystem.LeagueRewardSync();
@@ -276,6 +288,21 @@ void MetaState::HandleBattleResult(const LobbyVisit& visit) {
     }
 }
 
+// A doubling video that the game's end cut off doubled nothing, and the server still holds the battle undoubled: it is
+// offered once more. The server doubles one battle once, however many videos are watched for it.
+void MetaState::OfferCutOffDoubling(const LobbyVisit& visit) {
+    auto& device = System<PersistenceSystem>();
+    if (!device.HasValue(UIBattleRewardWindowModel::DoublingVideoKey)) return;
+    device.RemoveData(UIBattleRewardWindowModel::DoublingVideoKey);
+    LogSystem::Instance().Log("[MetaState] A video that was to double the last battle's reward was cut off.");
+    visit.Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
+        "battle_video_lost_header", "battle_video_lost", [] {}, nullptr, nullptr, "item_yes"));
+    visit.Queue->Add<UIAdvertPopupWindow>(std::make_shared<UIAdvertPopupWindowModel>(
+        *gameStateMachine, UIAdvertPopupWindowModel::AdvertType::Battle, [](const auto& reward) {
+            if (reward) UISystem::Instance().ShowNotification(Localize("battle_video_doubled"), NoticeKind::Plain);
+        }));
+}
+
 void MetaState::QueueLevelUps(const LobbyVisit& visit) {
     for (const MetaCheckLevelUpResponse& levelUp : visit.LevelUps) {
         if (!levelUp.Success() || !levelUp.isLevelUp) break;
@@ -321,6 +348,7 @@ Task<> MetaState::ShowPopups(Visit visit) {
     if (visit->FollowsFinishedBattle() && UIRateUsWindowModel::ShouldAsk(*gameStateMachine)) {
         visit->Queue->Add<UIRateUsWindow>(std::make_shared<UIRateUsWindowModel>(*gameStateMachine));
     }
+    OfferCutOffDoubling(*visit);
     if (const auto arrived = System<BankHardSystem>().TakeArrivedWhileClosed()) {
         visit->Queue->Add<UIInfoMessageWindow>(std::make_shared<UIInfoMessageWindowModel>(
             "bank_purchase_arrived_header", "bank_purchase_arrived", [] {}, nullptr, nullptr, "item_yes"));

@@ -39,6 +39,7 @@ private:
     void CheckBattleSeasonIncentive(const LobbyVisit& visit);
     void CheckCustomOffers(const LobbyVisit& visit);
     void HandleBattleResult(const LobbyVisit& visit);
+    void OfferCutOffDoubling(const LobbyVisit& visit);
     void QueueLevelUps(const LobbyVisit& visit);
     Task<> TellUnpaidBattle(Visit visit);
     void HandleLeagueReward(const LobbyVisit& visit, const UserReward& reward);

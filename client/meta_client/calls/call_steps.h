@@ -27,7 +27,7 @@ Task<Response> MetaSystem::Repeat(const char* path, const Request& request) cons
 template <class Response, class Request>
 Task<Response> MetaSystem::Persist(const char* path, const Request& request) const {
     return metaClient->PostToApiPatient<Response>(MetaServerAddress() + path, &MetaHeaders, request, PersistAttempts,
-                                                  FirstPersistWait);
+                                                  FirstPersistWait, PersistAttemptTimeout);
 }
 
 template <class Response>

@@ -53,8 +53,14 @@ void UIBattleRewardWindow::ShowDoubleHint(bool byVideo, bool byBooster) {
                                                : "window_reward_double_by_booster"));
 }
 
+// A video that did not double the reward leaves the window open, offering it again; closing it keeps the reward as
+// it is.
 Task<> UIBattleRewardWindow::Take() {
-    if (Model().CanUseAdvert()) co_await Model().ShowAdvertPopup();
+    if (Model().CanUseAdvert() && co_await Model().ShowAdvertPopup()) {
+        UISystem::Instance().ShowNotification(Localize("window_reward_video_lost"), NoticeKind::Error);
+        ShowDoubleHint(Model().CanUseAdvert(), Model().CanUseBooster());
+        co_return;
+    }
     co_await Leave();
 }
 
@@ -64,6 +70,7 @@ Task<> UIBattleRewardWindow::BoosterButtonHandler() {
 
 // Of the levels that the bar has not reached yet, only the last is announced.
 Task<> UIBattleRewardWindow::Leave() {
+    Model().Leaving();
     if (const auto levelUps = Model().CheckAllLvlUps(); !levelUps.empty()) {
         co_await Model().ShowLevelUp(levelUps.back().reward, levelUps.back().update.level);
     }

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "client/core/content/content_system.h"
+#include "client/core/persistence/persistence_system.h"
 #include "client/core/ui_framework/simple_ui_utils.h"
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
@@ -68,7 +69,8 @@ void UIBattleRewardWindowModel::Deinit() {
 }
 
 bool UIBattleRewardWindowModel::CanUseAdvert() const {
-    if (advertServerTimer.TimeLeft() > 0 || HasAnyActiveBooster || doubled || !IsAdvertFeatureAvailable) return false;
+    if ((advertServerTimer.TimeLeft() > 0 && !videoLost) || HasAnyActiveBooster || doubled || !IsAdvertFeatureAvailable)
+        return false;
     return locator.GetSystem<AdvertSystem>().AdvertState();
 }
 
@@ -104,18 +106,35 @@ Task<> UIBattleRewardWindowModel::ShowLevelUp(UserReward reward, int newLevelInd
     LevelUpShown.Emit(false);
 }
 
-Task<> UIBattleRewardWindowModel::ShowAdvertPopup() {
+Task<bool> UIBattleRewardWindowModel::ShowAdvertPopup() {
     const auto busy = Busy();
-    co_await advertServerTimer.SetTimer();
+    if (!videoLost) co_await advertServerTimer.SetTimer();
     // Closing the window clears the flag; the offer must not then appear over whatever came next.
-    if (!AsyncState.Get()) co_return;
+    if (!AsyncState.Get()) co_return false;
 
-    const auto rewarded = std::make_shared<bool>(false);
+    auto& device = locator.GetSystem<PersistenceSystem>();
+    device.SetData(DoublingVideoKey, true);
+    device.Flush();
+    // Unset while no video was played: the popup was closed without one.
+    const auto rewarded = std::make_shared<std::optional<bool>>();
     const auto popup = UISystem::Instance().Open<UIAdvertPopupWindow>(
         UIAdvertPopupWindowModel::AdvertType::Battle,
         [rewarded](const auto& reward) { *rewarded = reward.has_value(); });
     co_await SimpleUIUtils::WaitForClose(*popup);
-    if (*rewarded) co_await Doubled();
+    // The window closed under the popup, as the game ends: the video is cut off, and stays noted.
+    if (!AsyncState.Get()) co_return false;
+    // A lost video stays noted while the window offers it again: the game may end before the player has chosen.
+    if (!rewarded->has_value() || **rewarded) device.RemoveData(DoublingVideoKey);
+    if (rewarded->value_or(false)) {
+        co_await Doubled();
+        co_return false;
+    }
+    videoLost = videoLost || rewarded->has_value();
+    co_return rewarded->has_value();
+}
+
+void UIBattleRewardWindowModel::Leaving() const {
+    locator.GetSystem<PersistenceSystem>().RemoveData(DoublingVideoKey);
 }
 
 Task<> UIBattleRewardWindowModel::OpenBoosterWindow() {

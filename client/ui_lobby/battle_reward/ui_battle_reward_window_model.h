@@ -33,7 +33,14 @@ public:
 
     // These keep the window busy until they are done.
     Task<> ShowLevelUp(UserReward reward, int newLevelIndex);
-    Task<> ShowAdvertPopup();
+    // True when a video was played and did not double the reward: the server still holds the battle undoubled, and
+    // the window offers the video again, the cooldown that this one started notwithstanding.
+    Task<bool> ShowAdvertPopup();
+    // A doubling video under way is noted on the device until its outcome is known, so that one cut off by the game's
+    // end is offered again at the next start.
+    static constexpr char DoublingVideoKey[] = "battle_doubling_video";
+    // The player leaves the window, the reward doubled or kept as it is.
+    void Leaving() const;
     // The offer of a booster, which doubles this battle's reward too.
     Task<> OpenBoosterWindow();
     Task<MetaUniversalResponse> GetDoubledReward();
@@ -66,6 +73,7 @@ private:
     IGameSystemLocator& locator;
     ServerTimer advertServerTimer;
     bool doubled = false;
+    bool videoLost = false;
     Subscription boosterChanges;
 };
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 
 #include "client/core/logging/buffer_logger.h"
 #include "client/core/logging/log_system.h"
@@ -206,7 +207,7 @@ TEST_F(MetaClientTest, RepeatsAtOnceThenAtItsPaceWithTheHeadersOfTheMoment) {
 }
 
 // A request that must not be lost is sent again while the server does not answer, after waits of 1 s, 2 s, 4 s, and
-// gives up with the last reply; a refusal ends it at once.
+// gives up with the last reply; a refusal ends it at once. The first attempt that goes unanswered is told.
 TEST_F(MetaClientTest, APatientRequestWaitsLongerEachTimeAndStopsAtAnAnswerOrItsLastAttempt) {
     struct Case {
         std::vector<int> Statuses;
@@ -219,12 +220,32 @@ TEST_F(MetaClientTest, APatientRequestWaitsLongerEachTimeAndStopsAtAnAnswerOrIts
         int told = 0;
         const Subscription telling = client.Unanswered.Subscribe([&](const std::string&) { ++told; });
         const double start = Time::Now();
-        const auto reply = Await(client.PostToApiPatient<MetaResponseBase>(server.Address(), nullptr, nullptr, 4, 1s));
+        const auto reply =
+            Await(client.PostToApiPatient<MetaResponseBase>(server.Address(), nullptr, nullptr, 4, 1s, 5s));
         EXPECT_EQ(reply.code, code);
         EXPECT_NEAR(Time::Now() - start, seconds, 0.2);
         EXPECT_EQ(told, toldCount);
     }
     EXPECT_EQ(server.Requests().size(), 8U);
+
+    // A server that takes the request and never answers holds each attempt for its own time-out, not the client's,
+    // and is told as soon as the first has gone unanswered.
+    // The attempts' time-outs run in real time, the waits between them in the loop's.
+    const auto start = std::chrono::steady_clock::now();
+    const auto realSeconds = [&] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double loopStart = Time::Now();
+    std::vector<double> toldAt;
+    const Subscription telling =
+        client.Unanswered.Subscribe([&](const std::string&) { toldAt.push_back(realSeconds()); });
+    const auto silent = Await(client.PostToApiPatient<MetaResponseBase>(server.Address(), nullptr, nullptr, 2, 1s, 1s));
+    EXPECT_EQ(silent.code, MetaResponseBase::LocalFailureCode);
+    EXPECT_NEAR(realSeconds(), 2, 0.4);
+    EXPECT_NEAR(Time::Now() - loopStart, 1, 0.2);
+    ASSERT_EQ(toldAt.size(), 1U);
+    EXPECT_NEAR(toldAt[0], 1, 0.3);
+    EXPECT_EQ(server.Requests().size(), 10U);
     TakeErrors();
 }
 

@@ -46,6 +46,32 @@ TEST_P(Tour, BattleRewardBothWays) {
     Photograph("BattleRewardBothWays");
 }
 
+// A doubling video closed early: the window stays, says so, and offers the video again. One cut off by the game's end
+// is told and offered at the next start.
+TEST_P(Tour, DoublingVideoLost) {
+    StartInLobby();
+    ReachLevel(2);
+    ReturnFromVictory(*this, 0);
+    StepFor(3s);
+    finger.Tap("takeButton");
+    WaitForWindow(UIWindowId::AdvertPopupWindow);
+    finger.Tap("actionButton");
+    WaitFor("the video", [] { return Testing::TryFindShown("test_close") != nullptr; });
+    finger.Tap("test_close");
+    WaitFor("the word", [] { return Testing::TryFindShown("messageText") != nullptr; });
+    StepFor(500ms);
+    Photograph("BattleRewardVideoLost");
+
+    finger.Tap("takeButton");
+    WaitForWindow(UIWindowId::AdvertPopupWindow);
+    finger.Tap("actionButton");
+    WaitFor("the video", [] { return Testing::TryFindShown("test_close") != nullptr; });
+    Quit();
+    Launch();
+    WaitForWindow(UIWindowId::InfoMessageWindow, 60s);
+    Photograph("CutOffDoublingTold");
+}
+
 // Only the bank leads to these, so they are opened directly.
 TEST_P(Tour, ChestWindows) {
     StartInLobby();
