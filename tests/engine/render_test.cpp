@@ -202,6 +202,32 @@ TEST_F(RenderTest, MeshesSentInPartInOneFrameEachShowTheirOwnTriangles) {
     EXPECT_EQ(SeenAt(mirrored.Position()), SideColors[5]);
 }
 
+// Indices go to the library in two bytes where they fit; a mesh with more vertices than that names keeps all four,
+// whole or sent in part, beside one that fits in the same frame.
+TEST_F(RenderTest, AMeshWithMoreVerticesThanTwoBytesNameShowsItsOwnTriangles) {
+    MeshData large = CutBox();
+    constexpr std::uint32_t Unused = 70000;
+    large.Vertices.insert(large.Vertices.begin(), Unused, Vertex{.Position = Vec3(0, 3, 0)});
+    for (std::uint32_t& index : large.Indices) index += Unused;
+    const auto box = std::make_shared<Mesh>(CutBox());
+    for (const bool inPart : {true, false}) {
+        SCOPED_TRACE(inPart ? "in part" : "whole");
+        std::vector<Node*> shown;
+        for (const auto& [mesh, x] : {std::pair{std::make_shared<Mesh>(large), -1.5F}, std::pair{box, 1.5F}}) {
+            Node& node = *shown.emplace_back(&scene.AddChild("Box"));
+            node.SetPosition({x, 0, 6});
+            // Flattened, a mesh is sent whole: which of its triangles face the eye cannot be told.
+            if (!inPart) node.SetLocalScale({1, 1, 0});
+            node.Add<MeshRenderer>(mesh, Painted({1, 1, 1}));
+        }
+        window->Draw();
+        if (inPart) EXPECT_LT(Screen::Counts().Triangles, 2 * box->TriangleCount());
+        for (const Node* node : shown) EXPECT_EQ(SeenAt(node->Position() - Vec3(0, 0, 1)), SideColors[4]);
+        for (Node* node : shown) node->Destroy();
+        Step();
+    }
+}
+
 TEST_F(RenderTest, CombinedPartsKeepTheirColoursAndFollowTheSkeletonByName) {
     const std::vector<Handle<Node>> skeleton{scene.AddChild("Left"), scene.AddChild("Right")};
     std::vector<const SkinnedMeshRenderer*> parts;
