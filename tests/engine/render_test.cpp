@@ -102,6 +102,16 @@ TEST_F(RenderTest, AMeshAppearsWhereItsPlaceProjectsInEveryViewportAndWindow) {
     EXPECT_EQ(SeenAt(place), Red);
 }
 
+// Once nothing has been linked for a while the compiler is let go; a program linked after that still draws.
+TEST_F(RenderTest, ProgramsLinkedAfterTheCompilerIsLetGoStillDraw) {
+    const Vec3 place(0, 0, 4);
+    AddSquare(place, {1, 0, 0});
+    EXPECT_EQ(SeenAt(place), Red);
+    for (int frame = 0; frame < 100; ++frame) window->Present();
+    window.emplace(WindowOptions{.Width = Width, .Height = 180, .Offscreen = true});
+    EXPECT_EQ(SeenAt(place), Red);
+}
+
 TEST_F(RenderTest, ALaterCameraDrawsItsLayerOverNearerThings) {
     AddSquare({0, 0, 1}, {1, 0, 0});
     AddSquare({0, 0, 5}, {0, 1, 0}).SetLayer(9);
