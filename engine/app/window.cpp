@@ -14,6 +14,7 @@
 
 #include "engine/reactive/loop.h"
 #include "engine/render/gpu/gl_object.h"
+#include "engine/render/gpu/shader.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
@@ -198,6 +199,7 @@ void Window::Present() {
     } else {
         SDL_GL_SwapWindow(window);
     }
+    Shader::ReleaseCompilerWhenIdle();
 }
 
 Image Window::Screenshot() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -58,9 +59,22 @@ MeshData Coarsened(const MeshData& source, float cellSize) {
 
 // The triangles of the mesh being drawn that face the eye. One list and one store serve every mesh, since each is
 // filled anew for each draw: the library keeps one copy of a store's contents, not one for each mesh.
-std::vector<std::uint32_t>& SomeIndices() {
-    static std::vector<std::uint32_t> indices;
+template <typename Index>
+std::vector<Index>& SomeIndices() {
+    static std::vector<Index> indices;
     return indices;
+}
+
+// The library keeps a copy of every index it is given, and most meshes name fewer vertices than two bytes count.
+template <typename Index>
+void FillIndices(GlObject& buffer, std::span<const std::uint32_t> indices, unsigned usage) {
+    if constexpr (sizeof(Index) == sizeof(std::uint32_t)) {
+        FillBuffer(buffer, GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), usage);
+    } else {
+        std::vector<Index>& narrow = SomeIndices<Index>();
+        narrow.assign(indices.begin(), indices.end());
+        FillBuffer(buffer, GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(narrow)), usage);
+    }
 }
 
 GlObject& SomeIndexBuffer() {
@@ -114,16 +128,24 @@ void Mesh::Bind() const {
     if (fresh) Upload();
 }
 
+bool Mesh::HasShortIndices() const {
+    return data.Vertices.size() <= std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1;
+}
+
+unsigned Mesh::IndexType() const {
+    return HasShortIndices() ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+}
+
 void Mesh::Draw() const {
     Bind();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(data.Indices.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(data.Indices.size()), IndexType(), nullptr);
     Screen::CountDrawCall(TriangleCount());
 }
 
 void Mesh::DrawTriangles(std::span<const std::uint32_t> triangles) const {
     if (triangles.empty()) return;
-    std::vector<std::uint32_t>& someIndices = SomeIndices();
+    std::vector<std::uint32_t>& someIndices = SomeIndices<std::uint32_t>();
     someIndices.clear();
     for (const std::uint32_t triangle : triangles) {
         const auto first = data.Indices.begin() + static_cast<std::ptrdiff_t>(triangle) * 3;
@@ -131,14 +153,22 @@ void Mesh::DrawTriangles(std::span<const std::uint32_t> triangles) const {
     }
     Bind();
     // A fresh store each time, so that the library never waits for the last draw to let go of the old one.
-    FillBuffer(SomeIndexBuffer(), GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(someIndices)), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(someIndices.size()), GL_UNSIGNED_INT, nullptr);
+    if (HasShortIndices()) {
+        FillIndices<std::uint16_t>(SomeIndexBuffer(), someIndices, GL_STREAM_DRAW);
+    } else {
+        FillIndices<std::uint32_t>(SomeIndexBuffer(), someIndices, GL_STREAM_DRAW);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(someIndices.size()), IndexType(), nullptr);
     Screen::CountDrawCall(static_cast<int>(triangles.size()));
 }
 
 void Mesh::Upload() const {
     FillBuffer(vertexBuffer, GL_ARRAY_BUFFER, std::as_bytes(std::span(data.Vertices)), GL_STATIC_DRAW);
-    FillBuffer(indexBuffer, GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(data.Indices)), GL_STATIC_DRAW);
+    if (HasShortIndices()) {
+        FillIndices<std::uint16_t>(indexBuffer, data.Indices, GL_STATIC_DRAW);
+    } else {
+        FillIndices<std::uint32_t>(indexBuffer, data.Indices, GL_STATIC_DRAW);
+    }
     DescribeVertices(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, Position)},
                                       {3, GL_FLOAT, offsetof(Vertex, Normal)},
                                       {4, GL_UNSIGNED_BYTE, offsetof(Vertex, Color), true},

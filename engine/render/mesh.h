@@ -77,6 +77,9 @@ public:
 private:
     void Bind() const;
     void Upload() const;
+    // The library is given indices of two bytes when every vertex can be named with them.
+    bool HasShortIndices() const;
+    unsigned IndexType() const;
 
     MeshData data;
     Bounds bounds;

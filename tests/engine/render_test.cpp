@@ -102,6 +102,16 @@ TEST_F(RenderTest, AMeshAppearsWhereItsPlaceProjectsInEveryViewportAndWindow) {
     EXPECT_EQ(SeenAt(place), Red);
 }
 
+// Once nothing has been linked for a while the compiler is let go; a program linked after that still draws.
+TEST_F(RenderTest, ProgramsLinkedAfterTheCompilerIsLetGoStillDraw) {
+    const Vec3 place(0, 0, 4);
+    AddSquare(place, {1, 0, 0});
+    EXPECT_EQ(SeenAt(place), Red);
+    for (int frame = 0; frame < 100; ++frame) window->Present();
+    window.emplace(WindowOptions{.Width = Width, .Height = 180, .Offscreen = true});
+    EXPECT_EQ(SeenAt(place), Red);
+}
+
 TEST_F(RenderTest, ALaterCameraDrawsItsLayerOverNearerThings) {
     AddSquare({0, 0, 1}, {1, 0, 0});
     AddSquare({0, 0, 5}, {0, 1, 0}).SetLayer(9);
@@ -200,6 +210,32 @@ TEST_F(RenderTest, MeshesSentInPartInOneFrameEachShowTheirOwnTriangles) {
     EXPECT_LT(Screen::Counts().Triangles, 2 * box->TriangleCount());
     EXPECT_EQ(SeenAt(ahead.Position()), SideColors[4]);
     EXPECT_EQ(SeenAt(mirrored.Position()), SideColors[5]);
+}
+
+// Indices go to the library in two bytes where they fit; a mesh with more vertices than that names keeps all four,
+// whole or sent in part, beside one that fits in the same frame.
+TEST_F(RenderTest, AMeshWithMoreVerticesThanTwoBytesNameShowsItsOwnTriangles) {
+    MeshData large = CutBox();
+    constexpr std::uint32_t Unused = 70000;
+    large.Vertices.insert(large.Vertices.begin(), Unused, Vertex{.Position = Vec3(0, 3, 0)});
+    for (std::uint32_t& index : large.Indices) index += Unused;
+    const auto box = std::make_shared<Mesh>(CutBox());
+    for (const bool inPart : {true, false}) {
+        SCOPED_TRACE(inPart ? "in part" : "whole");
+        std::vector<Node*> shown;
+        for (const auto& [mesh, x] : {std::pair{std::make_shared<Mesh>(large), -1.5F}, std::pair{box, 1.5F}}) {
+            Node& node = *shown.emplace_back(&scene.AddChild("Box"));
+            node.SetPosition({x, 0, 6});
+            // Flattened, a mesh is sent whole: which of its triangles face the eye cannot be told.
+            if (!inPart) node.SetLocalScale({1, 1, 0});
+            node.Add<MeshRenderer>(mesh, Painted({1, 1, 1}));
+        }
+        window->Draw();
+        if (inPart) EXPECT_LT(Screen::Counts().Triangles, 2 * box->TriangleCount());
+        for (const Node* node : shown) EXPECT_EQ(SeenAt(node->Position() - Vec3(0, 0, 1)), SideColors[4]);
+        for (Node* node : shown) node->Destroy();
+        Step();
+    }
 }
 
 TEST_F(RenderTest, CombinedPartsKeepTheirColoursAndFollowTheSkeletonByName) {

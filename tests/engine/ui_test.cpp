@@ -392,25 +392,39 @@ TEST(Skyline, PacksMixedHeightsTightlyAndNeverOverlaps) {
     EXPECT_EQ(room.Place({1024, 1024}), glm::ivec2(0, 0));
 }
 
-// The atlas takes a page at first and more as what is drawn grows, up to its limit; then it starts again.
-TEST_F(UiTest, TheAtlasTakesPagesAsItFillsAndStartsAgainWhenFull) {
+// The atlas takes a page at first. A full page of what earlier drawings left starts again rather than taking another;
+// what one drawing needs, or screens that fill it again at once, take more pages, up to the limit.
+TEST_F(UiTest, TheAtlasTakesPagesOnlyForWhatIsOnScreen) {
     Atlas atlas(Loop::Service<Interface>().Fonts());
     EXPECT_EQ(atlas.Pages(), 1);
     // Four of these fill a page.
     const auto addLargeCorner = [&atlas](int index) { return atlas.Corner(CornerKind::Solid, 500, index).Source; };
     for (int index = 0; index < 4; ++index) ASSERT_NE(addLargeCorner(index), nullptr);
+    atlas.Recorded();
+    EXPECT_EQ(addLargeCorner(4), nullptr);
+    EXPECT_TRUE(atlas.HasOverflowed());
     EXPECT_EQ(atlas.Pages(), 1);
-    EXPECT_NE(addLargeCorner(4), nullptr);
-    EXPECT_EQ(atlas.Pages(), 2);
+
+    // Started again, a drawing that needs more than a page has it; so do the next, while they come this soon.
+    atlas.Clear();
     EXPECT_FALSE(atlas.HasOverflowed());
+    for (int index = 0; index < 5; ++index) ASSERT_NE(addLargeCorner(index), nullptr);
+    EXPECT_EQ(atlas.Pages(), 2);
+    atlas.Recorded();
     for (int index = 5; index < 16; ++index) ASSERT_NE(addLargeCorner(index), nullptr);
     EXPECT_EQ(atlas.Pages(), 4);
     EXPECT_EQ(addLargeCorner(16), nullptr);
     EXPECT_TRUE(atlas.HasOverflowed());
+
+    // Long after it started again, a full atlas starts again before it grows.
     atlas.Clear();
     EXPECT_EQ(atlas.Pages(), 1);
-    EXPECT_FALSE(atlas.HasOverflowed());
     EXPECT_NE(atlas.White().Source, nullptr);
+    for (int index = 0; index < 4; ++index) ASSERT_NE(addLargeCorner(index), nullptr);
+    atlas.Recorded();
+    StepFor(6s);
+    EXPECT_EQ(addLargeCorner(4), nullptr);
+    EXPECT_EQ(atlas.Pages(), 1);
 }
 
 }  // namespace

@@ -2,14 +2,32 @@
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/scene/resources.h"
 
 namespace engine {
+namespace {
+
+// Programs are linked on first use, a few at a time: the compiler waits this many frames for the next.
+constexpr int IdleFrames = 60;
+// Frames since the last link, until the compiler is let go; none while it is not held.
+std::optional<int> framesSinceLink;
+
+}  // namespace
+
+void Shader::ReleaseCompilerWhenIdle() {
+    if (!framesSinceLink || ++*framesSinceLink < IdleFrames) return;
+    framesSinceLink.reset();
+    glReleaseShaderCompiler();
+    // What it held is scattered over the heap; the pages go back to the system at once.
+    malloc_trim(0);
+}
 
 Shader::Shader(std::string name, std::vector<std::string> defines)
     : name(std::move(name)), defines(std::move(defines)) {}
@@ -24,6 +42,7 @@ void Shader::Link() {
     Attach(GL_VERTEX_SHADER, "vert");
     Attach(GL_FRAGMENT_SHADER, "frag");
     glLinkProgram(program.Name());
+    framesSinceLink = 0;
 
     GLint linked = GL_FALSE;
     glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);

@@ -27,6 +27,10 @@ public:
     void Set(const char* uniform, const glm::mat4& value);
     void Set(const char* uniform, std::span<const glm::vec4> values);
 
+    // Once a frame, after drawing: when no program has been linked for a while, the library may let go of what its
+    // compiler holds, and a later program takes it up again.
+    static void ReleaseCompilerWhenIdle();
+
 private:
     void Link();
     void Attach(unsigned stage, std::string_view extension);

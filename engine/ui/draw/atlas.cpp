@@ -11,9 +11,12 @@
 namespace engine::ui {
 namespace {
 
-// A page takes the largest image. Past four pages, the atlas starts again with what is on screen.
+// A page takes the largest image. A full atlas starts again with what is on screen, and takes another page only for
+// what one screen needs, up to four.
 constexpr int PageSide = 1024;
 constexpr int MostPages = 4;
+// Seconds: an atlas that fills again this soon after it started again is too small for the screens being shown.
+constexpr double CrowdedAgain = 5;
 constexpr int LargestImage = 512;
 constexpr float PenSteps = 3;
 // Above this a third of a pixel no longer shows.
@@ -75,6 +78,8 @@ bool Atlas::HasOverflowed() const {
 }
 
 void Atlas::Clear() {
+    if (overflowed) startedAgainAt = Time::Now();
+    afresh = true;
     glyphs.clear();
     corners.clear();
     for (auto& [path, file] : sprites) file.BySize.clear();
@@ -89,6 +94,7 @@ void Atlas::Clear() {
 
 void Atlas::Recorded() {
     painting = nullptr;
+    afresh = false;
     for (auto& [path, file] : sprites) {
         file.InDrawing = std::exchange(file.Shown, false);
         if (file.InDrawing) {
@@ -129,7 +135,9 @@ Region Atlas::Insert(const engine::Image& image) {
             break;
         }
     }
-    if (!corner && pages.size() < MostPages) {
+    // What fills the pages after the first drawing may be long off screen; starting again lets it go.
+    const bool crowded = afresh || (startedAgainAt && Time::Now() - *startedAgainAt < CrowdedAgain);
+    if (!corner && crowded && pages.size() < MostPages) {
         page = pages.emplace_back(std::make_unique<Page>()).get();
         corner = page->Room.Place(size);
     }

@@ -1,5 +1,6 @@
 // The textures that hold every glyph, icon and rounded corner on screen, each rasterised at the size it is drawn at.
-// It takes one page at first, and another only when what is drawn no longer fits.
+// It takes one page at first, and another only when what one screen shows no longer fits: a full page that holds
+// what is off screen starts again.
 #pragma once
 
 #include <cstdint>
@@ -95,6 +96,10 @@ private:
     std::unordered_map<std::uint64_t, Region> corners;
     std::unordered_map<std::string, SpriteFile> sprites;
     bool overflowed = false;
+    // Nothing has been recorded since the atlas was cleared: all that it holds is on screen.
+    bool afresh = true;
+    // Game time at which a full atlas last started again.
+    std::optional<double> startedAgainAt;
     const Canvas* painting = nullptr;
 };
 
