@@ -1,9 +1,45 @@
 #include "tests/support/test_server.h"
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "local_server/accounts/secrets.h"
 #include "tests/support/real_content.h"
 
 namespace Tavrin::Ostra::Client {
+namespace {
+
+// Best effort: a port that somebody took meanwhile makes the restart fail with the server's own message.
+int Hold(int type, std::uint16_t port, bool isShared) {
+    const int held = socket(AF_INET, type | SOCK_CLOEXEC, 0);
+    if (held < 0) return -1;
+    const int yes = 1;
+    if (isShared) setsockopt(held, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in at{};
+    at.sin_family = AF_INET;
+    at.sin_port = htons(port);
+    at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(held, reinterpret_cast<const sockaddr*>(&at), sizeof at) == 0) return held;
+    close(held);
+    return -1;
+}
+
+}  // namespace
+
+// A bound TCP socket that shares its address and does not listen leaves the server's listening socket free to bind.
+TestServer::PortHold::PortHold(std::uint16_t tcpPort, std::uint16_t udpPort)
+    : tcp(Hold(SOCK_STREAM, tcpPort, true)), udp(Hold(SOCK_DGRAM, udpPort, false)) {}
+
+TestServer::PortHold::~PortHold() {
+    ReleaseUdp();
+    if (tcp >= 0) close(tcp);
+}
+
+void TestServer::PortHold::ReleaseUdp() {
+    if (udp >= 0) close(udp);
+    udp = -1;
+}
 
 TestServer::TestServer()
     : folder(std::filesystem::temp_directory_path() / ("ostra-server-" + LocalServer::NewId())),
@@ -14,7 +50,7 @@ TestServer::TestServer()
 }
 
 TestServer::~TestServer() {
-    Stop();
+    server.reset();
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
 }
@@ -24,7 +60,14 @@ LocalServer::Server& TestServer::Running() const {
     return *server;
 }
 
+void TestServer::Stop() {
+    if (!server) return;
+    server.reset();
+    held.emplace(port, roomPort);
+}
+
 void TestServer::Start() {
+    if (held) held->ReleaseUdp();
     const LocalServer::ServerOptions options{.Database = Database(),
                                              .Port = port,
                                              .RoomPort = roomPort,
@@ -36,6 +79,7 @@ void TestServer::Start() {
     port = server->Port();
     roomPort = server->Rooms().Port();
     address = server->Address();
+    held.reset();
 }
 
 void TestServer::RestartWith(LocalServer::RoomRules rules) {

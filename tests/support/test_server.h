@@ -35,7 +35,7 @@ public:
     const std::string& Address() const { return address; }
     std::uint16_t Port() const { return port; }
     LocalServer::Server& Running() const;
-    void Stop() { server.reset(); }
+    void Stop();
     void Start();
     void RestartWith(LocalServer::RoomRules rules);
     void RestartWith(LocalServer::HttpLimits limits);
@@ -71,6 +71,22 @@ public:
     LocalServer::ServerClock Clock;
 
 private:
+    // Keeps the ports of a stopped server from the system's ephemeral ports, which the other tests' connections
+    // draw from, so that the server can take them again on its restart.
+    class PortHold {
+    public:
+        PortHold(std::uint16_t tcpPort, std::uint16_t udpPort);
+        ~PortHold();
+        PortHold(const PortHold&) = delete;
+        PortHold& operator=(const PortHold&) = delete;
+        // The room host binds without sharing the address, so the UDP port goes back just before it.
+        void ReleaseUdp();
+
+    private:
+        int tcp = -1;
+        int udp = -1;
+    };
+
     LocalServer::HttpReply Intercept(const LocalServer::HttpRequest& request, LocalServer::MetaService& meta);
 
     std::filesystem::path folder;
@@ -86,6 +102,7 @@ private:
     std::map<std::string, std::string> lastBodies;
     std::optional<std::vector<Arrival>> arrivals;
     std::unique_ptr<LocalServer::Server> server;
+    std::optional<PortHold> held;
 };
 
 }  // namespace Tavrin::Ostra::Client
