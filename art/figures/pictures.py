@@ -30,15 +30,21 @@ def write_weapon_pictures(out):
 
 def write_wardrobe_pictures(out):
     for item in ITEMS.values():
-        write_png(out / f"pictures/{item.group}/{item.key}.png", _icon(item))
+        write_png(out / f"pictures/{item.group}/{item.key}.png", _icon(item, item.colorways[0]))
         for index, colors in enumerate(item.colorways):
-            plain = item.group in ("heads", "hair")
-            write_png(out / f"pictures/{item.group}/{item.key}_{index}.png",
-                      _swatch(dict.fromkeys(TINT_SLOTS, colors["Primary"]) if plain else colors))
+            write_png(out / f"pictures/{item.group}/{item.key}_{index}.png", _colorway(item, colors))
 
 
-def _icon(item):
-    mesh, colors = item.mesh(), item.colorways[0]
+def _colorway(item, colors):
+    """An outfit's colour is picked from a swatch; a helmet or a pack is shown in the colour it takes from its outfit."""
+    if item.group in ("helmets", "backpacks"):
+        return _icon(item, colors)
+    plain = item.group in ("heads", "hair")
+    return _swatch(dict.fromkeys(TINT_SLOTS, colors["Primary"]) if plain else colors)
+
+
+def _icon(item, colors):
+    mesh = item.mesh()
     if item.group == "backpacks":
         return sitting(mesh, ICON_SIZE, 14, 28)(colors)
     if item.group != "heads":

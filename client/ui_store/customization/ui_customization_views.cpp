@@ -27,6 +27,14 @@ void SetPicture(ui::Image& image, const std::string& resourceId) {
     ResourceSystem::Instance().SetPictureAsync(image, resourceId);
 }
 
+// A helmet or a backpack takes the colour of the outfit it hangs on, so its slot shows it in the colour that the figure
+// wears it in; each colour's picture is the item drawn in that colour.
+const std::string& WornPicture(const CustomizationItemContentDataDocument& item, int colorIndex) {
+    const auto& materials = item.thirdPersonModel.customizationMaterials;
+    if (colorIndex <= 0 || colorIndex >= std::ssize(materials)) return item.iconResourceId;
+    return materials[static_cast<std::size_t>(colorIndex)].pictureResourceId;
+}
+
 }  // namespace
 
 void UICustomizationItemViewBase::Init(UICustomizationWindowModel& model, const UICustomizationItemModel& item) {
@@ -260,7 +268,7 @@ void UICustomizationEquipmentView::Init(UICustomizationEditWindowModel& model, s
     nameText.SetText(Localize(content ? content->itemNameCode : "window_customization_none"));
     if (content) {
         qualityPicture.SetColor(UICustomizationModelBase::GetQualityColor(content->qualityType));
-        SetPicture(iconPicture, content->iconResourceId);
+        SetPicture(iconPicture, WornPicture(*content, model.CustomizationStash->FlushColorIndices().ValueOr(*itemId, 0)));
         disposable += purchaseButton.Clicked.Subscribe([this] { PurchaseRequested.Emit(itemId); });
     }
     disposable += actionButton.Clicked.Subscribe([this] { ActionRequested.Emit(itemId); });

@@ -217,8 +217,12 @@ TEST_F(Customization, ARefusedColourIsNoChoiceAndTheHelmetTakenOffIsStillSentAnd
 TEST_F(Customization, ABoughtColourIsWornWithItsHelmetAndAPreviewOverItIsGivenBack) {
     OpenCustomization();
     Edit(Recruit);
+    // The helmet's slot shows it in the colour that the figure wears it in.
+    const auto helmetPicture = [] { return FindShown("equipHelmetView").Find<ui::Image>("iconPicture").Sprite(); };
+    EXPECT_EQ(helmetPicture(), "pictures/helmets/combat");
     TapSwatch(1, "purchaseButton");
     WaitUntilIdle();
+    EXPECT_EQ(helmetPicture(), "pictures/helmets/combat_1");
     Leave();
     auto stored = Account().model.customization;
     EXPECT_EQ(stored.colorindices.ValueOr(Recruit, 0), 1);
@@ -228,6 +232,7 @@ TEST_F(Customization, ABoughtColourIsWornWithItsHelmetAndAPreviewOverItIsGivenBa
     // Not bought: a preview, dropped on leaving, and the bought colour comes back.
     Edit(Recruit);
     TapSwatch(2, "actionButton");
+    EXPECT_EQ(helmetPicture(), "pictures/helmets/combat_2");
     EXPECT_EQ(EditWindow().Panel().ColorsView().Swatches().at(2)->Root().Find("selectionPicture").IsShown(), true);
     Leave();
     stored = Account().model.customization;

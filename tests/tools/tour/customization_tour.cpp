@@ -66,6 +66,12 @@ TEST_P(Tour, Customization) {
     WaitForWindow(UIWindowId::CustomizationEditWindow);
     SettleWindow(*this);
     Photograph("CustomizationEditPreview");
+    finger.Tap(Testing::FindShown("equipHelmetView").Find("actionButton"));
+    SettleWindow(*this);
+    // The cap and the pack take the outfit's colour, on the figure and on their cards alike.
+    finger.Tap(*Testing::FindShown("viewAnchor").Children().at(1));
+    SettleWindow(*this);
+    Photograph("CustomizationEditPreviewColour");
 }
 
 }  // namespace Tavrin::Ostra::Client
