@@ -54,6 +54,11 @@ void UIFeatureView::ShowBadges(ui::Element& element, bool shown) {
 
 void UIFeatureView::ToggleLight(bool isLighten) {
     UISystem::ToggleGroup(featureGroup, isLighten);
+    if (pointedGroup) UISystem::ToggleGroup(*pointedGroup, false);
+}
+
+void UIFeatureView::TogglePointed(bool isPointed) {
+    UISystem::ToggleGroup(pointedGroup ? *pointedGroup : featureGroup, isPointed);
 }
 
 void UIFeatureHighlighter::Init(IGameSystemLocator& locator) {
@@ -86,8 +91,11 @@ void UIFeatureHighlighter::ShowPointed() {
     const auto view = std::ranges::find(features, *pointed, &UIFeatureView::FeatureType);
     if (view == features.end()) return;
     pointing.Clear();
-    (*view)->ToggleLight(true);
-    pointing += Timer(PointingTime).Subscribe([this, view = *view] { RefreshView(*featureHighlighterSystem, *view); });
+    for (UIFeatureView* other : features) other->ToggleLight(false);
+    (*view)->TogglePointed(true);
+    pointing += Timer(PointingTime).Subscribe([this] {
+        for (UIFeatureView* each : features) RefreshView(*featureHighlighterSystem, *each);
+    });
 }
 
 void UIFeatureHighlighter::RefreshView(const FeatureHighlighterSystem& system, UIFeatureView& view) {

@@ -22,7 +22,11 @@ public:
 
     void ToggleVisibility(bool isVisible);
     void ToggleUsability(bool isUsable);
+    // Also takes off the mark of where a go button led.
     void ToggleLight(bool isLighten);
+    // Where a go button led: the feature's "pointedGroup" where it has one (a feature whose new mark is only a badge),
+    // its new mark otherwise.
+    void TogglePointed(bool isPointed);
     // Shown but not usable.
     bool IsLocked() const;
 
@@ -34,6 +38,7 @@ private:
 
     bool force;
     ui::Element& featureGroup = Find("featureGroup");
+    ui::Element* pointedGroup = Root().TryFind("pointedGroup");
     std::vector<ui::Button*> activators = GetNode().GetAllInChildren<ui::Button>();
 };
 
@@ -51,7 +56,7 @@ public:
     const std::vector<UIFeatureView*>& Features() const { return features; }
 
 private:
-    // The mark of a new feature, for a while, on the feature that a go button led to.
+    // For a while the feature that a go button led to is the one marked, so that the eye finds it among the new ones.
     void ShowPointed();
 
     std::vector<UIFeatureView*> features;

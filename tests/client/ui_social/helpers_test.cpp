@@ -59,17 +59,22 @@ TEST_F(Helpers, EveryTypeLeadsToItsWindow) {
         EXPECT_EQ(TopWindow(), window) << EnumName(type);
         BackToLobby();
     }
-    // The crate is opened in the lobby itself, which marks it for a while.
+    // The crate is opened in the lobby itself, which rings it for a while as the one feature marked, and then
+    // marks the new ones again.
     System<FeatureHighlighterSystem>().ToggleFeatureLight(FeatureType::FreeChest, false);
-    const auto chestMarked = [] { return Testing::TryFindShown("chestWidget/featureGroup") != nullptr; };
+    const auto chestMarked = [] { return Testing::TryFindShown("chestWidget/pointedGroup") != nullptr; };
+    const auto arsenalMarked = [] { return Testing::TryFindShown("arsenalFeature/featureGroup") != nullptr; };
+    ASSERT_TRUE(arsenalMarked());
     UIStack::Instance().Open<UITasksWindow>(false);
     WaitForWindow(UIWindowId::TasksWindow);
     Run(Type::OpenFreeChest);
     WaitForWindow(UIWindowId::MainWindow);
     EXPECT_EQ(TopWindow(), UIWindowId::MainWindow);
     EXPECT_TRUE(chestMarked());
+    EXPECT_FALSE(arsenalMarked());
     StepFor(5s);
     EXPECT_FALSE(chestMarked());
+    EXPECT_TRUE(arsenalMarked());
 
     // Every type has its helper, and each call makes a new one.
     for (int type = 0; type <= static_cast<int>(Type::ArsenalStorePistol); ++type)

@@ -9,6 +9,7 @@
 #include "client/ui_social/progress/ui_contract_window.h"
 #include "client/ui_social/progress/ui_individual_marathon_window.h"
 #include "client/ui_social/progress/ui_marathon_window.h"
+#include "client/ui_social/progress/ui_tasks_view.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
 #include "local_server/accounts/account.h"
 #include "sdk/local/local_backend.h"
@@ -80,6 +81,37 @@ TEST_P(Tour, Tasks) {
     WaitForList(*this);
     Photograph("TasksWindowEmpty");
     TakeErrors();
+}
+
+// A new player's first battle, then the lobby's tasks: the crate's GO leads to the lobby with its crate marked.
+TEST_P(Tour, CrateTaskAfterBattle) {
+    StartInLobby();
+    ReturnFromVictory(*this, 2);
+    WaitForLobby();
+    finger.Tap("tasksWidget/actionButton");
+    WaitForWindow(UIWindowId::TasksWindow);
+    WaitForList(*this);
+    const auto& window = dynamic_cast<UITasksWindow&>(*UISystem::Instance().TryGetInstance(UIWindowId::TasksWindow));
+    const auto& rows = window.TasksView().Rows();
+    const auto crate = std::ranges::find_if(
+        rows, [](const UITaskView* row) { return row->Model()->TaskData().Content().type == "openfreechest"; });
+    ASSERT_NE(crate, rows.end());
+    // The row comes up as the finger pushes the list.
+    for (int push = 0;; ++push) {
+        try {
+            finger.Tap((*crate)->HelperButton());
+            break;
+        } catch (const std::exception&) {
+            if (push == 8) throw;
+        }
+        finger.Drag("tasksView", {0, 160});
+        StepFor(600ms);
+    }
+    WaitForWindow(UIWindowId::MainWindow);
+    // The ring blinks; this is a second into it, at its brightest.
+    StepFor(1s);
+    Photograph("MainWindowAfterCrateTask");
+    EXPECT_TRUE(Testing::TryFindShown("chestWidget/pointedGroup"));
 }
 
 // A contract bought, a day of it missed and one to come; the daily gifts and the marathon on a later day.
