@@ -35,12 +35,14 @@ struct ServerRules {
     std::int64_t ratingPeriod = 0;
     std::int64_t matchmakerWait = 0;          // After this long a searcher is sent to fight bots.
     OrderedMap<std::string, int> priceCents;  // By bundle id.
+    // The store's listing: each bundle's title by language ("en", "ru").
+    OrderedMap<std::string, OrderedMap<std::string, std::string>> productTitles;
     // The bank's gold for an advert: so many a day (UTC), so far apart.
     int bankAdvertDailyLimit = 0;
     std::int64_t bankAdvertInterval = 0;
     RECORD_FIELDS(startingProducts, startingOutfit, finishedBattle, wonBattle, drawnBattle, battlesBeforeBoosterOffer,
                   silverForDuplicate, retentionReward, rentCooldown, customOfferPeriod, ratingPeriod, matchmakerWait,
-                  priceCents, bankAdvertDailyLimit, bankAdvertInterval)
+                  priceCents, productTitles, bankAdvertDailyLimit, bankAdvertInterval)
 };
 
 class Catalog {

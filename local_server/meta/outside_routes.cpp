@@ -35,13 +35,26 @@ bool IsFirstReport(const Call& call, const std::string& receipt) {
     return call.Accounts.Redeem(receipt);
 }
 
-sdk::StoreProducts ListProducts(const Call& call) {
+std::string TitleOf(const ServerRules& rules, const std::string& bundleId, const std::string& language) {
+    const auto* titles = rules.productTitles.Find(bundleId);
+    if (!titles) return bundleId;
+    for (const std::string& wanted : {language, std::string("en")}) {
+        if (const std::string* title = titles->Find(wanted)) return *title;
+    }
+    return bundleId;
+}
+
+sdk::StoreProducts ListProducts(const Call& call, const sdk::StoreProductsRequest& request) {
     sdk::StoreProducts list;
-    for (const auto& [bundleId, cents] : call.Content.Rules().priceCents) {
-        list.products.push_back({.Sku = bundleId,
-                                 .Price = fmt::format("{}.{:02} USD", cents / 100, cents % 100),
-                                 .PriceMicros = cents * 10'000LL,
-                                 .Currency = "USD"});
+    const ServerRules& rules = call.Content.Rules();
+    for (const auto& [bundleId, cents] : rules.priceCents) {
+        sdk::ListedProduct product;
+        product.Sku = bundleId;
+        product.Price = fmt::format("{}.{:02} USD", cents / 100, cents % 100);
+        product.PriceMicros = cents * 10'000LL;
+        product.Currency = "USD";
+        product.Title = TitleOf(rules, bundleId, request.language);
+        list.products.push_back(std::move(product));
     }
     return list;
 }

@@ -15,9 +15,9 @@ std::string NewUniqueId() {
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
 }
 
-Task<Outcome> LocalBackend::Pay(std::string sku, std::string price, std::string developerPayload) {
+Task<Outcome> LocalBackend::Pay(std::string sku, std::string title, std::string price, std::string developerPayload) {
     co_await NextFrame();
-    const Outcome outcome = ScriptedOutcome ? *ScriptedOutcome : co_await ShowPaymentSheet(sku, price);
+    const Outcome outcome = ScriptedOutcome ? *ScriptedOutcome : co_await ShowPaymentSheet(title, price);
     if (outcome != Outcome::Succeeded) co_return outcome;
     PurchaseReport report{NewUniqueId(), sku, developerPayload};
     report.signature = Signature(ReportSecret, report);

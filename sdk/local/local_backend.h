@@ -27,7 +27,8 @@ public:
     engine::Subject<std::string> Unsigned;
 
     // These two report a success to the server; one that it does not accept has failed.
-    engine::Task<Outcome> Pay(std::string sku, std::string price, std::string developerPayload);
+    // The sheet names the product by the title and the price of the store's listing.
+    engine::Task<Outcome> Pay(std::string sku, std::string title, std::string price, std::string developerPayload);
     engine::Task<Outcome> PlayVideo(std::string payload);
     engine::Task<Outcome> SignIn();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/data/json.h"
+#include "engine/device/device.h"
 #include "sdk/local/local_backend.h"
 #include "sdk/local/outside_records.h"
 
@@ -15,19 +16,27 @@ PelmoBank& PelmoBank::getInstance() {
 }
 
 Task<> LocalStore::Load(ProductList wanted) {
-    const HttpResponse response = co_await Loop::Service<LocalBackend>().Post(StoreProductsPath, "{}");
+    const std::string_view locale = Loop::Service<Device>().Locale;
+    const StoreProductsRequest request{std::string(locale.substr(0, locale.find('_')))};
+    const HttpResponse response = co_await Loop::Service<LocalBackend>().Post(StoreProductsPath, ToJson(request));
     shelf.clear();
     if (response.IsOk()) Guarded([&] { shelf = FromJson<StoreProducts>(response.Body).products; });
-    std::erase_if(shelf, [&](const PelmoBankProduct& product) {
+    std::erase_if(shelf, [&](const ListedProduct& product) {
         return std::ranges::find(wanted, product.Sku, &ProductList::value_type::first) == wanted.end();
     });
-    if (Delegate) Delegate->onBankProductsInfoLoaded(shelf);
+    if (Delegate) Delegate->onBankProductsInfoLoaded({shelf.begin(), shelf.end()});
 }
 
 Task<> LocalStore::Sell(std::string sku, std::string developerPayload) {
     const auto found = std::ranges::find(shelf, sku, &PelmoBankProduct::Sku);
-    const PelmoBankProduct product = found == shelf.end() ? PelmoBankProduct{sku, "", 0, ""} : *found;
-    const Outcome outcome = co_await Loop::Service<LocalBackend>().Pay(sku, product.Price, developerPayload);
+    ListedProduct listed;
+    listed.Sku = sku;
+    if (found != shelf.end()) listed = *found;
+    // A product that the listing lacks is named by its id, as a store names what it cannot find.
+    const std::string title = listed.Title.empty() ? sku : listed.Title;
+    const Outcome outcome =
+        co_await Loop::Service<LocalBackend>().Pay(sku, title, listed.Price, developerPayload);
+    const PelmoBankProduct product = listed;
     if (!Delegate) co_return;
     if (outcome == Outcome::Succeeded) {
         Delegate->onBankPurchaseSuccess(product);

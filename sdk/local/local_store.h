@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/async/task.h"
+#include "sdk/local/outside_records.h"
 #include "sdk/pelmo.h"
 
 namespace sdk {
@@ -23,7 +24,7 @@ private:
     engine::Task<> Load(ProductList wanted);
     engine::Task<> Sell(std::string sku, std::string developerPayload);
 
-    std::vector<PelmoBankProduct> shelf;
+    std::vector<ListedProduct> shelf;
 };
 
 }  // namespace sdk

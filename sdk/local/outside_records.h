@@ -18,8 +18,20 @@ inline constexpr char StoreProductsPath[] = "/outside/store_products";
 inline constexpr char PurchaseReportPath[] = "/outside/purchase";
 inline constexpr char AdvertViewReportPath[] = "/outside/advert_view";
 
+// The store lists its products in the player's language, as a store shows its listing in the device's.
+struct StoreProductsRequest {
+    std::string language;  // As "en" or "ru"; a language that the listing lacks gets the English titles.
+    RECORD_FIELDS(language)
+};
+
+// A product as the store's listing has it: with the title that its payment sheet names it by.
+struct ListedProduct : PelmoBankProduct {
+    std::string Title;
+    DERIVED_RECORD_FIELDS(PelmoBankProduct, Title)
+};
+
 struct StoreProducts {
-    std::vector<PelmoBankProduct> products;
+    std::vector<ListedProduct> products;
     RECORD_FIELDS(products)
 };
 

@@ -29,8 +29,8 @@ protected:
 
 class PaymentSheet final : public TestSheet {
 public:
-    PaymentSheet(const std::string& sku, const std::string& price) {
-        Find<ui::Text>("product").SetLiteral(ToUpper(ReplaceAll(Split(sku, '.').back(), "_", " ")));
+    PaymentSheet(const std::string& title, const std::string& price) {
+        Find<ui::Text>("product").SetLiteral(title);
         Find<ui::Text>("price").SetLiteral(price);
         AnswerWith("test_pay", Outcome::Succeeded);
         AnswerWith("test_decline", Outcome::Failed);
@@ -74,8 +74,8 @@ Task<Outcome> AwaitAnswer(Handle<TestSheet> sheet) {
 
 }  // namespace
 
-Task<Outcome> ShowPaymentSheet(std::string sku, std::string price) {
-    return AwaitAnswer(ui::Template("services/payment_sheet").Create<PaymentSheet>(nullptr, sku, price));
+Task<Outcome> ShowPaymentSheet(std::string title, std::string price) {
+    return AwaitAnswer(ui::Template("services/payment_sheet").Create<PaymentSheet>(nullptr, title, price));
 }
 
 Task<Outcome> ShowVideoSheet() {

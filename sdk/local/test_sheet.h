@@ -9,7 +9,8 @@ namespace sdk {
 
 enum class Outcome { Succeeded, Failed, Cancelled };
 
-engine::Task<Outcome> ShowPaymentSheet(std::string sku, std::string price);
+// Names the product by its title in the store's listing.
+engine::Task<Outcome> ShowPaymentSheet(std::string title, std::string price);
 // It succeeds by itself after a few seconds, unless it is closed first.
 engine::Task<Outcome> ShowVideoSheet();
 engine::Task<> ShowSupportSheet();

@@ -157,6 +157,7 @@ TEST_F(MoneyJourney, SilverChestsAndABoosterAreBoughtAndShortPricesLeadToTheBank
     WaitUntilIdle();
     finger.Tap(CardOf("bank_booster_1").ActionButton());
     StepFor(500ms);
+    EXPECT_EQ(Testing::ShownText("product"), "Booster for 1 day");
     finger.Tap("test_pay");
     TakeReward();
     const auto booster = server.Stored().model.simpleBooster;

@@ -6,6 +6,7 @@
 #include "client/meta_features/adverts/advert_system.h"
 #include "client/meta_features/store/bank_hard_system.h"
 #include "engine/data/json.h"
+#include "engine/device/device.h"
 #include "engine/device/key_value_store.h"
 #include "tests/support/game_test.h"
 
@@ -27,6 +28,19 @@ TEST_F(OutsideServicesJourney, TheTestStoreChargesOnlyWhenThePlayerPays) {
     }
     EXPECT_EQ(System<MetaModel>().GetMoneyAmount(MoneyType::Gold), before + 100);
     EXPECT_FALSE(Testing::TryFindShown("test_pay"));
+}
+
+// The store's sheet names a product by its listing's title, in the device's language.
+TEST_F(OutsideServicesJourney, TheTestStoreNamesTheProductAsItsListingDoes) {
+    Loop::Service<Device>().Locale = "ru_RU";
+    StartInLobby();
+    const auto purchase = System<BankHardSystem>().PurchaseHardItem(
+        GetContent<BankItemContentDataCollection>().GetValue("bank_booster_1"), false);
+    StepFor(500ms);
+    EXPECT_EQ(Testing::ShownText("product"), "Ускоритель на 1 день");
+    EXPECT_EQ(Testing::ShownText("price"), "0.99 USD");
+    finger.Tap("test_cancel");
+    EXPECT_FALSE(Await(purchase).Success());
 }
 
 // The game as a player runs it writes its warnings and errors to its standard error.

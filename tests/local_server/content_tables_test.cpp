@@ -117,8 +117,13 @@ TEST(ContentTables, EveryLinkProductAndTextKeyLeadsSomewhere) {
     for (const auto& product : products.GetValues())
         EXPECT_TRUE(Has(content[targets.at(static_cast<int>(product.type))], product.link)) << product._id;
     for (const auto& offer : *Tables().offers) EXPECT_TRUE(Has(content["boosters"], offer.link)) << offer._id;
-    for (const auto& item : *Tables().bankitems)
-        EXPECT_TRUE(RealCatalog().Rules().priceCents.contains(item.bundle_id)) << item._id;
+    const ServerRules& rules = RealCatalog().Rules();
+    for (const auto& item : *Tables().bankitems) {
+        EXPECT_TRUE(rules.priceCents.contains(item.bundle_id)) << item._id;
+        // The store's payment sheet names it in either language.
+        const auto* titles = rules.productTitles.Find(item.bundle_id);
+        EXPECT_TRUE(titles && titles->Find("en") && titles->Find("ru")) << item._id;
+    }
 }
 
 TEST(ContentTables, EveryResourceAndSceneIsAFile) {

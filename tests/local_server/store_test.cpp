@@ -58,7 +58,14 @@ TEST_F(Store, TheDailyChestOpensFreeThenForAnAdvertEachHour) {
 
 TEST_F(Store, APaymentIsCreditedOnceEvenIfTheClientNeverAsks) {
     EXPECT_EQ(Json::Parse(Post("/outside/store_products", "{}").Body)["products"][0],
-              Literal("{'Sku':'ostra.gold_100','Price':'0.99 USD','PriceMicros':990000,'Currency':'USD'}"));
+              Literal("{'Sku':'ostra.gold_100','Price':'0.99 USD','PriceMicros':990000,'Currency':'USD',"
+                      "'Title':'100 gold'}"));
+    // The listing's titles are in the player's language, and in English where it has none of his.
+    for (const auto& [language, title] : {std::pair{"ru", "Ускоритель на 1 день"}, {"de", "Booster for 1 day"}}) {
+        const auto listing = Json::Parse(Post("/outside/store_products", Text("{'language':$0}", language)).Body);
+        EXPECT_EQ(listing["products"][5]["Sku"], "ostra.booster_1");
+        EXPECT_EQ(listing["products"][5]["Title"], title) << language;
+    }
     EXPECT_EQ(Refused("check_hard_purchase"), 402);
     PayFor("gold_100", "first");
     PayFor("gold_100", "first");

@@ -10,7 +10,7 @@ namespace Tavrin::Ostra::Client {
 
 TEST_P(Tour, OutsideServices) {
     StartInLobby();
-    System<BankHardSystem>().PurchaseHardItem(GetContent<BankItemContentDataCollection>().GetValue("bank_gold_550"),
+    System<BankHardSystem>().PurchaseHardItem(GetContent<BankItemContentDataCollection>().GetValue("bank_booster_1"),
                                               false);
     StepFor(500ms);
     Photograph("TestPayment");
