@@ -6,7 +6,9 @@
 #include "client/battle_hud/controls/ui_battle_weapon_switcher.h"
 #include "engine/reactive/loop.h"
 #include "engine/reactive/timers.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/touch/desk_controls.h"
+#include "engine/ui/touch/touch_router.h"
 
 namespace Tavrin::Ostra::Client {
 namespace {
@@ -41,13 +43,27 @@ public:
         const auto mousePressed = input.Touched.Where(
             [](const Touch& touch) { return touch.Finger == Input::MouseFinger && touch.Phase == TouchPhase::Began; });
         whileAlive += Merge(input.KeyTyped, mouseMoved, mousePressed).First().Subscribe([this] {
+            notesShown = true;
             Reveal(Root());
-            whileAlive += Timer(NoteTime).Subscribe([this] { HideNotes(Root()); });
+            whileAlive += Timer(NoteTime).Subscribe([this] {
+                notesShown = false;
+                HideNotes(Root());
+            });
         });
+        // Under a window the mouse turns nothing, so the note that says it does gives way to the window.
+        if (pointerNote && look) {
+            whileAlive += input.Polled.Subscribe([this] {
+                if (notesShown) pointerNote->SetActive(Loop::Service<ui::Interface>().Touches().FindFreePoint(*look).has_value());
+            });
+        }
     }
 
 private:
     static constexpr Duration NoteTime = 12s;
+
+    ui::Element* pointerNote = Root().TryFind("pointerNote");
+    ui::Element* look = Root().TryFind("look");
+    bool notesShown = false;
 
     static void Reveal(ui::Element& element) {
         if (element.Data() == "key-hint" || element.Data() == "desk-note") element.SetActive(true);

@@ -26,16 +26,20 @@ void UIBattleMenuWindowModel::OpenSettings() const {
     UIStack::Instance().Open<UISettingsWindow>(/*isLobby=*/false, UISettingsCategoryType::Controls);
 }
 
-void UIBattleMenuWindowModel::LeaveBattle() const {
+void UIBattleMenuWindowModel::LeaveBattle() {
     const auto leave = [gateway = battleProxySystem] {
         UISystem::Instance().CloseWindow(UIWindowId::BattleMenuWindow);
         if (gateway) gateway->Leave();
     };
+    const auto stay = [menu = std::weak_ptr(std::static_pointer_cast<UIBattleMenuWindowModel>(shared_from_this()))] {
+        if (const auto model = menu.lock()) model->Asking.Emit(false);
+    };
     // What leaving costs is said before the press: nothing is paid, and a friend alone with him has no battle left.
     const bool endsFriendsBattle = battleProxySystem && battleProxySystem->Model.GroupSize == 2;
+    Asking.Emit(true);
     UISystem::Instance().Open<UIInfoMessageWindow>(
         "item_confirm", endsFriendsBattle ? "leave_btn_description_group" : "leave_btn_description_unpaid", leave,
-        [] {}, nullptr, "item_yes");
+        stay, stay, "item_yes");
 }
 
 UIBattleStatisticsWindowModel::UIBattleStatisticsWindowModel(Client::BattleModel& model, BattleProxySystem& gateway)

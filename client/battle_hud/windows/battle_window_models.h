@@ -5,6 +5,7 @@
 
 #include "client/battle_model/gateway/battle_proxy_system_data.h"
 #include "client/core/ui_framework/ui_window_model.h"
+#include "engine/reactive/subject.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -37,10 +38,12 @@ public:
     UIBattleMenuWindowModel(IGameSystemLocator& locator, BattleProxySystem& gateway);
 
     void OpenSettings() const;
-    // Asks first.
-    void LeaveBattle() const;
+    // Asks first. While the question is up, the menu gives it the screen: only the question shows over the battle.
+    void LeaveBattle();
 
     IGameSystemLocator& GameSystemLocator;
+    // True from the question's opening until it is declined or closed.
+    Subject<bool> Asking;
 
 private:
     Handle<BattleProxySystem> battleProxySystem;

@@ -2,6 +2,7 @@
 
 #include "client/battle_model/gateway/battle_proxy_system_model.h"
 #include "client/core/resources/resource_system.h"
+#include "client/core/ui_framework/ui_system.h"
 #include "common/content/battle_content.h"
 #include "engine/reactive/timers.h"
 
@@ -44,6 +45,7 @@ void UIBattleMenuWindow::OnWindowOpen(UIBattleMenuWindowModel& model) {
     OnClick("closeBg", [this] { CloseWindow(); });
     OnClick("settingsButton", [&model] { model.OpenSettings(); });
     OnClick("leaveButton", [&model] { model.LeaveBattle(); });
+    whileOpen += model.Asking.Subscribe([this](bool asking) { UISystem::ToggleGroup(Root(), !asking); });
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -321,6 +321,15 @@ TEST_F(BattleHud, TheDeskNotesShowWithTheFirstKeyAndThenGiveWay) {
     EXPECT_FALSE(TryFindShown("pointerNote"));
     WaitForRespawn();
     EXPECT_TRUE(TryFindShown("pointerNote"));
+    // Nor under a window over the battle.
+    finger.TapKey(Key::Escape);
+    WaitForWindow(UIWindowId::BattleMenuWindow);
+    Step(2);
+    EXPECT_FALSE(TryFindShown("pointerNote"));
+    finger.Back();
+    WaitFor("the menu to close", [] { return !IsOpen(UIWindowId::BattleMenuWindow); });
+    Step(2);
+    EXPECT_TRUE(TryFindShown("pointerNote"));
     StepFor(13s);
     EXPECT_EQ(shown(), std::pair(false, false));
     EXPECT_TRUE(keyHintShown());
@@ -472,13 +481,22 @@ TEST_F(BattleHud, TheMenuLeadsToTheSettingsAndOutOfTheBattle) {
     Step(2);
     if (!TopWindow()) finger.Tap("menuButton");
     WaitForWindow(UIWindowId::BattleMenuWindow);
-    // The question says what leaving costs; in a group of two, that the friend's battle ends too.
+    // The question says what leaving costs; in a group of two, that the friend's battle ends too. It stands alone
+    // over the battle, and the menu comes back when the player stays.
+    const auto menuShown = [] { return TryFindShown("leaveButton") != nullptr; };
     finger.Tap("leaveButton");
     WaitForWindow(UIWindowId::InfoMessageWindow);
     EXPECT_THAT(ShownText("bodyText"), testing::HasSubstr("A battle that you leave pays you nothing."));
     EXPECT_THAT(ShownText("bodyText"), testing::Not(testing::HasSubstr("friend")));
+    EXPECT_FALSE(menuShown());
     finger.Tap("negativeButton");
     Step(2);
+    EXPECT_TRUE(menuShown());
+    finger.Tap("leaveButton");
+    WaitForWindow(UIWindowId::InfoMessageWindow);
+    finger.Back();
+    Step(2);
+    EXPECT_TRUE(menuShown());
     stage.Battle.Streams->GroupSize = 2;
     finger.Tap("leaveButton");
     WaitForWindow(UIWindowId::InfoMessageWindow);
