@@ -100,13 +100,14 @@ TEST_F(DoubledReward, AVideoClosedEarlyIsToldAndOfferedAgain) {
     WaitFor(
         "word of the undoubled reward",
         [] {
-            return TryFindShown("messageText") && ShownText("messageText") ==
-                                                      "The video did not double the reward. Take it to watch the video "
-                                                      "again, or close to keep the reward as it is";
+            return TryFindShown("doubleHint") && ShownText("doubleHint") ==
+                                                     "The video did not double the reward. Take it to watch the video "
+                                                     "again, or close to keep the reward as it is";
         },
         30s);
     ASSERT_TRUE(IsOpen(UIWindowId::BattleRewardWindow));
     EXPECT_EQ(server.Stored().model.experience, experience);
+    WaitFor("the video's offer to close", [] { return !TryFindShown("fadeButton"); });
     WatchTheOfferedVideo();
     WaitForLobby();
     EXPECT_EQ(server.Stored().model.experience, experience + earned);

@@ -6,6 +6,7 @@
 #include "client/core/ui_framework/ui_stack.h"
 #include "client/core/ui_framework/ui_system.h"
 #include "engine/data/text.h"
+#include "engine/ui/interface.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -41,6 +42,7 @@ void UIBattleRewardWindow::OnWindowClose() {
 void UIBattleRewardWindow::ShowDoubleHint(bool byVideo, bool byBooster) {
     auto& hint = Find<ui::Text>("doubleHint");
     hint.SetActive(byVideo || byBooster);
+    hint.SetColor(ui::ThemeColor("good"));
     const UIBattleRewardWindowModel& model = Model();
     if (byBooster && (model.HeldBackSilver > 0 || model.HeldBackExperience > 0)) {
         return hint.SetText(Format(
@@ -54,11 +56,14 @@ void UIBattleRewardWindow::ShowDoubleHint(bool byVideo, bool byBooster) {
 }
 
 // A video that did not double the reward leaves the window open, offering it again; closing it keeps the reward as
-// it is.
+// it is. That is said in the line over the buttons, which tells how to double: the window fills the screen, and a
+// notice would lie over its level bar.
 Task<> UIBattleRewardWindow::Take() {
     if (Model().CanUseAdvert() && co_await Model().ShowAdvertPopup()) {
-        UISystem::Instance().ShowNotification(Localize("window_reward_video_lost"), NoticeKind::Error);
-        ShowDoubleHint(Model().CanUseAdvert(), Model().CanUseBooster());
+        auto& hint = Find<ui::Text>("doubleHint");
+        hint.SetActive(true);
+        hint.SetColor(ui::ThemeColor("bad"));
+        hint.SetText(Localize("window_reward_video_lost"));
         co_return;
     }
     co_await Leave();

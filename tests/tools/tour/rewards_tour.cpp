@@ -58,7 +58,7 @@ TEST_P(Tour, DoublingVideoLost) {
     finger.Tap("actionButton");
     WaitFor("the video", [] { return Testing::TryFindShown("test_close") != nullptr; });
     finger.Tap("test_close");
-    WaitFor("the word", [] { return Testing::TryFindShown("messageText") != nullptr; });
+    WaitFor("the word", [] { return Testing::TryFindShown("fadeButton") == nullptr; });
     StepFor(500ms);
     Photograph("BattleRewardVideoLost");
 
