@@ -53,7 +53,8 @@ public:
         // Under a window the mouse turns nothing, so the note that says it does gives way to the window.
         if (pointerNote && look) {
             whileAlive += input.Polled.Subscribe([this] {
-                if (notesShown) pointerNote->SetActive(Loop::Service<ui::Interface>().Touches().FindFreePoint(*look).has_value());
+                if (notesShown)
+                    pointerNote->SetActive(Loop::Service<ui::Interface>().Touches().FindFreePoint(*look).has_value());
             });
         }
     }

@@ -34,8 +34,7 @@ Task<> LocalStore::Sell(std::string sku, std::string developerPayload) {
     if (found != shelf.end()) listed = *found;
     // A product that the listing lacks is named by its id, as a store names what it cannot find.
     const std::string title = listed.Title.empty() ? sku : listed.Title;
-    const Outcome outcome =
-        co_await Loop::Service<LocalBackend>().Pay(sku, title, listed.Price, developerPayload);
+    const Outcome outcome = co_await Loop::Service<LocalBackend>().Pay(sku, title, listed.Price, developerPayload);
     const PelmoBankProduct product = listed;
     if (!Delegate) co_return;
     if (outcome == Outcome::Succeeded) {

@@ -38,8 +38,8 @@ void UIBattleMenuWindowModel::LeaveBattle() {
     const bool endsFriendsBattle = battleProxySystem && battleProxySystem->Model.GroupSize == 2;
     Asking.Emit(true);
     UISystem::Instance().Open<UIInfoMessageWindow>(
-        "item_confirm", endsFriendsBattle ? "leave_btn_description_group" : "leave_btn_description_unpaid", leave,
-        stay, stay, "item_yes");
+        "item_confirm", endsFriendsBattle ? "leave_btn_description_group" : "leave_btn_description_unpaid", leave, stay,
+        stay, "item_yes");
 }
 
 UIBattleStatisticsWindowModel::UIBattleStatisticsWindowModel(Client::BattleModel& model, BattleProxySystem& gateway)

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/prelude.h"
 #include "engine/ui/widgets.h"
@@ -19,7 +20,10 @@ public:
 
 private:
     void PlaceClearOfControls();
+    const ui::Element* OwnCanvas() const;
 
+    // The windows that were shown when the toast was placed.
+    std::vector<ui::Element*> placedOver;
     ui::Element& messageGroup = Find("messageGroup");
     ui::Image& okayImage = Find<ui::Image>("okayImage");
     ui::Image& plainImage = Find<ui::Image>("plainImage");

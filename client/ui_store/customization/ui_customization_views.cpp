@@ -268,7 +268,8 @@ void UICustomizationEquipmentView::Init(UICustomizationEditWindowModel& model, s
     nameText.SetText(Localize(content ? content->itemNameCode : "window_customization_none"));
     if (content) {
         qualityPicture.SetColor(UICustomizationModelBase::GetQualityColor(content->qualityType));
-        SetPicture(iconPicture, WornPicture(*content, model.CustomizationStash->FlushColorIndices().ValueOr(*itemId, 0)));
+        SetPicture(iconPicture,
+                   WornPicture(*content, model.CustomizationStash->FlushColorIndices().ValueOr(*itemId, 0)));
         disposable += purchaseButton.Clicked.Subscribe([this] { PurchaseRequested.Emit(itemId); });
     }
     disposable += actionButton.Clicked.Subscribe([this] { ActionRequested.Emit(itemId); });

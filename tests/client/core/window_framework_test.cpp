@@ -118,6 +118,26 @@ TEST_F(Windows, ToastLiesWhereNoControlIs) {
         Step();
     }
 
+    // Of the places clear of the controls, the lowest that cuts across no panel: here not the dialog's lower edge nor
+    // the panel over its button, but the gap between them.
+    {
+        Screen::SetSize(1280, 720);
+        ui::Element& dialog = Show(
+            "<panel style='dialog' anchor='bottom' y='40' width='900' height='560'>"
+            "<button id='footButton' anchor='bottom' y='24' width='300' height='64'/>"
+            "<panel id='levelPanel' anchor='bottom' y='160' width='800' height='120' fill='white/10'/></panel>");
+        Step();
+        ui.ShowNotification("Reward received", NoticeKind::Good);
+        StepFor(500ms);
+        const ui::Rect placed = FindShown("messageGroup").ScreenRect();
+        const float slack = 4 * FindShown("messageGroup").ScreenPixelsPerUnit();
+        EXPECT_GE(placed.Min.y, dialog.Find("footButton").ScreenRect().Max.y);
+        EXPECT_LE(placed.Max.y, dialog.Find("levelPanel").ScreenRect().Min.y + slack);
+        ui.UINotification.Hide();
+        dialog.Remove();
+        Step();
+    }
+
     // A window that opens under a toast already shown moves it on.
     Screen::SetSize(1280, 720);
     ui.ShowNotification("Reward received", NoticeKind::Good);
