@@ -11,9 +11,11 @@
 #include "client/ui_social/progress/ui_marathon_window.h"
 #include "client/ui_social/progress/ui_tasks_view.h"
 #include "client/ui_social/progress/ui_tasks_window.h"
+#include "engine/ui/layout/box.h"
 #include "local_server/accounts/account.h"
 #include "sdk/local/local_backend.h"
 #include "tests/support/battle_outcome.h"
+#include "tests/support/offline_battle.h"
 #include "tests/tools/tour/tour.h"
 
 namespace Tavrin::Ostra::Client {
@@ -83,10 +85,19 @@ TEST_P(Tour, Tasks) {
     TakeErrors();
 }
 
-// A new player's first battle, then the lobby's tasks: the crate's GO leads to the lobby with its crate marked.
+// A new player's first battle, fought to its end, then the lobby's tasks: the crate's GO leads to the lobby with the
+// crate marked.
 TEST_P(Tour, CrateTaskAfterBattle) {
     StartInLobby();
-    ReturnFromVictory(*this, 2);
+    RequestBattle();
+    WaitFor("the fight", [this] { return CurrentBattle(*this) && !TopWindow(); }, 60s);
+    {
+        RoomBattle& battle = *CurrentBattle(*this);
+        const Autopilot pilot(battle);
+        WaitFor("the end", [&battle] { return battle.Model->Room.HasBattleFinished.Get(); }, 310s);
+    }
+    WaitFor("the way out", [] { return Testing::TryFindShown("leaveButton") != nullptr; }, 20s);
+    finger.Tap("leaveButton");
     WaitForLobby();
     finger.Tap("tasksWidget/actionButton");
     WaitForWindow(UIWindowId::TasksWindow);
@@ -108,8 +119,9 @@ TEST_P(Tour, CrateTaskAfterBattle) {
         StepFor(600ms);
     }
     WaitForWindow(UIWindowId::MainWindow);
-    // The ring blinks; this is a second into it, at its brightest.
-    StepFor(1s);
+    // The ring blinks: it is taken at its brightest.
+    ui::Element& ring = *Testing::FindShown("chestWidget/pointedGroup").Children().front();
+    WaitFor("the ring at its brightest", [&ring] { return ring.GetBox().Opacity() > 0.95F; }, 2s);
     Photograph("MainWindowAfterCrateTask");
     EXPECT_TRUE(Testing::TryFindShown("chestWidget/pointedGroup"));
 }
