@@ -29,7 +29,8 @@ void Tour::Photograph(UIWindowId id) {
 std::vector<TourScreen> Tour::Screens() {
     return {{"main", "", 1280, 720, "en_US"},
             {"phone", "2340x1080_ru", 2340, 1080, "ru_RU"},
-            {"tablet", "1024x768", 1024, 768, "en_US"}};
+            {"tablet", "1024x768", 1024, 768, "en_US"},
+            {"wide", "2560x1080", 2560, 1080, "en_US"}};
 }
 
 std::vector<TourScreen> Tour::EveryScreenInBothLanguages() {
