@@ -1,5 +1,6 @@
 #include "client/lobby_scene/resource_rotator.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -62,7 +63,11 @@ std::shared_ptr<RotatorControl> ResourceRotator::CreateRotator(const std::string
     Camera& camera = AddOverlayCamera(container.Require("weaponCamera"), LobbyLayers::ResourceProps);
     camera.Viewport = viewport;
     camera.OwnLight = PreviewLight(camera.GetNode());
-    const float distance = reach / std::tan(camera.FieldOfView * camera.Aspect() * 0.5F * Deg2Rad);
+    // Fitted across the view as on a 16:9 screen at most: across the wider view of a phone or a 21:9 screen, the
+    // weapon would stand taller than its view and reach into the panels above it.
+    const float widest = viewport.Width / viewport.Height * (16.0F / 9.0F);
+    const float across = std::min(camera.Aspect(), widest);
+    const float distance = reach / std::tan(camera.FieldOfView * across * 0.5F * Deg2Rad);
     camera.GetNode().SetPosition(UnderEarthPosition - Axis::Forward * distance);
 
     auto control = std::make_shared<RotatorControl>(anchor, item);

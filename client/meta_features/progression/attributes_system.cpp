@@ -11,7 +11,7 @@ void AttributesSystem::Init(IGameSystemLocator& locator) {
 }
 
 Task<> AttributesSystem::AdvanceTask(std::string type, int increment) {
-    co_await metaSystem->AdvanceTask(type, increment);
+    if ((co_await metaSystem->AdvanceTask(type, increment)).Success()) TaskAdvanced.Emit();
 }
 
 }  // namespace Tavrin::Ostra::Client

@@ -5,6 +5,7 @@
 
 #include "client/core/state_machine/game_system.h"
 #include "engine/async/task.h"
+#include "engine/reactive/subject.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -20,6 +21,9 @@ public:
 
     // A failure is not reported.
     Task<> AdvanceTask(std::string type, int increment);
+
+    // A task counted what the player did: what shows its progress asks for the list again.
+    Subject<> TaskAdvanced;
 
 private:
     MetaSystem* metaSystem = nullptr;

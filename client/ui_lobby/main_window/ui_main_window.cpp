@@ -83,6 +83,11 @@ void UIMainWindow::InitWidgets(UIMainWindowModel& model) {
     BindWidget(tasksWidget, model);
     BindWidget(taskTooltip, locator);
     RefreshTaskTooltip();
+    // A crate opened or a video watched here counts for a task while the lobby stays open.
+    whileOpen += model.TasksAdvanced.Subscribe([this] {
+        RefreshTaskTooltip();
+        tasksWidget.CheckNotifications();
+    });
     // After the features' refresh: a marathon or gifts that are over give up their place.
     BindWidget(uiMarathonView, model);
     BindWidget(uiIndividualMarathonView, model);

@@ -11,6 +11,7 @@
 #include "client/meta_client/time_system.h"
 #include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "client/meta_features/notifications/last_online_system.h"
+#include "client/meta_features/progression/attributes_system.h"
 #include "client/meta_features/progression/battle_season_system.h"
 #include "client/meta_features/progression/contract_system.h"
 #include "client/meta_features/progression/individual_marathon_system.h"
@@ -42,6 +43,10 @@ void UIMainWindowModel::Init() {
         Merge(group.Users.CountChanged, group.IsInited.Stream(), group.LeaderIndex.Stream()).Subscribe([this] {
             GroupStateChanged.Emit();
         });
+    disposable += GameSystemLocator.GetSystem<AttributesSystem>().TaskAdvanced.Subscribe([this] {
+        taskList.reset();
+        TasksAdvanced.Emit();
+    });
 }
 
 void UIMainWindowModel::Deinit() {

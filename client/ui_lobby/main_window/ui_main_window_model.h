@@ -68,6 +68,8 @@ public:
     const Handle<Client::LobbyDollActionReceiverView> LobbyDollActionReceiverView;
     const std::shared_ptr<Client::UIQueue> UIQueue;
     Subject<> GroupStateChanged;
+    // A task counted something while the lobby was open; the next look at the list asks the server again.
+    Subject<> TasksAdvanced;
 
 private:
     Task<> TellGroup(std::function<void()> send);

@@ -19,10 +19,9 @@ class UITasksWidget final : public UIWidget<> {
 public:
     void Init(UIMainWindowModel& model);
     void Deinit();
-
-private:
     Task<> CheckNotifications();
 
+private:
     ui::Button& actionButton = Find<ui::Button>("actionButton");
     ui::Element& notificationImage = Find("notificationImage");
     UIMainWindowModel* mainWindowModel = nullptr;

@@ -36,6 +36,8 @@ void UIBattlePassView::UpdateView(const BattlePassModel& battlePassModel, bool c
     Find<ui::Text>("description").SetText(Localize(pass.descriptionCode));
     ResourceSystem::Instance().SetPictureAsync(Find<ui::Image>("picture"), pass.iconResourceId);
     if (!canBeBought) {
+        // A state in words where the price stood, in capitals as the arsenal's EQUIPPED is.
+        actionButton.Button().Label().Set("caps", "true");
         actionButton.SetText(
             Localize(battlePassModel.IsBought ? "window_season_pass_bought" : "window_season_pass_other"));
     }

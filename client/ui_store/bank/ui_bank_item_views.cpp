@@ -51,6 +51,8 @@ void UIBankItemFreeGoldView::InitInternal() {
     UIBankItemViewBase::InitInternal();
     const StoreItemContentDataDocument& item = *itemModel.storeItem;
     ShowTexts(item.nameCode, item.productAmountCode, item.productAmountTitleCode, item.pictureResourceId, true);
+    // A word, not an amount: an action in capitals, as on every button.
+    ActionButton().Label().Set("caps", "true");
     ActionButton().Label().SetKey(item.priceCode);
 }
 
@@ -107,6 +109,7 @@ void UIBankItemAdvertGoldView::UpdateView() {
     SetStateLine(Format("{0} / {1}", timer.DailyUsed(), timer.DailyLimit()));
     const bool usable = timer.CanBeUsed();
     ActionButton().SetInteractable(usable);
+    ActionButton().Label().Set("caps", usable ? "true" : "false");
     if (usable) {
         ActionButton().Label().SetText(Localize("window_bank_advert_gold_take"));
     } else {

@@ -142,6 +142,20 @@ TEST_F(Tasks, TheLobbyAsksForTheListOnceAtEachOpeningForBothItsBadgeAndItsToolti
     EXPECT_FALSE(ShownText("taskTooltip/taskDescriptionText").empty());
 }
 
+TEST_F(Tasks, ACrateOpenedInTheLobbyShowsItsTaskDoneThereAtOnce) {
+    // At level 2 the tasks are open, and the crate's task leads.
+    ReachLevel(1);
+    WaitFor("the crate's task", [] {
+        return TryFindShown("taskTooltip/taskDescriptionText") && !TryFindShown("taskTooltip/completedImage");
+    });
+    EXPECT_EQ(ShownText("taskTooltip/taskDescriptionText"), "Open a supply crate");
+    finger.Tap("chestWidget/actionButton");
+    WaitFor("the task's check", [] { return TryFindShown("taskTooltip/completedImage") != nullptr; });
+    EXPECT_EQ(TopWindow(), UIWindowId::MainWindow);
+    EXPECT_TRUE(FindShown("tasksWidget/notificationImage").IsShown());
+    EXPECT_EQ(ShownText("taskTooltip/taskDescriptionText"), "Open a supply crate");
+}
+
 TEST_F(Tasks, ARefusedTakeSaysSoAndStillRefreshesTheList) {
     Await(System<AttributesSystem>().AdvanceTask("openfreechest", 1));
     OpenTasks();

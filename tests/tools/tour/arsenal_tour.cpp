@@ -24,6 +24,7 @@ TEST_P(Tour, Arsenal) {
     // Before custom offers open, the rent banner has the lobby's corner; once they are on offer, it gives way.
     server.Edit([](LocalServer::Account& account) { account.model.level = 4; });
     System<MetaModel>().UserLevel.Set(4);
+    MarkEarlierFeaturesSeen(*this, 4);
     System<FeatureHighlighterSystem>().ToggleFeatureLight(FeatureType::Arsenal, false);
     UIStack::Instance().Open<UIArsenalWindow>();
     UIStack::Instance().BackTo(UIWindowId::MainWindow);
@@ -37,6 +38,7 @@ TEST_P(Tour, Arsenal) {
     });
     MetaModel& user = System<MetaModel>();
     user.UserLevel.Set(9);
+    MarkEarlierFeaturesSeen(*this, 9);
     user.Money.Set(MoneyType::Silver, 40000);
     user.Money.Set(MoneyType::Gold, 30);
     UIStack::Instance().Open<UIArsenalWindow>();

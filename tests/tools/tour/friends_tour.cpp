@@ -55,6 +55,7 @@ struct FriendsTour : Tour {};
 TEST_P(FriendsTour, Friends) {
     StartInLobby();
     ReachLevel(3);
+    MarkEarlierFeaturesSeen(*this, 3);
     Stage(*this);
     Step(2);
     Photograph("MainWindow_group");

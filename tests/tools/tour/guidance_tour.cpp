@@ -41,13 +41,7 @@ TEST_P(Tour, LobbyTutorialSteps) {
         const std::string record = MetaTutorialSystem::RecordPrefix + std::to_string(level);
         server.Edit([level](LocalServer::Account& account) { account.model.level = level; });
         if (level > 0) {
-            // A player who got here has fought and has been to what the levels before opened: only this level's
-            // features are still new to him.
-            for (const FeatureType feature : EnumValues<FeatureType>()) {
-                if (feature == FeatureType::Battle || FeatureHighlighterSystem::CheckByLevel(feature, level - 1)) {
-                    System<FeatureHighlighterSystem>().ToggleFeatureLight(feature, false);
-                }
-            }
+            MarkEarlierFeaturesSeen(*this, level);
             System<RecoverySystem>().Reset();
             WaitForLobby();
             StepFor(1500ms);

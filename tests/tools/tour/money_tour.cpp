@@ -22,6 +22,7 @@ struct MoneyTour : Tour {
         StartInLobby();
         server.Edit([level](LocalServer::Account& account) { account.model.level = level; });
         System<MetaModel>().UserLevel.Set(level);
+        MarkEarlierFeaturesSeen(*this, level);
     }
     void WaitUntilIdle() {
         WaitFor("the window to be idle", [] { return Testing::TryFindShown("spinner") == nullptr; });

@@ -26,6 +26,7 @@ namespace {
 void ReenterAtLevel(GameTest& game, int level) {
     game.server.Edit([level](LocalServer::Account& account) { account.model.level = level; });
     game.System<MetaModel>().UserLevel.Set(level);
+    MarkEarlierFeaturesSeen(game, level);
     LoadingScreen::Show("Loading");
     // As after a start of the game: no battle lies behind it.
     game.Machine().ChangeState(GameStateType::Meta);

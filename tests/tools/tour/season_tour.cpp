@@ -20,6 +20,7 @@ struct SeasonTour : Tour {
             account.model.money[MoneyType::Gold] = 2000;
         });
         System<MetaModel>().UserLevel.Set(4);
+        MarkEarlierFeaturesSeen(*this, 4);
         System<MetaModel>().Money.Set(MoneyType::Gold, 2000);
     }
     // The season's record on the server: its progress, the pass bought on top of the basic one and what is taken.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "client/meta_features/guidance/feature_highlighter_system.h"
 #include "engine/data/enum_names.h"
 #include "engine/device/device.h"
 
@@ -29,7 +30,8 @@ void Tour::Photograph(UIWindowId id) {
 std::vector<TourScreen> Tour::Screens() {
     return {{"main", "", 1280, 720, "en_US"},
             {"phone", "2340x1080_ru", 2340, 1080, "ru_RU"},
-            {"tablet", "1024x768", 1024, 768, "en_US"}};
+            {"tablet", "1024x768", 1024, 768, "en_US"},
+            {"wide", "2560x1080", 2560, 1080, "en_US"}};
 }
 
 std::vector<TourScreen> Tour::EveryScreenInBothLanguages() {
@@ -41,6 +43,15 @@ std::vector<TourScreen> Tour::EveryScreenInBothLanguages() {
             {"phone_ru", "2340x1080_ru", 2340, 1080, "ru_RU"},
             {"wide", "2560x1080", 2560, 1080, "en_US"},
             {"wide_ru", "2560x1080_ru", 2560, 1080, "ru_RU"}};
+}
+
+void MarkEarlierFeaturesSeen(GameTest& game, int level) {
+    if (level <= 0) return;
+    for (const FeatureType feature : EnumValues<FeatureType>()) {
+        if (feature == FeatureType::Battle || FeatureHighlighterSystem::CheckByLevel(feature, level - 1)) {
+            game.System<FeatureHighlighterSystem>().ToggleFeatureLight(feature, false);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, Tour, testing::ValuesIn(Tour::Screens()), Tour::ScreenName);

@@ -39,4 +39,8 @@ public:
     static std::string ScreenName(const testing::TestParamInfo<TourScreen>& screen) { return screen.param.Name; }
 };
 
+// A player who has reached a level has fought and has been to what the levels before it opened: only that level's
+// features are still marked new to him. Levels count from zero, as the model's do.
+void MarkEarlierFeaturesSeen(GameTest& game, int level);
+
 }  // namespace Tavrin::Ostra::Client
