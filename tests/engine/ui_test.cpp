@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <numbers>
 
 #include "engine/app/window.h"
 #include "engine/render/gpu/screen.h"
@@ -425,6 +427,84 @@ TEST_F(UiTest, TheAtlasTakesPagesOnlyForWhatIsOnScreen) {
     StepFor(6s);
     EXPECT_EQ(addLargeCorner(4), nullptr);
     EXPECT_EQ(atlas.Pages(), 1);
+}
+
+// Corners are drawn without their clear texels: every pixel of a round panel, of its border and of a shadow must
+// still come out, on every side.
+TEST_F(UiTest, RoundPanelsBordersAndShadowsShowWholeAllRound) {
+    Window window({.Offscreen = true});
+    Show(R"(<window style="screen"><panel anchor="fill" fill="#ffffff">
+        <panel id="button" anchor="top-left" x="100" y="100" size="120" fill="#ff0000" radius="round"
+               border="#00ff00" border-width="6"/>
+        <panel id="dot" anchor="top-left" x="100" y="300" size="120" fill="#ff0000" radius="round"/>
+        <panel id="card" anchor="top-left" x="400" y="100" width="300" height="160" fill="#0000ff" radius="24"
+               border="#00ff00" border-width="4" shadow="12"/>
+      </panel></window>)");
+    Step();
+    const engine::Image picture = window.Screenshot();
+    constexpr Pixel Red{255, 0, 0, 255};
+    constexpr Pixel Green{0, 255, 0, 255};
+    constexpr Pixel Blue{0, 0, 255, 255};
+    constexpr Pixel White{255, 255, 255, 255};
+    // Pixels a shape's edge passes through are smoothed; a pixel a whole one away from every edge is its colour.
+    struct Band {
+        float From, To;
+        Pixel Color;
+    };
+    // `distance` tells how far a pixel's middle lies from the panel's curve or edge, in pixels, outwards.
+    const auto expectBands = [&picture](std::string_view id, Vec2 grow, const std::vector<Band>& bands,
+                                        const std::function<float(Vec2 point, Vec4 place)>& distance) {
+        SCOPED_TRACE(id);
+        const Vec4 place = Place(id);
+        int wrong = 0;
+        for (float y = place.y - grow.y; y < place.y + place.w + grow.y; ++y) {
+            for (float x = place.x - grow.x; x < place.x + place.z + grow.x; ++x) {
+                const float outwards = distance(Vec2(x, y) + 0.5F, place);
+                const Pixel pixel = picture.At(TruncateToInt(x), TruncateToInt(y));
+                for (const Band& band : bands) {
+                    if (outwards < band.From || outwards > band.To) continue;
+                    const bool near = std::abs(pixel.R - band.Color.R) < 8 && std::abs(pixel.G - band.Color.G) < 8 &&
+                                      std::abs(pixel.B - band.Color.B) < 8;
+                    wrong += near ? 0 : 1;
+                }
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    };
+    const auto fromCircle = [](Vec2 point, Vec4 place) {
+        return glm::distance(point, Vec2(place) + Vec2(place.z, place.w) / 2.F) - place.z / 2;
+    };
+    // From a rounded rectangle of that corner radius.
+    const auto fromRounded = [](float radius) {
+        return [radius](Vec2 point, Vec4 place) {
+            const Vec2 half = Vec2(place.z, place.w) / 2.F;
+            const Vec2 away = glm::abs(point - Vec2(place) - half) - (half - radius);
+            return glm::length(glm::max(away, Vec2(0))) + std::min(std::max(away.x, away.y), 0.F) - radius;
+        };
+    };
+    ASSERT_EQ(Place("button").z, 120) << "the sizes below are in pixels";
+    expectBands("button", Vec2(4), {{-60, -7, Red}, {-5, -1, Green}, {1, 4, White}}, fromCircle);
+    expectBands("dot", Vec2(4), {{-60, -1, Red}, {1, 4, White}}, fromCircle);
+    expectBands("card", Vec2(0), {{-80, -5, Blue}, {-3, -1, Green}}, fromRounded(24));
+    // The shadow lies along every side of the card.
+    const Vec4 card = Place("card");
+    int unshaded = 0;
+    for (float x = card.x + 24; x < card.x + card.z - 24; ++x) {
+        for (const float y : {card.y - 2, card.y + card.w + 1}) {
+            unshaded += picture.At(TruncateToInt(x), TruncateToInt(y)).R > 220 ? 1 : 0;
+        }
+    }
+    for (float y = card.y + 24; y < card.y + card.w - 24; ++y) {
+        for (const float x : {card.x - 2, card.x + card.z + 1}) {
+            unshaded += picture.At(TruncateToInt(x), TruncateToInt(y)).R > 220 ? 1 : 0;
+        }
+    }
+    for (const Vec2& side : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        const Vec2 curve = Vec2(card) + (side + 1.F) / 2.F * Vec2(card.z, card.w) - side * 24.F;
+        const Vec2 beyond = curve + side / std::numbers::sqrt2_v<float> * 26.F;
+        unshaded += picture.At(TruncateToInt(beyond.x), TruncateToInt(beyond.y)).R > 220 ? 1 : 0;
+    }
+    EXPECT_EQ(unshaded, 0);
 }
 
 }  // namespace

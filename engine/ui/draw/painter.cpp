@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/render/gpu/screen.h"
 #include "engine/ui/canvas.h"
@@ -18,6 +19,13 @@ constexpr float TextShadowAlpha = 0.7F;
 constexpr float TextShadowDrop = 1.5F;
 // A software renderer fills plain colour several times faster than texture, which pays for a draw call from here on.
 constexpr float PlainFillArea = 60000;
+// Texels next to a clear one may still be sampled by a picture that is drawn between pixels, and a corner's picture
+// has a clear border of one: a piece left out stays this far from any texel that shows.
+constexpr float SampledReach = 2;
+// A corner's curve is followed by this many straight pieces; each more is a few more vertices and a little less area.
+constexpr int CurvePieces = 4;
+// Below this a corner's clear part is too small to be worth more vertices.
+constexpr float LeastClear = 4;
 // Of the font size: an inline icon's side, and how far above the baseline its middle is.
 constexpr float SpriteSide = 1.05F;
 constexpr float SpriteLift = 0.33F;
@@ -60,7 +68,8 @@ public:
     }
 
 private:
-    std::array<Point, 10> points;
+    // A quad cut by a corner's piece, a portion and the clip.
+    std::array<Point, 16> points;
     size_t count = 0;
 };
 
@@ -112,25 +121,35 @@ void Painter::Panel(const PanelLook& look, Color tint) {
     if (const int blur = Pixels(look.Shadow); blur > 0) {
         const Vec2 spread(static_cast<float>(blur));
         const Region& corner = atlas.Corner(CornerKind::Shadow, radius, blur);
-        Rounded(corner, {area.Min - spread, area.Max + spread}, {ShadowColor, ShadowColor}, true);
+        const ClearParts clear{.Inside = static_cast<float>(radius) - 0.5F - SampledReach};
+        Rounded(corner, {area.Min - spread, area.Max + spread}, {ShadowColor, ShadowColor}, true, clear);
     }
     if (filled && radius > 0) {
-        Rounded(atlas.Corner(CornerKind::Solid, radius, 0), area, fill, false);
+        const ClearParts clear{.Outside = static_cast<float>(radius) + 0.5F + SampledReach};
+        Rounded(atlas.Corner(CornerKind::Solid, radius, 0), area, fill, false, clear);
     } else if (filled) {
         Solid(area, fill);
     }
     if (const int width = std::min(Pixels(look.BorderWidth), half); width > 0 && look.Border.A > 0) {
         const Color border = look.Border * tint;
-        Rounded(atlas.Corner(CornerKind::Outline, radius, width), area, {border, border}, true);
+        // A border wider than its corner's radius curves about another point, and is left whole.
+        const ClearParts clear{.Inside = static_cast<float>(radius - width) - 0.5F - SampledReach,
+                               .Outside = radius > width ? static_cast<float>(radius) + 0.5F + SampledReach : 0};
+        Rounded(atlas.Corner(CornerKind::Outline, radius, width), area, {border, border}, true, clear);
     }
 }
 
-void Painter::Rounded(const Region& corner, Rect area, const Shade& shade, bool hollow) {
+// An outline's or a shadow's corner is clear in the middle, and a filled one past its curve; a panel drawn with whole
+// quads would blend every one of those texels for nothing, so the quads leave them out: the same pixels come out.
+void Painter::Rounded(const Region& corner, Rect area, const Shade& shade, bool hollow, ClearParts clear) {
     if (!corner.Source) return;
     const float reach = corner.Size.x - 2;
     const std::array<Vec2, 4> edges{area.Min, area.Min + reach, area.Max - reach, area.Max};
     // The one corner is mirrored for the far side, and stretched from its last texel in between.
     const std::array<Vec2, 3> spans{Vec2(0, reach), Vec2(reach + 0.5F), Vec2(reach, 0)};
+    const bool inside = clear.Inside >= LeastClear && clear.Inside < reach;
+    const bool outside =
+        clear.Outside >= LeastClear && clear.Outside < reach * std::numbers::sqrt2_v<float> - LeastClear;
     for (size_t row = 0; row < 3; ++row) {
         if (row == 1 && !hollow) {
             Solid({{area.Min.x, edges[1].y}, {area.Max.x, edges[2].y}}, shade);
@@ -141,7 +160,44 @@ void Painter::Rounded(const Region& corner, Rect area, const Shade& shade, bool 
             const Rect cell{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};
             const Rect texels{corner.Corner + Vec2(spans[column].x, spans[row].x),
                               corner.Corner + Vec2(spans[column].y, spans[row].y)};
-            Quad(corner.Source, cell, texels, shade);
+            // From the cell's corner nearest the middle towards the panel's edge.
+            const Vec2 out(column == 0 ? -1.F : 1.F, row == 0 ? -1.F : 1.F);
+            const Vec2 middle(edges[column == 0 ? 1 : 2].x, edges[row == 0 ? 1 : 2].y);
+            std::array<Piece, CurvePieces> pieces{};
+            size_t count = 0;
+            if (row != 1 && column != 1 && inside) {
+                // Each piece lies between two rays from the middle and beyond the chord that joins them.
+                for (int step = 0; step < CurvePieces; ++step) {
+                    const auto ray = [&out](int at) {
+                        const float angle = static_cast<float>(at) * Pi / 2 / CurvePieces;
+                        return out * Vec2(std::cos(angle), std::sin(angle));
+                    };
+                    const Vec2 from = ray(step);
+                    const Vec2 to = ray(step + 1);
+                    const Vec2 across = glm::normalize(from + to);
+                    const float chord = clear.Inside * glm::dot(from, across);
+                    Piece& piece = pieces[count++];
+                    piece = {{HalfPlane{middle, glm::normalize(to - from * glm::dot(to, from))},
+                              HalfPlane{middle, glm::normalize(from - to * glm::dot(from, to))},
+                              HalfPlane{middle + across * chord, across}},
+                             3};
+                    // An outline is clear past its curve too.
+                    if (outside) piece.Planes[piece.Count++] = {middle + across * clear.Outside, -across};
+                }
+            } else if (row != 1 && column != 1 && outside) {
+                // The lines that touch the curve from outside, one for each piece of it.
+                Piece& kept = pieces[count++];
+                for (int step = 0; step < CurvePieces; ++step) {
+                    const float angle = (static_cast<float>(step) + 0.5F) * Pi / 2 / CurvePieces;
+                    const Vec2 toward = out * Vec2(std::cos(angle), std::sin(angle));
+                    kept.Planes[kept.Count++] = {middle + toward * clear.Outside, -toward};
+                }
+            } else if (inside) {
+                // An edge between two corners shows only its outer band.
+                const Vec2 across = row == 1 ? Vec2(out.x, 0) : Vec2(0, out.y);
+                pieces[count++] = {{HalfPlane{middle + across * clear.Inside, across}}, 1};
+            }
+            Quad(corner.Source, cell, texels, shade, std::span(pieces.data(), count));
         }
     }
 }
@@ -248,7 +304,7 @@ Vec4 Painter::Lit(Color color) const {
     return {rgb * alpha, alpha};
 }
 
-void Painter::Quad(const Texture* texture, Rect area, Rect texels, const Shade& shade) {
+void Painter::Quad(const Texture* texture, Rect area, Rect texels, const Shade& shade, std::span<const Piece> pieces) {
     if (area.Max.x <= area.Min.x || area.Max.y <= area.Min.y) return;
     const Vec2 perTexel = texture ? 1.0F / Vec2(texture->Width(), texture->Height()) : Vec2(0);
     const Vec4 from = Lit(shade.From);
@@ -263,11 +319,16 @@ void Painter::Quad(const Texture* texture, Rect area, Rect texels, const Shade& 
     }
 
     const bool opaque = !texture && from.a >= 1 && to.a >= 1;
-    if (portion.empty()) Emit(texture, quad, opaque);
-    for (const auto& piece : portion) {
-        Polygon part = quad;
-        for (const HalfPlane& plane : piece) part.Cut(plane);
-        Emit(texture, part, opaque);
+    const Piece whole;
+    for (const Piece& piece : pieces.empty() ? std::span(&whole, 1) : pieces) {
+        Polygon kept = quad;
+        for (size_t plane = 0; plane < piece.Count; ++plane) kept.Cut(piece.Planes[plane]);
+        if (portion.empty()) Emit(texture, kept, opaque);
+        for (const auto& part : portion) {
+            Polygon shown = kept;
+            for (const HalfPlane& plane : part) shown.Cut(plane);
+            Emit(texture, shown, opaque);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -73,14 +74,25 @@ private:
         Vec2 Inward;
     };
     class Polygon;
+    // A convex part of a quad, cut from it by up to four half planes.
+    struct Piece {
+        std::array<HalfPlane, 4> Planes;
+        size_t Count = 0;
+    };
+    // Where a corner's picture is clear, in pixels from the corner of its cell nearest the middle of the panel: within
+    // Inside (the hole of an outline or a shadow) and beyond Outside (past the curve of a filled corner).
+    struct ClearParts {
+        float Inside = 0;
+        float Outside = 0;
+    };
 
     void Paint(Element& element);
     void Enter(const Element& element);
-    void Rounded(const Region& corner, Rect area, const Shade& shade, bool hollow);
+    void Rounded(const Region& corner, Rect area, const Shade& shade, bool hollow, ClearParts clear);
     void Sliced(const Region& region, float border, Color tint);
     void Stamp(const Region& region, Rect area, Color tint);
     void Solid(Rect area, const Shade& shade);
-    void Quad(const Texture* texture, Rect area, Rect texels, const Shade& shade);
+    void Quad(const Texture* texture, Rect area, Rect texels, const Shade& shade, std::span<const Piece> pieces = {});
     void Emit(const Texture* texture, Polygon polygon, bool opaque);
     Vec4 Lit(Color color) const;
     int Pixels(float units) const;

@@ -2,7 +2,8 @@
 // `name value` line for each figure. The local server runs in a process of its own. `bench windows` times the windows'
 // openings alone, each in its parts, and the lobby's drawing; `bench phone` weighs the lobby and a battle on a phone's
 // screen; `bench battles N` plays that many battles and nothing else; `bench hour` plays a newcomer's hour, and `bench
-// hour phone` the same on a phone's screen; `bench logic` weighs a battle's logic alone.
+// hour phone` the same on a phone's screen; `bench logic` weighs a battle's logic alone, and `bench render` its drawing
+// alone.
 #include <fmt/format.h>
 #include <malloc.h>
 #include <sys/resource.h>
@@ -184,6 +185,17 @@ public:
     // For `bench logic`: the ten-player battle's logic alone, without a window, for an instruction counter to weigh
     // (`valgrind --tool=callgrind --toggle-collect=*TimeFrames*`).
     void Logic() {
+        InFirstBattle([this] { MeasureLogic(60 * FramesPerSecond, ""); });
+    }
+
+    // For `bench render`: a battle's drawing alone, for a profiler to tell where its frames go.
+    void Render() {
+        OpenWindow();
+        InFirstBattle([this] { MeasureDrawing(30 * FramesPerSecond); });
+    }
+
+    // The teams of the first battle, some seconds after they meet.
+    void InFirstBattle(const std::function<void()>& measure) {
         StartInLobby();
         RequestBattle();
         WaitFor("the battle", [this] {
@@ -192,7 +204,7 @@ public:
         });
         const Autopilot autopilot(*CurrentBattle(*this));
         StepFor(8s);
-        MeasureLogic(60 * FramesPerSecond, "");
+        measure();
     }
 
     // For `bench phone`: the lobby and a battle on a phone's screen, in a process of their own, since the peak of a
@@ -663,6 +675,8 @@ int main(int argc, char** argv) {
         Tavrin::Ostra::Client::Bench().Hour(argc == 3 && std::string_view(argv[2]) == "phone");
     } else if (argc == 2 && std::string_view(argv[1]) == "logic") {
         Tavrin::Ostra::Client::Bench().Logic();
+    } else if (argc == 2 && std::string_view(argv[1]) == "render") {
+        Tavrin::Ostra::Client::Bench().Render();
     } else if (argc == 2 && std::string_view(argv[1]) == "phone") {
         Tavrin::Ostra::Client::Bench().Phone();
     } else {
