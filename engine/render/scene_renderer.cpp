@@ -75,7 +75,21 @@ void SetViewport(ViewRect pixels) {
 
 }  // namespace
 
-SceneRenderer::SceneRenderer() : skyDome(Dome()) {}
+// Every program a world can be drawn with is linked with the first frame, and the compiler let go at once: what it
+// holds would otherwise come on top of a battle's first frames, when its level is also being loaded.
+SceneRenderer::SceneRenderer() : skyDome(Dome()) {
+    for (const Pass pass : {Pass::Unlit, Pass::Lit, Pass::Outline}) {
+        for (const bool skinned : {false, true}) {
+            std::vector<std::string> defines;
+            if (pass != Pass::Unlit) defines.emplace_back(pass == Pass::Lit ? "LIT" : "OUTLINE");
+            if (skinned) defines.emplace_back("SKINNED");
+            meshShaders.try_emplace({pass, skinned}, "mesh", std::move(defines)).first->second.Prepare();
+        }
+    }
+    skyShader.Prepare();
+    sprites.Prepare();
+    Shader::ReleaseCompiler();
+}
 
 void SceneRenderer::Draw(const RenderWorld& world) {
     const auto& environments = world.Environments.Members();
@@ -140,14 +154,7 @@ void SceneRenderer::Cull(const RenderWorld& world, const View& view) {
 }
 
 Shader& SceneRenderer::Begin(Pass pass, const MeshRenderer& renderer, const View& view) {
-    const std::pair key(pass, !boneRows.empty());
-    if (!meshShaders.contains(key)) {
-        std::vector<std::string> defines;
-        if (pass != Pass::Unlit) defines.emplace_back(pass == Pass::Lit ? "LIT" : "OUTLINE");
-        if (!boneRows.empty()) defines.emplace_back("SKINNED");
-        meshShaders.try_emplace(key, "mesh", std::move(defines));
-    }
-    Shader& shader = meshShaders.at(key);
+    Shader& shader = meshShaders.at({pass, !boneRows.empty()});
     shader.Use();
     shader.Set("viewProjection", view.ViewProjection);
     shader.Set("eye", view.Eye);

@@ -16,6 +16,9 @@ class SpriteBatch {
 public:
     SpriteBatch();
 
+    // Links its program ahead of its first drawing.
+    void Prepare() { shader.Prepare(); }
+
     void Begin(const Node& camera);
     void Draw(const Mat4& viewProjection);
     Vec3 Eye() const { return eye; }

@@ -8,6 +8,7 @@
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/gpu/shader.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/stage.h"
@@ -110,6 +111,22 @@ TEST_F(RenderTest, ProgramsLinkedAfterTheCompilerIsLetGoStillDraw) {
     for (int frame = 0; frame < 100; ++frame) window->Present();
     window.emplace(WindowOptions{.Width = Width, .Height = 180, .Offscreen = true});
     EXPECT_EQ(SeenAt(place), Red);
+}
+
+// A world's first frame links every program a world is drawn with and lets the compiler go, so that a battle's first
+// frames, which load its level too, link nothing.
+TEST_F(RenderTest, AWorldsFirstFrameLinksEveryProgramAtOnce) {
+    const Vec3 place(0, 0, 4);
+    AddSquare(place, {1, 0, 0});
+    EXPECT_EQ(SeenAt(place), Red);
+    EXPECT_FALSE(Shader::HoldsCompiler());
+
+    Material lit = Painted({0, 1, 0});
+    lit.Shading = Shading::Lit;
+    Node& lighted = AddSquare(place - Vec3(0, 0, 1), {0, 1, 0});
+    lighted.Require<MeshRenderer>().Material = lit;
+    EXPECT_GT(SeenAt(place).G, 0);
+    EXPECT_FALSE(Shader::HoldsCompiler());
 }
 
 TEST_F(RenderTest, ALaterCameraDrawsItsLayerOverNearerThings) {

@@ -22,19 +22,31 @@ std::optional<int> framesSinceLink;
 }  // namespace
 
 void Shader::ReleaseCompilerWhenIdle() {
-    if (!framesSinceLink || ++*framesSinceLink < IdleFrames) return;
+    if (framesSinceLink && ++*framesSinceLink >= IdleFrames) ReleaseCompiler();
+}
+
+void Shader::ReleaseCompiler() {
+    if (!framesSinceLink) return;
     framesSinceLink.reset();
     glReleaseShaderCompiler();
     // What it held is scattered over the heap; the pages go back to the system at once.
     malloc_trim(0);
 }
 
+bool Shader::HoldsCompiler() {
+    return framesSinceLink.has_value();
+}
+
 Shader::Shader(std::string name, std::vector<std::string> defines)
     : name(std::move(name)), defines(std::move(defines)) {}
 
 void Shader::Use() {
-    if (program.Create()) Link();
+    Prepare();
     glUseProgram(program.Name());
+}
+
+void Shader::Prepare() {
+    if (program.Create()) Link();
 }
 
 void Shader::Link() {

@@ -18,6 +18,8 @@ public:
     explicit Shader(std::string name, std::vector<std::string> defines = {});
 
     void Use();
+    // Links the program now, if it is not linked yet, so that no frame waits for it later.
+    void Prepare();
 
     // These apply to the shader in use. A uniform that it lacks is ignored.
     void Set(const char* uniform, float value);
@@ -30,6 +32,10 @@ public:
     // Once a frame, after drawing: when no program has been linked for a while, the library may let go of what its
     // compiler holds, and a later program takes it up again.
     static void ReleaseCompilerWhenIdle();
+    // At once, when every program that will be needed has been linked.
+    static void ReleaseCompiler();
+    // Whether a program has been linked since the compiler was last let go.
+    static bool HoldsCompiler();
 
 private:
     void Link();

@@ -56,6 +56,9 @@ void UiRenderer::BindVertices() {
 
 void UiRenderer::Draw() {
     if (list.Batches.empty()) return;
+    // Both with the first frame, which links programs anyway, and none with a later window's.
+    textured.Prepare();
+    plain.Prepare();
     glViewport(0, 0, Screen::Width(), Screen::Height());
     for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST}) glDisable(test);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
