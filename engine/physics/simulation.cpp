@@ -17,6 +17,11 @@ constexpr int MaxObjects = 2048;
 // How long a body must lie still before it sleeps. Bullet's two seconds kept a fallen body awake for most of the four
 // that it lies before its player comes back.
 constexpr float SleepAfter = 0.5F;
+// Bodies still stirring this long after they were made or last pushed, and slower than this (in metres a second), are
+// put to rest where they are: a fall is over by then, and what is left is limbs twitching against their joints' limits,
+// which would keep a fallen figure awake for as long as it lies. What is still falling fast is left to fall.
+constexpr float LongestTumble = 1.0F;
+constexpr float RestingSpeed = 1;
 // Bodies carry this bit in place of their layer's, and scenery answers to it alone.
 constexpr LayerMask BodyGroup = LayerMask{1} << 31;
 
@@ -147,9 +152,16 @@ struct Simulation::Body {
 
     void ApplyImpulses() {
         if (Impulse == Vec3(0) && AngularImpulse == Vec3(0)) return;
+        Tumbled = 0;
         Object->activate();
         Object->applyCentralImpulse(ToBullet(std::exchange(Impulse, Vec3(0))));
         Object->applyTorqueImpulse(ToBullet(std::exchange(AngularImpulse, Vec3(0))));
+    }
+
+    void PutToRest() {
+        Object->setLinearVelocity(btVector3(0, 0, 0));
+        Object->setAngularVelocity(btVector3(0, 0, 0));
+        Object->forceActivationState(ISLAND_SLEEPING);
     }
 
     void WritePose() const {
@@ -162,6 +174,7 @@ struct Simulation::Body {
     int Depth = DepthOf(Source.GetNode());
     Vec3 Impulse{0};
     Vec3 AngularImpulse{0};
+    float Tumbled = 0;
     btTransform NodeOffset;
     btDefaultMotionState Motion;
     std::unique_ptr<btCollisionShape> Shape;
@@ -209,8 +222,19 @@ void Simulation::Step(float seconds) {
     if (std::ranges::none_of(bodies, [](const auto& body) { return body->Object->isActive(); })) return;
     GatherScenery(std::clamp(seconds + FixedStep, FixedStep, FixedStep * MaxStepsPerFrame));
     bullet->World.stepSimulation(seconds, MaxStepsPerFrame, FixedStep);
+    // Bodies joined together rest together, once the last of them to be pushed has tumbled long enough and all are
+    // slow.
+    restless.clear();
     for (const auto& body : bodies) {
-        if (body->Object->isActive()) body->WritePose();
+        if (!body->Object->isActive()) continue;
+        body->WritePose();
+        body->Tumbled += seconds;
+        if (body->Tumbled < LongestTumble || body->Object->getLinearVelocity().length() > RestingSpeed)
+            restless.push_back(body->Object->getIslandTag());
+    }
+    for (const auto& body : bodies) {
+        if (body->Object->isActive() && std::ranges::find(restless, body->Object->getIslandTag()) == restless.end())
+            body->PutToRest();
     }
 }
 

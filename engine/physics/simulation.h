@@ -41,6 +41,8 @@ private:
     // What lies near each awake body, as asked of the index in one go.
     std::vector<ColliderIndex::NearQuery> queries;
     std::vector<std::vector<Collider*>> near;
+    // The islands of bodies that are still falling or were pushed of late, as of the last step.
+    std::vector<int> restless;
 };
 
 }  // namespace engine

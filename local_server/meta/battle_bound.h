@@ -20,15 +20,16 @@ struct BattlePace {
 };
 
 // The most that any fighter did in a minute in eight seeded battles against bots (the device's referee, the local
-// player on the tests' autopilot and nine bots, seeds 1 to 8 in both places), rounded up. The journey of the seeded
-// battles holds the game to it, so that an honest report always fits.
+// player on the tests' autopilot and nine bots, seeds 1 to 8 in both places), rounded up. A figure is raised when the
+// battles come to need it and never lowered, so that a report that was once believed still is. The journey of the
+// seeded battles holds the game to it, so that an honest report always fits.
 inline constexpr BattlePace RichestSeededPace{
     .Kills = 7.9, .Assists = 7.2, .Deaths = 4.5, .Points = 800, .TeamKills = 17.6};
 // How far above that pace a report may be, for a better player or a luckier battle.
 inline constexpr double PaceMargin = 1.5;
 // How far ahead of the pace with its margin a report may be, for a battle left soon after a quick series; it is given
-// over the first `HeadStartMs` of fighting. In the seeded battles no fighter was ever more than 0.6 kills, 0.5 deaths,
-// 2.5 assists or 51 points ahead of the pace.
+// over the first `HeadStartMs` of fighting. In the seeded battles no fighter was ever more than 0.6 kills, 0.6 deaths,
+// 1.7 assists or 26 points ahead of the pace.
 inline constexpr BattlePace HeadStart{.Kills = 1, .Assists = 4, .Deaths = 1, .Points = 150};
 inline constexpr std::int64_t HeadStartMs = 10'000;
 

@@ -289,6 +289,38 @@ TEST_F(PhysicsTest, JointedBodiesThatComeToRestFallAsleep) {
     for (std::size_t i = 0; i < links.size(); ++i) EXPECT_EQ(At(*links[i]), resting[i]);
 }
 
+// A body that would stir for ever, rolling on without friction or drag, comes to rest soon after its push, and a new
+// push wakes it; one still falling fast is not stopped in the air. (It slides faster than Bullet would let sleep.)
+TEST_F(PhysicsTest, WhatStirsLongAfterItsPushIsPutToRestButAFallGoesOn) {
+    Floor();
+    const auto ball = [](Vec3 position) -> RigidBody& {
+        Node& node = Scene().AddChild("Ball");
+        node.SetLayer(Layers::Ragdoll);
+        node.SetPosition(position);
+        auto& body = node.Add<RigidBody>(node.Add<Collider>(Shape::Sphere(0.2F)), 1.0F);
+        body.Friction = 0;
+        body.Drag = 0;
+        return body;
+    };
+    RigidBody& rolling = ball({0, 0.2F, 0});
+    RigidBody& falling = ball({20, 60, 0});
+    rolling.AddImpulse({0.9F, 0, 0});
+    auto& world = Loop::Service<PhysicsWorld>();
+    StepFor(500ms);
+    EXPECT_EQ(world.AwakeBodies(), 2);
+    StepFor(1s);
+    EXPECT_EQ(world.AwakeBodies(), 1) << "the fall goes on";
+    EXPECT_LT(At(falling).y, 52);
+    const Vec3 rested = At(rolling);
+    EXPECT_GT(rested.x, 0.8F);
+    StepFor(1s);
+    EXPECT_EQ(At(rolling), rested);
+
+    rolling.AddImpulse({0.9F, 0, 0});
+    StepFor(1s);
+    EXPECT_GT(At(rolling).x, rested.x + 0.3F);
+}
+
 // Two copies of one jointed figure, the same in every pose: the first's zones are filed as a group, the second's alone.
 TEST_F(PhysicsTest, ZonesFiledAsAGroupAreStruckAsIfFiledAlone) {
     Random::Seed(7);
