@@ -1,6 +1,8 @@
 // Two whole clients in two processes, against each other over real UDP.
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "tests/support/offline_battle.h"
 #include "tests/support/room_guest.h"
 #include "tests/support/two_players.h"
@@ -212,8 +214,17 @@ TEST_F(TwoPlayers, AGameKilledInAGroupBattleIsOfferedItsWayBackAndTheFriendIsTol
     Meet(BattleModeType::TeamDM, 10);
     FightAsAGroup();
     const std::string annsName = a.Nickname;
+    // While Ann's game is gone the loop has nothing to do and its time runs far ahead of Bob's, so each look waits a
+    // little of real time for him.
     const auto bobHears = [&](std::string_view what, const std::string& toast) {
-        ASSERT_TRUE(StepUntil([&] { return bob->Report().Toast == toast; }, patience)) << what << ": " << GameLog();
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                if (bob->Report().Toast == toast) return true;
+                std::this_thread::sleep_for(5ms);
+                return false;
+            },
+            patience))
+            << what << ": " << GameLog();
     };
     // Killed: the game ends without a word to the room, and starts again.
     ann.reset();
