@@ -171,6 +171,9 @@ TEST_P(Tour, ModeHuds) {
         windows.Open<UIBattleStatisticsWindow>(solo, *battle.Gateway);
         Photograph(UIBattleStatisticsWindow::Id);
         windows.CloseWindow(UIBattleStatisticsWindow::Id);
+        // Its time ran out.
+        solo.Room.Timeleft.Set(0);
+        Step(2);
         windows.Open<UIBattleFinishedStatisticsWindow>(solo, *battle.Gateway, BattleFinishedEventArgs{});
         Photograph(UIBattleFinishedStatisticsWindow::Id);
         windows.CloseWindow(UIBattleFinishedStatisticsWindow::Id);
