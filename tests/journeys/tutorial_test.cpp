@@ -63,6 +63,46 @@ TEST_F(Tutorial, MovingStartsFacingTheFirstWayPointWhereverTheLookEnded) {
     EXPECT_LT(offFirst(), 5);
 }
 
+// Turned away from the range, every target lies off the same edge of the screen: each has an arrow of its own there,
+// and none covers another.
+TEST_F(Tutorial, ArrowsToTargetsOffOneEdgeStandApart) {
+    StartAsNewPlayer();
+    WaitFor("the range", [&] { return Model() != nullptr; });
+    TurnToward(Self(), {5, 1.6F, 10});
+    for (const auto& wayPoint : Stage::Find<BattleGeometryContainerTutorial>()->WayPoints)
+        WalkThrough(wayPoint->GetNode());
+
+    const PlayerOtherModel& first = *Model()->EnemyPlayers[0];
+    const Vec3 eye = Self().SelfVisualController()->CharacterRotation().GetNode().Position();
+    const Vec3 toward = first.PlayerVisualDataProvider()->GetAimTrigger().Position() - eye;
+    const auto arrows = [] {
+        std::vector<ui::Rect> shown;
+        for (ui::Element* marker : Testing::FindShown("markers").Children()) {
+            if (marker->Find("markerImage").IsShown()) shown.push_back(marker->Find("markerImage").ScreenRect());
+        }
+        return shown;
+    };
+    const auto onOneEdge = [&](const std::vector<ui::Rect>& shown) {
+        return static_cast<int>(shown.size()) == Model()->EnemyPlayers.Count() &&
+               std::ranges::all_of(
+                   shown, [&](const ui::Rect& arrow) { return std::abs(arrow.Min.x - shown.front().Min.x) < 1; });
+    };
+    // A quarter turn away from the first target.
+    WaitFor("the arrows at one edge", [&] {
+        TurnToward(Self(), eye + Vec3(toward.z, 0, -toward.x), 20);
+        return onOneEdge(arrows());
+    });
+    StepFor(500ms);
+    const std::vector<ui::Rect> shown = arrows();
+    ASSERT_TRUE(onOneEdge(shown));
+    for (std::size_t one = 0; one < shown.size(); ++one) {
+        for (std::size_t other = one + 1; other < shown.size(); ++other) {
+            EXPECT_TRUE(shown[one].Max.y <= shown[other].Min.y || shown[other].Max.y <= shown[one].Min.y)
+                << one << " and " << other;
+        }
+    }
+}
+
 }  // namespace
 
 }  // namespace Tavrin::Ostra::Client

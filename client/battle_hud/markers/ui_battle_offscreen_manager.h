@@ -18,9 +18,14 @@ public:
     void Init(const UIOffscreenProjectorModel& model);
     void Deinit();
 
+    bool IsIconShown() const { return markerImage.IsActive(); }
+    // In screen pixels.
+    Vec2 Size() const;
+    // Centres it there, the whole icon inside the screen.
+    void PlaceAt(Vec2 point);
+
 private:
     void IsTargetOnScreenChanged(bool onscreen);
-    void ScreenProjectionChanged(Vec2 point);
     void OnOffscreenDirectionChanged(Vec2 direction);
 
     ui::Image& markerImage = Find<ui::Image>("markerImage");
@@ -47,9 +52,11 @@ private:
     };
 
     void AddMarker(const void* target, std::unique_ptr<UIOffscreenProjectorBase> projector);
+    void SpreadEdgeArrows();
 
     std::map<const void*, ActiveMarker> activemarkers;
     Handle<const Camera> camera;
+    Subscription spreading;
 };
 
 }  // namespace Tavrin::Ostra::Client

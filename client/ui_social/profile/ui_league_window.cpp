@@ -17,7 +17,7 @@
 #include "client/ui_shared/rewards/ui_product_amount.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
 #include "client/ui_shared/widgets/ui_category_switcher.h"
-#include "client/ui_social/progress/ui_strip_ends.h"
+#include "client/ui_shared/widgets/ui_strip_ends.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "common/content/progression_content.h"
 #include "common/content/store_content.h"

@@ -20,7 +20,7 @@
 #include "client/ui_shared/rewards/ui_product_amount.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
-#include "client/ui_social/progress/ui_strip_ends.h"
+#include "client/ui_shared/widgets/ui_strip_ends.h"
 #include "client/ui_store/widgets/ui_money_header_widget.h"
 #include "engine/data/text.h"
 #include "engine/reactive/timers.h"

@@ -8,7 +8,7 @@
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/ui_shared/rewards/ui_reward_window.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
-#include "client/ui_social/progress/ui_strip_ends.h"
+#include "client/ui_shared/widgets/ui_strip_ends.h"
 #include "client/ui_social/season/ui_battle_season_buy_windows.h"
 #include "client/ui_store/widgets/store_ui_utils.h"
 

@@ -6,6 +6,7 @@
 #include "client/core/ui_framework/ui_system.h"
 #include "client/meta_features/platform/pelmo_system.h"
 #include "client/ui_shared/settings/ui_settings_window.h"
+#include "client/ui_shared/widgets/ui_strip_ends.h"
 #include "engine/data/enum_names.h"
 #include "engine/reactive/loop.h"
 #include "engine/ui/widgets/scroll_view.h"
@@ -71,6 +72,7 @@ void UIBankItemsView::Init(UIBankWindowModel& model, const std::vector<UIBankIte
     disposables += leftScrollButton.Clicked.Subscribe([this] { OnScrollButtonPressed(true); });
     disposables += rightScrollButton.Clicked.Subscribe([this] { OnScrollButtonPressed(false); });
     disposables += EveryFrame().Subscribe([this] { GlideStep(); });
+    FollowStripEnds(scrollRect, startShade, endShade, disposables);
 
     scrollRect.SetPosition(0);
     scrollRect.StopMovement();

@@ -51,6 +51,8 @@ private:
     ui::Element& itemViewAnchor;
     ui::Button& leftScrollButton = Find<ui::Button>("leftScrollButton");
     ui::Button& rightScrollButton = Find<ui::Button>("rightScrollButton");
+    ui::Element& startShade = Find("startShade");
+    ui::Element& endShade = Find("endShade");
     ui::Element& emptyView = Find("emptyView");
     std::vector<UIBankItemViewBase*> itemViews;
     DisposableGroup disposables;

@@ -14,6 +14,7 @@
 #include "client/ui_store/bank/ui_purchase_windows.h"
 #include "common/meta_records/meta_api.h"
 #include "engine/data/enum_names.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "tests/support/game_test.h"
 
 namespace Tavrin::Ostra::Client {
@@ -278,6 +279,27 @@ TEST_F(Bank, TheArrowsCoverNoCardAndTheAmountCoversNoPicture) {
                 << ShownText("amountText") << " on " << EnumName(tab);
         }
     }
+}
+
+// A card cut by an end of the strip reads as one of more to come, as in the marathon and the league.
+TEST_F(Bank, AStripCutAtAnEndIsShadedThereUntilItsLastCardIsInView) {
+    StartInLobby();
+    ReachLevel(5);
+    UIStack::Instance().Open<UIBankWindow>(StoreItemCategory::Gold, UIWindowId::MainWindow);
+    WaitForWindow(UIWindowId::BankWindow);
+    WaitUntilIdle();
+    auto& strip = dynamic_cast<ui::ScrollView&>(FindShown("scrollRect"));
+    ASSERT_GT(strip.Range(), 0);
+    const auto shades = [] {
+        return std::pair(Testing::TryFindShown("startShade") != nullptr, Testing::TryFindShown("endShade") != nullptr);
+    };
+    EXPECT_EQ(shades(), std::pair(false, true)) << "the first card is in view";
+    strip.SetPosition(strip.Range() / 2);
+    Step(2);
+    EXPECT_EQ(shades(), std::pair(true, true)) << "cards lie beyond both ends";
+    strip.SetPosition(strip.Range());
+    Step(2);
+    EXPECT_EQ(shades(), std::pair(true, false)) << "the last card is in view";
 }
 
 TEST_F(Bank, OffersSayWhatTheyHoldSalesStrikeTheOldPriceAndAChestsInformationCoversNoPicture) {

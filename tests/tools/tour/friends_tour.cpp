@@ -1,4 +1,5 @@
 // The friends, invite, groups and mail windows and the lobby's group panel, on the three screens in both languages.
+#include "client/meta_client/meta_system.h"
 #include "client/meta_client/model/meta_model.h"
 #include "client/meta_features/social/groups_system.h"
 #include "tests/tools/tour/tour.h"
@@ -6,6 +7,35 @@
 namespace Tavrin::Ostra::Client {
 
 namespace {
+
+constexpr char Asker[] = "Kestrel";
+
+// From a first launch to the lobby, with a request for friendship from a player who has an account of his own, as
+// the server records one that he sends: the mail window's approval then befriends him.
+void StartAskedForFriendship(GameTest& game) {
+    game.StartInLobby();
+    const auto renamed = game.Await(game.System<MetaSystem>().ChangeNickname(Asker));
+    Expect(renamed.Success(), renamed.error);
+    const int asker = game.System<MetaModel>().Index;
+    game.System<MetaModel>().ClearCredentials();
+    game.Quit();
+
+    game.StartInLobby();
+    const MetaModel& player = game.System<MetaModel>();
+    const std::int64_t now = game.server.Clock.Now();
+    game.server.Edit(
+        [&](LocalServer::Account& account) {
+            account.model.outgoingFriendRequests.push_back({player.Index, now, player.UserNickname.Get()});
+        },
+        asker);
+    game.server.Edit(
+        [&](LocalServer::Account& account) { account.model.incomingFriendRequests.push_back({asker, now, Asker}); },
+        player.Index);
+    game.Quit();
+    game.Launch();
+    game.WaitForLobby();
+    game.WaitFor("the request", [&] { return game.System<MetaModel>().Friends.IncomingFriendsRequests.Count() == 1; });
+}
 
 // Friends, requests and a group as the push channel would bring them, so that every row has its look.
 void Stage(GameTest& game) {
@@ -22,9 +52,10 @@ void Stage(GameTest& game) {
     befriend(1042, "Marlow", 7, true);
     befriend(1043, "<b>Sunny</b>", 0, true);
     befriend(1044, "Quartermaster_Longname", 12, false);
-    model.Friends.IncomingFriendsRequests.Add({2001, 1'767'000'000'000, "Kestrel"});
-    model.Friends.IncomingFriendsRequests.Add({2002, 1'767'100'000'000, "<color=red>Vex</color>"});
-    model.Friends.OutgoingFriendRequests.Add({2003, 1'767'200'000'000, "Wren_of_the_Long_Name"});
+    // Sent a little before the asker's.
+    const std::int64_t now = game.server.Clock.Now();
+    model.Friends.IncomingFriendsRequests.Add({2002, now - 3 * LocalServer::HourMs, "<color=red>Vex</color>"});
+    model.Friends.OutgoingFriendRequests.Add({2003, now - 26 * LocalServer::HourMs, "Wren_of_the_Long_Name"});
 
     GroupModel& group = game.System<GroupsSystem>().Group;
     group.LeaderIndex.Set(model.Index);
@@ -53,7 +84,7 @@ struct FriendsTour : Tour {};
 }  // namespace
 
 TEST_P(FriendsTour, Friends) {
-    StartInLobby();
+    StartAskedForFriendship(*this);
     ReachLevel(3);
     MarkEarlierFeaturesSeen(*this, 3);
     Stage(*this);

@@ -51,6 +51,17 @@ TEST_P(Tour, TutorialHud) {
         });
     }
     thumbs.LiftLeft();
+    // Turned away from the range: each target has its arrow at the edge, apart from the others'.
+    const Vec3 body = model.PlayerSelf->RootObject()->Position();
+    const Vec3 toward = model.EnemyPlayers[0]->PlayerVisualDataProvider()->GetAimTrigger().Position() - body;
+    const Vec3 aside = body + Vec3(toward.z, 1.6F, -toward.x);
+    int frames = 0;
+    WaitFor("the turn away", [&] {
+        thumbs.LookAt(aside);
+        return ++frames > 90;
+    });
+    StepFor(500ms);
+    Photograph("hud_tutorial_targets_aside");
     for (const auto& target : model.EnemyPlayers) {
         const auto aimUntil = [&](float healthShare) {
             WaitFor("hits", [&] {
@@ -127,19 +138,48 @@ TEST_P(Tour, ModeHuds) {
     BattleHUDController& hud = *Stage::Find<BattleHUDController>();
     hud.Root().SetActive(false);
     const SystemBattleConfig config;
-    const auto show = [&](BattleModel& model, BattleMatchController& match, const std::string& name) {
+    const auto show = [&](BattleModel& model, BattleMatchController& match, const std::string& name,
+                          const std::function<void()>& over = {}) {
         model.Room.Timeleft.Set(214);
         auto& other = BattleHUDController::Create(Stage::ActiveScene());
         other.Init(Machine(), model, *battle.Gateway, *Stage::Find<BattleCamera>(), match, config, *battle.Streams);
         StepFor(1s);
         Photograph(name);
+        if (over) over();
         other.Deinit();
         other.Root().Remove();
     };
 
+    // The same fighters, each for himself; the deathmatch's tables are called up over its own HUD.
     BattleModelSDM solo;
-    solo.PlayerSelf = stage.Self;
-    show(solo, *battle.Match, "hud_solo_deathmatch");
+    solo.AddPlayerSelf(stage.Self);
+    for (const auto& fighter : battle.Model->OtherPlayers) solo.AddPlayerOther(fighter);
+    stage.Self->Level = 20;
+    solo.EnemyPlayers[0]->Index = 7;
+    // Some way into the fight, the player third.
+    const auto score = [](PlayerModelBase& fighter, int kills, int deaths) {
+        fighter.StatisticsModel.Kills.Set(kills);
+        fighter.StatisticsModel.Deaths.Set(deaths);
+        fighter.StatisticsModel.Points.Set(100 * kills + 25 * (kills / 3));
+    };
+    score(*stage.Self, 6, 3);
+    for (int rank = 0; rank < solo.EnemyPlayers.Count(); ++rank) {
+        score(*solo.EnemyPlayers[rank], std::max(0, (rank < 2 ? 9 : 8) - rank), 2 + (rank * 3) % 5);
+    }
+    show(solo, *battle.Match, "hud_solo_deathmatch", [&] {
+        UISystem& windows = UISystem::Instance();
+        windows.Open<UIBattleStatisticsWindow>(solo, *battle.Gateway);
+        Photograph(UIBattleStatisticsWindow::Id);
+        windows.CloseWindow(UIBattleStatisticsWindow::Id);
+        // Its time ran out.
+        solo.Room.Timeleft.Set(0);
+        Step(2);
+        windows.Open<UIBattleFinishedStatisticsWindow>(solo, *battle.Gateway, BattleFinishedEventArgs{});
+        Photograph(UIBattleFinishedStatisticsWindow::Id);
+        windows.CloseWindow(UIBattleFinishedStatisticsWindow::Id);
+    });
+    // On their team again for the next mode.
+    for (const auto& mate : battle.Model->FriendlyPlayers) mate->IsEnemy = false;
 
     BattleModelCTP capture;
     capture.PlayerSelf = stage.Self;
@@ -182,19 +222,10 @@ TEST_P(Tour, BattleWindows) {
     finger.Tap("statisticsButton");
     Photograph(UIWindowId::BattleTDMStatisticsWindow);
 
-    // These belong to battles on a room server.
-    UISystem& windows = UISystem::Instance();
-    model.PlayerSelf->Level = 20;
-    model.EnemyPlayers[0]->Index = 7;
-    const auto stageWindow = [&]<class View>(std::type_identity<View>, auto&&... args) {
-        windows.Open<View>(std::forward<decltype(args)>(args)...);
-        Photograph(View::Id);
-        windows.CloseWindow(View::Id);
-    };
-    stageWindow(std::type_identity<UIBattleStatisticsWindow>(), model, *battle.Gateway);
-    stageWindow(std::type_identity<UIBattleFinishedStatisticsWindow>(), model, *battle.Gateway,
-                BattleFinishedEventArgs{});
-    stageWindow(std::type_identity<UIBattleEnternetError>());
+    // This belongs to battles on a room server.
+    UISystem::Instance().Open<UIBattleEnternetError>();
+    Photograph(UIBattleEnternetError::Id);
+    UISystem::Instance().CloseWindow(UIBattleEnternetError::Id);
 
     WaitFor("the end", [&] { return model.Room.HasBattleFinished.Get(); }, 310s);
     StepFor(6s);

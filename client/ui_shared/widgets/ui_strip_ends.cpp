@@ -1,4 +1,4 @@
-#include "client/ui_social/progress/ui_strip_ends.h"
+#include "client/ui_shared/widgets/ui_strip_ends.h"
 
 namespace Tavrin::Ostra::Client {
 
