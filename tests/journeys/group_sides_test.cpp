@@ -2,6 +2,7 @@
 // holds nobody else and the group faces itself.
 #include <gmock/gmock.h>
 
+#include "client/battle_model/gateway/battle_proxy_system_model.h"
 #include "client/meta_client/meta_package.h"
 #include "client/meta_client/model/meta_model.h"
 #include "tests/support/guest_battle.h"
@@ -58,6 +59,25 @@ TEST_F(GroupSides, FriendsShareASideAgainstTheOthersWithoutAWord) {
     const BattleModel& model = *CurrentBattle(*this)->Model;
     ASSERT_EQ(model.EnemyPlayers.Items().size(), 1U);
     EXPECT_EQ(model.EnemyPlayers.Items().at(0)->Index, rival->Index);
+}
+
+// The room's word that a player's link is gone is said of a friend alone: the rivals come and go unannounced.
+TEST_F(GroupSides, OnlyAFriendWhoseGameIsGoneIsToldOf) {
+    Enter(true);
+    const RoomBattle& battle = *CurrentBattle(*this);
+    const auto playerOf = [&](int index) {
+        for (const auto& [id, player] : battle.Model->Players) {
+            if (player->Index == index) return id;
+        }
+        throw std::runtime_error("No such player in the battle.");
+    };
+    battle.Streams->OnDisconnected.Emit(playerOf(rival->Index));
+    Step();
+    EXPECT_FALSE(Testing::TryFindShown("messageText"));
+    battle.Streams->OnDisconnected.Emit(playerOf(mate->Index));
+    Step();
+    EXPECT_THAT(Testing::ShownText("messageText"),
+                testing::EndsWith("has lost the connection: the battle keeps their place"));
 }
 
 TEST_F(GroupSides, AGroupAloneIsToldBeforeTheFightThatItFacesItself) {

@@ -58,11 +58,13 @@ Task<> BattleState::Join() {
     PelmoSystem::Instance().SendEvent(PelmoEvent::BattleJoining);
 }
 
-// In a group's room everyone else is a friend: one whose game is gone leaves only a greyed name, so it is said.
+// A friend of the group whose game is gone leaves only a greyed name, so it is said; the rivals that a group's room
+// takes in come and go unannounced, as in any other room.
 void BattleState::TellFriendsComings() {
     const auto say = [this](int playerId, const char* code) {
         const auto player = Battle()->Model->FindPlayer(playerId);
-        if (player)
+        const std::vector<int>& mates = Battle()->Payload.GroupMates;
+        if (player && std::ranges::find(mates, player->Index) != mates.end())
             UISystem::Instance().ShowNotification(Format(Localize(code), player->UserNickname), NoticeKind::Plain);
     };
     friendsComings +=
