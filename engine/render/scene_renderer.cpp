@@ -97,49 +97,67 @@ void SceneRenderer::Draw(const RenderWorld& world) {
     std::vector<Camera*> cameras = world.Cameras.Members();
     std::ranges::sort(cameras, {}, &Camera::Order);
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    views.clear();
+    visible.resize(std::max(visible.size(), cameras.size()));
     for (std::size_t index = 0; index < cameras.size(); ++index) {
         // Each camera has its own slice of the depth range, nearer than the last, which saves clearing the depth.
         const float slice = 1.F / static_cast<float>(cameras.size());
         const float far = 1 - slice * static_cast<float>(index);
-        glDepthRangef(far - slice, far);
-
         const Camera& camera = *cameras[index];
-        SetViewport(camera.PixelRect());
         const Atmosphere& light = camera.OwnLight ? *camera.OwnLight : air;
-        DrawView(world, {camera, light, camera.GetNode().Position(), camera.ViewProjection(),
-                         camera.ColorGrading ? light.Grading : Mat4(1)});
+        views.push_back({.Camera = camera,
+                         .Air = light,
+                         .Eye = camera.GetNode().Position(),
+                         .ViewProjection = camera.ViewProjection(),
+                         .Grading = camera.ColorGrading ? light.Grading : Mat4(1),
+                         .Depth = Vec2(far - slice, far),
+                         .Visible = visible[index]});
+        Cull(world, views.back());
     }
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    // What a later camera draws lies over what the earlier ones drew, so its solid meshes go first: what they cover,
+    // such as the world behind the weapon in hand, then fails the depth test before it is shaded.
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    for (const View& view : views | std::views::reverse) {
+        Aim(view);
+        for (const Visible& item : view.Visible) {
+            if (item.Renderer->Material.IsOpaque()) DrawMesh(item, view);
+        }
+    }
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    for (const View& view : views) DrawSeeThrough(world, view);
+
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     glViewport(0, 0, Screen::Width(), Screen::Height());
 }
 
-void SceneRenderer::DrawView(const RenderWorld& world, const View& view) {
-    Cull(world, view);
+void SceneRenderer::Aim(const View& view) {
+    SetViewport(view.Camera.PixelRect());
+    glDepthRangef(view.Depth.x, view.Depth.y);
+}
 
-    glDepthMask(GL_TRUE);
+// The sky, then what is see-through from far to near, over every camera's solid meshes.
+void SceneRenderer::DrawSeeThrough(const RenderWorld& world, const View& view) {
+    Aim(view);
     glDisable(GL_BLEND);
-    glEnable(GL_CULL_FACE);
-    for (const Visible& item : visible) {
-        if (item.Renderer->Material.IsOpaque()) DrawMesh(item, view);
-    }
-
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
     if (view.Camera.DrawsSky) DrawSky(view);
-
     glEnable(GL_BLEND);
-    for (const Visible& item : visible | std::views::reverse) {
+    for (const Visible& item : view.Visible | std::views::reverse) {
         if (!item.Renderer->Material.IsOpaque()) DrawMesh(item, view);
     }
     DrawSprites(world, view);
 }
 
-void SceneRenderer::Cull(const RenderWorld& world, const View& view) {
+void SceneRenderer::Cull(const RenderWorld& world, View& view) {
     const Frustum frustum(view.ViewProjection);
+    std::vector<Visible>& visible = view.Visible;
     visible.clear();
     for (MeshRenderer* renderer : world.Meshes.Members()) {
         if (!renderer->Mesh || !renderer->GetNode().IsIn(view.Camera.CullingMask)) continue;

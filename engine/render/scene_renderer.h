@@ -1,4 +1,5 @@
-// Draws one frame of the world, camera by camera: solid meshes from near to far, the sky, then what is see-through.
+// Draws one frame of the world: every camera's solid meshes from near to far, the last camera's first, then camera by
+// camera the sky and what is see-through.
 #pragma once
 
 #include <map>
@@ -24,21 +25,26 @@ public:
 private:
     enum class Pass { Unlit, Lit, Outline };
 
+    struct Visible {
+        MeshRenderer* Renderer;
+        Vec3 Center;
+        float Distance;
+    };
     struct View {
         const engine::Camera& Camera;
         const Atmosphere& Air;
         Vec3 Eye;
         Mat4 ViewProjection;
         Mat4 Grading;
-    };
-    struct Visible {
-        MeshRenderer* Renderer;
-        Vec3 Center;
-        float Distance;
+        // The camera's slice of the depth range, near and far.
+        Vec2 Depth;
+        // From near to far.
+        std::vector<Visible>& Visible;
     };
 
-    void DrawView(const RenderWorld& world, const View& view);
-    void Cull(const RenderWorld& world, const View& view);
+    void Aim(const View& view);
+    void DrawSeeThrough(const RenderWorld& world, const View& view);
+    void Cull(const RenderWorld& world, View& view);
     void DrawMesh(const Visible& item, const View& view);
     void DrawOutline(const MeshRenderer& renderer, const Mesh& hull, const View& view);
     void DrawFacing(const Mesh& mesh, const Mat4& model, const View& view);
@@ -51,7 +57,9 @@ private:
     Shader skyShader{"sky"};
     Mesh skyDome;
     SpriteBatch sprites;
-    std::vector<Visible> visible;
+    std::vector<View> views;
+    // Each camera's list, kept from frame to frame for its room.
+    std::vector<std::vector<Visible>> visible;
     std::vector<Vec4> boneRows;
     std::vector<std::uint32_t> facing;
 };

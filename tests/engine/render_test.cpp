@@ -142,6 +142,34 @@ TEST_F(RenderTest, ALaterCameraDrawsItsLayerOverNearerThings) {
     EXPECT_EQ(SeenAt({0.3F, 0, 1}), Red);
 }
 
+// The later camera's solid meshes are drawn before the earlier one's, yet the picture is as if they came after: what
+// is see-through in the earlier camera's view stays behind them, and what is see-through in the later one's lies over
+// the earlier camera's solid meshes.
+TEST_F(RenderTest, ALaterCamerasLayerCoversWhatIsSeeThroughBeforeItAndShowsThroughItsOwn) {
+    const auto addGlass = [&](Vec3 position) -> Node& {
+        Node& glass = AddSquare(position, {0, 0, 1, 0.5F});
+        glass.Require<MeshRenderer>().Material.Shading = Shading::Blended;
+        return glass;
+    };
+    // Behind glass, the lower half under the later camera's solid square, the upper half under its glass.
+    AddSquare({0, 0, 3}, {1, 0, 0});
+    addGlass({0, 0, 2});
+    AddSquare({0, -0.45F, 3}, {0, 1, 0}).SetLayer(9);
+    addGlass({0, 0.45F, 3}).SetLayer(9);
+    auto& overlay = camera.GetNode().Add<Camera>();
+    overlay.CullingMask = 1 << 9;
+    overlay.DrawsSky = false;
+    overlay.Order = 1;
+    camera.CullingMask = ~overlay.CullingMask;
+
+    EXPECT_EQ(SeenAt({0, -0.3F, 3}), Green);
+    const Pixel throughBothPanes = SeenAt({0, 0.3F, 3});
+    EXPECT_EQ(throughBothPanes.G, 0);
+    EXPECT_GT(throughBothPanes.R, 30);
+    EXPECT_LT(throughBothPanes.R, 100);
+    EXPECT_GT(throughBothPanes.B, 150);
+}
+
 TEST_F(RenderTest, ACameraWithALightOfItsOwnShowsItsLayerInThatLight) {
     Node& square = AddSquare({0, 0, 4}, {0.5F, 0.5F, 0.5F});
     square.Require<MeshRenderer>().Material.Shading = Shading::Lit;
