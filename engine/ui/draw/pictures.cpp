@@ -75,16 +75,15 @@ Image Reduced(int fromWidth, int fromHeight, glm::ivec2 size, RowOf rowOf) {
     for (const Span& span : down) bandRows = std::max(bandRows, span.Weights.size());
     std::vector<Vec4> line(width);
     std::vector<Vec4> band(columns * bandRows);
-    const auto summedAcross = [&](int y) { return &band[static_cast<std::size_t>(y) % bandRows * columns]; };
-    int next = 0;
-    const auto sumAcross = [&] {
-        const Pixel* pixels = rowOf(next);
+    const auto bandRow = [&](int y) { return &band[static_cast<std::size_t>(y) % bandRows * columns]; };
+    const auto sumAcross = [&](int y) {
+        const Pixel* pixels = rowOf(y);
         for (std::size_t x = 0; x < width; ++x) {
             const Pixel pixel = pixels[x];
             const float alpha = pixel.A / 255.0F;
             line[x] = Vec4(pixel.R * alpha, pixel.G * alpha, pixel.B * alpha, pixel.A);
         }
-        Vec4* row = summedAcross(next);
+        Vec4* row = bandRow(y);
         for (std::size_t x = 0; x < columns; ++x) {
             const Span& span = across[x];
             Vec4 sum(0);
@@ -93,17 +92,17 @@ Image Reduced(int fromWidth, int fromHeight, glm::ivec2 size, RowOf rowOf) {
                     span.Weights[i] * line[static_cast<std::size_t>(std::min(span.First + static_cast<int>(i), last))];
             row[x] = sum;
         }
-        ++next;
     };
     Image reduced(size.x, size.y);
     std::vector<Vec4> sums(columns);
+    int next = 0;
     for (int y = 0; y < size.y; ++y) {
         const Span& span = down[static_cast<std::size_t>(y)];
         const int lastRow = std::min(span.First + static_cast<int>(span.Weights.size()) - 1, fromHeight - 1);
-        while (next <= lastRow) sumAcross();
+        for (; next <= lastRow; ++next) sumAcross(next);
         std::ranges::fill(sums, Vec4(0));
         for (std::size_t i = 0; i < span.Weights.size(); ++i) {
-            const Vec4* row = summedAcross(std::min(span.First + static_cast<int>(i), fromHeight - 1));
+            const Vec4* row = bandRow(std::min(span.First + static_cast<int>(i), fromHeight - 1));
             const float weight = span.Weights[i];
             for (std::size_t x = 0; x < columns; ++x) sums[x] += weight * row[x];
         }
