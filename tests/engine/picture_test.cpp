@@ -144,6 +144,22 @@ TEST_F(PictureTest, APreparedPictureIsKeptAtTheSizeItIsDrawn) {
     EXPECT_FALSE(pictures.Find("pictures/no_such_picture", 120).Pixels);
 }
 
+// A picture is reduced from its file's rows as they are read, with what the whole decoded picture reduces to: a
+// picture with alpha, and one that fills the screen stored without it, over target rows that cover uneven numbers of
+// the file's rows.
+TEST_F(PictureTest, APictureReducedAsItsFileIsReadIsTheSameAsOneReducedWhole) {
+    for (const auto& [path, side] : {std::pair{"pictures/weapons/hornet_card", 200},
+                                     {"pictures/loading", 192},
+                                     {"pictures/locations/MP_DM_Harbor_F", 1000}}) {
+        const Image whole = Image::Load(*FindAsset(std::string(path) + ".png"));
+        const glm::ivec2 size =
+            ui::Pictures::Fitted(Vec2(whole.Width(), whole.Height()), std::max(side, ui::Pictures::PreparedPixels()));
+        const ui::DecodedPicture found = ui::Pictures::Get().Find(path, side);
+        ASSERT_TRUE(found.Pixels) << path;
+        EXPECT_TRUE(Same(*found.Pixels, ui::Pictures::Reduce(whole, size))) << path;
+    }
+}
+
 // However many pictures a player has seen, what is kept stays within its budget: the one found longest ago goes first,
 // and a picture let go is decoded again, the same, when it is next drawn.
 TEST_F(PictureTest, KeptPicturesStayWithinTheirBudgetAndTheLeastRecentGoFirst) {
@@ -249,6 +265,25 @@ TEST(Pictures, AReductionWeighsColoursByTheirAlpha) {
     EXPECT_EQ(reduced.At(1, 0), (Pixel{0, 0, 255, 128}));
     EXPECT_EQ(ui::Pictures::Fitted({480, 288}, 192), glm::ivec2(192, 115));
     EXPECT_EQ(ui::Pictures::Fitted({96, 96}, 192), glm::ivec2(96, 96));
+}
+
+// Each target row takes every source row it covers, in part at its ends, however many it spans: a ramp down a tall
+// picture reduces to the means of its stretches.
+TEST(Pictures, AReductionTakesEveryRowItCovers) {
+    constexpr int Rows = 30;
+    constexpr int Cells = 4;
+    Image ramp(2, Rows);
+    for (int y = 0; y < Rows; ++y) ramp.At(0, y) = ramp.At(1, y) = {0, static_cast<std::uint8_t>(8 * y), 0, 255};
+    const Image reduced = ui::Pictures::Reduce(ramp, {1, Cells});
+    constexpr double Step = static_cast<double>(Rows) / Cells;
+    for (int cell = 0; cell < Cells; ++cell) {
+        double sum = 0;
+        for (int y = 0; y < Rows; ++y) {
+            const double covered = std::max(0.0, std::min(Step * (cell + 1), y + 1.0) - std::max(Step * cell, 1.0 * y));
+            sum += covered * 8 * y;
+        }
+        EXPECT_NEAR(reduced.At(0, cell).G, sum / Step, 0.6) << "cell " << cell;
+    }
 }
 
 }  // namespace

@@ -53,6 +53,35 @@ void Image::ReadyDecoder() {
     IMG_Init(IMG_INIT_PNG);
 }
 
+ImageRows::ImageRows(const std::filesystem::path& file) : surface(IMG_Load(file.c_str()), SDL_FreeSurface), file(file) {
+    if (!surface) Fail("read", file);
+    // A palette's colours are looked up by the whole surface's conversion alone; such pictures are small.
+    if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!surface) Fail("convert", file);
+    }
+    row.resize(static_cast<std::size_t>(surface->w));
+}
+
+int ImageRows::Width() const {
+    return surface->w;
+}
+
+int ImageRows::Height() const {
+    return surface->h;
+}
+
+const Pixel* ImageRows::Row(int y) {
+    if (y < 0 || y >= surface->h) throw std::out_of_range("An image has no such row.");
+    const auto* const from =
+        static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    if (SDL_ConvertPixels(surface->w, 1, surface->format->format, from, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                          row.data(), surface->w * static_cast<int>(sizeof(Pixel))) != 0) {
+        Fail("convert", file);
+    }
+    return row.data();
+}
+
 Image Image::LoadDrawing(const std::filesystem::path& file, int width, int height) {
     const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
     if (!stream) Fail("read", file);

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
+
+struct SDL_Surface;
 
 namespace engine {
 
@@ -42,6 +45,24 @@ private:
     int width = 0;
     int height = 0;
     std::vector<Pixel> pixels;
+};
+
+// A PNG file decoded as it is stored and read a row at a time in an image's pixels, so that whatever is made of it
+// (a reduction) needs no second copy of the whole picture beside the file's own.
+class ImageRows {
+public:
+    // Throws when the file cannot be read.
+    explicit ImageRows(const std::filesystem::path& file);
+
+    int Width() const;
+    int Height() const;
+    // Row `y`, from the top; valid until the next call.
+    const Pixel* Row(int y);
+
+private:
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface;
+    std::filesystem::path file;
+    std::vector<Pixel> row;
 };
 
 }  // namespace engine

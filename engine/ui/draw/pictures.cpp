@@ -58,6 +58,69 @@ std::optional<Vec2> PngSize(const std::filesystem::path& file) {
     return size;
 }
 
+// `size` made of a picture whose rows `rowOf` gives from the top down, each row asked for once and in order. Each
+// pixel is the mean of the area it covers, with colours weighed by their alpha.
+template <class RowOf>
+Image Reduced(int fromWidth, int fromHeight, glm::ivec2 size, RowOf rowOf) {
+    const std::vector<Span> across = Spans(fromWidth, size.x);
+    const std::vector<Span> down = Spans(fromHeight, size.y);
+    const auto width = static_cast<std::size_t>(fromWidth);
+    const auto columns = static_cast<std::size_t>(size.x);
+    const auto last = static_cast<int>(width) - 1;
+    // Premultiplied sums, so that a transparent pixel lends no colour to its neighbours. Each source row is
+    // premultiplied and summed across once, a whole row at a time, which reads memory in order: the reduction of a
+    // picture as it is first drawn runs on the main thread. Only the rows that one target row covers are held, so a
+    // picture that fills the screen is reduced without megabytes beside it.
+    std::size_t bandRows = 1;
+    for (const Span& span : down) bandRows = std::max(bandRows, span.Weights.size());
+    std::vector<Vec4> line(width);
+    std::vector<Vec4> band(columns * bandRows);
+    const auto bandRow = [&](int y) { return &band[static_cast<std::size_t>(y) % bandRows * columns]; };
+    const auto sumAcross = [&](int y) {
+        const Pixel* pixels = rowOf(y);
+        for (std::size_t x = 0; x < width; ++x) {
+            const Pixel pixel = pixels[x];
+            const float alpha = pixel.A / 255.0F;
+            line[x] = Vec4(pixel.R * alpha, pixel.G * alpha, pixel.B * alpha, pixel.A);
+        }
+        Vec4* row = bandRow(y);
+        for (std::size_t x = 0; x < columns; ++x) {
+            const Span& span = across[x];
+            Vec4 sum(0);
+            for (std::size_t i = 0; i < span.Weights.size(); ++i)
+                sum +=
+                    span.Weights[i] * line[static_cast<std::size_t>(std::min(span.First + static_cast<int>(i), last))];
+            row[x] = sum;
+        }
+    };
+    Image reduced(size.x, size.y);
+    std::vector<Vec4> sums(columns);
+    int next = 0;
+    for (int y = 0; y < size.y; ++y) {
+        const Span& span = down[static_cast<std::size_t>(y)];
+        const int lastRow = std::min(span.First + static_cast<int>(span.Weights.size()) - 1, fromHeight - 1);
+        for (; next <= lastRow; ++next) sumAcross(next);
+        std::ranges::fill(sums, Vec4(0));
+        for (std::size_t i = 0; i < span.Weights.size(); ++i) {
+            const Vec4* row = bandRow(std::min(span.First + static_cast<int>(i), fromHeight - 1));
+            const float weight = span.Weights[i];
+            for (std::size_t x = 0; x < columns; ++x) sums[x] += weight * row[x];
+        }
+        const auto channel = [](float value) {
+            return static_cast<std::uint8_t>(std::clamp(value + 0.5F, 0.0F, 255.0F));
+        };
+        Pixel* out = reduced.Data() + static_cast<std::size_t>(y) * columns;
+        for (std::size_t x = 0; x < columns; ++x) {
+            const Vec4& sum = sums[x];
+            const float alpha = sum.a / 255.0F;
+            out[x] = alpha > 0
+                         ? Pixel{channel(sum.r / alpha), channel(sum.g / alpha), channel(sum.b / alpha), channel(sum.a)}
+                         : Pixel{};
+        }
+    }
+    return reduced;
+}
+
 }  // namespace
 
 Pictures::Pictures() : mailbox(Loop::GetMailbox()) {
@@ -80,57 +143,8 @@ glm::ivec2 Pictures::Fitted(Vec2 fileSize, int side) {
 
 Image Pictures::Reduce(const Image& from, glm::ivec2 size) {
     if (size.x >= from.Width() && size.y >= from.Height()) return from;
-    const std::vector<Span> across = Spans(from.Width(), size.x);
-    const std::vector<Span> down = Spans(from.Height(), size.y);
-    const auto width = static_cast<std::size_t>(from.Width());
-    const auto columns = static_cast<std::size_t>(size.x);
-    const auto last = static_cast<int>(width) - 1;
-    // Premultiplied sums, so that a transparent pixel lends no colour to its neighbours. Each source row is
-    // premultiplied once and the rows are summed a whole row at a time, which reads memory in order: the reduction of
-    // a picture as it is first drawn runs on the main thread.
-    std::vector<Vec4> line(width);
-    std::vector<Vec4> rows(columns * static_cast<std::size_t>(from.Height()));
-    for (int y = 0; y < from.Height(); ++y) {
-        const Pixel* pixels = from.Data() + static_cast<std::size_t>(y) * width;
-        for (std::size_t x = 0; x < width; ++x) {
-            const Pixel pixel = pixels[x];
-            const float alpha = pixel.A / 255.0F;
-            line[x] = Vec4(pixel.R * alpha, pixel.G * alpha, pixel.B * alpha, pixel.A);
-        }
-        Vec4* row = &rows[static_cast<std::size_t>(y) * columns];
-        for (std::size_t x = 0; x < columns; ++x) {
-            const Span& span = across[x];
-            Vec4 sum(0);
-            for (std::size_t i = 0; i < span.Weights.size(); ++i)
-                sum +=
-                    span.Weights[i] * line[static_cast<std::size_t>(std::min(span.First + static_cast<int>(i), last))];
-            row[x] = sum;
-        }
-    }
-    Image reduced(size.x, size.y);
-    std::vector<Vec4> sums(columns);
-    for (int y = 0; y < size.y; ++y) {
-        const Span& span = down[static_cast<std::size_t>(y)];
-        std::ranges::fill(sums, Vec4(0));
-        for (std::size_t i = 0; i < span.Weights.size(); ++i) {
-            const int source = std::min(span.First + static_cast<int>(i), from.Height() - 1);
-            const Vec4* row = &rows[static_cast<std::size_t>(source) * columns];
-            const float weight = span.Weights[i];
-            for (std::size_t x = 0; x < columns; ++x) sums[x] += weight * row[x];
-        }
-        const auto channel = [](float value) {
-            return static_cast<std::uint8_t>(std::clamp(value + 0.5F, 0.0F, 255.0F));
-        };
-        Pixel* out = reduced.Data() + static_cast<std::size_t>(y) * columns;
-        for (std::size_t x = 0; x < columns; ++x) {
-            const Vec4& sum = sums[x];
-            const float alpha = sum.a / 255.0F;
-            out[x] = alpha > 0
-                         ? Pixel{channel(sum.r / alpha), channel(sum.g / alpha), channel(sum.b / alpha), channel(sum.a)}
-                         : Pixel{};
-        }
-    }
-    return reduced;
+    return Reduced(from.Width(), from.Height(), size,
+                   [&from](int y) { return from.Data() + static_cast<std::ptrdiff_t>(y) * from.Width(); });
 }
 
 Pictures::Packed Pictures::Packed::Of(const DecodedPicture& picture) {
@@ -156,12 +170,20 @@ DecodedPicture Pictures::Packed::Unpacked() const {
     return picture;
 }
 
+// A picture made smaller is reduced from the file's own rows as they are converted: beside the decoded file there is
+// no second copy of it, which for one that fills the screen was megabytes at the moment a battle's first frames drew.
 DecodedPicture Pictures::Decode(const std::filesystem::path& file, int side) {
-    Image whole = Image::Load(file);
-    const Vec2 size(whole.Width(), whole.Height());
+    ImageRows rows(file);
+    const Vec2 size(rows.Width(), rows.Height());
     const glm::ivec2 kept = Fitted(size, side);
-    if (kept == glm::ivec2(whole.Width(), whole.Height())) return {std::make_shared<Image>(std::move(whole)), size};
-    return {std::make_shared<Image>(Reduce(whole, kept)), size};
+    if (kept != glm::ivec2(rows.Width(), rows.Height())) {
+        return {
+            std::make_shared<Image>(Reduced(rows.Width(), rows.Height(), kept, [&rows](int y) { return rows.Row(y); })),
+            size};
+    }
+    auto whole = std::make_shared<Image>(rows.Width(), rows.Height());
+    for (int y = 0; y < rows.Height(); ++y) std::copy_n(rows.Row(y), rows.Width(), &whole->At(0, y));
+    return {std::move(whole), size};
 }
 
 int Pictures::PreparedPixels() {
