@@ -140,11 +140,12 @@ void SceneRenderer::DrawView(const RenderWorld& world, const View& view) {
 
 void SceneRenderer::Cull(const RenderWorld& world, const View& view) {
     const Frustum frustum(view.ViewProjection);
+    occlusion.Build(view.Camera, world.Occluders.Members());
     visible.clear();
     for (MeshRenderer* renderer : world.Meshes.Members()) {
         if (!renderer->Mesh || !renderer->GetNode().IsIn(view.Camera.CullingMask)) continue;
         const Bounds bounds = renderer->WorldBounds();
-        if (!frustum.Touches(bounds)) continue;
+        if (!frustum.Touches(bounds) || occlusion.Hides(bounds)) continue;
         const float distance = renderer->Material.Shading == Shading::Sky
                                    ? view.Camera.FarClip
                                    : glm::distance(view.Eye, glm::clamp(view.Eye, bounds.Min, bounds.Max));
@@ -201,8 +202,9 @@ void SceneRenderer::DrawMesh(const Visible& item, const View& view) {
 }
 
 // Solid meshes are drawn with back faces culled, and the library drops what lies outside the view, but only after
-// it has moved each vertex on the one thread that does so. A level's chunk spans much of the view and half of its
-// triangles face away, so they are left out here first: the same pixels come out.
+// it has moved each vertex on the one thread that does so. A level's chunk spans much of the view, half of its
+// triangles face away and many lie behind the level's solid boxes, so they are left out here first: the same pixels
+// come out.
 void SceneRenderer::DrawFacing(const Mesh& mesh, const Mat4& model, const View& view) {
     // Small meshes cost more to sort than to draw.
     constexpr int FewTriangles = 256;
@@ -220,6 +222,10 @@ void SceneRenderer::DrawFacing(const Mesh& mesh, const Mat4& model, const View& 
     if (sense == 0) return mesh.Draw();
     const Frustum frustum(toClip);
 
+    const Mat4 toView = occlusion.View() * model;
+    const float grown =
+        std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+
     facing.clear();
     const std::vector<Mesh::Face>& faces = mesh.Faces();
     for (std::size_t index = 0; index < faces.size(); ++index) {
@@ -227,6 +233,7 @@ void SceneRenderer::DrawFacing(const Mesh& mesh, const Mat4& model, const View& 
         const float beyond = sense * (glm::dot(face.Normal, eye) - face.Offset);
         const float slack = EdgeOn * (1 + glm::distance(eye, face.Center));
         if (beyond < -slack || !frustum.Touches(face.Center, face.Radius)) continue;
+        if (occlusion.HidesInView(toView * Vec4(face.Center, 1), face.Radius * grown)) continue;
         facing.push_back(static_cast<std::uint32_t>(index));
     }
     if (std::ssize(facing) == mesh.TriangleCount()) return mesh.Draw();

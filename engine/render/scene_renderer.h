@@ -8,6 +8,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/gpu/shader.h"
 #include "engine/render/mesh.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/sprite_batch.h"
 
 namespace engine {
@@ -52,6 +53,7 @@ private:
     Mesh skyDome;
     SpriteBatch sprites;
     std::vector<Visible> visible;
+    OcclusionMap occlusion;
     std::vector<Vec4> boneRows;
     std::vector<std::uint32_t> facing;
 };
