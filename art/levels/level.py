@@ -31,9 +31,14 @@ class Level:
     backdrop: Mesh
     triangle_budget: int
 
+    @property
+    def viewers(self):
+        """Where a player's eye can be: the bake keeps only what can be seen from there."""
+        return vec(self.xs[0], 0.1, self.zs[0]), vec(self.xs[1], CEILING, self.zs[1])
+
     @cached_property
     def baked(self):
-        low, high = vec(self.xs[0], 0.1, self.zs[0]), vec(self.xs[1], CEILING, self.zs[1])
+        low, high = self.viewers
         return bake(self.scenery, Light(self.scenery, self.atmosphere, low, high), low, high, self.triangle_budget)
 
     def write(self, out, gameplay):
@@ -43,6 +48,8 @@ class Level:
             Node("Environment", extras={"environment": self.atmosphere.extras()}),
             Node("Geometry", children=[*chunks, Node("Backdrop", mesh=self.backdrop, material="sky")]),
             Node("Colliders", children=[_collider(index, solid) for index, solid in enumerate(solids)]),
+            Node("Occluders", children=[Node(f"Occluder_{index}", box.transform, extras={"occluder": occluder})
+                                        for index, (box, occluder) in enumerate(_occluders(solids, self.viewers))]),
             *gameplay]))
 
     def photograph(self, viewpoint, size, fov=50.0, samples=2):
@@ -69,6 +76,48 @@ def _bounds(xs, zs):
 def _collider(index, solid):
     extras = {"layer": solid.layer, "collider": {"box": solid.size.round(3)}}
     return Node(f"Solid_{index}", solid.transform, extras=extras | ({"surface": solid.surface} if solid.surface else {}))
+
+
+def _occluders(solids, viewers):
+    """Boxes within the drawn solids, each with the sides that the bake keeps by its own rule: those whose front some
+    viewer can see. A box that stands on a wider one reaches down through it, so that no seam between the two lets
+    through what lies behind both."""
+    drawn = [solid for solid in solids if solid.drawn]
+    for solid in drawn:
+        box = next((_stacked(solid, below) for below in drawn if _stands_on(solid, below)), solid)
+        if sides := _seen_sides(box, viewers):
+            yield box, {"box": box.size.round(3), "sides": sides}
+
+
+def _stands_on(upper, lower):
+    """Upright, turned alike, its floor on the lower box's top and within it."""
+    upright = np.allclose(upper.transform.direction((0, 1, 0)), (0, 1, 0)) and np.allclose(
+        upper.transform.rotation, lower.transform.rotation)
+    half = upper.size / 2
+    floor = upper.transform.point([(x, -half[1], z) for x in (-half[0], half[0]) for z in (-half[2], half[2])])
+    inside = lower.depth(floor)
+    return upright and (np.abs(inside[:, 1]) < 1e-3).all() and (inside[:, ::2] > -1e-3).all()
+
+
+def _stacked(upper, lower):
+    high, bottom = upper.bounds()[1], lower.bounds()[0][1]
+    size = upper.size.copy()
+    size[1] = high[1] - bottom
+    center = upper.transform.position.copy()
+    center[1] = (high[1] + bottom) / 2
+    return replace(upper, transform=replace(upper.transform, position=center), size=size)
+
+
+def _seen_sides(box, viewers):
+    low, high = viewers
+    sides = []
+    for axis, name in enumerate("xyz"):
+        for sign in (-1, 1):
+            normal = box.transform.direction(np.eye(3)[axis] * sign)
+            center = box.transform.position + normal * box.size[axis] / 2
+            if np.dot(np.where(normal > 0, high, low) - center, normal) > 0:
+                sides.append(f"{'-+'[sign > 0]}{name}")
+    return sides
 
 
 def _chunks(mesh):

@@ -14,13 +14,15 @@ _MESH_FIELDS = ("mesh", "trim", "glow")
 
 @dataclass(frozen=True)
 class Solid:
-    """A box collider. `opaque` promises that the scenery fills the box, so that faces inside it need not be drawn."""
+    """A box collider. `opaque` promises that the scenery fills the box, so that faces inside it need not be drawn;
+    `drawn`, that the box's own sides are drawn too, so that it hides whatever lies behind them."""
 
     transform: Transform
     size: np.ndarray
     surface: str | None = None
     layer: str = "Default"
     opaque: bool = False
+    drawn: bool = False
 
     def depth(self, points):
         """How far inside the box the points are along each of its axes; negative outside."""
@@ -101,7 +103,7 @@ def slab(xs, ys, zs, color, bevel=0.0):
 def block(xs, ys, zs, color, surface="Concrete"):
     """A plain box that is both drawn and collided with."""
     size, center = span(xs, ys, zs)
-    return Piece(box(size, color, center), solids=(Solid(at(*center), size, surface, opaque=True),))
+    return Piece(box(size, color, center), solids=(Solid(at(*center), size, surface, opaque=True, drawn=True),))
 
 
 def decal(outline, color, lift=0.02):

@@ -7,6 +7,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/json_values.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/occlusion.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
@@ -49,6 +50,11 @@ void Equip(const ModelNode& source, Node& node, const std::vector<Handle<Node>>&
     if (const Json* collider = source.Extras.Find("collider")) {
         const bool trigger = (*collider)["trigger"] == Json(true);
         node.Add<Collider>(ReadShape(*collider), trigger ? ColliderKind::Trigger : ColliderKind::Solid);
+    }
+    if (const Json* occluder = source.Extras.Find("occluder")) {
+        std::vector<std::string> sides;
+        for (const Json& side : (*occluder)["sides"].Items()) sides.push_back(side.AsString());
+        node.Add<Occluder>(ReadVec3((*occluder)["box"]), Occluder::ReadSides(sides));
     }
     if (const Json* environment = source.Extras.Find("environment")) {
         node.Add<Environment>(Atmosphere::Read(*environment));

@@ -12,6 +12,7 @@ namespace engine {
 class Camera;
 class Environment;
 class MeshRenderer;
+class Occluder;
 class SceneRenderer;
 class SpriteSource;
 
@@ -39,6 +40,7 @@ public:
     Roster<Camera> Cameras;
     Roster<Environment> Environments;
     Roster<MeshRenderer> Meshes;
+    Roster<Occluder> Occluders;
     Roster<SpriteSource> Sprites;
 
     // Asked at each frame: while it answers yes, what is drawn over the world hides all of it, so the world is not

@@ -99,6 +99,7 @@ void SceneRenderer::Draw(const RenderWorld& world) {
 
     views.clear();
     visible.resize(std::max(visible.size(), cameras.size()));
+    occlusions.resize(std::max(occlusions.size(), cameras.size()));
     for (std::size_t index = 0; index < cameras.size(); ++index) {
         // Each camera has its own slice of the depth range, nearer than the last, which saves clearing the depth.
         const float slice = 1.F / static_cast<float>(cameras.size());
@@ -111,7 +112,8 @@ void SceneRenderer::Draw(const RenderWorld& world) {
                          .ViewProjection = camera.ViewProjection(),
                          .Grading = camera.ColorGrading ? light.Grading : Mat4(1),
                          .Depth = Vec2(far - slice, far),
-                         .Visible = visible[index]});
+                         .Visible = visible[index],
+                         .Occlusion = occlusions[index]});
         Cull(world, views.back());
     }
 
@@ -158,11 +160,12 @@ void SceneRenderer::DrawSeeThrough(const RenderWorld& world, const View& view) {
 void SceneRenderer::Cull(const RenderWorld& world, View& view) {
     const Frustum frustum(view.ViewProjection);
     std::vector<Visible>& visible = view.Visible;
+    view.Occlusion.Build(view.Camera, world.Occluders.Members());
     visible.clear();
     for (MeshRenderer* renderer : world.Meshes.Members()) {
         if (!renderer->Mesh || !renderer->GetNode().IsIn(view.Camera.CullingMask)) continue;
         const Bounds bounds = renderer->WorldBounds();
-        if (!frustum.Touches(bounds)) continue;
+        if (!frustum.Touches(bounds) || view.Occlusion.Hides(bounds)) continue;
         const float distance = renderer->Material.Shading == Shading::Sky
                                    ? view.Camera.FarClip
                                    : glm::distance(view.Eye, glm::clamp(view.Eye, bounds.Min, bounds.Max));
@@ -219,8 +222,9 @@ void SceneRenderer::DrawMesh(const Visible& item, const View& view) {
 }
 
 // Solid meshes are drawn with back faces culled, and the library drops what lies outside the view, but only after
-// it has moved each vertex on the one thread that does so. A level's chunk spans much of the view and half of its
-// triangles face away, so they are left out here first: the same pixels come out.
+// it has moved each vertex on the one thread that does so. A level's chunk spans much of the view, half of its
+// triangles face away and many lie behind the level's solid boxes, so they are left out here first: the same pixels
+// come out.
 void SceneRenderer::DrawFacing(const Mesh& mesh, const Mat4& model, const View& view) {
     // Small meshes cost more to sort than to draw.
     constexpr int FewTriangles = 256;
@@ -238,6 +242,10 @@ void SceneRenderer::DrawFacing(const Mesh& mesh, const Mat4& model, const View& 
     if (sense == 0) return mesh.Draw();
     const Frustum frustum(toClip);
 
+    const Mat4 toView = view.Occlusion.View() * model;
+    const float grown =
+        std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+
     facing.clear();
     const std::vector<Mesh::Face>& faces = mesh.Faces();
     for (std::size_t index = 0; index < faces.size(); ++index) {
@@ -245,6 +253,7 @@ void SceneRenderer::DrawFacing(const Mesh& mesh, const Mat4& model, const View& 
         const float beyond = sense * (glm::dot(face.Normal, eye) - face.Offset);
         const float slack = EdgeOn * (1 + glm::distance(eye, face.Center));
         if (beyond < -slack || !frustum.Touches(face.Center, face.Radius)) continue;
+        if (view.Occlusion.HidesInView(toView * Vec4(face.Center, 1), face.Radius * grown)) continue;
         facing.push_back(static_cast<std::uint32_t>(index));
     }
     if (std::ssize(facing) == mesh.TriangleCount()) return mesh.Draw();

@@ -9,6 +9,7 @@
 #include "engine/render/environment.h"
 #include "engine/render/gpu/shader.h"
 #include "engine/render/mesh.h"
+#include "engine/render/occlusion.h"
 #include "engine/render/sprite_batch.h"
 
 namespace engine {
@@ -40,6 +41,7 @@ private:
         Vec2 Depth;
         // From near to far.
         std::vector<Visible>& Visible;
+        OcclusionMap& Occlusion;
     };
 
     void Aim(const View& view);
@@ -58,8 +60,9 @@ private:
     Mesh skyDome;
     SpriteBatch sprites;
     std::vector<View> views;
-    // Each camera's list, kept from frame to frame for its room.
+    // Each camera's list and what its occluders hide, kept from frame to frame for their room.
     std::vector<std::vector<Visible>> visible;
+    std::vector<OcclusionMap> occlusions;
     std::vector<Vec4> boneRows;
     std::vector<std::uint32_t> facing;
 };

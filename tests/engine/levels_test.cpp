@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/window.h"
 #include "engine/model/model.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/gpu/screen.h"
+#include "engine/render/occlusion.h"
+#include "engine/render/render_world.h"
 #include "engine/scene/stage.h"
 #include "tests/support/engine/loop_test.h"
 
@@ -109,6 +114,37 @@ TEST_P(LocationTest, TheTeamsSpawnOutOfEachOthersSight) {
                 << Where(*first) << " sees " << Where(*second);
         }
     }
+}
+
+// The boxes that the level names as hiding what lies behind them are drawn whole wherever a player can look from: from
+// every path point, ahead and back, the picture is the same to the pixel with them and without, for fewer triangles.
+TEST_P(LocationTest, ItsOccludersHideOnlyWhatDoesNotShow) {
+    Window window(WindowOptions{.Width = 320, .Height = 180, .Offscreen = true});
+    Node& eye = level.AddChild("Eye");
+    eye.Add<Camera>();
+    const std::vector<Occluder*> occluders = RenderWorld::Get().Occluders.Members();
+    ASSERT_GT(occluders.size(), 50U);
+    const auto look = [&](bool occluding) {
+        for (Occluder* occluder : occluders) occluder->SetEnabled(occluding);
+        Image picture = window.Screenshot();
+        return std::pair(std::move(picture), Screen::Counts().Triangles);
+    };
+
+    long sentWith = 0;
+    long sentWithout = 0;
+    for (const Node* point : points) {
+        const Vec3 ahead = Next(*point).at(0)->Position() - point->Position();
+        for (const Vec3& facing : {ahead, -ahead}) {
+            eye.SetPose(point->Position() + Axis::Up * 0.65F, LookRotation(facing * Vec3(1, 0, 1)));
+            const auto [hidden, sent] = look(true);
+            const auto [whole, all] = look(false);
+            sentWith += sent;
+            sentWithout += all;
+            EXPECT_TRUE(std::equal(hidden.Data(), hidden.Data() + hidden.Width() * hidden.Height(), whole.Data()))
+                << "from " << Where(*point);
+        }
+    }
+    EXPECT_LT(sentWith, sentWithout * 9 / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, LocationTest, testing::Values("MP_DM_DeredEzizarav_F", "MP_DM_Harbor_F"));

@@ -11,6 +11,8 @@
 #include "engine/render/gpu/shader.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/occlusion.h"
+#include "engine/render/render_world.h"
 #include "engine/scene/stage.h"
 #include "tests/support/engine/loop_test.h"
 
@@ -281,6 +283,81 @@ TEST_F(RenderTest, AMeshWithMoreVerticesThanTwoBytesNameShowsItsOwnTriangles) {
         for (Node* node : shown) node->Destroy();
         Step();
     }
+}
+
+// A box that the level draws hides what lies wholly behind the sides that face the eye. What peeks past its edge, lies
+// in front or on it, reaches behind the eye, or is seen past a side that the level does not draw still shows.
+TEST_F(RenderTest, AnOccluderHidesWhatLiesWhollyBehindItsDrawnSides) {
+    struct Case {
+        const char* Name;
+        Vec3 Center;
+        Vec3 Size;
+        bool Hidden;
+    };
+    const std::vector<std::string> everySide{"-x", "+x", "-y", "+y", "-z", "+z"};
+    // Four metres wide and three high, its near side 5 m ahead.
+    Node& wall = scene.AddChild("Wall");
+    wall.SetPosition({0, 0, 5.25F});
+    Occluder& occluder = wall.Add<Occluder>(Vec3(4, 3, 0.5F), Occluder::ReadSides(everySide));
+    OcclusionMap map;
+    const auto hides = [&](const Case& seen) {
+        map.Build(camera, RenderWorld::Get().Occluders.Members());
+        return map.Hides(Bounds{seen.Center - seen.Size / 2.F, seen.Center + seen.Size / 2.F});
+    };
+    const Case behind{"behind its middle", {0, 0, 8}, Vec3(1), true};
+    for (const Case& seen : {
+             behind,
+             Case{"just beyond its far side", {0, 0, 5.6F}, Vec3(0.2F), true},
+             Case{"behind, up to its outline", {3, 0.9F, 10}, Vec3(1), true},
+             Case{"peeking past its edge", {3, 0, 8}, Vec3(1), false},
+             Case{"wider than it", {0, 0, 30}, {30, 1, 1}, false},
+             Case{"in front", {0, 0, 3}, Vec3(1), false},
+             Case{"painted on its near side", {0, 0, 4.99F}, {1, 1, 0.01F}, false},
+             Case{"reaching behind the eye", {0, 0, 4}, {1, 1, 10}, false},
+         }) {
+        EXPECT_EQ(hides(seen), seen.Hidden) << seen.Name;
+    }
+
+    occluder.Sides = Occluder::ReadSides(std::vector<std::string>{"-x", "+x", "-y", "+y", "+z"});
+    EXPECT_FALSE(hides(behind)) << "past a side that is not drawn";
+    occluder.Sides = Occluder::ReadSides(everySide);
+    wall.SetLayer(9);
+    camera.CullingMask = AllLayers & ~(LayerMask{1} << 9);
+    EXPECT_FALSE(hides(behind)) << "on a layer that the camera does not draw";
+    camera.CullingMask = 1 << 9;
+    EXPECT_TRUE(hides(behind)) << "on the camera's own layer";
+    wall.SetPosition({0, 0, 0});
+    EXPECT_FALSE(hides(behind)) << "from inside it";
+    // A side that passes the eye is cut at the near plane, and what lies behind the rest of it is hidden.
+    wall.SetPosition({1.5F, 0, 10});
+    occluder.Size = {1, 3, 40};
+    EXPECT_TRUE(hides({"beyond a side that passes the eye", {4, 0, 12}, Vec3(1), true}));
+    EXPECT_THROW(Occluder::ReadSides(std::vector<std::string>{"up"}), std::runtime_error);
+}
+
+// What an occluder hides is not sent to be drawn, and the picture is the same to the pixel.
+TEST_F(RenderTest, AMeshBehindADrawnBoxIsNotSentAndThePictureStays) {
+    const auto box = std::make_shared<Mesh>(CutBox());
+    Node& wall = scene.AddChild("Wall");
+    wall.SetPosition({0, 0, 6});
+    wall.SetLocalScale({2, 1.5F, 0.5F});
+    wall.Add<MeshRenderer>(box, Painted({1, 1, 1}));
+    // Its size is the mesh's own, and the node's scale stretches both.
+    Occluder& occluder = wall.Add<Occluder>(Vec3(2), Occluder::ReadSides(std::vector<std::string>{"-z"}));
+    for (const Vec3& place : {Vec3(0, 0, 14), Vec3(5.5F, 0, 14)}) {
+        Node& behind = scene.AddChild("Behind");
+        behind.SetPosition(place);
+        behind.Add<MeshRenderer>(box, Painted({1, 1, 1}));
+    }
+    occluder.SetEnabled(false);
+    const Image whole = window->Screenshot();
+    const int all = Screen::Counts().Triangles;
+    occluder.SetEnabled(true);
+    const Image hidden = window->Screenshot();
+    EXPECT_TRUE(std::equal(hidden.Data(), hidden.Data() + hidden.Width() * hidden.Height(), whole.Data()));
+    // The box in the middle is hidden whole, and of the one that peeks past the wall's edge some triangles are.
+    EXPECT_LT(Screen::Counts().Triangles, all - 128);
+    EXPECT_GT(Screen::Counts().Triangles, 128);
 }
 
 TEST_F(RenderTest, CombinedPartsKeepTheirColoursAndFollowTheSkeletonByName) {
