@@ -3,6 +3,9 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <sys/select.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -116,7 +119,8 @@ private:
 
 HttpClient::HttpClient()
     : multi(curl_multi_init(), [](void* handle) { curl_multi_cleanup(handle); }),
-      polling(EveryFrame(Phase::Network).Subscribe([this] { Poll(); })) {}
+      polling(EveryFrame(Phase::Network).Subscribe([this] { Poll(); })),
+      waiting(Loop::Current().WaitForSocketsWith([this](Duration most) { return WaitForSockets(most); })) {}
 
 HttpClient::~HttpClient() = default;
 
@@ -144,6 +148,32 @@ void HttpClient::Poll() {
     }
     std::erase_if(transfers, [](const auto& entry) { return entry.second == nullptr; });
     for (const auto& [transfer, code] : ended) transfer->Complete(code);
+}
+
+// A request goes through several steps (connect, send, read the reply), each taken by the next Poll: waiting on its
+// socket rather than for a fixed time lets each step follow the one before as soon as it can.
+bool HttpClient::WaitForSockets(Duration most) {
+    if (transfers.empty()) return false;
+    long due = -1;
+    curl_multi_timeout(multi.get(), &due);
+    if (due == 0) return true;
+    fd_set reading;
+    fd_set writing;
+    fd_set failing;
+    FD_ZERO(&reading);
+    FD_ZERO(&writing);
+    FD_ZERO(&failing);
+    int highest = -1;
+    if (curl_multi_fdset(multi.get(), &reading, &writing, &failing, &highest) != CURLM_OK || highest < 0 ||
+        highest >= FD_SETSIZE) {
+        return false;
+    }
+    auto wait = std::chrono::duration_cast<std::chrono::microseconds>(most);
+    if (due > 0) wait = std::min<std::chrono::microseconds>(wait, std::chrono::milliseconds(due));
+    timeval limit{.tv_sec = static_cast<time_t>(wait.count() / 1000000),
+                  .tv_usec = static_cast<suseconds_t>(wait.count() % 1000000)};
+    select(highest + 1, &reading, &writing, &failing, &limit);
+    return true;
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// Posts HTTP requests without blocking; replies arrive in the Network phase. Use Loop::Service<HttpClient>().
+// Posts HTTP requests without blocking; replies arrive in the Network phase, and while the loop settles as soon as
+// they come. Use Loop::Service<HttpClient>().
 #pragma once
 
 #include <map>
@@ -51,10 +52,12 @@ private:
     class Transfer;
 
     void Poll();
+    bool WaitForSockets(Duration most);
 
     std::unique_ptr<void, void (*)(void*)> multi;
     std::map<void*, std::unique_ptr<Transfer>> transfers;
     Subscription polling;
+    Subscription waiting;
 };
 
 }  // namespace engine

@@ -10,6 +10,8 @@ namespace {
 
 Loop* current = nullptr;
 constexpr Unit Tick;
+// How long settling waits before it looks again at the network and at what was posted.
+constexpr std::chrono::microseconds BriefWait(200);
 
 std::int64_t ToMillis(std::chrono::nanoseconds time) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(time).count();
@@ -37,7 +39,7 @@ public:
 
     void WaitBriefly() {
         std::unique_lock lock(mutex);
-        arrived.wait_for(lock, 200us, [this] { return !actions.empty(); });
+        arrived.wait_for(lock, BriefWait, [this] { return !actions.empty(); });
     }
 
     void Close() {
@@ -113,11 +115,18 @@ bool Loop::Settle(Duration patience) {
     const auto deadline = std::chrono::steady_clock::now() + patience;
     while (IsWorkPending()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
-        queue->WaitBriefly();
+        // Posted work is run at once; a wait on sockets is as brief as the other, so that what another thread posts
+        // meanwhile is not held up.
+        if (queue->IsEmpty() && !(socketWait && socketWait(BriefWait))) queue->WaitBriefly();
         Run(Phase::Network);
         queue->RunAll();
     }
     return true;
+}
+
+Subscription Loop::WaitForSocketsWith(std::function<bool(Duration most)> wait) {
+    socketWait = std::move(wait);
+    return OnDispose([this] { socketWait = nullptr; });
 }
 
 void Loop::SetWallClock(std::int64_t unixMillis) {

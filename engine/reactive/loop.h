@@ -45,6 +45,10 @@ public:
     bool Settle(Duration patience = 10s);
     // Whether an answer from outside the main thread is on its way or waits to be run.
     bool IsWorkPending() const;
+    // Settling waits for what the main thread itself reads from the network through `wait`, which waits at most the
+    // time it is given for those sockets to be ready and says whether it had any to wait on: an answer is then taken
+    // in as it arrives rather than at the next brief look. One at a time, for as long as the subscription is kept.
+    Subscription WaitForSocketsWith(std::function<bool(Duration most)> wait);
 
     // From now on the calendar starts at this moment and follows game time instead of the system's clock.
     void SetWallClock(std::int64_t unixMillis);
@@ -85,6 +89,7 @@ private:
     std::array<Signal, static_cast<std::size_t>(Phase::Overlay) + 1> phases;
     Signal closing;
     std::shared_ptr<Queue> queue;
+    std::function<bool(Duration)> socketWait;
     PendingWork work = std::make_shared<Unit>();
     std::vector<void*> servicesByIndex;
     std::vector<std::shared_ptr<void>> services;

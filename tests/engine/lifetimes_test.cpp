@@ -3,6 +3,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <future>
+#include <thread>
+
 #include "engine/async/waits.h"
 #include "engine/reactive/observable_list.h"
 #include "engine/reactive/observable_map.h"
@@ -231,6 +235,35 @@ TEST_F(Streams, WorkComesBackInOrderWhileTheClockStandsStill) {
     EXPECT_EQ(winner.Result(), 1);
     EXPECT_THROW(second.Result(), std::runtime_error);
     EXPECT_EQ(Time::Now(), 0);
+}
+
+// While an answer is on its way, settling waits on the sockets it is given, each time briefly, so that what another
+// thread posts meanwhile still comes in; without them it waits as before.
+TEST_F(Streams, SettlingWaitsBrieflyOnTheSocketsItIsGivenAndStillTakesInWhatIsPosted) {
+    std::promise<void> asked;
+    std::shared_future<void> waitedOn = asked.get_future().share();
+    std::vector<Duration> waits;
+    Subscription sockets = loop.WaitForSocketsWith([&](Duration most) {
+        if (waits.empty()) asked.set_value();
+        waits.push_back(most);
+        std::this_thread::sleep_for(most);
+        return true;
+    });
+    const Task<int> answer = RunOnWorker([waitedOn] {
+        waitedOn.wait();
+        return 7;
+    });
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(answer.Result(), 7);
+    ASSERT_FALSE(waits.empty());
+    EXPECT_LE(*std::ranges::max_element(waits), Duration(1ms));
+
+    sockets.Dispose();
+    waits.clear();
+    const Task<int> alone = RunOnWorker([] { return 8; });
+    ASSERT_TRUE(loop.Settle());
+    EXPECT_EQ(alone.Result(), 8);
+    EXPECT_TRUE(waits.empty());
 }
 
 using Scenes = Lifetimes;

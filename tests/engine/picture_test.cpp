@@ -236,6 +236,7 @@ TEST_F(PictureTest, APictureIsNotHeldUpByItsReduction) {
     const int cardWidth = prepared * 5 / 8;
     const Vec2 card(cardWidth, std::round(static_cast<float>(cardWidth) * 288 / 480));
     EXPECT_EQ(atlas.Sprite(path, card, card).Size, decoded);
+    atlas.TakeUnpacked();
     EXPECT_TRUE(pictures.IsReducing());
     EXPECT_EQ(atlas.Sprite(path, card, card).Size, decoded) << "asked for once";
     EXPECT_FALSE(atlas.TakeReducedPictures()) << "not done yet";
@@ -250,6 +251,34 @@ TEST_F(PictureTest, APictureIsNotHeldUpByItsReduction) {
     const Vec2 icon(iconWidth, std::round(static_cast<float>(iconWidth) * 288 / 480));
     EXPECT_EQ(atlas.Sprite(path, icon, icon).Size, icon);
     EXPECT_FALSE(pictures.IsReducing());
+}
+
+// Kept pictures that a window shows for the first time are unpacked side by side while it is drawn, and that first
+// frame shows them as a frame does that decodes them from their files: drawn as decoded, from larger pixels, and
+// reduced.
+TEST_F(PictureTest, PicturesShownTogetherForTheFirstTimeAreWholeInTheFirstFrame) {
+    constexpr char Cards[] = R"(
+        <window layer="normal">
+          <row>
+            <image sprite="pictures/weapons/hornet_card" width="240" height="144"/>
+            <image sprite="pictures/weapons/viper_card" width="120" height="72"/>
+            <image sprite="pictures/weapons/wren_card" width="48" height="29"/>
+          </row>
+        </window>)";
+    ui::Pictures& pictures = ui::Pictures::Get();
+    pictures.Prepare({"pictures/weapons/hornet_card", "pictures/weapons/viper_card", "pictures/weapons/wren_card"});
+    WaitForPictures();
+    ui::Element& cards = ui::Template::Parse(Cards, "cards").Create();
+    Step();
+    const Image unpacked = window.Screenshot();
+
+    // Let go, and no longer kept: each is read from its file as it is drawn.
+    cards.GetNode().SetActive(false);
+    StepFor(2s);
+    pictures.Forget();
+    cards.GetNode().SetActive(true);
+    Step();
+    EXPECT_TRUE(Same(window.Screenshot(), unpacked));
 }
 
 // A reduced picture is the mean of what each of its pixels covers, and transparent pixels lend it no colour.

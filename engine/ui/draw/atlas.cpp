@@ -49,6 +49,18 @@ float Coverage(CornerKind kind, float outside, float width) {
     return (1 - inShape) * nearness * nearness;
 }
 
+enum class PictureFit { AsDecoded, Interim, Reduced };
+
+// Drawn a little smaller than it was decoded, a picture is sampled smoothly enough as it is. Somewhat smaller, it is
+// drawn so until the pictures' thread has reduced it, so that the frame that first shows it is not held up.
+PictureFit FitOf(glm::ivec2 decoded, glm::ivec2 size) {
+    const auto within = [&](int scaleBy4) {
+        return decoded.x * 4 <= size.x * scaleBy4 && decoded.y * 4 <= size.y * scaleBy4;
+    };
+    if (within(5)) return PictureFit::AsDecoded;
+    return within(InterimScale * 4) ? PictureFit::Interim : PictureFit::Reduced;
+}
+
 engine::Image DrawCorner(CornerKind kind, int radius, int width) {
     const int reach = kind == CornerKind::Shadow ? radius + width : std::max(radius, width);
     const auto center = static_cast<float>(kind == CornerKind::Shadow ? reach : radius);
@@ -206,22 +218,16 @@ Region Atlas::Picture(const std::string& path, SpriteFile& file, Vec2 box, bool 
     const glm::ivec2 size = Pictures::Fitted(file.FileSize, side);
     const int key = std::max(size.x, size.y);
     std::unique_ptr<Texture>& texture = file.Pictures[key];
-    if (!texture || texture->IsLost()) {
+    if ((!texture || texture->IsLost()) && !UnpackKept(path, file, key, size)) {
         DecodedPicture picture = pictures.Find(path, key);
         if (!picture.Pixels) return {};
         Image& pixels = *picture.Pixels;
-        const auto within = [&pixels, size](int scaleBy4) {
-            return pixels.Width() * 4 <= size.x * scaleBy4 && pixels.Height() * 4 <= size.y * scaleBy4;
-        };
-        // Drawn a little smaller than it was decoded, it is sampled smoothly enough as it is. Somewhat smaller, it is
-        // drawn so until the pictures' thread has reduced it, so that the frame that first shows it is not held up.
-        const bool asDecoded = within(5);
-        const bool interim = !asDecoded && within(InterimScale * 4);
-        if (asDecoded) {
+        const PictureFit fit = FitOf({pixels.Width(), pixels.Height()}, size);
+        if (fit == PictureFit::AsDecoded) {
             // Found anew for this drawing, so its pixels are handed over whole.
             texture = std::make_unique<Texture>(pixels.Width(), pixels.Height());
             texture->Paste(std::move(pixels), 0, 0);
-        } else if (interim) {
+        } else if (fit == PictureFit::Interim) {
             texture = std::make_unique<Texture>(pixels.Width(), pixels.Height());
             texture->Paste(pixels, 0, 0);
             if (file.Interim.insert(key).second) pictures.ReduceLater(path, picture.Pixels, size);
@@ -231,6 +237,45 @@ Region Atlas::Picture(const std::string& path, SpriteFile& file, Vec2 box, bool 
         }
     }
     return {texture.get(), Vec2(0), Vec2(texture->Width(), texture->Height())};
+}
+
+// The texture is made now at the size the pixels will have, so that the drawing can be recorded before they come.
+bool Atlas::UnpackKept(const std::string& path, SpriteFile& file, int key, glm::ivec2 size) {
+    Pictures& pictures = Pictures::Get();
+    const std::optional<glm::ivec2> kept = pictures.KeptSize(path, key);
+    if (!kept) return false;
+    const PictureFit fit = FitOf(*kept, size);
+    std::optional<UnpackingPicture> picture =
+        pictures.UnpackKept(path, key, fit == PictureFit::Reduced ? size : glm::ivec2(0));
+    if (!picture) return false;
+    std::unique_ptr<Texture>& texture = file.Pictures[key];
+    texture = std::make_unique<Texture>(picture->Size.x, picture->Size.y);
+    unpacking.push_back({path, key, texture.get(), fit == PictureFit::Interim ? std::optional(size) : std::nullopt,
+                         std::move(picture->Pixels)});
+    return true;
+}
+
+void Atlas::TakeUnpacked() {
+    for (Unpacking& piece : std::exchange(unpacking, {})) {
+        std::shared_ptr<Image> pixels;
+        Guarded([&] { pixels = piece.Pixels.get(); });
+        const auto file = sprites.find(piece.Path);
+        if (file == sprites.end()) continue;
+        const auto texture = file->second.Pictures.find(piece.Key);
+        if (texture == file->second.Pictures.end() || texture->second.get() != piece.Into) continue;
+        Texture& into = *texture->second;
+        if (!pixels || pixels->Width() != into.Width() || pixels->Height() != into.Height()) {
+            // Drawn as nothing, as a picture that cannot be read is.
+            into.Paste(Image(into.Width(), into.Height()), 0, 0);
+        } else if (!piece.InterimFor) {
+            into.Paste(std::move(*pixels), 0, 0);
+        } else {
+            into.Paste(*pixels, 0, 0);
+            if (file->second.Interim.insert(piece.Key).second) {
+                Pictures::Get().ReduceLater(piece.Path, pixels, *piece.InterimFor);
+            }
+        }
+    }
 }
 
 bool Atlas::TakeReducedPictures() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -57,6 +58,9 @@ public:
     // canvas that is no longer among those `shown`. Any frame may call it, drawn or not. True when the last drawing
     // used one of them, which must then be drawn anew before it is shown again.
     bool Age(std::span<const Canvas* const> shown);
+    // Puts the pictures that were unpacked while the interface was being drawn into their textures, once all are done.
+    // Before the drawing is shown.
+    void TakeUnpacked();
     // Puts the pictures reduced on the pictures' thread in place of those drawn until they were ready; true if there
     // were any, and so something to draw again.
     bool TakeReducedPictures();
@@ -79,7 +83,18 @@ private:
         std::optional<double> HiddenSince;
     };
 
+    // A picture whose texture waits for its kept copy to be unpacked.
+    struct Unpacking {
+        std::string Path;
+        int Key = 0;
+        const Texture* Into = nullptr;
+        // Drawn from larger pixels until the pictures' thread reduces them to this.
+        std::optional<glm::ivec2> InterimFor;
+        std::future<std::shared_ptr<engine::Image>> Pixels;
+    };
+
     Region Insert(const engine::Image& image);
+    bool UnpackKept(const std::string& path, SpriteFile& file, int key, glm::ivec2 size);
     SpriteFile& Open(const std::string& path);
     Region Picture(const std::string& path, SpriteFile& file, Vec2 box, bool covers);
 
@@ -95,6 +110,7 @@ private:
     std::unordered_map<std::uint64_t, Region> glyphs;
     std::unordered_map<std::uint64_t, Region> corners;
     std::unordered_map<std::string, SpriteFile> sprites;
+    std::vector<Unpacking> unpacking;
     bool overflowed = false;
     // Nothing has been recorded since the atlas was cleared: all that it holds is on screen.
     bool afresh = true;

@@ -297,6 +297,29 @@ DecodedPicture Pictures::Find(const std::string& path, int side) {
     return picture;
 }
 
+std::optional<glm::ivec2> Pictures::KeptSize(const std::string& path, int side) const {
+    const auto found = decoded.find(path);
+    if (found == decoded.end()) return std::nullopt;
+    const Packed& kept = found->second;
+    const glm::ivec2 needed = Fitted(kept.FileSize, side);
+    if (kept.Size.x < needed.x || kept.Size.y < needed.y) return std::nullopt;
+    return kept.Size;
+}
+
+std::optional<UnpackingPicture> Pictures::UnpackKept(const std::string& path, int side, glm::ivec2 reducedTo) {
+    if (!KeptSize(path, side)) return std::nullopt;
+    Packed& kept = decoded.at(path);
+    kept.LastUse = ++uses;
+    const bool reduced = reducedTo.x > 0 && reducedTo.y > 0 && (reducedTo.x < kept.Size.x || reducedTo.y < kept.Size.y);
+    // A copy of the deflated bytes, a fraction of the pixels: the kept one may be let go meanwhile.
+    auto bytes = std::make_shared<const Packed>(kept);
+    return UnpackingPicture{reduced ? reducedTo : kept.Size, kept.FileSize,
+                            std::async(std::launch::async, [bytes, reduced, reducedTo] {
+                                std::shared_ptr<Image> pixels = bytes->Unpacked().Pixels;
+                                return reduced ? std::make_shared<Image>(Reduce(*pixels, reducedTo)) : pixels;
+                            })};
+}
+
 Vec2 Pictures::FileSizeOf(const std::string& path, int side) {
     if (const auto found = decoded.find(path); found != decoded.end()) return found->second.FileSize;
     // The header says it. Decoding a picture for its size alone took its pixels twice, and 15 MB more for the

@@ -6,8 +6,10 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -25,6 +27,14 @@ struct DecodedPicture {
     // Made for the one who asked, who may take them over.
     std::shared_ptr<Image> Pixels;
     Vec2 FileSize{0};
+};
+
+// A kept picture whose size is known at once and whose pixels come when they have been unpacked.
+struct UnpackingPicture {
+    glm::ivec2 Size{0};
+    Vec2 FileSize{0};
+    // Made for the one who asked; they throw if the kept copy could not be unpacked.
+    std::future<std::shared_ptr<Image>> Pixels;
 };
 
 class Pictures {
@@ -49,6 +59,11 @@ public:
     // is large enough, else decoded now, and kept unless it is larger than a prepared one. Without pixels when there
     // is no such PNG file.
     DecodedPicture Find(const std::string& path, int side);
+    // As Find, for a picture whose kept copy is large enough (KeptSize says how large), else nothing: it is unpacked,
+    // and reduced to `reducedTo` when that is smaller, on a thread of its own, so that the pictures that a window shows
+    // at once are unpacked side by side while the rest of the window is drawn.
+    std::optional<glm::ivec2> KeptSize(const std::string& path, int side) const;
+    std::optional<UnpackingPicture> UnpackKept(const std::string& path, int side, glm::ivec2 reducedTo = glm::ivec2(0));
     // The size of the picture's file: that of the kept copy, or that which the file's header gives, or else as Find
     // learns it. Zero when there is no such PNG file.
     Vec2 FileSizeOf(const std::string& path, int side);

@@ -30,6 +30,7 @@ void UiRenderer::Record(std::span<Canvas* const> canvases) {
         atlas.Clear();
         paint();
     }
+    atlas.TakeUnpacked();
     atlas.Recorded();
     uploaded = false;
 }
