@@ -9,6 +9,7 @@
 #include "engine/render/gpu/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/draw/atlas.h"
+#include "engine/ui/draw/painter.h"
 #include "engine/ui/draw/skyline.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/touch/desk_controls.h"
@@ -505,6 +506,38 @@ TEST_F(UiTest, RoundPanelsBordersAndShadowsShowWholeAllRound) {
         unshaded += picture.At(TruncateToInt(beyond.x), TruncateToInt(beyond.y)).R > 220 ? 1 : 0;
     }
     EXPECT_EQ(unshaded, 0);
+}
+
+// Round corners, a ring's portion and a clip cut quads into pieces that are fanned into triangles from a corner: a
+// point on the straight line between its neighbours would give a triangle that shows nothing and is paid for all the
+// same, by a phone's GPU as by a software renderer.
+TEST_F(UiTest, TheInterfaceSendsNoTriangleWithoutArea) {
+    Window window({.Offscreen = true});
+    auto& canvas = dynamic_cast<Canvas&>(Show(R"(<window style="screen"><panel anchor="fill" fill="#ffffff">
+        <panel anchor="top-left" x="100" y="100" size="120" fill="#ff0000" radius="round" border="#00ff00"
+               border-width="6" shadow="8"/>
+        <panel anchor="top-left" x="400" y="100" width="300" height="160" fill="#0000ff" radius="24"
+               border="#00ff00" border-width="4" shadow="12"/>
+        <ring anchor="top-left" x="100" y="300" amount="0.7" size="96"/>
+        <ring anchor="top-left" x="250" y="300" amount="0.25" size="96"/>
+        <scroll anchor="top-left" x="400" y="300" width="300" height="110" layout="row" gap="8">
+          <column style="card" width="220"><text text="A clipped card"/></column>
+          <column style="card-selected" width="220"><text text="Another"/></column>
+        </scroll>
+      </panel></window>)"));
+    Step();
+    Atlas atlas(Loop::Service<Interface>().Fonts());
+    DrawList list;
+    Painter(atlas, list).PaintCanvas(canvas);
+    ASSERT_GT(list.Vertices.size(), 300U);
+    int flat = 0;
+    for (size_t first = 0; first + 2 < list.Vertices.size(); first += 3) {
+        const Vec2 a = list.Vertices[first].Position;
+        const Vec2 ab = list.Vertices[first + 1].Position - a;
+        const Vec2 ac = list.Vertices[first + 2].Position - a;
+        flat += std::abs(ab.x * ac.y - ab.y * ac.x) < 1e-3F ? 1 : 0;
+    }
+    EXPECT_EQ(flat, 0) << "of " << list.Vertices.size() / 3 << " triangles";
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ constexpr float LeastClear = 4;
 // Of the font size: an inline icon's side, and how far above the baseline its middle is.
 constexpr float SpriteSide = 1.05F;
 constexpr float SpriteLift = 0.33F;
+// Twice a triangle's area, in square pixels, below which it is taken to have none: a point this close to the line
+// between its neighbours moves no edge by a visible amount.
+constexpr float LeastTwiceArea = 1e-3F;
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.Min.x < b.Max.x && b.Min.x < a.Max.x && a.Min.y < b.Max.y && b.Min.y < a.Max.y;
@@ -65,6 +68,25 @@ public:
             kept.Add({glm::mix(a.Position, b.Position, t), glm::mix(a.Uv, b.Uv, t), glm::mix(a.Tint, b.Tint, t)});
         }
         *this = kept;
+    }
+
+    // Leaves out each point on the straight line between its neighbours, and each that repeats one: cuts that pass
+    // through a corner leave them, and the fan from the first point would give them triangles without area, which
+    // show nothing and still cost their vertices and their setup. Texture and colour vary linearly over the quad, so
+    // the same pixels come out.
+    void Straighten() {
+        for (size_t at = 0; count >= 3 && at < count;) {
+            const Vec2 in = points[at].Position - points[(at + count - 1) % count].Position;
+            const Vec2 out = points[(at + 1) % count].Position - points[at].Position;
+            if (std::abs(in.x * out.y - in.y * out.x) > LeastTwiceArea) {
+                ++at;
+                continue;
+            }
+            std::copy(begin() + at + 1, end(), begin() + at);
+            --count;
+            // The point before may now lie on a line with the next.
+            at = at == 0 ? 0 : at - 1;
+        }
     }
 
 private:
@@ -345,6 +367,7 @@ void Painter::Emit(const Texture* texture, Polygon polygon, bool opaque) {
             polygon.Cut(edge);
         }
     }
+    polygon.Straighten();
     if (polygon.Count() < 3) return;
 
     if (list.Batches.empty() || list.Batches.back().Source != texture || list.Batches.back().Opaque != opaque) {
