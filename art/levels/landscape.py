@@ -30,7 +30,7 @@ def ground(xs, zs, colors, surface, tile=4.0, slab_contrast=0.0):
     slabs = np.random.default_rng(len(mesh)).uniform(-1, 1, len(mesh) // 2).repeat(2)
     mesh = replace(mesh, colors=lerp(rgba(colors[0]), rgba(colors[1]), drift)).shaded(1 + slabs[:, None] * slab_contrast)
     size, center = span(xs, (-3, 0), zs)
-    return Piece(trim=mesh, solids=(Solid(at(*center), size, surface, opaque=True),))
+    return Piece(trim=mesh, solids=(Solid(at(*center), size, surface, opaque=True, floor=True),))
 
 
 def flagstones(xs, zs, color, count, seed, size=0.8):

@@ -15,7 +15,8 @@ _MESH_FIELDS = ("mesh", "trim", "glow")
 @dataclass(frozen=True)
 class Solid:
     """A box collider. `opaque` promises that the scenery fills the box, so that faces inside it need not be drawn;
-    `drawn`, that the box's own sides are drawn too, so that it hides whatever lies behind them."""
+    `drawn`, that the box's own sides are drawn too, so that it hides whatever lies behind them; `floor`, that its top
+    alone is, as the ground's is, so that it hides whatever lies below."""
 
     transform: Transform
     size: np.ndarray
@@ -23,6 +24,7 @@ class Solid:
     layer: str = "Default"
     opaque: bool = False
     drawn: bool = False
+    floor: bool = False
 
     def depth(self, points):
         """How far inside the box the points are along each of its axes; negative outside."""

@@ -237,6 +237,42 @@ bool OcclusionMap::Hides(const Bounds& world) const {
     return Behind(Under(low.x, low.y, high.x, high.y), nearest);
 }
 
+bool OcclusionMap::HidesFarAway(std::span<const Vec3> directions) const {
+    if (empty || directions.size() < 3 || directions.size() > 4) return false;
+    // Cut to the view's four sides, which all pass through the eye, what is left is what the view shows of it; a dome
+    // around the eye always reaches beside it, where the outline cannot be told from its corners alone.
+    std::array<Vec3, 8> outline{};
+    std::size_t count = 0;
+    for (const Vec3& direction : directions) outline.at(count++) = glm::mat3(view) * direction;
+    for (const Vec3& side : {Vec3(-scale.x, 0, 1), Vec3(scale.x, 0, 1), Vec3(0, -scale.y, 1), Vec3(0, scale.y, 1)}) {
+        std::array<Vec3, 8> kept{};
+        std::size_t keptCount = 0;
+        for (std::size_t index = 0; index < count; ++index) {
+            const Vec3 from = outline.at(index);
+            const Vec3 to = outline.at((index + 1) % count);
+            const float fromInside = glm::dot(side, from);
+            const float toInside = glm::dot(side, to);
+            if (fromInside >= 0) kept.at(keptCount++) = from;
+            if ((fromInside < 0) != (toInside < 0)) {
+                kept.at(keptCount++) = glm::mix(from, to, fromInside / (fromInside - toInside));
+            }
+        }
+        outline = kept;
+        count = keptCount;
+        // Nothing of it is in the view.
+        if (count == 0) return true;
+    }
+    Vec2 low(Unseen);
+    Vec2 high(-Unseen);
+    for (const Vec3& seen : std::span(outline).first(count)) {
+        if (seen.z <= 1e-6F) return false;
+        const Vec2 shown = Vec2(seen) * scale / seen.z;
+        low = glm::min(low, shown);
+        high = glm::max(high, shown);
+    }
+    return Behind(Under(low.x, low.y, high.x, high.y), Unseen);
+}
+
 bool OcclusionMap::HidesInView(Vec3 center, float radius) const {
     const float nearest = center.z - radius;
     if (empty || nearest <= nearClip) return false;

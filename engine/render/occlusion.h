@@ -45,6 +45,9 @@ public:
     bool Hides(const Bounds& world) const;
     // The same for a ball around a point of the view's own space (x right, y up, z ahead, in metres).
     bool HidesInView(Vec3 center, float radius) const;
+    // Whether nothing shows of the flat outline between three or four directions from the eye, drawn at the far
+    // plane as the sky is: it lies beside the view, or wholly behind what the occluders show.
+    bool HidesFarAway(std::span<const Vec3> directions) const;
     // From the world to the view's own space.
     const Mat4& View() const { return view; }
 

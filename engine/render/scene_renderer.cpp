@@ -117,6 +117,7 @@ void SceneRenderer::Draw(const RenderWorld& world) {
         Cull(world, views.back());
     }
 
+    ClearToHorizon();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -138,6 +139,19 @@ void SceneRenderer::Draw(const RenderWorld& world) {
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     glViewport(0, 0, Screen::Width(), Screen::Height());
+}
+
+// The level's pieces leave pinholes where they meet, through which the sky showed; where the part of the dome behind
+// them is left out, they would show the black the frame was cleared to, so a sky that fills the screen clears it to
+// its horizon. Nothing has been drawn yet, so the library only takes the new colour.
+void SceneRenderer::ClearToHorizon() {
+    const auto sky = std::ranges::find_if(views, [](const View& view) { return view.Camera.DrawsSky; });
+    if (sky == views.end() || sky->Occlusion.IsEmpty()) return;
+    const ViewRect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    if (sky->Camera.PixelRect() != screen) return;
+    const Vec4 horizon = sky->Grading * Vec4(sky->Air.Horizon, 1);
+    glClearColor(horizon.r, horizon.g, horizon.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void SceneRenderer::Aim(const View& view) {
@@ -278,7 +292,19 @@ void SceneRenderer::DrawSky(const View& view) {
     skyShader.Set("toSun", view.Air.ToSun);
     skyShader.Set("sunColor", view.Air.SunColor);
     skyShader.Set("grading", view.Grading);
-    skyDome.Draw();
+    if (view.Occlusion.IsEmpty()) return skyDome.Draw();
+
+    // The sky is drawn where nothing else is, so the part of the dome behind the ground and the buildings costs its
+    // pixels for nothing.
+    const MeshData& dome = skyDome.Data();
+    facing.clear();
+    for (std::uint32_t triangle = 0; triangle < dome.Indices.size() / 3; ++triangle) {
+        const std::array corners{dome.Vertices[dome.Indices[3 * triangle]].Position,
+                                 dome.Vertices[dome.Indices[3 * triangle + 1]].Position,
+                                 dome.Vertices[dome.Indices[3 * triangle + 2]].Position};
+        if (!view.Occlusion.HidesFarAway(corners)) facing.push_back(triangle);
+    }
+    skyDome.DrawTriangles(facing);
 }
 
 void SceneRenderer::AddSun(const View& view) {

@@ -44,6 +44,7 @@ private:
         OcclusionMap& Occlusion;
     };
 
+    void ClearToHorizon();
     void Aim(const View& view);
     void DrawSeeThrough(const RenderWorld& world, const View& view);
     void Cull(const RenderWorld& world, View& view);

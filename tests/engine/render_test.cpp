@@ -360,6 +360,57 @@ TEST_F(RenderTest, AMeshBehindADrawnBoxIsNotSentAndThePictureStays) {
     EXPECT_GT(Screen::Counts().Triangles, 128);
 }
 
+// The sky is drawn at the far plane where nothing else is, so what of the dome lies beside the view or behind the
+// ground and the walls is not sent, and the picture stays. The ground's top alone is drawn; a wall six metres wide
+// and high stands ahead.
+TEST_F(RenderTest, TheSkyIsSentOnlyWhereNothingHidesIt) {
+    const auto box = std::make_shared<Mesh>(CutBox());
+    Node& ground = scene.AddChild("Ground");
+    ground.SetPosition({0, -2, 20});
+    ground.SetLocalScale({40, 1, 40});
+    ground.Add<MeshRenderer>(box, Painted({1, 1, 1}));
+    ground.Add<Occluder>(Vec3(2), Occluder::ReadSides(std::vector<std::string>{"+y"}));
+    Node& wall = scene.AddChild("Wall");
+    wall.SetPosition({0, 0, 8});
+    wall.SetLocalScale({3, 3, 0.5F});
+    wall.Add<MeshRenderer>(box, Painted({1, 1, 1}));
+    wall.Add<Occluder>(Vec3(2), Occluder::ReadSides(std::vector<std::string>{"-z"}));
+
+    struct Case {
+        const char* Name;
+        // Three corners, each as an elevation and a bearing in degrees.
+        std::array<Vec2, 3> Corners;
+        bool Hidden;
+    };
+    OcclusionMap map;
+    map.Build(camera, RenderWorld::Get().Occluders.Members());
+    for (const Case& seen : {
+             Case{"behind the wall", {Vec2(5, -5), Vec2(5, 5), Vec2(15, 0)}, true},
+             Case{"under the horizon ahead", {Vec2(-12, -10), Vec2(-12, 10), Vec2(-20, 0)}, true},
+             Case{"from straight down to under the horizon", {Vec2(-90, 0), Vec2(-12, -15), Vec2(-12, 0)}, true},
+             Case{"behind the eye", {Vec2(20, 170), Vec2(20, 190), Vec2(40, 180)}, true},
+             Case{"above the wall", {Vec2(24, -5), Vec2(24, 5), Vec2(28, 0)}, false},
+             Case{
+                 "from behind the eye into the view above the wall", {Vec2(25, 170), Vec2(25, 0), Vec2(40, 90)}, false},
+             Case{"just over the ground's far edge", {Vec2(-0.5F, 30), Vec2(-0.5F, 40), Vec2(0.5F, 35)}, false},
+         }) {
+        std::array<Vec3, 3> directions{};
+        std::ranges::transform(seen.Corners, directions.begin(),
+                               [](Vec2 corner) { return Euler(-corner.x, corner.y, 0) * Axis::Forward; });
+        EXPECT_EQ(map.HidesFarAway(directions), seen.Hidden) << seen.Name;
+    }
+
+    const std::vector<Occluder*> occluders = RenderWorld::Get().Occluders.Members();
+    for (Occluder* occluder : occluders) occluder->SetEnabled(false);
+    const Image whole = window->Screenshot();
+    const int all = Screen::Counts().Triangles;
+    for (Occluder* occluder : occluders) occluder->SetEnabled(true);
+    const Image hidden = window->Screenshot();
+    EXPECT_TRUE(std::equal(hidden.Data(), hidden.Data() + hidden.Width() * hidden.Height(), whole.Data()));
+    // Of the dome's 480 triangles, most lie beside a view of 60 degrees; of those in it, most are hidden.
+    EXPECT_LT(Screen::Counts().Triangles, all - 400);
+}
+
 TEST_F(RenderTest, CombinedPartsKeepTheirColoursAndFollowTheSkeletonByName) {
     const std::vector<Handle<Node>> skeleton{scene.AddChild("Left"), scene.AddChild("Right")};
     std::vector<const SkinnedMeshRenderer*> parts;
