@@ -21,6 +21,11 @@ constexpr float Inset = 0.01F;
 constexpr float DepthSlack = 0.01F;
 constexpr float DepthShare = 1e-4F;
 
+// Whether what begins at this depth lies behind a cell of this depth.
+bool Nearer(float cell, float nearest) {
+    return cell * (1 + DepthShare) + DepthSlack < nearest;
+}
+
 constexpr std::array<std::string_view, 6> SideNames{"-x", "+x", "-y", "+y", "-z", "+z"};
 
 // The part of a convex outline beyond the plane z = near; up to one more point than it had.
@@ -199,7 +204,7 @@ OcclusionMap::Cells OcclusionMap::Under(float lowX, float lowY, float highX, flo
 
 bool OcclusionMap::Behind(Cells cells, float nearest) const {
     if (cells.Left > cells.Right || cells.Bottom > cells.Top || nearest <= nearestDepth) return false;
-    const auto nearer = [nearest](float depth) { return depth * (1 + DepthShare) + DepthSlack < nearest; };
+    const auto nearer = [nearest](float depth) { return Nearer(depth, nearest); };
     // What shows is most often told by its middle.
     if (!nearer(depths[static_cast<std::size_t>((cells.Bottom + cells.Top) / 2 * Columns +
                                                 (cells.Left + cells.Right) / 2)]))
@@ -235,6 +240,53 @@ bool OcclusionMap::Hides(const Bounds& world) const {
         high = glm::max(high, shown);
     }
     return Behind(Under(low.x, low.y, high.x, high.y), nearest);
+}
+
+bool OcclusionMap::HidesTriangleInView(const std::array<Vec3, 3>& corners) const {
+    if (empty) return false;
+    // In cells, with one over the depth, which is even across the view on a flat triangle: what of the triangle lies
+    // in a row of cells, and its nearest point there, are told by the corners of its part in that row.
+    std::array<Vec3, 3> shown{};
+    const Vec2 cells(Columns, rows);
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const Vec3& corner = corners[index];
+        if (corner.z <= nearClip) return false;
+        shown[index] = Vec3((Vec2(corner) * scale / corner.z + 1.F) * 0.5F * cells, 1 / corner.z);
+    }
+    const auto [lowest, highest] = std::minmax({shown[0].y, shown[1].y, shown[2].y});
+    const int bottom = std::max(0, static_cast<int>(std::floor(lowest)));
+    const int top = std::min(rows - 1, static_cast<int>(std::floor(highest)));
+    bool seen = false;
+    for (int row = bottom; row <= top; ++row) {
+        const float low = std::max(lowest, static_cast<float>(row));
+        const float high = std::min(highest, static_cast<float>(row + 1));
+        float left = Unseen;
+        float right = -Unseen;
+        float nearness = 0;
+        const auto take = [&](Vec3 point) {
+            left = std::min(left, point.x);
+            right = std::max(right, point.x);
+            nearness = std::max(nearness, point.z);
+        };
+        for (std::size_t index = 0; index < shown.size(); ++index) {
+            const Vec3 from = shown[index];
+            const Vec3 to = shown[(index + 1) % shown.size()];
+            if (from.y >= low && from.y <= high) take(from);
+            for (const float y : {low, high}) {
+                if ((from.y < y) != (to.y < y)) take(glm::mix(from, to, (y - from.y) / (to.y - from.y)));
+            }
+        }
+        const int first = std::max(0, static_cast<int>(std::floor(left)));
+        const int last = std::min(Columns - 1, static_cast<int>(std::floor(right)));
+        if (first > last) continue;
+        const float nearest = 1 / nearness;
+        if (nearest <= nearestDepth) return false;
+        const float* const line = depths.data() + static_cast<std::ptrdiff_t>(row) * Columns;
+        if (!std::all_of(line + first, line + last + 1, [nearest](float depth) { return Nearer(depth, nearest); }))
+            return false;
+        seen = true;
+    }
+    return seen;
 }
 
 bool OcclusionMap::HidesFarAway(std::span<const Vec3> directions) const {

@@ -2,6 +2,7 @@
 // so that buildings behind buildings are never sent to be drawn.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     bool Hides(const Bounds& world) const;
     // The same for a ball around a point of the view's own space (x right, y up, z ahead, in metres).
     bool HidesInView(Vec3 center, float radius) const;
+    // The same for a triangle whose corners are given in the view's own space: tighter than a ball around it for a
+    // large or long one.
+    bool HidesTriangleInView(const std::array<Vec3, 3>& corners) const;
     // Whether nothing shows of the flat outline between three or four directions from the eye, drawn at the far
     // plane as the sky is: it lies beside the view, or wholly behind what the occluders show.
     bool HidesFarAway(std::span<const Vec3> directions) const;

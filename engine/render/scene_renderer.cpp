@@ -262,12 +262,20 @@ void SceneRenderer::DrawFacing(const Mesh& mesh, const Mat4& model, const View& 
 
     facing.clear();
     const std::vector<Mesh::Face>& faces = mesh.Faces();
+    const std::vector<Vertex>& vertices = mesh.Data().Vertices;
+    const std::vector<std::uint32_t>& indices = mesh.Data().Indices;
     for (std::size_t index = 0; index < faces.size(); ++index) {
         const Mesh::Face& face = faces[index];
         const float beyond = sense * (glm::dot(face.Normal, eye) - face.Offset);
         const float slack = EdgeOn * (1 + glm::distance(eye, face.Center));
         if (beyond < -slack || !frustum.Touches(face.Center, face.Radius)) continue;
         if (view.Occlusion.HidesInView(toView * Vec4(face.Center, 1), face.Radius * grown)) continue;
+        // A ball around a large or long triangle reaches far beyond it, so one that the ball leaves in doubt is
+        // told by its corners.
+        const auto corner = [&](std::size_t at) {
+            return Vec3(toView * Vec4(vertices[indices[3 * index + at]].Position, 1));
+        };
+        if (view.Occlusion.HidesTriangleInView({corner(0), corner(1), corner(2)})) continue;
         facing.push_back(static_cast<std::uint32_t>(index));
     }
     if (std::ssize(facing) == mesh.TriangleCount()) return mesh.Draw();

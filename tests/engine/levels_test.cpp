@@ -1,5 +1,7 @@
 // The battle locations as they are built, walked and looked across with the game's own physics.
 #include <fmt/format.h>
+#include <functional>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -117,7 +119,8 @@ TEST_P(LocationTest, TheTeamsSpawnOutOfEachOthersSight) {
 }
 
 // The boxes that the level names as hiding what lies behind them are drawn whole wherever a player can look from: from
-// every path point, ahead and back, the picture is the same to the pixel with them and without, for fewer triangles.
+// every path point, ahead and back, the picture is the same with them and without, for fewer triangles. The same but
+// for the pinholes where the level's pieces meet: what showed through one may now be hidden, and the horizon shows.
 TEST_P(LocationTest, ItsOccludersHideOnlyWhatDoesNotShow) {
     Window window(WindowOptions{.Width = 320, .Height = 180, .Offscreen = true});
     Node& eye = level.AddChild("Eye");
@@ -130,8 +133,11 @@ TEST_P(LocationTest, ItsOccludersHideOnlyWhatDoesNotShow) {
         return std::pair(std::move(picture), Screen::Counts().Triangles);
     };
 
+    // Of the 57,600 pixels of a view.
+    constexpr long Pinholes = 4;
     long sentWith = 0;
     long sentWithout = 0;
+    long changedInAll = 0;
     for (const Node* point : points) {
         const Vec3 ahead = Next(*point).at(0)->Position() - point->Position();
         for (const Vec3& facing : {ahead, -ahead}) {
@@ -140,11 +146,14 @@ TEST_P(LocationTest, ItsOccludersHideOnlyWhatDoesNotShow) {
             const auto [whole, all] = look(false);
             sentWith += sent;
             sentWithout += all;
-            EXPECT_TRUE(std::equal(hidden.Data(), hidden.Data() + hidden.Width() * hidden.Height(), whole.Data()))
-                << "from " << Where(*point);
+            const auto changed = std::transform_reduce(hidden.Data(), hidden.Data() + hidden.Width() * hidden.Height(),
+                                                       whole.Data(), 0L, std::plus(), std::not_equal_to());
+            EXPECT_LE(changed, Pinholes) << "from " << Where(*point);
+            changedInAll += changed;
         }
     }
     EXPECT_LT(sentWith, sentWithout * 9 / 10);
+    RecordProperty("pixels_changed", static_cast<int>(changedInAll));
 }
 
 INSTANTIATE_TEST_SUITE_P(Battle, LocationTest, testing::Values("MP_DM_DeredEzizarav_F", "MP_DM_Harbor_F"));

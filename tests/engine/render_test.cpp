@@ -317,6 +317,13 @@ TEST_F(RenderTest, AnOccluderHidesWhatLiesWhollyBehindItsDrawnSides) {
          }) {
         EXPECT_EQ(hides(seen), seen.Hidden) << seen.Name;
     }
+    // A long triangle behind it from corner to corner, which a ball around it would reach far past; the eye is where
+    // the view's own space begins.
+    const Vec3 lowCorner(-3.2F, -2.3F, 9);
+    const Vec3 highCorner(3.2F, 2.3F, 9);
+    EXPECT_TRUE(map.HidesTriangleInView({lowCorner, highCorner, Vec3(3.2F, 2.2F, 9.1F)})) << "a long triangle";
+    EXPECT_FALSE(map.HidesTriangleInView({lowCorner, highCorner, Vec3(4.5F, 2.3F, 9)})) << "a corner past its edge";
+    EXPECT_FALSE(map.HidesTriangleInView({lowCorner, highCorner, Vec3(0, 0, -1)})) << "a corner behind the eye";
 
     occluder.Sides = Occluder::ReadSides(std::vector<std::string>{"-x", "+x", "-y", "+y", "+z"});
     EXPECT_FALSE(hides(behind)) << "past a side that is not drawn";
