@@ -80,15 +80,14 @@ def _collider(index, solid):
 
 def _occluders(solids, viewers):
     """Boxes within the drawn solids, each with the sides that the bake keeps by its own rule: those whose front some
-    viewer can see, and the floors' tops. A box that stands on a wider one or on a floor reaches down through it, so
-    that no seam between the two lets through what lies behind both."""
+    viewer can see, and the floors' tops. A box that stands on a wider one reaches down through it, so that no seam
+    between the two lets through what lies behind both."""
     drawn = [solid for solid in solids if solid.drawn]
-    floors = [solid for solid in solids if solid.floor]
     for solid in drawn:
-        box = next((_stacked(solid, below) for below in drawn + floors if _stands_on(solid, below)), solid)
+        box = next((_stacked(solid, below) for below in drawn if _stands_on(solid, below)), solid)
         if sides := _seen_sides(box, viewers):
             yield box, {"box": box.size.round(3), "sides": sides}
-    for floor in floors:
+    for floor in (solid for solid in solids if solid.floor):
         if "+y" in _seen_sides(floor, viewers):
             yield floor, {"box": floor.size.round(3), "sides": ["+y"]}
 
