@@ -102,6 +102,7 @@ void Loop::Step(Duration elapsed) {
 
 void Loop::Draw() {
     hasDrawn = true;
+    Run(Phase::Prepare);
     Run(Phase::Render);
     Run(Phase::Overlay);
 }

@@ -13,7 +13,21 @@
 namespace engine {
 
 // The steps of a frame, in order. What was posted to the loop runs between Network and Input.
-enum class Phase { Network, Input, Update, Physics, Animation, Late, Layout, EndOfFrame, Cleanup, Render, Overlay };
+// Prepare comes first in a drawn frame: what it starts on other threads runs while the world is drawn.
+enum class Phase {
+    Network,
+    Input,
+    Update,
+    Physics,
+    Animation,
+    Late,
+    Layout,
+    EndOfFrame,
+    Cleanup,
+    Prepare,
+    Render,
+    Overlay
+};
 
 // One ordered queue into the main thread. Any thread may keep it; once the loop is gone, posting does nothing.
 class Mailbox {
@@ -35,7 +49,7 @@ public:
 
     // Advances game time and runs one frame, all but its drawing.
     void Step(Duration elapsed);
-    // Draws the state that the last step left: Render, then Overlay.
+    // Draws the state that the last step left: Prepare, Render, then Overlay.
     void Draw();
     // Whether frames are put on a screen at all: not in a run without a window, where no step is ever drawn.
     bool Draws() const { return hasDrawn; }

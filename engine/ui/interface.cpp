@@ -38,6 +38,7 @@ Interface::Interface()
       fonts(std::make_unique<FontSet>()),
       touches(std::make_unique<TouchRouter>(canvases)) {
     frameHooks += EveryFrame(Phase::Layout).Subscribe([this] { Layout(); });
+    frameHooks += EveryFrame(Phase::Prepare).Subscribe([this] { Record(); });
     frameHooks += EveryFrame(Phase::Overlay).Subscribe([this] { Draw(); });
     // In every step, drawn or not: a battle that begins lets go of the lobby's pictures before its first frame.
     frameHooks += EveryFrame(Phase::Cleanup).Subscribe([this] { AgePictures(); });
@@ -107,7 +108,7 @@ void Interface::AgePictures() {
     if (renderer->Age(shown)) Repaint();
 }
 
-void Interface::Draw() {
+void Interface::Record() {
     if (!renderer) renderer = std::make_unique<UiRenderer>(*fonts);
     if (std::exchange(screenSize, Screen::Size()) != Screen::Size()) Repaint();
     if (renderer->TakeReducedPictures()) Repaint();
@@ -116,7 +117,10 @@ void Interface::Draw() {
         renderer->Record({canvases.begin() + static_cast<std::ptrdiff_t>(FirstSeenCanvas()), canvases.end()});
         repaint = false;
     }
-    renderer->Draw();
+}
+
+void Interface::Draw() {
+    if (renderer) renderer->Draw();
 }
 
 }  // namespace engine::ui

@@ -49,6 +49,9 @@ public:
 
 private:
     void Layout();
+    // The list of what is drawn is made before the world is drawn, so that the pictures and drawings it sets going on
+    // other threads come while the world is; it is drawn over the world.
+    void Record();
     void Draw();
     // Lets go of the pictures that no canvas on screen has shown for a while.
     void AgePictures();

@@ -281,6 +281,30 @@ TEST_F(PictureTest, PicturesShownTogetherForTheFirstTimeAreWholeInTheFirstFrame)
     EXPECT_TRUE(Same(window.Screenshot(), unpacked));
 }
 
+// Drawings that a window shows for the first time are rasterised side by side while it is recorded, and the frame
+// that first shows them has every one of them whole.
+TEST_F(PictureTest, DrawingsShownForTheFirstTimeAreWholeInTheFirstFrame) {
+    constexpr char Icons[] = R"(
+        <window layer="normal">
+          <row gap="8">
+            <icon name="calendar" size="77" color="accent"/>
+            <icon name="gift" size="53"/>
+            <icon name="armor" size="41"/>
+          </row>
+        </window>)";
+    ui::Element& icons = ui::Template::Parse(Icons, "icons").Create();
+    icons.GetNode().SetActive(false);
+    Step();
+    const Image without = window.Screenshot();
+
+    icons.GetNode().SetActive(true);
+    Step();
+    const Image first = window.Screenshot();
+    EXPECT_FALSE(Same(first, without));
+    StepFor(1s);
+    EXPECT_TRUE(Same(window.Screenshot(), first));
+}
+
 // A reduced picture is the mean of what each of its pixels covers, and transparent pixels lend it no colour.
 TEST(Pictures, AReductionWeighsColoursByTheirAlpha) {
     Image source(4, 2, Pixel{0, 255, 0, 0});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 
 #include "engine/reactive/loop.h"
@@ -92,6 +93,8 @@ bool Atlas::HasOverflowed() const {
 void Atlas::Clear() {
     if (overflowed) startedAgainAt = Time::Now();
     afresh = true;
+    // What was being rasterised was for the places let go here.
+    rasterising.clear();
     glyphs.clear();
     corners.clear();
     for (auto& [path, file] : sprites) file.BySize.clear();
@@ -132,13 +135,7 @@ bool Atlas::Age(std::span<const Canvas* const> shown) {
     return drawingLost;
 }
 
-Region Atlas::Insert(const engine::Image& image) {
-    if (image.Width() == 0 || image.Height() == 0) return {};
-    // A clear border keeps neighbours, and whatever lay here before, from bleeding in.
-    engine::Image framed(image.Width() + 2, image.Height() + 2);
-    framed.Paste(image, 1, 1);
-
-    const glm::ivec2 size(framed.Width(), framed.Height());
+std::optional<std::pair<Atlas::Page*, glm::ivec2>> Atlas::Place(glm::ivec2 size) {
     std::optional<glm::ivec2> corner;
     Page* page = nullptr;
     for (const auto& open : pages) {
@@ -155,10 +152,35 @@ Region Atlas::Insert(const engine::Image& image) {
     }
     if (!corner) {
         overflowed = true;
-        return {};
+        return std::nullopt;
     }
-    page->Pixels.Paste(std::move(framed), corner->x, corner->y);
-    return {&page->Pixels, Vec2(*corner + 1), Vec2(image.Width(), image.Height())};
+    return std::pair(page, *corner);
+}
+
+Region Atlas::Insert(const engine::Image& image) {
+    if (image.Width() == 0 || image.Height() == 0) return {};
+    // A clear border keeps neighbours, and whatever lay here before, from bleeding in.
+    engine::Image framed(image.Width() + 2, image.Height() + 2);
+    framed.Paste(image, 1, 1);
+    const auto place = Place({framed.Width(), framed.Height()});
+    if (!place) return {};
+    const auto [page, corner] = *place;
+    page->Pixels.Paste(std::move(framed), corner.x, corner.y);
+    return {&page->Pixels, Vec2(corner + 1), Vec2(image.Width(), image.Height())};
+}
+
+// A drawing comes out at the square size it is asked for, so its place is kept now and the drawing recorded at once,
+// while a short thread of its own rasterises it; the pixels go in before the frame is shown.
+Region Atlas::Rasterise(const std::filesystem::path& drawing, int size) {
+    const auto place = Place({size + 2, size + 2});
+    if (!place) return {};
+    const auto [page, corner] = *place;
+    rasterising.push_back({page, corner, size, std::async(std::launch::async, [drawing, size] {
+                               engine::Image framed(size + 2, size + 2);
+                               framed.Paste(engine::Image::LoadDrawing(drawing, size, size), 1, 1);
+                               return framed;
+                           })});
+    return {&page->Pixels, Vec2(corner + 1), Vec2(static_cast<float>(size))};
 }
 
 const Region& Atlas::GlyphAt(Glyph glyph, float pixelSize, float pen) {
@@ -256,6 +278,12 @@ bool Atlas::UnpackKept(const std::string& path, SpriteFile& file, int key, glm::
 }
 
 void Atlas::TakeUnpacked() {
+    for (Rasterising& piece : std::exchange(rasterising, {})) {
+        // One that cannot be read leaves its place clear, and draws nothing, as it did when drawn here.
+        engine::Image framed(piece.Size + 2, piece.Size + 2);
+        Guarded([&] { framed = piece.Pixels.get(); });
+        piece.Into->Pixels.Paste(std::move(framed), piece.Corner.x, piece.Corner.y);
+    }
     for (Unpacking& piece : std::exchange(unpacking, {})) {
         std::shared_ptr<Image> pixels;
         Guarded([&] { pixels = piece.Pixels.get(); });
@@ -306,7 +334,7 @@ Region Atlas::Sprite(const std::string& path, Vec2 pixelSize, Vec2 pictureBox, b
     const int size = DrawingSize(pixelSize);
     const auto [entry, isNew] = file.BySize.try_emplace(size);
     Region& region = entry->second;
-    if (isNew) Guarded([&] { region = Insert(engine::Image::LoadDrawing(file.Drawing, size, size)); });
+    if (isNew) region = Rasterise(file.Drawing, size);
     return region;
 }
 

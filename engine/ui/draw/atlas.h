@@ -58,8 +58,8 @@ public:
     // canvas that is no longer among those `shown`. Any frame may call it, drawn or not. True when the last drawing
     // used one of them, which must then be drawn anew before it is shown again.
     bool Age(std::span<const Canvas* const> shown);
-    // Puts the pictures that were unpacked while the interface was being drawn into their textures, once all are done.
-    // Before the drawing is shown.
+    // Puts the pictures that were unpacked, and the drawings that were rasterised, while the interface was being drawn
+    // into their textures, once all are done. Before the drawing is shown.
     void TakeUnpacked();
     // Puts the pictures reduced on the pictures' thread in place of those drawn until they were ready; true if there
     // were any, and so something to draw again.
@@ -93,7 +93,19 @@ private:
         std::future<std::shared_ptr<engine::Image>> Pixels;
     };
 
+    struct Page;
+    // A drawing being rasterised for the place kept for it on a page.
+    struct Rasterising {
+        Page* Into = nullptr;
+        glm::ivec2 Corner{0};
+        int Size = 0;
+        std::future<engine::Image> Pixels;
+    };
+
+    // Room on a page for an image of `size` pixels and its clear border, or none when the pages are full.
+    std::optional<std::pair<Page*, glm::ivec2>> Place(glm::ivec2 size);
     Region Insert(const engine::Image& image);
+    Region Rasterise(const std::filesystem::path& drawing, int size);
     bool UnpackKept(const std::string& path, SpriteFile& file, int key, glm::ivec2 size);
     SpriteFile& Open(const std::string& path);
     Region Picture(const std::string& path, SpriteFile& file, Vec2 box, bool covers);
@@ -111,6 +123,7 @@ private:
     std::unordered_map<std::uint64_t, Region> corners;
     std::unordered_map<std::string, SpriteFile> sprites;
     std::vector<Unpacking> unpacking;
+    std::vector<Rasterising> rasterising;
     bool overflowed = false;
     // Nothing has been recorded since the atlas was cleared: all that it holds is on screen.
     bool afresh = true;

@@ -30,7 +30,6 @@ void UiRenderer::Record(std::span<Canvas* const> canvases) {
         atlas.Clear();
         paint();
     }
-    atlas.TakeUnpacked();
     atlas.Recorded();
     uploaded = false;
 }
@@ -56,6 +55,8 @@ void UiRenderer::BindVertices() {
 }
 
 void UiRenderer::Draw() {
+    // What the recording set going on other threads goes in before anything of it is shown.
+    atlas.TakeUnpacked();
     if (list.Batches.empty()) return;
     // Both with the first frame, which links programs anyway, and none with a later window's.
     textured.Prepare();

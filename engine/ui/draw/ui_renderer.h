@@ -15,7 +15,9 @@ class UiRenderer {
 public:
     explicit UiRenderer(FontSet& fonts) : atlas(fonts) {}
 
+    // Pictures and drawings that it shows for the first time may still be on their way when it returns.
     void Record(std::span<Canvas* const> canvases);
+    // Waits for them, and puts them in, before the first triangle.
     void Draw();
     // Lets go of pictures that have been off the screen for a while. True when the list must be recorded anew.
     bool Age(std::span<const Canvas* const> shown);
