@@ -77,7 +77,7 @@ void SetViewport(ViewRect pixels) {
 
 // Every program a world can be drawn with is linked with the first frame, and the compiler let go at once: what it
 // holds would otherwise come on top of a battle's first frames, when its level is also being loaded.
-SceneRenderer::SceneRenderer() : skyDome(Dome()) {
+SceneRenderer::SceneRenderer() : handsOver(GlObject::DrawsInSoftware()), skyDome(Dome()) {
     for (const Pass pass : {Pass::Unlit, Pass::Lit, Pass::Outline}) {
         for (const bool skinned : {false, true}) {
             std::vector<std::string> defines;
@@ -130,6 +130,7 @@ void SceneRenderer::Draw(const RenderWorld& world) {
         for (const Visible& item : view.Visible) {
             if (item.Renderer->Material.IsOpaque()) DrawMesh(item, view);
         }
+        HandOver();
     }
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -138,6 +139,17 @@ void SceneRenderer::Draw(const RenderWorld& world) {
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
     glViewport(0, 0, Screen::Width(), Screen::Height());
+}
+
+// A software renderer sorts each triangle into the screen's tiles on this thread, and starts its own threads on the
+// tiles only when it is told to flush. Told only at the end of the frame, they would wait until the whole frame is
+// handed over, and this thread would then wait for them; told after each camera's solid meshes, they shade the hands
+// while the world is handed over, and the world while the sky, what is see-through and the interface are. Each flush
+// also makes all of its threads meet once more, which costs more than it saves on a machine busy with much else, so
+// it is told no more often. A graphics card starts at once anyway, and a phone's, which keeps the tiles on the chip,
+// would have to store and reload them all at every flush, so it is told nothing.
+void SceneRenderer::HandOver() {
+    if (handsOver) glFlush();
 }
 
 void SceneRenderer::Aim(const View& view) {
