@@ -262,9 +262,10 @@ void SceneRenderer::DrawFacing(const Mesh& mesh, const Mat4& model, const View& 
     const std::vector<Mesh::Face>& faces = mesh.Faces();
     for (std::size_t index = 0; index < faces.size(); ++index) {
         const Mesh::Face& face = faces[index];
+        // The distance only for a triangle turned away, which it may yet let through.
         const float beyond = sense * (glm::dot(face.Normal, eye) - face.Offset);
-        const float slack = EdgeOn * (1 + glm::distance(eye, face.Center));
-        if (beyond < -slack || !frustum.Touches(face.Center, face.Radius)) continue;
+        if (beyond < 0 && beyond < -EdgeOn * (1 + glm::distance(eye, face.Center))) continue;
+        if (!frustum.Touches(face.Center, face.Radius)) continue;
         if (view.Occlusion.HidesInView(toView * Vec4(face.Center, 1), face.Radius * grown)) continue;
         facing.push_back(static_cast<std::uint32_t>(index));
     }
