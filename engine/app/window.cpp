@@ -40,12 +40,6 @@ void StartVideo(bool offscreen) {
     throw std::runtime_error("No display was found: start the game from a desktop, or set DISPLAY.");
 }
 
-bool IsSoftwareRenderer() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    const std::string_view renderer = name ? name : "";
-    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
-}
-
 void SetContextAttributes(int samples) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -77,7 +77,7 @@ void SetViewport(ViewRect pixels) {
 
 // Every program a world can be drawn with is linked with the first frame, and the compiler let go at once: what it
 // holds would otherwise come on top of a battle's first frames, when its level is also being loaded.
-SceneRenderer::SceneRenderer() : skyDome(Dome()) {
+SceneRenderer::SceneRenderer() : handsOver(GlObject::DrawsInSoftware()), skyDome(Dome()) {
     for (const Pass pass : {Pass::Unlit, Pass::Lit, Pass::Outline}) {
         for (const bool skinned : {false, true}) {
             std::vector<std::string> defines;
@@ -131,6 +131,7 @@ void SceneRenderer::Draw(const RenderWorld& world) {
         for (const Visible& item : view.Visible) {
             if (item.Renderer->Material.IsOpaque()) DrawMesh(item, view);
         }
+        HandOver();
     }
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -152,6 +153,17 @@ void SceneRenderer::ClearToHorizon() {
     const Vec4 horizon = sky->Grading * Vec4(sky->Air.Horizon, 1);
     glClearColor(horizon.r, horizon.g, horizon.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// A software renderer sorts each triangle into the screen's tiles on this thread, and starts its own threads on the
+// tiles only when it is told to flush. Told only at the end of the frame, they would wait until the whole frame is
+// handed over, and this thread would then wait for them; told after each camera's solid meshes, they shade the hands
+// while the world is handed over, and the world while the sky, what is see-through and the interface are. Each flush
+// also makes all of its threads meet once more, which costs more than it saves on a machine busy with much else, so
+// it is told no more often. A graphics card starts at once anyway, and a phone's, which keeps the tiles on the chip,
+// would have to store and reload them all at every flush, so it is told nothing.
+void SceneRenderer::HandOver() {
+    if (handsOver) glFlush();
 }
 
 void SceneRenderer::Aim(const View& view) {
@@ -266,9 +278,10 @@ void SceneRenderer::DrawFacing(const Mesh& mesh, const Mat4& model, const View& 
     const std::vector<std::uint32_t>& indices = mesh.Data().Indices;
     for (std::size_t index = 0; index < faces.size(); ++index) {
         const Mesh::Face& face = faces[index];
+        // The distance only for a triangle turned away, which it may yet let through.
         const float beyond = sense * (glm::dot(face.Normal, eye) - face.Offset);
-        const float slack = EdgeOn * (1 + glm::distance(eye, face.Center));
-        if (beyond < -slack || !frustum.Touches(face.Center, face.Radius)) continue;
+        if (beyond < 0 && beyond < -EdgeOn * (1 + glm::distance(eye, face.Center))) continue;
+        if (!frustum.Touches(face.Center, face.Radius)) continue;
         if (view.Occlusion.HidesInView(toView * Vec4(face.Center, 1), face.Radius * grown)) continue;
         // A ball around a large or long triangle reaches far beyond it, so one that the ball leaves in doubt is
         // told by its corners.

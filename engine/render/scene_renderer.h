@@ -45,6 +45,7 @@ private:
     };
 
     void ClearToHorizon();
+    void HandOver();
     void Aim(const View& view);
     void DrawSeeThrough(const RenderWorld& world, const View& view);
     void Cull(const RenderWorld& world, View& view);
@@ -56,6 +57,8 @@ private:
     void AddSun(const View& view);
     void DrawSprites(const RenderWorld& world, const View& view);
 
+    // Whether the library draws on the CPU, and so starts on what it is given only when it is told to.
+    const bool handsOver;
     std::map<std::pair<Pass, bool>, Shader> meshShaders;
     Shader skyShader{"sky"};
     Mesh skyDome;

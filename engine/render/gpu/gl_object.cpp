@@ -3,12 +3,14 @@
 #include <GLES3/gl3.h>
 
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 namespace {
 
 int contextsMade = 0;
 int openContext = 0;
+bool openInSoftware = false;
 
 }  // namespace
 
@@ -56,6 +58,7 @@ void GlObject::Release() {
 
 void GlObject::OnContextCreated() {
     openContext = ++contextsMade;
+    openInSoftware = IsSoftwareRenderer();
 }
 
 bool GlObject::IsCurrent() const {
@@ -68,6 +71,17 @@ bool GlObject::HasContext() {
 
 void GlObject::OnContextDestroyed() {
     openContext = 0;
+    openInSoftware = false;
+}
+
+bool GlObject::DrawsInSoftware() {
+    return openInSoftware;
+}
+
+bool IsSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view renderer = name ? name : "";
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
 }
 
 }  // namespace engine

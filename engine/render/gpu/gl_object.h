@@ -23,11 +23,16 @@ public:
     static void OnContextCreated();
     static void OnContextDestroyed();
     static bool HasContext();
+    // Whether the open window's library draws on the CPU, as a software renderer does.
+    static bool DrawsInSoftware();
 
 private:
     Kind kind;
     unsigned name = 0;
     int context = 0;
 };
+
+// Whether the library of the context that is current draws on the CPU.
+bool IsSoftwareRenderer();
 
 }  // namespace engine
