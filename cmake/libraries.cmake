@@ -3,7 +3,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(OUTSIDE REQUIRED
-    sdl2 SDL2_image SDL2_mixer freetype2 fontconfig glesv2 bullet libcurl openssl libenet pugixml fmt sqlite3 zlib icu-uc icu-i18n)
+    sdl2 SDL2_image libpng16 SDL2_mixer freetype2 fontconfig glesv2 bullet libcurl openssl libenet pugixml fmt sqlite3 zlib icu-uc icu-i18n)
 find_library(TINYGLTF tinygltf REQUIRED)
 find_package(GTest REQUIRED)
 find_program(PYTHON python3 HINTS /usr/bin REQUIRED)

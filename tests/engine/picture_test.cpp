@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/animation/animator.h"
 #include "engine/app/window.h"
 #include "engine/model/model.h"
@@ -12,6 +14,7 @@
 #include "engine/ui/widgets.h"
 #include "tests/support/engine/finger.h"
 #include "tests/support/engine/loop_test.h"
+#include "tests/support/engine/temporary_folder.h"
 
 namespace engine {
 namespace {
@@ -337,6 +340,59 @@ TEST(Pictures, AReductionTakesEveryRowItCovers) {
         }
         EXPECT_NEAR(reduced.At(0, cell).G, sum / Step, 0.6) << "cell " << cell;
     }
+}
+
+// A picture that fills the screen goes from its file's rows into its texture: its own pixels in the first frame, with
+// no decoded copy kept, and again in a new window, which it reads its file for.
+TEST_F(LoopTest, APictureThatFillsTheScreenIsItsFilesPixelsInEveryWindow) {
+    const std::string path = "pictures/locations/MP_DM_Harbor_F";
+    const Image file = Image::Load(*FindAsset(path + ".png"));
+    std::optional<Window> window{WindowOptions{.Offscreen = true}};
+    ui::Template::Parse(
+        R"(<window layer="normal" style="screen"><image sprite=")" + path + R"(" fit="cover"/></window>)", "screen")
+        .Create();
+    Step();
+    EXPECT_TRUE(Same(window->Screenshot(), file));
+    EXPECT_FALSE(ui::Pictures::Get().Keeps(path));
+
+    window.emplace(WindowOptions{.Offscreen = true});
+    Step();
+    EXPECT_TRUE(Same(window->Screenshot(), file));
+}
+
+// A file's rows, read one at a time, are the pixels that the whole file decodes to, with alpha and without; they are
+// read in order, and a damaged file fails where it is read instead of handing over what is not there.
+TEST(Pictures, AFilesRowsAreItsDecodedPixelsReadInOrder) {
+    for (const char* path : {"pictures/weapons/hornet_card", "pictures/locations/MP_DM_Harbor_F"}) {
+        const std::filesystem::path file = *FindAsset(std::string(path) + ".png");
+        const Image whole = Image::Load(file);
+        ImageRows rows(file);
+        ASSERT_EQ(rows.Width(), whole.Width()) << path;
+        ASSERT_EQ(rows.Height(), whole.Height()) << path;
+        int differing = 0;
+        for (int y = 0; y < rows.Height(); ++y) {
+            const Pixel* const decoded = whole.Data() + static_cast<std::ptrdiff_t>(y) * whole.Width();
+            differing += std::equal(decoded, decoded + whole.Width(), rows.Row(y)) ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0) << path;
+        EXPECT_THROW(rows.Row(0), std::logic_error) << "asked for again";
+    }
+
+    const std::filesystem::path file = *FindAsset("pictures/locations/MP_DM_Harbor_F.png");
+    const TemporaryFolder folder;
+    const std::filesystem::path damaged = folder.Path / "damaged.png";
+    std::filesystem::copy_file(file, damaged);
+    std::filesystem::resize_file(damaged, std::filesystem::file_size(file) / 2);
+    ImageRows rows(damaged);
+    EXPECT_THROW(rows.Row(1), std::logic_error) << "out of order";
+    EXPECT_THROW(
+        {
+            for (int y = 0; y < rows.Height(); ++y) rows.Row(y);
+        },
+        std::runtime_error);
+
+    std::ofstream(folder.Path / "text.png") << "not a picture";
+    EXPECT_THROW(ImageRows(folder.Path / "text.png"), std::runtime_error);
 }
 
 }  // namespace

@@ -2,10 +2,15 @@
 
 #include <SDL_image.h>
 #include <fmt/format.h>
+#include <png.h>
 
 #include <algorithm>
+#include <array>
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace engine {
 namespace {
@@ -53,26 +58,118 @@ void Image::ReadyDecoder() {
     IMG_Init(IMG_INIT_PNG);
 }
 
-ImageRows::ImageRows(const std::filesystem::path& file) : surface(IMG_Load(file.c_str()), SDL_FreeSurface), file(file) {
-    if (!surface) Fail("read", file);
-    // A palette's colours are looked up by the whole surface's conversion alone; such pictures are small.
-    if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-        if (!surface) Fail("convert", file);
-    }
-    row.resize(static_cast<std::size_t>(surface->w));
+// libpng reports an error by jumping back to where the call that met it was made from; these make each such call
+// in a frame of its own, with nothing in it that has a destructor, and say whether it went well.
+bool ReadHeader(png_structp png, png_infop info) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    return true;
 }
 
+bool UpdateInfo(png_structp png, png_infop info) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_update_info(png, info);
+    return true;
+}
+
+bool ReadRow(png_structp png, png_bytep into) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_row(png, into, nullptr);
+    return true;
+}
+
+struct ImageRows::Reader {
+    std::FILE* stream = nullptr;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+    int Width = 0;
+    int Height = 0;
+    std::string Error;
+
+    Reader(const Reader&) = delete;
+    Reader() = default;
+    ~Reader() {
+        if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+        if (stream) std::fclose(stream);
+    }
+
+    static void OnError(png_structp png, png_const_charp message) {
+        static_cast<Reader*>(png_get_error_ptr(png))->Error = message;
+        png_longjmp(png, 1);
+    }
+    static void OnWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+    // A reader of eight-bit colour rows, with alpha or without, not interlaced and with no transparent colour: what
+    // a picture's file holds but for a few icons. Null for any other file, which is decoded whole.
+    static std::unique_ptr<Reader> Open(const std::filesystem::path& file) {
+        auto reader = std::make_unique<Reader>();
+        reader->stream = std::fopen(file.c_str(), "rb");
+        if (!reader->stream) return nullptr;
+        std::array<png_byte, 8> signature{};
+        if (std::fread(signature.data(), 1, signature.size(), reader->stream) != signature.size() ||
+            png_sig_cmp(signature.data(), 0, signature.size()) != 0) {
+            return nullptr;
+        }
+        reader->png = png_create_read_struct(PNG_LIBPNG_VER_STRING, reader.get(), OnError, OnWarning);
+        if (!reader->png) return nullptr;
+        reader->info = png_create_info_struct(reader->png);
+        if (!reader->info) return nullptr;
+        png_init_io(reader->png, reader->stream);
+        png_set_sig_bytes(reader->png, static_cast<int>(signature.size()));
+        if (!ReadHeader(reader->png, reader->info)) return nullptr;
+        png_structp png = reader->png;
+        png_infop info = reader->info;
+        const int colour = png_get_color_type(png, info);
+        if (png_get_bit_depth(png, info) != 8 || (colour != PNG_COLOR_TYPE_RGB && colour != PNG_COLOR_TYPE_RGBA) ||
+            png_get_interlace_type(png, info) != PNG_INTERLACE_NONE || png_get_valid(png, info, PNG_INFO_tRNS) != 0) {
+            return nullptr;
+        }
+        if (colour == PNG_COLOR_TYPE_RGB) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+        if (!UpdateInfo(png, info)) return nullptr;
+        reader->Width = static_cast<int>(png_get_image_width(png, info));
+        reader->Height = static_cast<int>(png_get_image_height(png, info));
+        if (reader->Width <= 0 || reader->Height <= 0 ||
+            png_get_rowbytes(png, info) != static_cast<std::size_t>(reader->Width) * sizeof(Pixel)) {
+            return nullptr;
+        }
+        return reader;
+    }
+};
+
+ImageRows::ImageRows(const std::filesystem::path& file)
+    : reader(Reader::Open(file)), surface(nullptr, SDL_FreeSurface), file(file) {
+    if (!reader) {
+        surface.reset(IMG_Load(file.c_str()));
+        if (!surface) Fail("read", file);
+        // A palette's colours are looked up by the whole surface's conversion alone; such pictures are small.
+        if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
+            surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+            if (!surface) Fail("convert", file);
+        }
+    }
+    row.resize(static_cast<std::size_t>(Width()));
+}
+
+ImageRows::~ImageRows() = default;
+
 int ImageRows::Width() const {
-    return surface->w;
+    return reader ? reader->Width : surface->w;
 }
 
 int ImageRows::Height() const {
-    return surface->h;
+    return reader ? reader->Height : surface->h;
 }
 
 const Pixel* ImageRows::Row(int y) {
-    if (y < 0 || y >= surface->h) throw std::out_of_range("An image has no such row.");
+    if (y < 0 || y >= Height()) throw std::out_of_range("An image has no such row.");
+    if (y != next) throw std::logic_error("An image's rows are read in order, each once.");
+    ++next;
+    if (reader) {
+        if (!ReadRow(reader->png, reinterpret_cast<png_bytep>(row.data()))) {
+            throw std::runtime_error(fmt::format("Can't read picture {}: {}", file.string(), reader->Error));
+        }
+        return row.data();
+    }
     const auto* const from =
         static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
     if (SDL_ConvertPixels(surface->w, 1, surface->format->format, from, surface->pitch, SDL_PIXELFORMAT_RGBA32,

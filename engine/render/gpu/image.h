@@ -47,22 +47,31 @@ private:
     std::vector<Pixel> pixels;
 };
 
-// A PNG file decoded as it is stored and read a row at a time in an image's pixels, so that whatever is made of it
-// (a reduction) needs no second copy of the whole picture beside the file's own.
+// A PNG file read a row at a time into an image's pixels, so that whatever is made of it (a reduction, a texture)
+// needs no copy of the whole picture: a file of eight-bit colour, with or without alpha, is decoded a row at a time
+// as it is asked for, and any other kind is decoded whole as it is stored.
 class ImageRows {
 public:
-    // Throws when the file cannot be read.
+    // Throws when the file cannot be read. Only its header is read here.
     explicit ImageRows(const std::filesystem::path& file);
+    ImageRows(const ImageRows&) = delete;
+    ImageRows& operator=(const ImageRows&) = delete;
+    ~ImageRows();
 
     int Width() const;
     int Height() const;
-    // Row `y`, from the top; valid until the next call.
+    // Row `y`, from the top; the rows are asked for in order, each once. Valid until the next call. Throws when the
+    // file is damaged.
     const Pixel* Row(int y);
 
 private:
+    struct Reader;
+
+    std::unique_ptr<Reader> reader;
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface;
     std::filesystem::path file;
     std::vector<Pixel> row;
+    int next = 0;
 };
 
 }  // namespace engine

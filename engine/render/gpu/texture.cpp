@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 
 int masterLimit = 0;
+// The rows that a large texture is uploaded in at a time.
+constexpr int BandHeight = 64;
 
 Pixel Premultiplied(Pixel pixel) {
     const auto scaled = [&](int channel) { return static_cast<std::uint8_t>((channel * pixel.A + 127) / 255); };
@@ -61,7 +63,15 @@ Texture::Texture(int width, int height, Filter filter)
 }
 
 bool Texture::IsLost() const {
-    return !keepsCopy && uploaded && GlObject::HasContext() && !object.IsCurrent();
+    return !keepsCopy && !streamed && uploaded && GlObject::HasContext() && !object.IsCurrent();
+}
+
+std::unique_ptr<Texture> Texture::Streamed(const std::filesystem::path& file) {
+    const ImageRows rows(file);
+    auto texture = std::make_unique<Texture>(rows.Width(), rows.Height());
+    texture->file = file;
+    texture->streamed = true;
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::Load(std::string_view path) {
@@ -108,7 +118,7 @@ void Texture::Paste(const Image& source, int x, int y) {
 void Texture::Bind() const {
     const bool fresh = object.Create();
     glBindTexture(GL_TEXTURE_2D, object.Name());
-    if (fresh && !file.empty() && image.Width() != width) image = Image::Load(file);
+    if (fresh && keepsCopy && !file.empty() && image.Width() != width) image = Image::Load(file);
     if (fresh) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(filter));
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR);
@@ -135,7 +145,7 @@ void Texture::Bind() const {
     }
     pending.clear();
     uploaded = true;
-    if (!file.empty()) image = Image();
+    if (keepsCopy && !file.empty()) image = Image();
     if (filter == Filter::Mipmaps) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MIN_LOD, static_cast<float>(masterLimit));
 }
 
@@ -154,12 +164,27 @@ void Texture::Upload(const Area& area) const {
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.X, area.Y, area.Width, area.Height, GL_RGBA, GL_UNSIGNED_BYTE, piece.data());
 }
 
+void Texture::UploadFile() const {
+    ImageRows rows(file);
+    Expect(rows.Width() == Width() && rows.Height() == Height(), "A picture's file has changed its size.");
+    std::vector<Pixel> band(static_cast<std::size_t>(Width()) * static_cast<std::size_t>(BandHeight));
+    for (int top = 0; top < Height(); top += BandHeight) {
+        const int height = std::min(BandHeight, Height() - top);
+        for (int row = 0; row < height; ++row) {
+            const Pixel* const from = rows.Row(top + row);
+            std::transform(from, from + Width(), band.begin() + static_cast<std::ptrdiff_t>(row) * Width(),
+                           Premultiplied);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, Width(), height, GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    }
+}
+
 void Texture::UploadAllLevels() const {
     if (filter != Filter::Mipmaps) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (streamed) return UploadFile();
         if (!keepsCopy) return;
         // In bands, so that a large texture never has a third copy.
-        constexpr int BandHeight = 64;
         for (int top = 0; top < Height(); top += BandHeight) {
             Upload({0, top, Width(), std::min(BandHeight, Height() - top)});
         }

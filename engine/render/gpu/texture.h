@@ -23,6 +23,10 @@ public:
 
     // For Resources: a ".png", or else an ".svg" at its own size; null when there is neither.
     static std::shared_ptr<Texture> Load(std::string_view path);
+    // A PNG file at its own size, read row by row whenever it is uploaded and kept by the graphics library alone: a
+    // picture that fills the screen has no whole copy in main memory, and reads its file again for a new window.
+    // Throws when the file cannot be read.
+    static std::unique_ptr<Texture> Streamed(const std::filesystem::path& file);
 
     int Width() const { return width; }
     int Height() const { return height; }
@@ -47,6 +51,8 @@ private:
     void Upload(const Area& area) const;
     // The whole image, and below it the smaller levels, which are made here from the premultiplied pixels.
     void UploadAllLevels() const;
+    // For one that is streamed: its file's rows, a band at a time.
+    void UploadFile() const;
 
     struct Piece {
         Image Pixels;
@@ -61,6 +67,7 @@ private:
     // A picture from a file lets go of its pixels once they are uploaded, and reads them again for a new window.
     std::filesystem::path file;
     bool keepsCopy = true;
+    bool streamed = false;
     Filter filter;
     mutable GlObject object{GlObject::Kind::Texture};
     mutable bool uploaded = false;

@@ -241,6 +241,14 @@ Region Atlas::Picture(const std::string& path, SpriteFile& file, Vec2 box, bool 
     const int key = std::max(size.x, size.y);
     std::unique_ptr<Texture>& texture = file.Pictures[key];
     if ((!texture || texture->IsLost()) && !UnpackKept(path, file, key, size)) {
+        // One drawn at its file's size and larger than a prepared picture, as one that fills the screen, goes from
+        // its file's rows straight into its texture: it would be decoded whole for this drawing alone.
+        if (size == glm::ivec2(file.FileSize) && key > prepared) {
+            if (const auto found = FindAsset(path + ".png")) {
+                texture = Texture::Streamed(*found);
+                return {texture.get(), Vec2(0), Vec2(texture->Width(), texture->Height())};
+            }
+        }
         DecodedPicture picture = pictures.Find(path, key);
         if (!picture.Pixels) return {};
         Image& pixels = *picture.Pixels;
