@@ -19,6 +19,7 @@ Node::~Node() {
     while (!components.empty()) {
         const auto last = std::move(components.back());
         components.pop_back();
+        std::erase(watchers, last.get());
     }
     while (!children.empty()) {
         const auto last = std::move(children.back()->self);
@@ -170,6 +171,7 @@ void Node::SetLayerRecursively(int value) {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
+    if (added.watchesMoves) watchers.push_back(&added);
     added.OnCreated();
     added.Refresh();
     if (doomed) added.OnDoomed();
@@ -235,8 +237,7 @@ void Node::MarkMoved() {
 }
 
 void Node::TellWatchers() const {
-    if (!watched) return;
-    for (const auto& component : components) component->OnMoved();
+    for (std::size_t i = 0; i < watchers.size(); ++i) watchers[i]->OnMoved();
 }
 
 void Node::UpdateWorld() const {
