@@ -233,7 +233,9 @@ void Node::MarkMoved() {
     if (moved) return;
     moved = true;
     TellWatchers();
-    for (Node* child : children) child->MarkMoved();
+    for (Node* child : children) {
+        if (!child->moved) child->MarkMoved();
+    }
 }
 
 void Node::TellWatchers() const {
@@ -241,12 +243,14 @@ void Node::TellWatchers() const {
 }
 
 void Node::UpdateWorld() const {
+    // The parent first, so that nothing of this node's own is held across its update.
+    const Mat4* const above = parent ? &parent->WorldMatrix() : nullptr;
     const glm::mat3 axes = glm::mat3_cast(localRotation);
-    if (parent) {
-        const Mat4& above = parent->WorldMatrix();
-        const auto turned = [&above](Vec3 v) { return above[0] * v.x + above[1] * v.y + above[2] * v.z; };
+    if (above) {
+        const Mat4& outer = *above;
+        const auto turned = [&outer](Vec3 v) { return outer[0] * v.x + outer[1] * v.y + outer[2] * v.z; };
         world = Mat4(turned(axes[0] * localScale.x), turned(axes[1] * localScale.y), turned(axes[2] * localScale.z),
-                     turned(localPosition) + above[3]);
+                     turned(localPosition) + outer[3]);
         worldRotation = parent->worldRotation * localRotation;
     } else {
         world = Mat4(Vec4(axes[0] * localScale.x, 0), Vec4(axes[1] * localScale.y, 0), Vec4(axes[2] * localScale.z, 0),
