@@ -201,6 +201,10 @@ void Node::SetLocalPose(Vec3 position, Quat rotation) {
 
 Quat Node::Rotation() const {
     if (moved) UpdateWorld();
+    if (!rotationKnown) {
+        worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
+        rotationKnown = true;
+    }
     return worldRotation;
 }
 
@@ -251,13 +255,12 @@ void Node::UpdateWorld() const {
         const auto turned = [&outer](Vec3 v) { return outer[0] * v.x + outer[1] * v.y + outer[2] * v.z; };
         world = Mat4(turned(axes[0] * localScale.x), turned(axes[1] * localScale.y), turned(axes[2] * localScale.z),
                      turned(localPosition) + outer[3]);
-        worldRotation = parent->worldRotation * localRotation;
     } else {
         world = Mat4(Vec4(axes[0] * localScale.x, 0), Vec4(axes[1] * localScale.y, 0), Vec4(axes[2] * localScale.z, 0),
                      Vec4(localPosition, 1));
-        worldRotation = localRotation;
     }
     moved = false;
+    rotationKnown = false;
     ++poseVersion;
 }
 

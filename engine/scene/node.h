@@ -27,6 +27,8 @@ class Node final : public Tracked {
     std::vector<Component*> watchers;
     int layer = 0;
     mutable bool moved = true;
+    // Whether worldRotation is that of the present pose: it is worked out only when asked for, most bones never are.
+    mutable bool rotationKnown = false;
 
 public:
     explicit Node(std::string name);
