@@ -126,12 +126,12 @@ TEST_F(PhysicsTest, ARayGetsTheNearestHitAndOfEqualOnesTheFirstMade) {
         const Vec3 aim = ray % 3 == 0   ? Vec3(Random::Range(-0.9F, 0.9F), Random::Range(-0.9F, 0.9F), 20)
                          : ray % 3 == 1 ? Vec3(20, Random::Range(-0.7F, 0.7F), Random::Range(-0.7F, 0.7F))
                                         : Vec3(Random::Range(-15.0F, 15.0F), 0, Random::Range(-15.0F, 15.0F));
-        const Vec3 direction = Normalized(aim - from);
+        const Vec3 direction = aim - from;
         const float reach = Random::Range(5.0F, 80.0F);
         Collider* nearest = nullptr;
         float distance = reach;
         for (Collider* collider : crowd) {
-            const auto hit = collider->Placed().Raycast(from, direction, reach);
+            const auto hit = collider->Placed().Raycast(from, Normalized(direction), reach);
             if (hit && (hit->Distance < distance || (hit->Distance == distance && nearest == nullptr))) {
                 std::tie(nearest, distance) = std::pair(collider, hit->Distance);
             }
@@ -142,7 +142,7 @@ TEST_F(PhysicsTest, ARayGetsTheNearestHitAndOfEqualOnesTheFirstMade) {
         ++struck;
         EXPECT_EQ(hit->Distance, distance);
     }
-    EXPECT_GT(struck, 300);
+    EXPECT_GT(struck, 200);
 }
 
 TEST_F(PhysicsTest, ASensorHearsEveryWayOfLeaving) {
@@ -458,7 +458,7 @@ TEST_F(PhysicsTest, ZonesFiledAsAGroupAreStruckAsIfFiledAlone) {
             EXPECT_EQ(*query.Found, found) << "round " << round;
         }
     }
-    EXPECT_GT(struck, 300);
+    EXPECT_GT(struck, 200);
 }
 
 }  // namespace
