@@ -4,9 +4,20 @@
 #include "engine/reactive/loop.h"
 
 namespace engine {
+namespace {
+
+float ExtentOf(const Shape& shape) {
+    return glm::length(shape.Center) + glm::length(shape.HalfCore) + shape.Radius;
+}
+
+}  // namespace
 
 Collider::Collider(Shape shape, ColliderKind kind)
-    : world(Loop::Service<PhysicsWorld>()), shape(shape), kind(kind), serial(world.NextSerial()) {
+    : world(Loop::Service<PhysicsWorld>()),
+      shape(shape),
+      extent(ExtentOf(shape)),
+      kind(kind),
+      serial(world.NextSerial()) {
     WatchMoves();
 }
 
@@ -16,6 +27,7 @@ Collider::~Collider() {
 
 void Collider::SetShape(Shape value) {
     shape = value;
+    extent = ExtentOf(shape);
     OnMoved();
 }
 

@@ -22,6 +22,8 @@ public:
     ~Collider() override;
 
     const Shape& GetShape() const { return shape; }
+    // How far from its node a point of the shape may lie, before the node's scale.
+    float Extent() const { return extent; }
     void SetShape(Shape value);
     bool IsTrigger() const { return kind == ColliderKind::Trigger; }
     bool IsInWorld() const { return inWorld; }
@@ -58,6 +60,7 @@ private:
     void LeaveWorld();
 
     Shape shape;
+    float extent;
     ColliderKind kind;
     std::uint64_t serial;
     Filing filing;

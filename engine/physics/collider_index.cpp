@@ -22,11 +22,10 @@ struct ColliderGroup {
         Balls.clear();
         for (const Collider* member : Members) {
             const Mat4& pose = member->GetNode().WorldMatrix();
-            const Shape& shape = member->GetShape();
             const float stretch =
                 std::sqrt(glm::dot(Vec3(pose[0]), Vec3(pose[0])) + glm::dot(Vec3(pose[1]), Vec3(pose[1])) +
                           glm::dot(Vec3(pose[2]), Vec3(pose[2])));
-            const float reach = stretch * (glm::length(shape.Center) + glm::length(shape.HalfCore) + shape.Radius);
+            const float reach = stretch * member->Extent();
             bounds.Min = glm::min(bounds.Min, Vec3(pose[3]) - reach);
             bounds.Max = glm::max(bounds.Max, Vec3(pose[3]) + reach);
             Balls.emplace_back(Vec3(pose[3]), reach);
@@ -69,37 +68,53 @@ public:
         }
     }
 
-    void Visit(const btDbvtNode& node) {
-        if (!Crosses(node.volume)) return;
-        if (node.isleaf()) return Test(ColliderOf(node));
-        Visit(*node.childs[0]);
-        Visit(*node.childs[1]);
+    void Visit(const btDbvtNode& root) {
+        if (Entry(root.volume) >= 0) Walk(root, &RayWalk::TestLeaf);
     }
 
-    void VisitGroups(const btDbvtNode& node) {
-        if (!Crosses(node.volume)) return;
-        if (node.isleaf()) {
-            const ColliderGroup& group = GroupOf(node);
-            for (std::size_t i = 0; i < group.Members.size(); ++i) {
-                if (Passes(group.Balls[i])) Test(*group.Members[i]);
-            }
-            return;
-        }
-        VisitGroups(*node.childs[0]);
-        VisitGroups(*node.childs[1]);
+    void VisitGroups(const btDbvtNode& root) {
+        if (Entry(root.volume) >= 0) Walk(root, &RayWalk::TestGroup);
     }
 
     std::optional<RaycastHit> Nearest;
 
 private:
-    bool Crosses(const btDbvtVolume& volume) const {
+    using LeafTest = void (RayWalk::*)(const btDbvtNode& leaf);
+
+    // The nearer half first: what it hits shortens the ray, and the farther half is then often left out. The
+    // nearest hit is the same in any order, and so is the one taken of hits at the same distance (see Test).
+    void Walk(const btDbvtNode& node, LeafTest test) {
+        if (node.isleaf()) return (this->*test)(node);
+        const btDbvtNode* nearer = node.childs[0];
+        const btDbvtNode* farther = node.childs[1];
+        float nearerEntry = Entry(nearer->volume);
+        float fartherEntry = Entry(farther->volume);
+        if (fartherEntry >= 0 && (nearerEntry < 0 || fartherEntry < nearerEntry)) {
+            std::swap(nearer, farther);
+            std::swap(nearerEntry, fartherEntry);
+        }
+        if (nearerEntry >= 0) Walk(*nearer, test);
+        if (fartherEntry >= 0 && fartherEntry <= reach) Walk(*farther, test);
+    }
+
+    void TestLeaf(const btDbvtNode& leaf) { Test(ColliderOf(leaf)); }
+
+    void TestGroup(const btDbvtNode& leaf) {
+        const ColliderGroup& group = GroupOf(leaf);
+        for (std::size_t i = 0; i < group.Members.size(); ++i) {
+            if (Passes(group.Balls[i])) Test(*group.Members[i]);
+        }
+    }
+
+    // How far along the ray it enters the volume, if it does before its end or the nearest hit so far; else -1.
+    float Entry(const btDbvtVolume& volume) const {
         constexpr float Slack = 1e-3F;
         const Vec3 low = (FromBullet(volume.Mins()) - Slack - origin) * pace;
         const Vec3 high = (FromBullet(volume.Maxs()) + Slack - origin) * pace;
         const Vec3 enter = glm::min(low, high);
         const Vec3 leave = glm::max(low, high);
-        return std::max(std::max(enter.x, enter.y), std::max(enter.z, 0.0F)) <=
-               std::min(std::min(leave.x, leave.y), std::min(leave.z, reach));
+        const float entry = std::max(std::max(enter.x, enter.y), std::max(enter.z, 0.0F));
+        return entry <= std::min(std::min(leave.x, leave.y), std::min(leave.z, reach)) ? entry : -1;
     }
 
     // Whether the ray comes within a ball, before its end or the nearest hit so far.

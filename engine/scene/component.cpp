@@ -1,5 +1,7 @@
 #include "engine/scene/component.h"
 
+#include <algorithm>
+
 #include "engine/reactive/loop.h"
 #include "engine/scene/node.h"
 
@@ -29,7 +31,10 @@ void Component::SetEnabled(bool value) {
 }
 
 void Component::WatchMoves() {
-    node.watched = true;
+    if (std::exchange(watchesMoves, true)) return;
+    // From OnCreated, when the node holds it already; from the constructor, the node takes it in as it is added.
+    if (std::ranges::any_of(node.components, [this](const auto& held) { return held.get() == this; }))
+        node.watchers.push_back(this);
 }
 
 void Component::Refresh() {

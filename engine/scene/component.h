@@ -57,6 +57,7 @@ private:
     bool enabled = true;
     bool live = false;
     bool updates = false;
+    bool watchesMoves = false;
     bool ended = false;
 };
 

@@ -19,6 +19,7 @@ Node::~Node() {
     while (!components.empty()) {
         const auto last = std::move(components.back());
         components.pop_back();
+        std::erase(watchers, last.get());
     }
     while (!children.empty()) {
         const auto last = std::move(children.back()->self);
@@ -170,6 +171,7 @@ void Node::SetLayerRecursively(int value) {
 
 Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& added = *components.emplace_back(std::move(component));
+    if (added.watchesMoves) watchers.push_back(&added);
     added.OnCreated();
     added.Refresh();
     if (doomed) added.OnDoomed();
@@ -199,6 +201,10 @@ void Node::SetLocalPose(Vec3 position, Quat rotation) {
 
 Quat Node::Rotation() const {
     if (moved) UpdateWorld();
+    if (!rotationKnown) {
+        worldRotation = parent ? parent->Rotation() * localRotation : localRotation;
+        rotationKnown = true;
+    }
     return worldRotation;
 }
 
@@ -231,28 +237,30 @@ void Node::MarkMoved() {
     if (moved) return;
     moved = true;
     TellWatchers();
-    for (Node* child : children) child->MarkMoved();
+    for (Node* child : children) {
+        if (!child->moved) child->MarkMoved();
+    }
 }
 
 void Node::TellWatchers() const {
-    if (!watched) return;
-    for (const auto& component : components) component->OnMoved();
+    for (std::size_t i = 0; i < watchers.size(); ++i) watchers[i]->OnMoved();
 }
 
 void Node::UpdateWorld() const {
+    // The parent first, so that nothing of this node's own is held across its update.
+    const Mat4* const above = parent ? &parent->WorldMatrix() : nullptr;
     const glm::mat3 axes = glm::mat3_cast(localRotation);
-    if (parent) {
-        const Mat4& above = parent->WorldMatrix();
-        const auto turned = [&above](Vec3 v) { return above[0] * v.x + above[1] * v.y + above[2] * v.z; };
+    if (above) {
+        const Mat4& outer = *above;
+        const auto turned = [&outer](Vec3 v) { return outer[0] * v.x + outer[1] * v.y + outer[2] * v.z; };
         world = Mat4(turned(axes[0] * localScale.x), turned(axes[1] * localScale.y), turned(axes[2] * localScale.z),
-                     turned(localPosition) + above[3]);
-        worldRotation = parent->worldRotation * localRotation;
+                     turned(localPosition) + outer[3]);
     } else {
         world = Mat4(Vec4(axes[0] * localScale.x, 0), Vec4(axes[1] * localScale.y, 0), Vec4(axes[2] * localScale.z, 0),
                      Vec4(localPosition, 1));
-        worldRotation = localRotation;
     }
     moved = false;
+    rotationKnown = false;
     ++poseVersion;
 }
 

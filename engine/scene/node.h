@@ -19,6 +19,17 @@ inline constexpr LayerMask AllLayers = ~LayerMask{0};
 
 // A parent owns its children, and the Stage owns the roots. Keep a Handle to a node that may die before you do.
 class Node final : public Tracked {
+    // What a move reads of every node below the moved one, side by side: an animated figure's bones are marked and
+    // read again several times a frame.
+    Node* parent = nullptr;
+    std::vector<Node*> children;
+    // The components that asked to hear of moves, in the order in which they were added.
+    std::vector<Component*> watchers;
+    int layer = 0;
+    mutable bool moved = true;
+    // Whether worldRotation is that of the present pose: it is worked out only when asked for, most bones never are.
+    mutable bool rotationKnown = false;
+
 public:
     explicit Node(std::string name);
     ~Node();
@@ -156,8 +167,6 @@ private:
     void TellWatchers() const;
     void UpdateWorld() const;
 
-    Node* parent = nullptr;
-    std::vector<Node*> children;
     std::unique_ptr<Node> self;  // Set while it is a child; the parent releases it.
     std::vector<std::unique_ptr<Component>> components;
     Vec3 localPosition{0};
@@ -166,12 +175,9 @@ private:
     mutable Mat4 world{1};
     mutable Quat worldRotation;
     mutable std::uint32_t poseVersion = 0;
-    int layer = 0;
-    mutable bool moved = true;
     bool activeSelf = true;
     bool active = true;
     bool doomed = false;
-    bool watched = false;
 };
 
 // Builds one copy of something under the parent and returns its top node.
