@@ -27,6 +27,9 @@ bool GlObject::Create() {
         case Kind::Texture:
             glGenTextures(1, &name);
             break;
+        case Kind::Sampler:
+            glGenSamplers(1, &name);
+            break;
         case Kind::Program:
             name = glCreateProgram();
             break;
@@ -46,6 +49,9 @@ void GlObject::Release() {
                 break;
             case Kind::Texture:
                 glDeleteTextures(1, &name);
+                break;
+            case Kind::Sampler:
+                glDeleteSamplers(1, &name);
                 break;
             case Kind::Program:
                 glDeleteProgram(name);

@@ -5,7 +5,7 @@ namespace engine {
 
 class GlObject {
 public:
-    enum class Kind { Buffer, VertexArray, Texture, Program };
+    enum class Kind { Buffer, VertexArray, Texture, Sampler, Program };
 
     explicit GlObject(Kind kind) : kind(kind) {}
     GlObject(const GlObject&) = delete;

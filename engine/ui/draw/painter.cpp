@@ -341,20 +341,41 @@ void Painter::Quad(const Texture* texture, Rect area, Rect texels, const Shade& 
     }
 
     const bool opaque = !texture && from.a >= 1 && to.a >= 1;
+    const bool onTexels = texture && OnTexels(area, texels);
     const Piece whole;
     for (const Piece& piece : pieces.empty() ? std::span(&whole, 1) : pieces) {
         Polygon kept = quad;
         for (size_t plane = 0; plane < piece.Count; ++plane) kept.Cut(piece.Planes[plane]);
-        if (portion.empty()) Emit(texture, kept, opaque);
+        if (portion.empty()) Emit(texture, kept, opaque, onTexels);
         for (const auto& part : portion) {
             Polygon shown = kept;
             for (const HalfPlane& plane : part) shown.Cut(plane);
-            Emit(texture, shown, opaque);
+            Emit(texture, shown, opaque, onTexels);
         }
     }
 }
 
-void Painter::Emit(const Texture* texture, Polygon polygon, bool opaque) {
+// Glyphs, icons and corners are drawn pixel for pixel from where they were rasterised, and a plain colour or a
+// corner's straight edge from the middle of one texel; only what is scaled, turned or placed between pixels needs its
+// texels filtered. Cuts and the clip keep the mapping.
+bool Painter::OnTexels(Rect area, Rect texels) const {
+    if (state.Place.Right != Vec2(1, 0)) return false;
+    const Vec2 corner = state.Place.ToScreen(area.Min);
+    const Vec2 size = area.Size();
+    for (const int axis : {0, 1}) {
+        const float start = texels.Min[axis];
+        const float span = texels.Max[axis] - start;
+        if (span == 0) {
+            if (start - std::floor(start) != 0.5F) return false;
+        } else if (std::abs(span) != size[axis] || corner[axis] != std::floor(corner[axis]) ||
+                   start != std::floor(start)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Painter::Emit(const Texture* texture, Polygon polygon, bool opaque, bool onTexels) {
     const Rect& clip = state.Clip;
     bool inside = true;
     for (Polygon::Point& point : polygon) {
@@ -370,8 +391,9 @@ void Painter::Emit(const Texture* texture, Polygon polygon, bool opaque) {
     polygon.Straighten();
     if (polygon.Count() < 3) return;
 
-    if (list.Batches.empty() || list.Batches.back().Source != texture || list.Batches.back().Opaque != opaque) {
-        list.Batches.push_back({texture, opaque, static_cast<int>(list.Vertices.size())});
+    if (list.Batches.empty() || list.Batches.back().Source != texture || list.Batches.back().Opaque != opaque ||
+        list.Batches.back().OnTexels != onTexels) {
+        list.Batches.push_back({texture, opaque, onTexels, static_cast<int>(list.Vertices.size())});
     }
     const auto vertexAt = [&polygon](size_t index) {
         const Polygon::Point& point = polygon.begin()[index];

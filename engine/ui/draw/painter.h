@@ -31,6 +31,8 @@ struct DrawList {
         // Without one, the triangles are plain colour.
         const Texture* Source = nullptr;
         bool Opaque = false;
+        // Every pixel's centre falls on a texel's centre, so the nearest texel is all that filtering would give.
+        bool OnTexels = false;
         int First = 0;
         int Count = 0;
     };
@@ -93,7 +95,8 @@ private:
     void Stamp(const Region& region, Rect area, Color tint);
     void Solid(Rect area, const Shade& shade);
     void Quad(const Texture* texture, Rect area, Rect texels, const Shade& shade, std::span<const Piece> pieces = {});
-    void Emit(const Texture* texture, Polygon polygon, bool opaque);
+    void Emit(const Texture* texture, Polygon polygon, bool opaque, bool onTexels);
+    bool OnTexels(Rect area, Rect texels) const;
     Vec4 Lit(Color color) const;
     int Pixels(float units) const;
 

@@ -65,16 +65,26 @@ void UiRenderer::Draw() {
     for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST}) glDisable(test);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     BindVertices();
+    if (nearest.Create()) {
+        glSamplerParameteri(nearest.Name(), GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(nearest.Name(), GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(nearest.Name(), GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(nearest.Name(), GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
 
     for (const DrawList::Batch& batch : list.Batches) {
         Shader& shader = batch.Source ? textured : plain;
         shader.Use();
         shader.Set("screenSize", Screen::Size());
-        if (batch.Source) batch.Source->Bind();
+        if (batch.Source) {
+            batch.Source->Bind();
+            glBindSampler(0, batch.OnTexels ? nearest.Name() : 0);
+        }
         batch.Opaque ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, batch.First, batch.Count);
         Screen::CountDrawCall(batch.Count / 3);
     }
+    glBindSampler(0, 0);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }

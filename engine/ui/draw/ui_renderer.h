@@ -34,6 +34,9 @@ private:
     Shader plain{"interface"};
     GlObject vertexArray{GlObject::Kind::VertexArray};
     GlObject buffer{GlObject::Kind::Buffer};
+    // For what is drawn texel for texel: a software renderer reads one texel where filtering reads four, and a GPU
+    // fetches less.
+    GlObject nearest{GlObject::Kind::Sampler};
 };
 
 }  // namespace engine::ui
