@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <numbers>
 
 #include "engine/app/window.h"
@@ -538,6 +539,44 @@ TEST_F(UiTest, TheInterfaceSendsNoTriangleWithoutArea) {
         flat += std::abs(ab.x * ac.y - ab.y * ac.x) < 1e-3F ? 1 : 0;
     }
     EXPECT_EQ(flat, 0) << "of " << list.Vertices.size() / 3 << " triangles";
+}
+
+// What is drawn pixel for pixel is read from its nearest texel, which filtering would give all the same for a quarter
+// of the texture reads; what is scaled, turned or placed between pixels is still filtered.
+TEST_F(UiTest, OnlyWhatIsScaledOrTurnedHasItsTexelsFiltered) {
+    Window window({.Offscreen = true});
+    auto& canvas = dynamic_cast<Canvas&>(Show(R"(<window style="screen">
+        <panel anchor="top-left" x="100" y="100" width="300" height="200">
+          <panel anchor="fill" fill="#0000ff" radius="24" border="#00ff00" border-width="4" shadow="12"/>
+          <icon anchor="top-left" x="20" y="20" name="rifle" size="48"/><text anchor="bottom" text="Ranger 7/9"/>
+        </panel>
+        <panel anchor="top-left" x="500" y="100" width="300" height="200" scale="0.62">
+          <panel anchor="fill" fill="#0000ff" radius="24"/><icon name="rifle" size="48"/>
+        </panel>
+        <panel anchor="top-left" x="500" y="400" width="300" height="200" rotation="45">
+          <panel anchor="fill" fill="#0000ff" radius="24"/><text text="Ranger"/>
+        </panel>
+      </window>)"));
+    Step();
+    Atlas atlas(Loop::Service<Interface>().Fonts());
+    DrawList list;
+    Painter(atlas, list).PaintCanvas(canvas);
+    std::map<std::string, std::pair<int, int>> filtered;
+    for (const DrawList::Batch& batch : list.Batches) {
+        if (!batch.Source) continue;
+        for (int at = batch.First; at < batch.First + batch.Count; ++at) {
+            const Vec2 point = list.Vertices[at].Position;
+            // The crisp panel's shadow reaches 12 pixels past it; the others lie right of it, one above the other.
+            const std::string id = point.x < 450 ? "crisp" : point.y < 300 ? "scaled" : "turned";
+            (batch.OnTexels ? filtered[id].first : filtered[id].second) += 1;
+        }
+    }
+    EXPECT_GT(filtered["crisp"].first, 100);
+    EXPECT_EQ(filtered["crisp"].second, 0);
+    EXPECT_EQ(filtered["scaled"].first, 0);
+    EXPECT_GT(filtered["scaled"].second, 0);
+    EXPECT_EQ(filtered["turned"].first, 0);
+    EXPECT_GT(filtered["turned"].second, 0);
 }
 
 }  // namespace
