@@ -68,6 +68,10 @@ float FrontSense(const Mat4& toClip, Vec3 eye, Vec3 ahead, Vec3 right, Vec3 up) 
     return turn * side >= 0 ? 1.F : -1.F;
 }
 
+std::size_t CoarsenessOf(const MeshRenderer& renderer, const Camera& camera, float distance) {
+    return renderer.Material.Shading == Shading::Lit ? Coarseness(camera, distance) : 0;
+}
+
 void SetViewport(ViewRect pixels) {
     const glm::ivec4 box(pixels.X, pixels.Y, pixels.Width, pixels.Height);
     glViewport(box.x, box.y, box.z, box.w);
@@ -116,6 +120,7 @@ void SceneRenderer::Draw(const RenderWorld& world) {
                          .Occlusion = occlusions[index]});
         Cull(world, views.back());
     }
+    SortFacingAhead();
 
     ClearToHorizon();
     glEnable(GL_DEPTH_TEST);
@@ -133,6 +138,7 @@ void SceneRenderer::Draw(const RenderWorld& world) {
         }
         HandOver();
     }
+    sorters.clear();
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     for (const View& view : views) DrawSeeThrough(world, view);
@@ -233,30 +239,33 @@ void SceneRenderer::DrawMesh(const Visible& item, const View& view) {
         shader.Set("ambientGround", air.AmbientGround);
     }
 
-    // A level's own meshes stay as they are: their baked light lies in the fine triangles.
-    const Mesh& mesh = *renderer.Mesh;
-    const std::size_t coarseness = material.Shading == Shading::Lit ? Coarseness(view.Camera, item.Distance) : 0;
-    const Mesh& shown = coarseness == 0 ? mesh : mesh.Coarse(coarseness - 1);
+    const Mesh& shown = Shown(item, view);
     if (material.IsOpaque() && boneRows.empty()) {
-        DrawFacing(shown, renderer.GetNode().WorldMatrix(), view);
+        DrawFacing(item, shown);
     } else {
         shown.Draw();
     }
     if (material.GetColor(Material::Slot::Outline).A > 0) {
-        DrawOutline(renderer, mesh.Coarse(std::min(coarseness, Mesh::CoarseCells.size() - 1)), view);
+        const std::size_t coarseness = CoarsenessOf(*item.Renderer, view.Camera, item.Distance);
+        DrawOutline(renderer, renderer.Mesh->Coarse(std::min(coarseness, Mesh::CoarseCells.size() - 1)), view);
     }
+}
+
+// A level's own meshes stay as they are: their baked light lies in the fine triangles.
+const Mesh& SceneRenderer::Shown(const Visible& item, const View& view) const {
+    const std::size_t coarseness = CoarsenessOf(*item.Renderer, view.Camera, item.Distance);
+    return coarseness == 0 ? *item.Renderer->Mesh : item.Renderer->Mesh->Coarse(coarseness - 1);
 }
 
 // Solid meshes are drawn with back faces culled, and the library drops what lies outside the view, but only after
 // it has moved each vertex on the one thread that does so. A level's chunk spans much of the view, half of its
 // triangles face away and many lie behind the level's solid boxes, so they are left out here first: the same pixels
 // come out.
-void SceneRenderer::DrawFacing(const Mesh& mesh, const Mat4& model, const View& view) {
+bool SceneRenderer::PrepareFacing(Facing& facing, const Visible& item, const Mesh& mesh, const View& view) {
     // Small meshes cost more to sort than to draw.
     constexpr int FewTriangles = 256;
-    // A triangle seen this nearly edge on is left to the library, which may still find it turned to the eye.
-    constexpr float EdgeOn = 1e-3F;
-    if (mesh.TriangleCount() < FewTriangles || glm::determinant(glm::mat3(model)) == 0) return mesh.Draw();
+    const Mat4& model = item.Renderer->GetNode().WorldMatrix();
+    if (mesh.TriangleCount() < FewTriangles || glm::determinant(glm::mat3(model)) == 0) return false;
 
     const Mat4 toMesh = glm::inverse(model);
     const Vec3 eye = toMesh * Vec4(view.Eye, 1);
@@ -265,34 +274,95 @@ void SceneRenderer::DrawFacing(const Mesh& mesh, const Mat4& model, const View& 
     const Mat4 toClip = view.ViewProjection * model;
     const float sense =
         FrontSense(toClip, eye, inMesh(camera.Forward()), inMesh(camera.Right() * 0.1F), inMesh(camera.Up() * 0.1F));
-    if (sense == 0) return mesh.Draw();
-    const Frustum frustum(toClip);
+    if (sense == 0) return false;
 
-    const Mat4 toView = view.Occlusion.View() * model;
-    const float grown =
-        std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    facing.Item = &item;
+    facing.Shown = &mesh;
+    facing.Occlusion = &view.Occlusion;
+    facing.ToClip = toClip;
+    facing.ToView = view.Occlusion.View() * model;
+    facing.Eye = eye;
+    facing.Sense = sense;
+    facing.Grown = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    facing.Triangles.clear();
+    facing.Done = false;
+    mesh.Faces();
+    return true;
+}
 
-    facing.clear();
-    const std::vector<Mesh::Face>& faces = mesh.Faces();
-    const std::vector<Vertex>& vertices = mesh.Data().Vertices;
-    const std::vector<std::uint32_t>& indices = mesh.Data().Indices;
+void SceneRenderer::SortFacing(Facing& facing) {
+    // A triangle seen this nearly edge on is left to the library, which may still find it turned to the eye.
+    constexpr float EdgeOn = 1e-3F;
+    const Frustum frustum(facing.ToClip);
+    const OcclusionMap& occlusion = *facing.Occlusion;
+    const Mat4& toView = facing.ToView;
+    const Vec3 eye = facing.Eye;
+    const std::vector<Mesh::Face>& faces = facing.Shown->Faces();
+    const std::vector<Vertex>& vertices = facing.Shown->Data().Vertices;
+    const std::vector<std::uint32_t>& indices = facing.Shown->Data().Indices;
     for (std::size_t index = 0; index < faces.size(); ++index) {
         const Mesh::Face& face = faces[index];
         // The distance only for a triangle turned away, which it may yet let through.
-        const float beyond = sense * (glm::dot(face.Normal, eye) - face.Offset);
+        const float beyond = facing.Sense * (glm::dot(face.Normal, eye) - face.Offset);
         if (beyond < 0 && beyond < -EdgeOn * (1 + glm::distance(eye, face.Center))) continue;
         if (!frustum.Touches(face.Center, face.Radius)) continue;
-        if (view.Occlusion.HidesInView(toView * Vec4(face.Center, 1), face.Radius * grown)) continue;
+        if (occlusion.HidesInView(toView * Vec4(face.Center, 1), face.Radius * facing.Grown)) continue;
         // A ball around a large or long triangle reaches far beyond it, so one that the ball leaves in doubt is
         // told by its corners.
         const auto corner = [&](std::size_t at) {
             return Vec3(toView * Vec4(vertices[indices[3 * index + at]].Position, 1));
         };
-        if (view.Occlusion.HidesTriangleInView({corner(0), corner(1), corner(2)})) continue;
-        facing.push_back(static_cast<std::uint32_t>(index));
+        if (occlusion.HidesTriangleInView({corner(0), corner(1), corner(2)})) continue;
+        facing.Triangles.push_back(static_cast<std::uint32_t>(index));
     }
-    if (std::ssize(facing) == mesh.TriangleCount()) return mesh.Draw();
-    mesh.DrawTriangles(facing);
+}
+
+void SceneRenderer::DrawFacing(const Visible& item, const Mesh& mesh) {
+    const bool sorted = facingDrawn < facingCount && facings[facingDrawn]->Item == &item;
+    if (!sorted) return mesh.Draw();
+    Facing& facing = *facings[facingDrawn++];
+    AwaitFacing(facing);
+    if (std::ssize(facing.Triangles) == mesh.TriangleCount()) return mesh.Draw();
+    mesh.DrawTriangles(facing.Triangles);
+}
+
+// Every solid rigid mesh of the frame that is worth sorting, in the order they will be drawn; two short threads
+// start on them at once, and this thread joins in on any still left when it comes to draw one.
+void SceneRenderer::SortFacingAhead() {
+    constexpr std::size_t Sorters = 2;
+    facingCount = 0;
+    facingDrawn = 0;
+    for (const View& view : views | std::views::reverse) {
+        for (const Visible& item : view.Visible) {
+            const MeshRenderer& renderer = *item.Renderer;
+            if (!renderer.Material.IsOpaque() || dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) continue;
+            if (facingCount == facings.size()) facings.push_back(std::make_unique<Facing>());
+            if (PrepareFacing(*facings[facingCount], item, Shown(item, view), view)) ++facingCount;
+        }
+    }
+    facingTaken = 0;
+    for (std::size_t sorter = 0; sorter < std::min(Sorters, facingCount); ++sorter) {
+        sorters.emplace_back([this] {
+            while (SortNextFacing()) {
+            }
+        });
+    }
+}
+
+bool SceneRenderer::SortNextFacing() {
+    const std::size_t index = facingTaken.fetch_add(1, std::memory_order_relaxed);
+    if (index >= facingCount) return false;
+    Facing& facing = *facings[index];
+    SortFacing(facing);
+    facing.Done.store(true, std::memory_order_release);
+    facing.Done.notify_one();
+    return true;
+}
+
+void SceneRenderer::AwaitFacing(Facing& facing) {
+    while (!facing.Done.load(std::memory_order_acquire)) {
+        if (!SortNextFacing()) facing.Done.wait(false, std::memory_order_acquire);
+    }
 }
 
 void SceneRenderer::DrawOutline(const MeshRenderer& renderer, const Mesh& hull, const View& view) {
@@ -318,14 +388,14 @@ void SceneRenderer::DrawSky(const View& view) {
     // The sky is drawn where nothing else is, so the part of the dome behind the ground and the buildings costs its
     // pixels for nothing.
     const MeshData& dome = skyDome.Data();
-    facing.clear();
+    domeShown.clear();
     for (std::uint32_t triangle = 0; triangle < dome.Indices.size() / 3; ++triangle) {
         const std::array corners{dome.Vertices[dome.Indices[3 * triangle]].Position,
                                  dome.Vertices[dome.Indices[3 * triangle + 1]].Position,
                                  dome.Vertices[dome.Indices[3 * triangle + 2]].Position};
-        if (!view.Occlusion.HidesFarAway(corners)) facing.push_back(triangle);
+        if (!view.Occlusion.HidesFarAway(corners)) domeShown.push_back(triangle);
     }
-    skyDome.DrawTriangles(facing);
+    skyDome.DrawTriangles(domeShown);
 }
 
 void SceneRenderer::AddSun(const View& view) {

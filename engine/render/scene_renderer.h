@@ -2,7 +2,10 @@
 // camera the sky and what is see-through.
 #pragma once
 
+#include <atomic>
 #include <map>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -44,6 +47,27 @@ private:
         OcclusionMap& Occlusion;
     };
 
+    // A solid rigid mesh's triangles that may show, sorted out from the rest on short threads while the cameras
+    // drawn before it are handed over. What is read lazily, the node's matrix and the mesh's faces, is read here
+    // first.
+    struct Facing {
+        const Visible* Item = nullptr;
+        const Mesh* Shown = nullptr;
+        const OcclusionMap* Occlusion = nullptr;
+        Mat4 ToClip{1};
+        Mat4 ToView{1};
+        Vec3 Eye{0};
+        float Sense = 0;
+        float Grown = 1;
+        std::vector<std::uint32_t> Triangles;
+        std::atomic<bool> Done = false;
+    };
+
+    static bool PrepareFacing(Facing& facing, const Visible& item, const Mesh& mesh, const View& view);
+    static void SortFacing(Facing& facing);
+    void SortFacingAhead();
+    bool SortNextFacing();
+    void AwaitFacing(Facing& facing);
     void ClearToHorizon();
     void HandOver();
     void Aim(const View& view);
@@ -51,7 +75,8 @@ private:
     void Cull(const RenderWorld& world, View& view);
     void DrawMesh(const Visible& item, const View& view);
     void DrawOutline(const MeshRenderer& renderer, const Mesh& hull, const View& view);
-    void DrawFacing(const Mesh& mesh, const Mat4& model, const View& view);
+    const Mesh& Shown(const Visible& item, const View& view) const;
+    void DrawFacing(const Visible& item, const Mesh& mesh);
     Shader& Begin(Pass pass, const MeshRenderer& renderer, const View& view);
     void DrawSky(const View& view);
     void AddSun(const View& view);
@@ -68,7 +93,13 @@ private:
     std::vector<std::vector<Visible>> visible;
     std::vector<OcclusionMap> occlusions;
     std::vector<Vec4> boneRows;
-    std::vector<std::uint32_t> facing;
+    std::vector<std::uint32_t> domeShown;
+    // This frame's sorting: the first `facingCount` are in use, in the order they are drawn.
+    std::vector<std::unique_ptr<Facing>> facings;
+    std::size_t facingCount = 0;
+    std::size_t facingDrawn = 0;
+    std::atomic<std::size_t> facingTaken = 0;
+    std::vector<std::jthread> sorters;
 };
 
 }  // namespace engine
