@@ -40,6 +40,9 @@ private:
 
     // The layer's trees, brought up to date.
     const Layer& Refreshed(int layer);
+    // The same, but of the groups only those wanted; the others stay stale.
+    template <class Wanted>
+    const Layer& Refreshed(int layer, const Wanted& wanted);
     void Join(Collider& collider, Layer& layer);
     void Leave(Collider& collider, ColliderGroup& group, Layer& layer);
 
