@@ -4,33 +4,67 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <ranges>
 
 #include "engine/physics/bullet_math.h"
 
 namespace engine {
+
+namespace {
+
+// As much as a pose can stretch a line, at most: the root of the squares of its columns.
+float StretchOf(const Mat4& pose) {
+    return std::sqrt(glm::dot(Vec3(pose[0]), Vec3(pose[0])) + glm::dot(Vec3(pose[1]), Vec3(pose[1])) +
+                     glm::dot(Vec3(pose[2]), Vec3(pose[2])));
+}
+
+}  // namespace
 
 // The colliders of one layer that share a root, filed as one leaf.
 struct ColliderGroup {
     explicit ColliderGroup(const Node& root) : Root(root) {}
 
     // Holds every member's shape without placing it: no point of a shape lies further from its node than its offset
-    // and extent, stretched by as much as the node's pose can stretch a line (at most the root of the squares of the
-    // pose's columns). Those balls are kept for the rays. Reading the poses lets each member hear of its node's next
-    // move.
+    // and extent, stretched by as much as the node's pose can stretch a line. Those balls are kept for the rays.
+    // Reading the poses lets each member hear of its node's next move.
     WorldBox Bounds() {
         WorldBox bounds{Vec3(std::numeric_limits<float>::max()), Vec3(std::numeric_limits<float>::lowest())};
         Balls.clear();
         for (const Collider* member : Members) {
             const Mat4& pose = member->GetNode().WorldMatrix();
-            const float stretch =
-                std::sqrt(glm::dot(Vec3(pose[0]), Vec3(pose[0])) + glm::dot(Vec3(pose[1]), Vec3(pose[1])) +
-                          glm::dot(Vec3(pose[2]), Vec3(pose[2])));
-            const float reach = stretch * member->Extent();
+            const float reach = StretchOf(pose) * member->Extent();
             bounds.Min = glm::min(bounds.Min, Vec3(pose[3]) - reach);
             bounds.Max = glm::max(bounds.Max, Vec3(pose[3]) + reach);
             Balls.emplace_back(Vec3(pose[3]), reach);
         }
         return bounds;
+    }
+
+    // A ball around the root that holds every member's shape, worked out without working out (and so without
+    // touching) the poses of the bones: a point of a node lies no further from its parent's origin than the node's
+    // offset and the point's own distance stretched by the node's largest scale, whatever the rotations. How far that
+    // takes the members from the root is kept until an offset or scale below the root changes. Null when a member is
+    // not below the root.
+    std::optional<Vec4> Reach() {
+        if (!reachKnown || Root.OffsetsChangedBelow() > reachAt) {
+            if (!MeasureReach()) {
+                FindPaths();
+                if (!MeasureReach()) return std::nullopt;
+            }
+            reachAt = Node::OffsetClock();
+            reachKnown = true;
+        }
+        const Mat4& pose = Root.WorldMatrix();
+        // Room for the rounding of the poses that the members' shapes are placed by.
+        constexpr float Rounding = 1e-4F;
+        return Vec4(Vec3(pose[3]), StretchOf(pose) * farthest * (1 + Rounding) + Rounding);
+    }
+
+    // For a member that has come or gone.
+    void Regroup() {
+        paths.clear();
+        members.clear();
+        reachKnown = false;
     }
 
     const Node& Root;
@@ -39,6 +73,64 @@ struct ColliderGroup {
     std::vector<Vec4> Balls;
     btDbvtNode* Leaf = nullptr;
     bool Stale = false;
+
+private:
+    // A node on the way from a member up to the root: each comes after its parent.
+    struct Step {
+        const Node* At;
+        int Parent;  // Into the steps, or -1 for the root.
+        float Below = 0;
+    };
+
+    // The steps of every member's way up, once each; none when a member is not below the root.
+    void FindPaths() {
+        Regroup();
+        std::vector<const Node*> way;
+        for (const Collider* member : Members) {
+            way.clear();
+            const Node* node = &member->GetNode();
+            for (; node && node != &Root; node = node->Parent()) way.push_back(node);
+            if (!node) return Regroup();
+            int parent = -1;
+            for (const Node* step : std::views::reverse(way)) {
+                const auto found = std::ranges::find(paths, step, &Step::At);
+                const auto index = static_cast<int>(found - paths.begin());
+                if (found == paths.end()) paths.push_back({step, parent});
+                parent = index;
+            }
+            members.emplace_back(parent, member);
+        }
+    }
+
+    // False when the steps no longer lead from the members up to the root.
+    bool MeasureReach() {
+        if (members.size() != Members.size()) return false;
+        for (Step& step : paths) {
+            if (step.At->Parent() != (step.Parent < 0 ? &Root : paths[static_cast<std::size_t>(step.Parent)].At))
+                return false;
+            step.Below = 0;
+        }
+        farthest = 0;
+        for (const auto& [at, member] : members) {
+            float& below = at < 0 ? farthest : paths[static_cast<std::size_t>(at)].Below;
+            below = std::max(below, member->Extent());
+        }
+        for (const Step& step : std::views::reverse(paths)) {
+            const Vec3 scale = glm::abs(step.At->LocalScale());
+            const float reach =
+                glm::length(step.At->LocalPosition()) + std::max(std::max(scale.x, scale.y), scale.z) * step.Below;
+            float& above = step.Parent < 0 ? farthest : paths[static_cast<std::size_t>(step.Parent)].Below;
+            above = std::max(above, reach);
+        }
+        return true;
+    }
+
+    std::vector<Step> paths;
+    // Each member with the step of its node, or -1 for one on the root.
+    std::vector<std::pair<int, const Collider*>> members;
+    float farthest = 0;
+    std::uint64_t reachAt = 0;
+    bool reachKnown = false;
 };
 
 namespace {
@@ -76,6 +168,12 @@ public:
         if (Entry(root.volume) >= 0) Walk(root, &RayWalk::TestGroup);
     }
 
+    // Whether the ray may touch a member of the group; one that it cannot is left stale, its bones unread.
+    bool MayReach(ColliderGroup& group) const {
+        const std::optional<Vec4> reach = group.Reach();
+        return !reach || Passes(*reach);
+    }
+
     std::optional<RaycastHit> Nearest;
 
 private:
@@ -101,6 +199,7 @@ private:
 
     void TestGroup(const btDbvtNode& leaf) {
         const ColliderGroup& group = GroupOf(leaf);
+        if (group.Stale) return;
         for (std::size_t i = 0; i < group.Members.size(); ++i) {
             if (Passes(group.Balls[i])) Test(*group.Members[i]);
         }
@@ -245,11 +344,13 @@ void ColliderIndex::Join(Collider& collider, Layer& layer) {
     auto found = std::ranges::find(layer.Groups, &root, [](const auto& group) { return &group->Root; });
     if (found == layer.Groups.end()) found = layer.Groups.insert(found, std::make_unique<ColliderGroup>(root));
     (*found)->Members.push_back(&collider);
+    (*found)->Regroup();
     collider.filing.Group = found->get();
 }
 
 void ColliderIndex::Leave(Collider& collider, ColliderGroup& group, Layer& layer) {
     std::erase(group.Members, &collider);
+    group.Regroup();
     if (!group.Members.empty()) {
         // Its room may be smaller now.
         if (!std::exchange(group.Stale, true)) layer.StaleGroups.push_back(&group);
@@ -261,6 +362,11 @@ void ColliderIndex::Leave(Collider& collider, ColliderGroup& group, Layer& layer
 }
 
 const ColliderIndex::Layer& ColliderIndex::Refreshed(int layer) {
+    return Refreshed(layer, [](ColliderGroup&) { return true; });
+}
+
+template <class Wanted>
+const ColliderIndex::Layer& ColliderIndex::Refreshed(int layer, const Wanted& wanted) {
     Layer& filed = *layers[layer];
     int arrivals = 0;
     for (Collider* collider : filed.Stale) {
@@ -277,7 +383,8 @@ const ColliderIndex::Layer& ColliderIndex::Refreshed(int layer) {
     filed.Stale.clear();
     if (arrivals >= RebuildThreshold) filed.Tree.optimizeTopDown();
 
-    for (ColliderGroup* group : filed.StaleGroups) {
+    std::erase_if(filed.StaleGroups, [&](ColliderGroup* group) {
+        if (!wanted(*group)) return false;
         group->Stale = false;
         btDbvtVolume volume = ToVolume(group->Bounds());
         if (group->Leaf) {
@@ -285,15 +392,16 @@ const ColliderIndex::Layer& ColliderIndex::Refreshed(int layer) {
         } else {
             group->Leaf = filed.GroupTree.insert(volume, group);
         }
-    }
-    filed.StaleGroups.clear();
+        return true;
+    });
     return filed;
 }
 
 std::optional<RaycastHit> ColliderIndex::Raycast(Vec3 origin, Vec3 unitDirection, float maxDistance, LayerMask mask) {
     RayWalk walk(origin, unitDirection, maxDistance);
     for (LayerMask left = mask & usedLayers; left != 0; left &= left - 1) {
-        const Layer& layer = Refreshed(std::countr_zero(left));
+        const Layer& layer =
+            Refreshed(std::countr_zero(left), [&walk](ColliderGroup& group) { return walk.MayReach(group); });
         if (layer.Tree.m_root) walk.Visit(*layer.Tree.m_root);
         if (layer.GroupTree.m_root) walk.VisitGroups(*layer.GroupTree.m_root);
     }

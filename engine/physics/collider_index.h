@@ -14,7 +14,8 @@ namespace engine {
 
 // A collider that moves is only noted. It is looked at when its layer is next asked about, so the hit zones on
 // animated bones cost nothing until someone aims, and little when someone does: they are filed as one group for each
-// body (Collider::SetGroup), and only the shapes of the bodies near a ray are placed.
+// body (Collider::SetGroup), a ray that cannot come within a body's reach of its root leaves the poses of its bones
+// unread, and only the shapes of the bodies near a ray are placed.
 class ColliderIndex {
 public:
     ColliderIndex();
@@ -40,6 +41,9 @@ private:
 
     // The layer's trees, brought up to date.
     const Layer& Refreshed(int layer);
+    // The same, but of the groups only those wanted; the others stay stale.
+    template <class Wanted>
+    const Layer& Refreshed(int layer, const Wanted& wanted);
     void Join(Collider& collider, Layer& layer);
     void Leave(Collider& collider, ColliderGroup& group, Layer& layer);
 

@@ -2,13 +2,21 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cstring>
 
 #include "engine/scene/stage.h"
 
 namespace engine {
 namespace {
 std::size_t liveNodes = 0;
+std::uint64_t offsetClock = 0;
+
+// To the bit, so that a value of the other zero still counts as a change.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
+}  // namespace
 
 Node::Node(std::string name) : Name(std::move(name)) {
     ++liveNodes;
@@ -54,9 +62,11 @@ void Node::SetParent(Node& newParent, Keep keep) {
     const Vec3 position = keep == Keep::WorldPose ? Position() : Vec3();
     const Quat rotation = keep == Keep::WorldPose ? Rotation() : Quat();
 
+    NoteOffsetChange();
     Detach();
     parent = &newParent;
     newParent.children.push_back(this);
+    NoteOffsetChange();
     MarkMoved();
     if (keep == Keep::WorldPose) SetPose(position, rotation);
 
@@ -179,23 +189,30 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
 }
 
 void Node::SetLocalPosition(Vec3 position) {
+    if (Same(position, localPosition)) return;
     localPosition = position;
+    NoteOffsetChange();
     MarkMoved();
 }
 
 void Node::SetLocalRotation(Quat rotation) {
+    if (Same(rotation, localRotation)) return;
     localRotation = rotation;
     MarkMoved();
 }
 
 void Node::SetLocalScale(Vec3 scale) {
+    if (Same(scale, localScale)) return;
     localScale = scale;
+    NoteOffsetChange();
     MarkMoved();
 }
 
 void Node::SetLocalPose(Vec3 position, Quat rotation) {
+    if (Same(position, localPosition) && Same(rotation, localRotation)) return;
     localPosition = position;
     localRotation = rotation;
+    NoteOffsetChange();
     MarkMoved();
 }
 
@@ -230,6 +247,15 @@ Vec3 Node::InverseTransformPoint(Vec3 point) const {
 std::uint32_t Node::PoseVersion() const {
     if (moved) UpdateWorld();
     return poseVersion;
+}
+
+std::uint64_t Node::OffsetClock() {
+    return offsetClock;
+}
+
+void Node::NoteOffsetChange() {
+    const std::uint64_t now = ++offsetClock;
+    for (Node* above = parent; above; above = above->parent) above->offsetsChangedBelow = now;
 }
 
 // Below a moved node every node is marked already, so moving it again costs nothing.

@@ -93,6 +93,11 @@ public:
     }
     // Changes whenever the world pose may have.
     std::uint32_t PoseVersion() const;
+    // The last change to the local position or scale of a node below this one, or of where in the tree one is, as a
+    // reading of a clock that rises with each such change anywhere: for what keeps how far the nodes below can lie
+    // without working out their poses. Rotations do not count.
+    std::uint64_t OffsetsChangedBelow() const { return offsetsChangedBelow; }
+    static std::uint64_t OffsetClock();
 
     template <class T, class... Arguments>
     T& Add(Arguments&&... arguments) {
@@ -164,6 +169,7 @@ private:
     void Doom();
     void EndComponents();
     void MarkMoved();
+    void NoteOffsetChange();
     void TellWatchers() const;
     void UpdateWorld() const;
 
@@ -175,6 +181,7 @@ private:
     mutable Mat4 world{1};
     mutable Quat worldRotation;
     mutable std::uint32_t poseVersion = 0;
+    std::uint64_t offsetsChangedBelow = 0;
     bool activeSelf = true;
     bool active = true;
     bool doomed = false;

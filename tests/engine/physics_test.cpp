@@ -364,6 +364,7 @@ TEST_F(PhysicsTest, WhatStirsLongAfterItsPushIsPutToRestButAFallGoesOn) {
 }
 
 // Two copies of one jointed figure, the same in every pose: the first's zones are filed as a group, the second's alone.
+// A group that a ray cannot reach is passed by without reading its bones, however they have moved since.
 TEST_F(PhysicsTest, ZonesFiledAsAGroupAreStruckAsIfFiledAlone) {
     Random::Seed(7);
     struct Copy {
@@ -410,16 +411,33 @@ TEST_F(PhysicsTest, ZonesFiledAsAGroupAreStruckAsIfFiledAlone) {
         if (round == 50) grouped.Zones[1]->SetGroup(nullptr);
         if (round == 60) grouped.Zones[1]->SetGroup(grouped.Root);
     };
+    // Between rays, where a ray that passed far from the figure left its bones unread: a bone stretches, grows or
+    // is carried to another.
+    const auto reshape = [&](int round, int ray) {
+        const int bone = Random::Range(1, 8);
+        const Vec3 stretch{Random::Range(-0.6F, 0.6F), Random::Range(0.6F, 2.7F), 0};
+        const Vec3 growth(ray % 3 == 0 ? Random::Range(0.5F, 2.0F) : 1.0F);
+        for (const Copy* copy : {&grouped, &alone}) {
+            copy->Bones[bone]->SetLocalPosition(stretch);
+            copy->Bones[bone]->SetLocalScale(growth);
+            if (round % 10 == 5 && ray == 29) copy->Bones[bone]->SetParent(*copy->Bones[0]);
+        }
+    };
     int struck = 0;
     for (int round = 0; round < 80; ++round) {
         pose(round);
         for (int ray = 0; ray < 40; ++ray) {
+            if (ray % 5 == 4) reshape(round, ray);
             const Vec3 from(Random::Range(-12.0F, 12.0F), Random::Range(0.0F, 6.0F), Random::Range(-12.0F, 12.0F));
-            // At the edge of a zone's bounds, and the space just beyond.
+            // At the edge of a zone's bounds, and the space just beyond; or every other ray anywhere, mostly far
+            // from the figure.
             const WorldBox bounds = Random::Pick(alone.Zones)->Placed().GetBounds();
             const Vec3 aim =
-                glm::mix(bounds.Min, bounds.Max,
-                         Vec3(Random::Range(-0.1F, 1.1F), Random::Range(-0.1F, 1.1F), Random::Range(-0.1F, 1.1F)));
+                ray % 2 == 1
+                    ? Vec3(Random::Range(-12.0F, 12.0F), Random::Range(0.0F, 6.0F), Random::Range(-12.0F, 12.0F))
+                    : glm::mix(
+                          bounds.Min, bounds.Max,
+                          Vec3(Random::Range(-0.1F, 1.1F), Random::Range(-0.1F, 1.1F), Random::Range(-0.1F, 1.1F)));
             const auto hit = Physics::Linecast(from, aim + (aim - from), MaskOf(Layers::HitZone));
             const auto twin = Physics::Linecast(from, aim + (aim - from), MaskOf(Layers::Drop));
             ASSERT_EQ(hit.has_value(), twin.has_value()) << "round " << round << ", ray " << ray;
@@ -459,6 +477,56 @@ TEST_F(PhysicsTest, ZonesFiledAsAGroupAreStruckAsIfFiledAlone) {
         }
     }
     EXPECT_GT(struck, 200);
+}
+
+// A ray that passes far from a figure leaves its bones unread; when they then carry a zone far off, a ray there
+// still strikes it. Its twin, filed alone, shows where it went.
+TEST_F(PhysicsTest, AZoneCarriedOffWhileNoRayCameNearIsStruckWhereItWent) {
+    struct Figure {
+        Node* Root;
+        Node* Bone;
+        Node* Far;
+        Collider* Zone;
+    };
+    const auto build = [](int layer, bool grouped) {
+        Node& root = Scene().AddChild("Figure");
+        Node& bone = root.AddChild("Bone");
+        bone.SetLocalPosition({0, 1, 0});
+        Node& far = root.AddChild("Far");
+        far.SetLocalPosition({0, 1, 20});
+        Node& zone = bone.AddChild("Zone");
+        zone.SetLocalPosition({0, 0.8F, 0});
+        zone.SetLayer(layer);
+        auto& collider = zone.Add<Collider>(Shape::Sphere(0.3F), ColliderKind::Trigger);
+        if (grouped) collider.SetGroup(&root);
+        return Figure{&root, &bone, &far, &collider};
+    };
+    const std::pair<const char*, std::function<void(const Figure&)>> carries[] = {
+        {"a bone's offset", [](const Figure& figure) { figure.Bone->SetLocalPosition({0, 1, 20}); }},
+        {"a bone's scale", [](const Figure& figure) { figure.Bone->SetLocalScale(Vec3(25)); }},
+        {"another parent", [](const Figure& figure) { figure.Bone->SetParent(*figure.Far); }},
+        {"the root's pose", [](const Figure& figure) { figure.Root->SetPose({0, 0, 20}, Euler(0, 90, 0)); }},
+    };
+    for (const auto& [carry, move] : carries) {
+        SCOPED_TRACE(carry);
+        const Figure grouped = build(Layers::HitZone, true);
+        const Figure alone = build(Layers::Drop, false);
+        const LayerMask zones = MaskOf(Layers::HitZone);
+        ASSERT_TRUE(Physics::Linecast({-5, 1.8F, 0}, {5, 1.8F, 0}, zones));
+        grouped.Root->SetPosition({0, 0, 0.01F});
+        alone.Root->SetPosition({0, 0, 0.01F});
+        EXPECT_FALSE(Physics::Linecast({-5, 1.8F, -10}, {5, 1.8F, -10}, zones));
+        move(grouped);
+        move(alone);
+        const WorldBox bounds = alone.Zone->Placed().GetBounds();
+        const Vec3 there = (bounds.Min + bounds.Max) / 2.0F;
+        const auto hit = Physics::Linecast(there - Vec3(30, 0, 0), there + Vec3(30, 0, 0), zones);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->Collider, grouped.Zone);
+        grouped.Root->Destroy();
+        alone.Root->Destroy();
+        StepFor(100ms);
+    }
 }
 
 }  // namespace
