@@ -133,10 +133,15 @@ void SceneRenderer::Draw(const RenderWorld& world) {
     glEnable(GL_CULL_FACE);
     for (const View& view : views | std::views::reverse) {
         Aim(view);
+        bool handed = false;
         for (const Visible& item : view.Visible) {
-            if (item.Renderer->Material.IsOpaque()) DrawMesh(item, view);
+            if (!item.Renderer->Material.IsOpaque()) continue;
+            DrawMesh(item, view);
+            handed = true;
         }
-        HandOver();
+        // A camera that sees nothing solid, as the lobby's figure's under a window that hides the figure, gives the
+        // threads nothing worth starting: a flush would only make them meet once more.
+        if (handed) HandOver();
     }
     sorters.clear();
     glDepthMask(GL_FALSE);
