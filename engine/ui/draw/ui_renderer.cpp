@@ -63,6 +63,9 @@ void UiRenderer::Draw() {
     // What the recording set going on other threads goes in before anything of it is shown.
     atlas.TakeUnpacked();
     if (list.Batches.empty()) return;
+    // A new window, whose list was not recorded again, links both here.
+    textured.Prepare();
+    plain.Prepare();
     glViewport(0, 0, Screen::Width(), Screen::Height());
     for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST, GL_STENCIL_TEST}) glDisable(test);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
