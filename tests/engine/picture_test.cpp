@@ -6,6 +6,7 @@
 #include "engine/app/window.h"
 #include "engine/model/model.h"
 #include "engine/render/camera.h"
+#include "engine/render/gpu/shader.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/stage.h"
@@ -122,6 +123,23 @@ TEST_F(PictureTest, AnOpaqueScreenOverTheWorldIsAllThatIsDrawn) {
     veil.GetNode().Destroy();
     Step();
     EXPECT_EQ(drawn().Triangles, everything.Triangles);
+}
+
+// The interface's programs are linked in the first frame before the world's, which then lets the compiler go: linked
+// after it, they would take the compiler up again, and hold it through the frames after.
+TEST_F(PictureTest, TheFirstFrameLinksTheInterfacesProgramsBeforeTheCompilerIsLetGo) {
+    Stage::DefineOthers(BuildSceneFromModel);
+    Node& scene = Stage::Load("Meta");
+    scene.AddChild("Camera").Add<Camera>().GetNode().SetPosition({0.6F, 1, -2.2F});
+    ui::Element& controls = ui::Template::Parse(Controls, "drill").Create();
+    StepFor(100ms);
+    const Image both = window.Screenshot();
+    EXPECT_FALSE(Shader::HoldsCompiler());
+
+    controls.GetNode().Destroy();
+    Step();
+    const Vec2 dialog(Screen::Size().x - 80, Screen::Size().y / 2);
+    EXPECT_NE(At(both, dialog), At(window.Screenshot(), dialog));
 }
 
 // Pictures are decoded once, on their own thread, and kept within the size that the interface draws them at; a larger

@@ -32,6 +32,11 @@ void UiRenderer::Record(std::span<Canvas* const> canvases) {
     }
     atlas.Recorded();
     uploaded = false;
+    // Both at once, and before the world's first frame links its programs and lets the compiler go: linked after
+    // that, these two would take the compiler up again for as long as it waits for more.
+    if (list.Batches.empty()) return;
+    textured.Prepare();
+    plain.Prepare();
 }
 
 bool UiRenderer::Age(std::span<const Canvas* const> shown) {
@@ -58,7 +63,7 @@ void UiRenderer::Draw() {
     // What the recording set going on other threads goes in before anything of it is shown.
     atlas.TakeUnpacked();
     if (list.Batches.empty()) return;
-    // Both with the first frame, which links programs anyway, and none with a later window's.
+    // A new window, whose list was not recorded again, links both here.
     textured.Prepare();
     plain.Prepare();
     glViewport(0, 0, Screen::Width(), Screen::Height());
