@@ -101,12 +101,17 @@ Mesh::Mesh(MeshData source) : data(std::move(source)), boneReach(data.BindPoses.
 
 const Mesh& Mesh::Coarse(std::size_t level) const {
     std::unique_ptr<Mesh>& copy = coarse.at(level);
-    if (!copy) copy = std::make_unique<Mesh>(Coarsened(data, CoarseCells.at(level)));
+    std::call_once(coarseMade.at(level),
+                   [&] { copy = std::make_unique<Mesh>(Coarsened(data, CoarseCells.at(level))); });
     return *copy;
 }
 
 const std::vector<Mesh::Face>& Mesh::Faces() const {
-    if (!faces.empty() || data.Indices.empty()) return faces;
+    std::call_once(facesMade, [this] { MakeFaces(); });
+    return faces;
+}
+
+void Mesh::MakeFaces() const {
     faces.reserve(data.Indices.size() / 3);
     for (std::size_t corner = 0; corner + 2 < data.Indices.size(); corner += 3) {
         const glm::vec3 a = data.Vertices[data.Indices[corner]].Position;
@@ -119,7 +124,6 @@ const std::vector<Mesh::Face>& Mesh::Faces() const {
         const float radius = std::max({glm::distance(center, a), glm::distance(center, b), glm::distance(center, c)});
         faces.push_back({normal, glm::dot(normal, a), center, radius});
     }
-    return faces;
 }
 
 void Mesh::Bind() const {

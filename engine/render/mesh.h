@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -77,6 +78,7 @@ public:
 private:
     void Bind() const;
     void Upload() const;
+    void MakeFaces() const;
     // The library is given indices of two bytes when every vertex can be named with them.
     bool HasShortIndices() const;
     unsigned IndexType() const;
@@ -84,8 +86,11 @@ private:
     MeshData data;
     Bounds bounds;
     std::vector<float> boneReach;
+    // Worked out on first reading, which the scene's cameras may do on more than one thread at once.
     mutable std::array<std::unique_ptr<Mesh>, CoarseCells.size()> coarse;
+    mutable std::array<std::once_flag, CoarseCells.size()> coarseMade;
     mutable std::vector<Face> faces;
+    mutable std::once_flag facesMade;
     mutable GlObject vertexArray{GlObject::Kind::VertexArray};
     mutable GlObject vertexBuffer{GlObject::Kind::Buffer};
     mutable GlObject indexBuffer{GlObject::Kind::Buffer};

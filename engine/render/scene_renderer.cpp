@@ -104,6 +104,7 @@ void SceneRenderer::Draw(const RenderWorld& world) {
     views.clear();
     visible.resize(std::max(visible.size(), cameras.size()));
     occlusions.resize(std::max(occlusions.size(), cameras.size()));
+    candidates.resize(std::max(candidates.size(), cameras.size()));
     for (std::size_t index = 0; index < cameras.size(); ++index) {
         // Each camera has its own slice of the depth range, nearer than the last, which saves clearing the depth.
         const float slice = 1.F / static_cast<float>(cameras.size());
@@ -117,10 +118,19 @@ void SceneRenderer::Draw(const RenderWorld& world) {
                          .Grading = camera.ColorGrading ? light.Grading : Mat4(1),
                          .Depth = Vec2(far - slice, far),
                          .Visible = visible[index],
-                         .Occlusion = occlusions[index]});
-        Cull(world, views.back());
+                         .Occlusion = occlusions[index],
+                         .Candidates = candidates[index]});
+        Gather(world, views.back());
     }
-    SortFacingAhead();
+    // The first camera, the world's, is drawn last: it is culled and its level's triangles are sorted out on two
+    // short threads while the later cameras, such as the hands and weapon, are drawn and handed over.
+    const std::span<Occluder* const> occluders = world.Occluders.Members();
+    const bool cullAhead = views.size() > 1;
+    if (!views.empty()) {
+        if (!cullAhead) Cull(views.front(), occluders);
+        CullFirstAhead(occluders, !cullAhead);
+    }
+    for (std::size_t index = 1; index < views.size(); ++index) Cull(views[index], occluders);
 
     ClearToHorizon();
     glEnable(GL_DEPTH_TEST);
@@ -132,6 +142,7 @@ void SceneRenderer::Draw(const RenderWorld& world) {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     for (const View& view : views | std::views::reverse) {
+        if (&view == &views.front()) facingsReady.wait(false, std::memory_order_acquire);
         Aim(view);
         bool handed = false;
         for (const Visible& item : view.Visible) {
@@ -155,10 +166,11 @@ void SceneRenderer::Draw(const RenderWorld& world) {
 
 // The level's pieces leave pinholes where they meet, through which the sky showed; where the part of the dome behind
 // them is left out, they would show the black the frame was cleared to, so a sky that fills the screen clears it to
-// its horizon. Nothing has been drawn yet, so the library only takes the new colour.
+// its horizon (a whole dome covers the colour anyway). Nothing has been drawn yet, so the library only takes the new
+// colour.
 void SceneRenderer::ClearToHorizon() {
     const auto sky = std::ranges::find_if(views, [](const View& view) { return view.Camera.DrawsSky; });
-    if (sky == views.end() || sky->Occlusion.IsEmpty()) return;
+    if (sky == views.end()) return;
     const ViewRect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
     if (sky->Camera.PixelRect() != screen) return;
     const Vec4 horizon = sky->Grading * Vec4(sky->Air.Horizon, 1);
@@ -194,14 +206,27 @@ void SceneRenderer::DrawSeeThrough(const RenderWorld& world, const View& view) {
     DrawSprites(world, view);
 }
 
-void SceneRenderer::Cull(const RenderWorld& world, View& view) {
+// What culling reads that is worked out on first reading, the poses of the meshes, their bones and the occluders, is
+// read here on the thread that moves them, so that a camera can then be culled on another.
+void SceneRenderer::Gather(const RenderWorld& world, const View& view) {
+    std::vector<Candidate>& meshes = view.Candidates;
+    meshes.clear();
+    for (MeshRenderer* renderer : world.Meshes.Members()) {
+        if (renderer->Mesh && renderer->GetNode().IsIn(view.Camera.CullingMask)) {
+            meshes.push_back({renderer, renderer->WorldBounds()});
+        }
+    }
+    for (const Occluder* occluder : world.Occluders.Members()) {
+        if (occluder->GetNode().IsIn(view.Camera.CullingMask)) occluder->GetNode().WorldMatrix();
+    }
+}
+
+void SceneRenderer::Cull(View& view, std::span<Occluder* const> occluders) {
     const Frustum frustum(view.ViewProjection);
     std::vector<Visible>& visible = view.Visible;
-    view.Occlusion.Build(view.Camera, world.Occluders.Members());
+    view.Occlusion.Build(view.Camera, occluders);
     visible.clear();
-    for (MeshRenderer* renderer : world.Meshes.Members()) {
-        if (!renderer->Mesh || !renderer->GetNode().IsIn(view.Camera.CullingMask)) continue;
-        const Bounds bounds = renderer->WorldBounds();
+    for (const auto& [renderer, bounds] : view.Candidates) {
         if (!frustum.Touches(bounds) || view.Occlusion.Hides(bounds)) continue;
         const float distance = renderer->Material.Shading == Shading::Sky
                                    ? view.Camera.FarClip
@@ -246,7 +271,7 @@ void SceneRenderer::DrawMesh(const Visible& item, const View& view) {
 
     const Mesh& shown = Shown(item, view);
     if (material.IsOpaque() && boneRows.empty()) {
-        DrawFacing(item, shown);
+        DrawFacing(item, shown, view);
     } else {
         shown.Draw();
     }
@@ -322,7 +347,13 @@ void SceneRenderer::SortFacing(Facing& facing) {
     }
 }
 
-void SceneRenderer::DrawFacing(const Visible& item, const Mesh& mesh) {
+void SceneRenderer::DrawFacing(const Visible& item, const Mesh& mesh, const View& view) {
+    if (&view != &views.front()) {
+        if (!PrepareFacing(drawnFacing, item, mesh, view)) return mesh.Draw();
+        SortFacing(drawnFacing);
+        if (std::ssize(drawnFacing.Triangles) == mesh.TriangleCount()) return mesh.Draw();
+        return mesh.DrawTriangles(drawnFacing.Triangles);
+    }
     const bool sorted = facingDrawn < facingCount && facings[facingDrawn]->Item == &item;
     if (!sorted) return mesh.Draw();
     Facing& facing = *facings[facingDrawn++];
@@ -331,26 +362,39 @@ void SceneRenderer::DrawFacing(const Visible& item, const Mesh& mesh) {
     mesh.DrawTriangles(facing.Triangles);
 }
 
-// Every solid rigid mesh of the frame that is worth sorting, in the order they will be drawn; two short threads
-// start on them at once, and this thread joins in on any still left when it comes to draw one.
-void SceneRenderer::SortFacingAhead() {
+// The first camera's solid rigid meshes that are worth sorting, in the order they will be drawn: one short thread
+// culls the camera unless it is `culled` already and lists them, then both take them one by one (the first also
+// sorts out the camera's sky); this thread joins in on any still left when it comes to draw one.
+void SceneRenderer::CullFirstAhead(std::span<Occluder* const> occluders, bool culled) {
     constexpr std::size_t Sorters = 2;
     facingCount = 0;
     facingDrawn = 0;
-    for (const View& view : views | std::views::reverse) {
-        for (const Visible& item : view.Visible) {
-            const MeshRenderer& renderer = *item.Renderer;
-            if (!renderer.Material.IsOpaque() || dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) continue;
-            if (facingCount == facings.size()) facings.push_back(std::make_unique<Facing>());
-            if (PrepareFacing(*facings[facingCount], item, Shown(item, view), view)) ++facingCount;
-        }
-    }
     facingTaken = 0;
-    for (std::size_t sorter = 0; sorter < std::min(Sorters, facingCount); ++sorter) {
+    facingsReady = false;
+    sorters.emplace_back([this, occluders, culled] {
+        if (!culled) Cull(views.front(), occluders);
+        PrepareFacings(views.front());
+        facingsReady.store(true, std::memory_order_release);
+        facingsReady.notify_all();
+        if (views.front().Camera.DrawsSky) SortDome(views.front());
+        while (SortNextFacing()) {
+        }
+    });
+    for (std::size_t sorter = 1; sorter < Sorters; ++sorter) {
         sorters.emplace_back([this] {
+            facingsReady.wait(false, std::memory_order_acquire);
             while (SortNextFacing()) {
             }
         });
+    }
+}
+
+void SceneRenderer::PrepareFacings(const View& view) {
+    for (const Visible& item : view.Visible) {
+        const MeshRenderer& renderer = *item.Renderer;
+        if (!renderer.Material.IsOpaque() || dynamic_cast<const SkinnedMeshRenderer*>(&renderer)) continue;
+        if (facingCount == facings.size()) facings.push_back(std::make_unique<Facing>());
+        if (PrepareFacing(*facings[facingCount], item, Shown(item, view), view)) ++facingCount;
     }
 }
 
@@ -389,9 +433,14 @@ void SceneRenderer::DrawSky(const View& view) {
     skyShader.Set("sunColor", view.Air.SunColor);
     skyShader.Set("grading", view.Grading);
     if (view.Occlusion.IsEmpty()) return skyDome.Draw();
+    // The first camera's was sorted out beside its meshes.
+    if (&view != &views.front()) SortDome(view);
+    skyDome.DrawTriangles(domeShown);
+}
 
-    // The sky is drawn where nothing else is, so the part of the dome behind the ground and the buildings costs its
-    // pixels for nothing.
+// The sky is drawn where nothing else is, so the part of the dome behind the ground and the buildings costs its
+// pixels for nothing.
+void SceneRenderer::SortDome(const View& view) {
     const MeshData& dome = skyDome.Data();
     domeShown.clear();
     for (std::uint32_t triangle = 0; triangle < dome.Indices.size() / 3; ++triangle) {
@@ -400,7 +449,6 @@ void SceneRenderer::DrawSky(const View& view) {
                                  dome.Vertices[dome.Indices[3 * triangle + 2]].Position};
         if (!view.Occlusion.HidesFarAway(corners)) domeShown.push_back(triangle);
     }
-    skyDome.DrawTriangles(domeShown);
 }
 
 void SceneRenderer::AddSun(const View& view) {

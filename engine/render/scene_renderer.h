@@ -5,6 +5,7 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -34,6 +35,11 @@ private:
         Vec3 Center;
         float Distance;
     };
+    // A mesh in a camera's layers, with its bounds in the world.
+    struct Candidate {
+        MeshRenderer* Renderer;
+        Bounds Bounds;
+    };
     struct View {
         const engine::Camera& Camera;
         const Atmosphere& Air;
@@ -45,11 +51,11 @@ private:
         // From near to far.
         std::vector<Visible>& Visible;
         OcclusionMap& Occlusion;
+        std::vector<Candidate>& Candidates;
     };
 
     // A solid rigid mesh's triangles that may show, sorted out from the rest on short threads while the cameras
-    // drawn before it are handed over. What is read lazily, the node's matrix and the mesh's faces, is read here
-    // first.
+    // drawn before it are handed over.
     struct Facing {
         const Visible* Item = nullptr;
         const Mesh* Shown = nullptr;
@@ -65,20 +71,23 @@ private:
 
     static bool PrepareFacing(Facing& facing, const Visible& item, const Mesh& mesh, const View& view);
     static void SortFacing(Facing& facing);
-    void SortFacingAhead();
+    void CullFirstAhead(std::span<Occluder* const> occluders, bool culled);
+    void PrepareFacings(const View& view);
     bool SortNextFacing();
     void AwaitFacing(Facing& facing);
     void ClearToHorizon();
     void HandOver();
     void Aim(const View& view);
     void DrawSeeThrough(const RenderWorld& world, const View& view);
-    void Cull(const RenderWorld& world, View& view);
+    static void Gather(const RenderWorld& world, const View& view);
+    static void Cull(View& view, std::span<Occluder* const> occluders);
     void DrawMesh(const Visible& item, const View& view);
     void DrawOutline(const MeshRenderer& renderer, const Mesh& hull, const View& view);
     const Mesh& Shown(const Visible& item, const View& view) const;
-    void DrawFacing(const Visible& item, const Mesh& mesh);
+    void DrawFacing(const Visible& item, const Mesh& mesh, const View& view);
     Shader& Begin(Pass pass, const MeshRenderer& renderer, const View& view);
     void DrawSky(const View& view);
+    void SortDome(const View& view);
     void AddSun(const View& view);
     void DrawSprites(const RenderWorld& world, const View& view);
 
@@ -89,17 +98,22 @@ private:
     Mesh skyDome;
     SpriteBatch sprites;
     std::vector<View> views;
-    // Each camera's list and what its occluders hide, kept from frame to frame for their room.
+    // Each camera's list, what its occluders hide and its meshes, kept from frame to frame for their room.
     std::vector<std::vector<Visible>> visible;
     std::vector<OcclusionMap> occlusions;
+    std::vector<std::vector<Candidate>> candidates;
     std::vector<Vec4> boneRows;
     std::vector<std::uint32_t> domeShown;
-    // This frame's sorting: the first `facingCount` are in use, in the order they are drawn.
+    // This frame's sorting of the first camera's meshes: the first `facingCount` are in use, in the order they are
+    // drawn, once `facingsReady`.
     std::vector<std::unique_ptr<Facing>> facings;
     std::size_t facingCount = 0;
     std::size_t facingDrawn = 0;
     std::atomic<std::size_t> facingTaken = 0;
+    std::atomic<bool> facingsReady = false;
     std::vector<std::jthread> sorters;
+    // The later cameras' meshes are sorted on this thread as they are drawn.
+    Facing drawnFacing;
 };
 
 }  // namespace engine

@@ -367,6 +367,43 @@ TEST_F(RenderTest, AMeshBehindADrawnBoxIsNotSentAndThePictureStays) {
     EXPECT_GT(Screen::Counts().Triangles, 128);
 }
 
+// With a later camera, drawn first, the first camera is culled and its triangles are sorted out on other threads
+// while the later one is drawn: it sends what it would alone, and the later camera's own solid mesh is still sent
+// without its turned-away sides.
+TEST_F(RenderTest, AFirstCameraCulledWhileALaterOneIsDrawnSendsWhatItWouldAlone) {
+    const auto box = std::make_shared<Mesh>(CutBox());
+    Node& wall = scene.AddChild("Wall");
+    wall.SetPosition({0, 0, 6});
+    wall.SetLocalScale({2, 1.5F, 0.5F});
+    wall.Add<MeshRenderer>(box, Painted({1, 1, 1}));
+    wall.Add<Occluder>(Vec3(2), Occluder::ReadSides(std::vector<std::string>{"-z"}));
+    for (const Vec3& place : {Vec3(0, 0, 14), Vec3(5.5F, 0, 14)}) {
+        Node& behind = scene.AddChild("Behind");
+        behind.SetPosition(place);
+        behind.Add<MeshRenderer>(box, Painted({1, 1, 1}));
+    }
+    camera.CullingMask &= ~(1 << 9);
+    const Image alone = window->Screenshot();
+    const int sentAlone = Screen::Counts().Triangles;
+
+    auto& overlay = camera.GetNode().Add<Camera>();
+    overlay.CullingMask = 1 << 9;
+    overlay.DrawsSky = false;
+    overlay.Order = 1;
+    const Image beside = window->Screenshot();
+    EXPECT_EQ(Screen::Counts().Triangles, sentAlone);
+    EXPECT_TRUE(std::equal(beside.Data(), beside.Data() + beside.Width() * beside.Height(), alone.Data()));
+
+    Node& held = scene.AddChild("Held");
+    held.SetPosition({0, 0, 3});
+    held.SetLayer(9);
+    held.Add<MeshRenderer>(box, Painted({1, 1, 1}));
+    window->Draw();
+    // Its near side alone.
+    EXPECT_EQ(Screen::Counts().Triangles, sentAlone + 128);
+    EXPECT_EQ(SeenAt(held.Position()), SideColors[4]);
+}
+
 // The sky is drawn at the far plane where nothing else is, so what of the dome lies beside the view or behind the
 // ground and the walls is not sent, and the picture stays. The ground's top alone is drawn; a wall six metres wide
 // and high stands ahead.
