@@ -123,7 +123,7 @@ void SceneRenderer::Draw(const RenderWorld& world) {
         Gather(world, views.back());
     }
     // The first camera, the world's, is drawn last: it is culled and its level's triangles are sorted out on two
-    // short threads while the later cameras, such as the hands and weapon, are drawn and handed over.
+    // kept threads while the later cameras, such as the hands and weapon, are drawn and handed over.
     const std::span<Occluder* const> occluders = world.Occluders.Members();
     const bool cullAhead = views.size() > 1;
     if (!views.empty()) {
@@ -154,7 +154,7 @@ void SceneRenderer::Draw(const RenderWorld& world) {
         // threads nothing worth starting: a flush would only make them meet once more.
         if (handed) HandOver();
     }
-    sorters.clear();
+    sorters.Await();
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     for (const View& view : views) DrawSeeThrough(world, view);
@@ -362,31 +362,27 @@ void SceneRenderer::DrawFacing(const Visible& item, const Mesh& mesh, const View
     mesh.DrawTriangles(facing.Triangles);
 }
 
-// The first camera's solid rigid meshes that are worth sorting, in the order they will be drawn: one short thread
-// culls the camera unless it is `culled` already and lists them, then both take them one by one (the first also
-// sorts out the camera's sky); this thread joins in on any still left when it comes to draw one.
+// The first camera's solid rigid meshes that are worth sorting, in the order they will be drawn: one of two kept
+// threads culls the camera unless it is `culled` already and lists them, then both take them one by one (the first
+// also sorts out the camera's sky); this thread joins in on any still left when it comes to draw one.
 void SceneRenderer::CullFirstAhead(std::span<Occluder* const> occluders, bool culled) {
-    constexpr std::size_t Sorters = 2;
     facingCount = 0;
     facingDrawn = 0;
     facingTaken = 0;
     facingsReady = false;
-    sorters.emplace_back([this, occluders, culled] {
-        if (!culled) Cull(views.front(), occluders);
-        PrepareFacings(views.front());
-        facingsReady.store(true, std::memory_order_release);
-        facingsReady.notify_all();
-        if (views.front().Camera.DrawsSky) SortDome(views.front());
+    sorters.Start([this, occluders, culled](std::size_t place) {
+        if (place == 0) {
+            if (!culled) Cull(views.front(), occluders);
+            PrepareFacings(views.front());
+            facingsReady.store(true, std::memory_order_release);
+            facingsReady.notify_all();
+            if (views.front().Camera.DrawsSky) SortDome(views.front());
+        } else {
+            facingsReady.wait(false, std::memory_order_acquire);
+        }
         while (SortNextFacing()) {
         }
     });
-    for (std::size_t sorter = 1; sorter < Sorters; ++sorter) {
-        sorters.emplace_back([this] {
-            facingsReady.wait(false, std::memory_order_acquire);
-            while (SortNextFacing()) {
-            }
-        });
-    }
 }
 
 void SceneRenderer::PrepareFacings(const View& view) {

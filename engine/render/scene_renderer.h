@@ -6,11 +6,11 @@
 #include <map>
 #include <memory>
 #include <span>
-#include <thread>
 #include <vector>
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/frame_workers.h"
 #include "engine/render/gpu/shader.h"
 #include "engine/render/mesh.h"
 #include "engine/render/occlusion.h"
@@ -54,7 +54,7 @@ private:
         std::vector<Candidate>& Candidates;
     };
 
-    // A solid rigid mesh's triangles that may show, sorted out from the rest on short threads while the cameras
+    // A solid rigid mesh's triangles that may show, sorted out from the rest on kept threads while the cameras
     // drawn before it are handed over.
     struct Facing {
         const Visible* Item = nullptr;
@@ -111,9 +111,10 @@ private:
     std::size_t facingDrawn = 0;
     std::atomic<std::size_t> facingTaken = 0;
     std::atomic<bool> facingsReady = false;
-    std::vector<std::jthread> sorters;
     // The later cameras' meshes are sorted on this thread as they are drawn.
     Facing drawnFacing;
+    // Last, so that they have stopped before what they read goes.
+    FrameWorkers sorters{2};
 };
 
 }  // namespace engine

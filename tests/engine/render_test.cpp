@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <atomic>
 #include <optional>
 
 #include "engine/app/window.h"
@@ -8,6 +9,7 @@
 #include "engine/math/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
+#include "engine/render/frame_workers.h"
 #include "engine/render/gpu/shader.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -496,6 +498,28 @@ TEST_F(RenderTest, AnEffectShowsForItsLengthAndLeavesTheGamesRandomSourceAlone) 
     EXPECT_FALSE(blast.IsPlaying());
     EXPECT_EQ(SeenAt(place), sky);
     EXPECT_EQ(Random::Value(), firstDraw);
+}
+
+// Each round runs once on every kept thread, a start waits for the round before it, and the threads stop with them.
+TEST(FrameWorkersTest, EachRoundRunsOnceOnEveryThreadAndIsAwaitedWhole) {
+    constexpr int Rounds = 2000;
+    std::array<std::atomic<int>, 3> runs{};
+    {
+        FrameWorkers workers(runs.size());
+        for (int round = 1; round <= Rounds; ++round) {
+            workers.Start([&runs, round](std::size_t place) {
+                // A round never overlaps the one before.
+                EXPECT_EQ(runs.at(place).load(), round - 1);
+                ++runs.at(place);
+            });
+            if (round % 2 == 0) {
+                workers.Await();
+                for (const std::atomic<int>& run : runs) EXPECT_EQ(run.load(), round);
+            }
+        }
+    }
+    for (const std::atomic<int>& run : runs) EXPECT_EQ(run.load(), Rounds);
+    const FrameWorkers unused(2);
 }
 
 }  // namespace
