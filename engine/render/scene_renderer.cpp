@@ -101,6 +101,8 @@ void SceneRenderer::Draw(const RenderWorld& world) {
     std::vector<Camera*> cameras = world.Cameras.Members();
     std::ranges::sort(cameras, {}, &Camera::Order);
 
+    // A frame left by a throw may have left its sorting threads at work on what is made again here.
+    sorters.Await();
     views.clear();
     visible.resize(std::max(visible.size(), cameras.size()));
     occlusions.resize(std::max(occlusions.size(), cameras.size()));
