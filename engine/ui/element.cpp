@@ -318,6 +318,8 @@ void Element::InvalidateLayout() {
 }
 
 void Element::InvalidatePicture() {
+    // Before the look above is asked: what it drew while hidden is not drawn again once it shows.
+    box->PictureChanged = true;
     for (const Element* above = Parent(); above; above = above->Parent()) {
         if (above->box->Opacity() <= 0) return;
     }

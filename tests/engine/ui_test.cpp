@@ -541,6 +541,57 @@ TEST_F(UiTest, TheInterfaceSendsNoTriangleWithoutArea) {
     EXPECT_EQ(flat, 0) << "of " << list.Vertices.size() / 3 << " triangles";
 }
 
+// An element draws again what it drew last while nothing about it has changed. Each change comes in a frame of its
+// own, so that each meets what the others kept; the picture must be the one that the same window shows made afresh.
+TEST_F(UiTest, WhatChangedIsDrawnAnewAndTheRestAsItWas) {
+    Window window({.Offscreen = true});
+    constexpr std::string_view Layout = R"(<window style="screen"><panel anchor="fill" fill="#203040">
+        <panel id="card" anchor="top-left" x="100" y="100" width="300" height="160" fill="#0000ff" radius="24"
+               border="#00ff00" border-width="4" shadow="12"><text id="label" text="Before"/></panel>
+        <panel id="group" anchor="top-left" x="500" y="100" size="200">
+          <panel id="dot" anchor="fill" fill="#ff0000" radius="round" border="#ffffff" border-width="6"/>
+        </panel>
+        <panel id="mover" anchor="top-left" x="100" y="400" size="120"><ring id="ring" anchor="fill" amount="0.7"/>
+          <text text="Moves"/></panel>
+        <panel id="dimmed" anchor="top-left" x="500" y="400" size="120"><panel anchor="fill" fill="#ffffff"
+               radius="16"/></panel>
+        <panel anchor="top-left" x="800" y="400" size="120" fill="#ffffff" radius="16"/>
+      </panel></window>)";
+    const std::vector<std::function<void(Element&)>> changes{
+        [](Element& root) { root.Find<Text>("label").SetText("After"); },
+        [](Element& root) { root.Find("card").SetColor(Color(0.2F, 0.6F, 0.2F)); },
+        [](Element& root) { root.Find("group").SetAlpha(0); },
+        // Changed while it cannot be seen, and seen again.
+        [](Element& root) { root.Find("dot").SetColor(Color(0.9F, 0.8F, 0.1F)); },
+        [](Element& root) { root.Find("group").SetAlpha(1); },
+        // What lies within moves with it, or is lit less, without a change of its own.
+        [](Element& root) { root.Find("mover").SetOffset(Vec2(37, -11)); },
+        [](Element& root) { root.Find("dimmed").SetAlpha(0.5F); },
+        [](Element& root) { root.Find<Image>("ring").SetFill(0.3F); },
+    };
+    Element& changed = Show(Layout);
+    Step();
+    window.Draw();
+    for (const auto& change : changes) {
+        change(changed);
+        Step();
+        window.Draw();
+    }
+    const engine::Image kept = window.Screenshot();
+    changed.Remove();
+    Step();
+    Element& afresh = Show(Layout);
+    for (const auto& change : changes) change(afresh);
+    Step();
+    const engine::Image made = window.Screenshot();
+    ASSERT_EQ(kept.Width(), made.Width());
+    int differ = 0;
+    for (int y = 0; y < made.Height(); ++y) {
+        for (int x = 0; x < made.Width(); ++x) differ += kept.At(x, y) == made.At(x, y) ? 0 : 1;
+    }
+    EXPECT_EQ(differ, 0);
+}
+
 // What is drawn pixel for pixel is read from its nearest texel, which filtering would give all the same for a quarter
 // of the texture reads; what is scaled, turned or placed between pixels is still filtered.
 TEST_F(UiTest, OnlyWhatIsScaledOrTurnedHasItsTexelsFiltered) {

@@ -1,6 +1,7 @@
 #include "engine/ui/draw/atlas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <future>
 #include <limits>
@@ -16,6 +17,8 @@ namespace {
 // what one screen needs, up to four.
 constexpr int PageSide = 1024;
 constexpr int MostPages = 4;
+// Of every atlas: a drawing kept from one atlas is never taken for one of another.
+std::atomic<std::uint64_t> clearings{0};
 // Seconds: an atlas that fills again this soon after it started again is too small for the screens being shown.
 constexpr double CrowdedAgain = 5;
 constexpr int LargestImage = 512;
@@ -92,6 +95,7 @@ bool Atlas::HasOverflowed() const {
 
 void Atlas::Clear() {
     if (overflowed) startedAgainAt = Time::Now();
+    cleared = ++clearings;
     afresh = true;
     // What was being rasterised was for the places let go here.
     rasterising.clear();

@@ -49,6 +49,8 @@ public:
     bool HasOverflowed() const;
     // Back to one empty page.
     void Clear();
+    // Changes with each clearing, and differs between atlases: regions handed out before are no longer where they were.
+    std::uint64_t Cleared() const { return cleared; }
     int Pages() const { return static_cast<int>(pages.size()); }
     // What is asked for from now on is drawn on this canvas.
     void PaintingOn(const Canvas& canvas) { painting = &canvas; }
@@ -125,6 +127,7 @@ private:
     std::vector<Unpacking> unpacking;
     std::vector<Rasterising> rasterising;
     bool overflowed = false;
+    std::uint64_t cleared = 0;
     // Nothing has been recorded since the atlas was cleared: all that it holds is on screen.
     bool afresh = true;
     // Game time at which a full atlas last started again.

@@ -22,8 +22,14 @@ constexpr float PlainFillArea = 60000;
 // Texels next to a clear one may still be sampled by a picture that is drawn between pixels, and a corner's picture
 // has a clear border of one: a piece left out stays this far from any texel that shows.
 constexpr float SampledReach = 2;
-// A corner's curve is followed by this many straight pieces; each more is a few more vertices and a little less area.
-constexpr int CurvePieces = 4;
+// The clear middle of an outline's or a shadow's corner is left out in this many pieces along its curve, and past a
+// filled corner's curve what lies beyond this many lines that touch it. Each piece or line more is two or three more
+// triangles, which cost more to set up than the few clear pixels it leaves out. What is filtered or shaded keeps the
+// finer cut: its texels and colours are interpolated over each triangle from its corners, so how it is cut would show
+// in the last bit of its colours.
+constexpr int CurvePieces = 2;
+constexpr int CurveLines = 1;
+constexpr int FinerCurvePieces = 4;
 // Below this a corner's clear part is too small to be worth more vertices.
 constexpr float LeastClear = 4;
 // Of the font size: an inline icon's side, and how far above the baseline its middle is.
@@ -110,12 +116,48 @@ void Painter::Paint(Element& element) {
 
     const Rect bounds = state.Place.Bounds();
     const bool inView = Overlap({bounds.Min - 1.0F, bounds.Max + 1.0F}, state.Clip);
-    if (inView) element.Paint(*this);
+    if (inView) PaintItself(element);
     if (box.Clips) state.Clip = {glm::max(state.Clip.Min, bounds.Min), glm::min(state.Clip.Max, bounds.Max)};
     if (inView || !box.Clips) {
         for (Element* child : box.Children) Paint(*child);
     }
     state = outer;
+}
+
+void Painter::PaintItself(Element& element) {
+    Box& box = element.GetBox();
+    const std::array<float, 14> entered = Entered();
+    Painted* const kept = box.Kept.get();
+    if (kept && !box.PictureChanged && !kept->Asked && kept->AtlasCleared == atlas.Cleared() &&
+        kept->Entered == entered) {
+        const DrawList::Vertex* next = kept->Vertices.data();
+        for (const Painted::Run& run : kept->Runs) {
+            AddToBatch(run.Source, run.Opaque, run.OnTexels, std::span(next, static_cast<size_t>(run.Count)));
+            next += run.Count;
+        }
+        return;
+    }
+    // Most elements draw nothing of themselves, and keep nothing.
+    Painted fresh;
+    keeping = kept ? kept : &fresh;
+    keeping->Vertices.clear();
+    keeping->Runs.clear();
+    keeping->Entered = entered;
+    keeping->AtlasCleared = atlas.Cleared();
+    keeping->Asked = false;
+    element.Paint(*this);
+    keeping = nullptr;
+    box.PictureChanged = false;
+    if (!kept && !fresh.Vertices.empty()) box.Kept = std::make_unique<Painted>(std::move(fresh));
+}
+
+// Everything of the painter's own that an element's drawing depends on.
+std::array<float, 14> Painter::Entered() const {
+    const Frame& place = state.Place;
+    return {
+        place.Origin.x,           place.Origin.y,   place.Right.x,    place.Right.y,    place.Size.x, place.Size.y,
+        state.Clip.Min.x,         state.Clip.Min.y, state.Clip.Max.x, state.Clip.Max.y, state.Alpha,  state.Brightness,
+        state.Greyed ? 1.F : 0.F, pixelsPerUnit};
 }
 
 void Painter::Enter(const Element& element) {
@@ -185,13 +227,15 @@ void Painter::Rounded(const Region& corner, Rect area, const Shade& shade, bool 
             // From the cell's corner nearest the middle towards the panel's edge.
             const Vec2 out(column == 0 ? -1.F : 1.F, row == 0 ? -1.F : 1.F);
             const Vec2 middle(edges[column == 0 ? 1 : 2].x, edges[row == 0 ? 1 : 2].y);
-            std::array<Piece, CurvePieces> pieces{};
+            std::array<Piece, FinerCurvePieces> pieces{};
             size_t count = 0;
+            const bool fine = !OnTexels(cell, texels) || shade.From != shade.To;
+            const int curvePieces = fine ? FinerCurvePieces : CurvePieces;
             if (row != 1 && column != 1 && inside) {
                 // Each piece lies between two rays from the middle and beyond the chord that joins them.
-                for (int step = 0; step < CurvePieces; ++step) {
-                    const auto ray = [&out](int at) {
-                        const float angle = static_cast<float>(at) * Pi / 2 / CurvePieces;
+                for (int step = 0; step < curvePieces; ++step) {
+                    const auto ray = [&out, curvePieces](int at) {
+                        const float angle = static_cast<float>(at) * Pi / 2 / static_cast<float>(curvePieces);
                         return out * Vec2(std::cos(angle), std::sin(angle));
                     };
                     const Vec2 from = ray(step);
@@ -207,10 +251,12 @@ void Painter::Rounded(const Region& corner, Rect area, const Shade& shade, bool 
                     if (outside) piece.Planes[piece.Count++] = {middle + across * clear.Outside, -across};
                 }
             } else if (row != 1 && column != 1 && outside) {
-                // The lines that touch the curve from outside, one for each piece of it.
+                // The lines that touch the curve from outside, spread evenly over it. In a cell no larger than the
+                // curve one line at its middle leaves out as much as two would, with a triangle less.
                 Piece& kept = pieces[count++];
-                for (int step = 0; step < CurvePieces; ++step) {
-                    const float angle = (static_cast<float>(step) + 0.5F) * Pi / 2 / CurvePieces;
+                const int lines = fine ? FinerCurvePieces : CurveLines;
+                for (int step = 0; step < lines; ++step) {
+                    const float angle = (static_cast<float>(step) + 0.5F) * Pi / 2 / static_cast<float>(lines);
                     const Vec2 toward = out * Vec2(std::cos(angle), std::sin(angle));
                     kept.Planes[kept.Count++] = {middle + toward * clear.Outside, -toward};
                 }
@@ -227,6 +273,7 @@ void Painter::Rounded(const Region& corner, Rect area, const Shade& shade, bool 
 void Painter::Sprite(const std::string& path, Color tint, ImageFit fit, float slice, const Edges& padding) {
     const Vec2 box = state.Place.Size - glm::round(padding.Sum() * pixelsPerUnit);
     const Vec2 wanted = fit == ImageFit::Contain && box.y < box.x && box.x < 2 * box.y ? Vec2(box.y) : box;
+    if (keeping) keeping->Asked = true;
     // A sliced picture keeps its own size, which its border is measured in.
     Region region = atlas.Sprite(path, wanted, slice > 0 ? Vec2(0) : box, fit != ImageFit::Contain);
     if (!region.Source || box.x <= 0 || box.y <= 0) return;
@@ -271,6 +318,7 @@ void Painter::Letters(const TextBlock& text, Vec2 corner, Color color) {
         if (letter.Sprite >= 0) {
             const Vec2 side(std::round(size * SpriteSide));
             const Vec2 at = glm::round(pen + Vec2(letter.Shape.Advance / 2, -SpriteLift) * size - side * 0.5F);
+            if (keeping) keeping->Asked = true;
             Stamp(atlas.Sprite(text.Name(letter.Sprite), side), {at, at + side}, Color().WithAlpha(color.A));
             continue;
         }
@@ -391,23 +439,40 @@ void Painter::Emit(const Texture* texture, Polygon polygon, bool opaque, bool on
     polygon.Straighten();
     if (polygon.Count() < 3) return;
 
-    if (list.Batches.empty() || list.Batches.back().Source != texture || list.Batches.back().Opaque != opaque ||
-        list.Batches.back().OnTexels != onTexels) {
-        list.Batches.push_back({texture, opaque, onTexels, static_cast<int>(list.Vertices.size())});
-    }
     const auto vertexAt = [&polygon](size_t index) {
         const Polygon::Point& point = polygon.begin()[index];
         const glm::u8vec4 tint(glm::clamp(point.Tint, 0.0F, 1.0F) * 255.0F + 0.5F);
         return DrawList::Vertex{point.Position, point.Uv, {tint.r, tint.g, tint.b, tint.a}};
     };
+    // A quad cut by a corner's piece, a portion and the clip has at most 16 corners.
+    std::array<DrawList::Vertex, 3 * 14> fan;
+    size_t count = 0;
     const DrawList::Vertex first = vertexAt(0);
     DrawList::Vertex previous = vertexAt(1);
     for (size_t index = 2; index < polygon.Count(); ++index) {
-        list.Vertices.push_back(first);
-        list.Vertices.push_back(previous);
-        list.Vertices.push_back(previous = vertexAt(index));
-        list.Batches.back().Count += 3;
+        fan[count++] = first;
+        fan[count++] = previous;
+        fan[count++] = previous = vertexAt(index);
     }
+    const std::span<const DrawList::Vertex> triangles(fan.data(), count);
+    AddToBatch(texture, opaque, onTexels, triangles);
+    if (!keeping) return;
+    if (keeping->Runs.empty() || keeping->Runs.back().Source != texture || keeping->Runs.back().Opaque != opaque ||
+        keeping->Runs.back().OnTexels != onTexels) {
+        keeping->Runs.push_back({texture, opaque, onTexels});
+    }
+    keeping->Runs.back().Count += static_cast<int>(count);
+    keeping->Vertices.insert(keeping->Vertices.end(), triangles.begin(), triangles.end());
+}
+
+void Painter::AddToBatch(const Texture* texture, bool opaque, bool onTexels,
+                         std::span<const DrawList::Vertex> triangles) {
+    if (list.Batches.empty() || list.Batches.back().Source != texture || list.Batches.back().Opaque != opaque ||
+        list.Batches.back().OnTexels != onTexels) {
+        list.Batches.push_back({texture, opaque, onTexels, static_cast<int>(list.Vertices.size())});
+    }
+    list.Vertices.insert(list.Vertices.end(), triangles.begin(), triangles.end());
+    list.Batches.back().Count += static_cast<int>(triangles.size());
 }
 
 }  // namespace engine::ui

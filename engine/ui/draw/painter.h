@@ -41,6 +41,24 @@ struct DrawList {
     std::vector<Batch> Batches;
 };
 
+// What one element drew of itself (without its children), and how it was placed, lit and clipped then.
+struct Painted {
+    // A stretch of vertices drawn the same way.
+    struct Run {
+        const Texture* Source = nullptr;
+        bool Opaque = false;
+        bool OnTexels = false;
+        int Count = 0;
+    };
+
+    std::vector<DrawList::Vertex> Vertices;
+    std::vector<Run> Runs;
+    std::array<float, 14> Entered{};
+    std::uint64_t AtlasCleared = 0;
+    // Pictures are asked for each time they are drawn, which keeps them from being let go.
+    bool Asked = false;
+};
+
 class Painter {
 public:
     Painter(Atlas& atlas, DrawList& list) : atlas(atlas), list(list) {}
@@ -90,12 +108,16 @@ private:
 
     void Paint(Element& element);
     void Enter(const Element& element);
+    // The element's own drawing: what it drew last time when nothing about it, its place, light or clip has changed.
+    void PaintItself(Element& element);
+    std::array<float, 14> Entered() const;
     void Rounded(const Region& corner, Rect area, const Shade& shade, bool hollow, ClearParts clear);
     void Sliced(const Region& region, float border, Color tint);
     void Stamp(const Region& region, Rect area, Color tint);
     void Solid(Rect area, const Shade& shade);
     void Quad(const Texture* texture, Rect area, Rect texels, const Shade& shade, std::span<const Piece> pieces = {});
     void Emit(const Texture* texture, Polygon polygon, bool opaque, bool onTexels);
+    void AddToBatch(const Texture* texture, bool opaque, bool onTexels, std::span<const DrawList::Vertex> triangles);
     bool OnTexels(Rect area, Rect texels) const;
     Vec4 Lit(Color color) const;
     int Pixels(float units) const;
@@ -106,6 +128,8 @@ private:
     State state;
     // The convex pieces that make up the portion; none means the whole box.
     std::vector<std::vector<HalfPlane>> portion;
+    // Where the element being painted keeps what it draws.
+    Painted* keeping = nullptr;
 };
 
 }  // namespace engine::ui

@@ -34,6 +34,7 @@ namespace engine::ui {
 
 class Interface;
 struct Blueprint;
+struct Painted;
 
 inline constexpr float Unlimited = std::numeric_limits<float>::infinity();
 inline constexpr Color Transparent{0, 0, 0, 0};
@@ -146,6 +147,9 @@ struct Box {
     };
     std::vector<Measurement> Measurements;
     bool Dirty = true;
+    // What it drew of itself when last painted, drawn again while nothing about it has changed since.
+    std::unique_ptr<Painted> Kept;
+    bool PictureChanged = true;
     Vec2 Position{0};
     // Whether it or anything beneath it is a target, as of a count of TargetFlag's changes.
     mutable bool HoldsTargets = true;
