@@ -10,6 +10,7 @@
 
 #include "engine/base/fault.h"
 #include "engine/render/gpu/screen.h"
+#include "engine/render/gpu/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 
@@ -306,7 +307,8 @@ std::optional<glm::ivec2> Pictures::KeptSize(const std::string& path, int side) 
     return kept.Size;
 }
 
-std::optional<UnpackingPicture> Pictures::UnpackKept(const std::string& path, int side, glm::ivec2 reducedTo) {
+std::optional<UnpackingPicture> Pictures::UnpackKept(const std::string& path, int side, glm::ivec2 reducedTo,
+                                                     bool premultiplied) {
     if (!KeptSize(path, side)) return std::nullopt;
     Packed& kept = decoded.at(path);
     kept.LastUse = ++uses;
@@ -314,9 +316,11 @@ std::optional<UnpackingPicture> Pictures::UnpackKept(const std::string& path, in
     // A copy of the deflated bytes, a fraction of the pixels: the kept one may be let go meanwhile.
     auto bytes = std::make_shared<const Packed>(kept);
     return UnpackingPicture{reduced ? reducedTo : kept.Size, kept.FileSize,
-                            std::async(std::launch::async, [bytes, reduced, reducedTo] {
+                            std::async(std::launch::async, [bytes, reduced, reducedTo, premultiplied] {
                                 std::shared_ptr<Image> pixels = bytes->Unpacked().Pixels;
-                                return reduced ? std::make_shared<Image>(Reduce(*pixels, reducedTo)) : pixels;
+                                if (reduced) pixels = std::make_shared<Image>(Reduce(*pixels, reducedTo));
+                                if (premultiplied) Texture::PremultiplyAlpha(*pixels);
+                                return pixels;
                             })};
 }
 

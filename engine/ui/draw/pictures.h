@@ -61,9 +61,11 @@ public:
     DecodedPicture Find(const std::string& path, int side);
     // As Find, for a picture whose kept copy is large enough (KeptSize says how large), else nothing: it is unpacked,
     // and reduced to `reducedTo` when that is smaller, on a thread of its own, so that the pictures that a window shows
-    // at once are unpacked side by side while the rest of the window is drawn.
+    // at once are unpacked side by side while the rest of the window is drawn. `premultiplied` pixels come with their
+    // alpha multiplied into their colours there too, as a texture takes them.
     std::optional<glm::ivec2> KeptSize(const std::string& path, int side) const;
-    std::optional<UnpackingPicture> UnpackKept(const std::string& path, int side, glm::ivec2 reducedTo = glm::ivec2(0));
+    std::optional<UnpackingPicture> UnpackKept(const std::string& path, int side, glm::ivec2 reducedTo = glm::ivec2(0),
+                                               bool premultiplied = false);
     // The size of the picture's file: that of the kept copy, or that which the file's header gives, or else as Find
     // learns it. Zero when there is no such PNG file.
     Vec2 FileSizeOf(const std::string& path, int side);
