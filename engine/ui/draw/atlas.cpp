@@ -276,8 +276,8 @@ bool Atlas::UnpackKept(const std::string& path, SpriteFile& file, int key, glm::
     if (!kept) return false;
     const PictureFit fit = FitOf(*kept, size);
     // Pixels that are reduced later from the ones drawn meanwhile keep their own colours for that.
-    std::optional<UnpackingPicture> picture = pictures.UnpackKept(
-        path, key, fit == PictureFit::Reduced ? size : glm::ivec2(0), fit != PictureFit::Interim);
+    std::optional<UnpackingPicture> picture =
+        pictures.UnpackKept(path, key, fit == PictureFit::Reduced ? size : glm::ivec2(0), fit != PictureFit::Interim);
     if (!picture) return false;
     std::unique_ptr<Texture>& texture = file.Pictures[key];
     texture = std::make_unique<Texture>(picture->Size.x, picture->Size.y);

@@ -135,6 +135,41 @@ Pictures::~Pictures() {
     wake.notify_all();
 }
 
+Pictures::Unpackers::~Unpackers() {
+    for (std::jthread& each : threads) each.request_stop();
+    wake.notify_all();
+}
+
+std::future<std::shared_ptr<Image>> Pictures::Unpackers::Run(std::function<std::shared_ptr<Image>()> unpack) {
+    // As many as a window's pictures keep busy side by side, made when the first is unpacked.
+    constexpr unsigned MostThreads = 4;
+    std::packaged_task<std::shared_ptr<Image>()> task(std::move(unpack));
+    auto pixels = task.get_future();
+    {
+        const std::scoped_lock lock(mutex);
+        waiting.push_back(std::move(task));
+        if (threads.empty()) {
+            const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, MostThreads);
+            for (unsigned index = 0; index < count; ++index) {
+                threads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+            }
+        }
+    }
+    wake.notify_one();
+    return pixels;
+}
+
+void Pictures::Unpackers::Serve(const std::stop_token& stop) {
+    for (;;) {
+        std::unique_lock lock(mutex);
+        if (!wake.wait(lock, stop, [this] { return !waiting.empty(); })) return;
+        auto task = std::move(waiting.front());
+        waiting.pop_front();
+        lock.unlock();
+        task();
+    }
+}
+
 glm::ivec2 Pictures::Fitted(Vec2 fileSize, int side) {
     const float longer = std::max(fileSize.x, fileSize.y);
     if (longer <= 0) return {0, 0};
@@ -316,7 +351,7 @@ std::optional<UnpackingPicture> Pictures::UnpackKept(const std::string& path, in
     // A copy of the deflated bytes, a fraction of the pixels: the kept one may be let go meanwhile.
     auto bytes = std::make_shared<const Packed>(kept);
     return UnpackingPicture{reduced ? reducedTo : kept.Size, kept.FileSize,
-                            std::async(std::launch::async, [bytes, reduced, reducedTo, premultiplied] {
+                            unpackers.Run([bytes, reduced, reducedTo, premultiplied] {
                                 std::shared_ptr<Image> pixels = bytes->Unpacked().Pixels;
                                 if (reduced) pixels = std::make_shared<Image>(Reduce(*pixels, reducedTo));
                                 if (premultiplied) Texture::PremultiplyAlpha(*pixels);
