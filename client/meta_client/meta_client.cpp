@@ -115,18 +115,27 @@ Task<MetaClient::Reply> MetaClient::Persist(Call call, int attempts, Duration fi
     co_return outcome.Received;
 }
 
+MetaClient::Reply MetaClient::Parse(const std::string& json, Reply (*read)(const Json&)) {
+    try {
+        const Json value = Json::Parse(json);
+        if (!value.IsObject()) throw JsonError("The reply is not a JSON object.");
+        Reply reply = read(value);
+        reply->code = MetaResponseBase::SuccessCode;
+        return reply;
+    } catch (const std::exception& error) {
+        return Failure(error.what());
+    }
+}
+
+// A short reply is read in microseconds, less than the trip to the worker and back; the waiter goes on early in the
+// next round of posted work all the same.
 Task<MetaClient::Reply> MetaClient::Deserialize(std::string json, Reply (*read)(const Json&)) {
-    return RunOnWorker([json = std::move(json), read] {
-        try {
-            const Json value = Json::Parse(json);
-            if (!value.IsObject()) throw JsonError("The reply is not a JSON object.");
-            Reply reply = read(value);
-            reply->code = MetaResponseBase::SuccessCode;
-            return reply;
-        } catch (const std::exception& error) {
-            return Failure(error.what());
-        }
-    });
+    if (json.size() <= ReadOnMainThreadBytes) {
+        const CompletionSource<Reply> source;
+        Loop::Post([source, reply = Parse(json, read)] { source.SetResult(reply); });
+        return source.GetTask();
+    }
+    return RunOnWorker([json = std::move(json), read] { return Parse(json, read); });
 }
 
 }  // namespace Tavrin::Ostra::Client

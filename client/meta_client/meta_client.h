@@ -20,6 +20,9 @@ class MetaClient {
 public:
     // The error of a request that timed out or was cut off, and that the server may have carried out all the same.
     static constexpr char UnfinishedError[] = "NO ERROR";
+    // A reply up to this long is read on the main thread; a longer one on the worker, so that it does not hold up a
+    // frame.
+    static constexpr std::size_t ReadOnMainThreadBytes = 8 * 1024;
 
     MetaClient(int executionTimeoutSeconds, int connectionTimeoutSeconds)
         : executionTimeoutSeconds(executionTimeoutSeconds), connectionTimeoutSeconds(connectionTimeoutSeconds) {}
@@ -122,6 +125,7 @@ private:
     Task<Reply> Persist(Call call, int attempts, Duration firstWait) const;
     // Says once, at the attempt `tellingAttempt` if it is unanswered, that the server does not answer.
     void TellUnanswered(const Outcome& outcome, int attempt, int tellingAttempt) const;
+    static Reply Parse(const std::string& json, Reply (*read)(const Json&));
     static Task<Reply> Deserialize(std::string json, Reply (*read)(const Json&));
 
     int executionTimeoutSeconds;

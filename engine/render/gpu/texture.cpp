@@ -92,6 +92,17 @@ void Texture::Paste(Image&& source, int x, int y) {
     pending.push_back({std::move(source), x, y});
 }
 
+void Texture::PastePremultiplied(Image&& source, int x, int y) {
+    Expect(!keepsCopy, "A texture with a copy of its pixels premultiplies them itself.");
+    Paste(std::move(source), x, y);
+    pending.back().Premultiplied = true;
+}
+
+void Texture::PremultiplyAlpha(Image& pixels) {
+    Pixel* const data = pixels.Data();
+    std::transform(data, data + static_cast<std::ptrdiff_t>(pixels.Width()) * pixels.Height(), data, Premultiplied);
+}
+
 void Texture::Paste(const Image& source, int x, int y) {
     if (!keepsCopy) return Paste(Image(source), x, y);
     if (!file.empty()) {
@@ -137,11 +148,9 @@ void Texture::Bind() const {
     stale.clear();
     // The pieces are this texture's own, so alpha is multiplied into them where they lie.
     for (Piece& piece : pending) {
-        Pixel* const pixels = piece.Pixels.Data();
-        const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(piece.Pixels.Width()) * piece.Pixels.Height();
-        std::transform(pixels, pixels + count, pixels, Premultiplied);
+        if (!piece.Premultiplied) PremultiplyAlpha(piece.Pixels);
         glTexSubImage2D(GL_TEXTURE_2D, 0, piece.X, piece.Y, piece.Pixels.Width(), piece.Pixels.Height(), GL_RGBA,
-                        GL_UNSIGNED_BYTE, pixels);
+                        GL_UNSIGNED_BYTE, piece.Pixels.Data());
     }
     pending.clear();
     uploaded = true;

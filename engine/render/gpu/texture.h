@@ -37,7 +37,13 @@ public:
     void Paste(const Image& source, int x, int y);
     // The same, taking the pixels over: one that keeps no copy holds them only until they are uploaded.
     void Paste(Image&& source, int x, int y);
+    // For one that keeps no copy: pixels whose colours already carry their alpha, as PremultiplyAlpha leaves them, so
+    // that the thread which made them has done that work and the upload only copies them.
+    void PastePremultiplied(Image&& source, int x, int y);
     void Bind() const;
+
+    // Multiplies the alpha into the colours, as every texture holds them.
+    static void PremultiplyAlpha(Image& pixels);
 
     // How many of the largest mipmap levels every mipmapped texture leaves out.
     static void SetMasterLimit(int levels);
@@ -57,6 +63,7 @@ private:
     struct Piece {
         Image Pixels;
         int X, Y;
+        bool Premultiplied = false;
     };
 
     void Premultiply(const Image& source, Area area, std::vector<Pixel>& into) const;

@@ -279,8 +279,9 @@ bool Atlas::UnpackKept(const std::string& path, SpriteFile& file, int key, glm::
     const std::optional<glm::ivec2> kept = pictures.KeptSize(path, key);
     if (!kept) return false;
     const PictureFit fit = FitOf(*kept, size);
+    // Pixels that are reduced later from the ones drawn meanwhile keep their own colours for that.
     std::optional<UnpackingPicture> picture =
-        pictures.UnpackKept(path, key, fit == PictureFit::Reduced ? size : glm::ivec2(0));
+        pictures.UnpackKept(path, key, fit == PictureFit::Reduced ? size : glm::ivec2(0), fit != PictureFit::Interim);
     if (!picture) return false;
     std::unique_ptr<Texture>& texture = file.Pictures[key];
     texture = std::make_unique<Texture>(picture->Size.x, picture->Size.y);
@@ -308,7 +309,7 @@ void Atlas::TakeUnpacked() {
             // Drawn as nothing, as a picture that cannot be read is.
             into.Paste(Image(into.Width(), into.Height()), 0, 0);
         } else if (!piece.InterimFor) {
-            into.Paste(std::move(*pixels), 0, 0);
+            into.PastePremultiplied(std::move(*pixels), 0, 0);
         } else {
             into.Paste(*pixels, 0, 0);
             if (file->second.Interim.insert(piece.Key).second) {

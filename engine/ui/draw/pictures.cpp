@@ -10,6 +10,7 @@
 
 #include "engine/base/fault.h"
 #include "engine/render/gpu/screen.h"
+#include "engine/render/gpu/texture.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/canvas.h"
 
@@ -132,6 +133,41 @@ Pictures::Pictures() : mailbox(Loop::GetMailbox()) {
 Pictures::~Pictures() {
     thread.request_stop();
     wake.notify_all();
+}
+
+Pictures::Unpackers::~Unpackers() {
+    for (std::jthread& each : threads) each.request_stop();
+    wake.notify_all();
+}
+
+std::future<std::shared_ptr<Image>> Pictures::Unpackers::Run(std::function<std::shared_ptr<Image>()> unpack) {
+    // As many as a window's pictures keep busy side by side, made when the first is unpacked.
+    constexpr unsigned MostThreads = 4;
+    std::packaged_task<std::shared_ptr<Image>()> task(std::move(unpack));
+    auto pixels = task.get_future();
+    {
+        const std::scoped_lock lock(mutex);
+        waiting.push_back(std::move(task));
+        if (threads.empty()) {
+            const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, MostThreads);
+            for (unsigned index = 0; index < count; ++index) {
+                threads.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+            }
+        }
+    }
+    wake.notify_one();
+    return pixels;
+}
+
+void Pictures::Unpackers::Serve(const std::stop_token& stop) {
+    for (;;) {
+        std::unique_lock lock(mutex);
+        if (!wake.wait(lock, stop, [this] { return !waiting.empty(); })) return;
+        auto task = std::move(waiting.front());
+        waiting.pop_front();
+        lock.unlock();
+        task();
+    }
 }
 
 glm::ivec2 Pictures::Fitted(Vec2 fileSize, int side) {
@@ -306,7 +342,8 @@ std::optional<glm::ivec2> Pictures::KeptSize(const std::string& path, int side) 
     return kept.Size;
 }
 
-std::optional<UnpackingPicture> Pictures::UnpackKept(const std::string& path, int side, glm::ivec2 reducedTo) {
+std::optional<UnpackingPicture> Pictures::UnpackKept(const std::string& path, int side, glm::ivec2 reducedTo,
+                                                     bool premultiplied) {
     if (!KeptSize(path, side)) return std::nullopt;
     Packed& kept = decoded.at(path);
     kept.LastUse = ++uses;
@@ -314,9 +351,11 @@ std::optional<UnpackingPicture> Pictures::UnpackKept(const std::string& path, in
     // A copy of the deflated bytes, a fraction of the pixels: the kept one may be let go meanwhile.
     auto bytes = std::make_shared<const Packed>(kept);
     return UnpackingPicture{reduced ? reducedTo : kept.Size, kept.FileSize,
-                            std::async(std::launch::async, [bytes, reduced, reducedTo] {
+                            unpackers.Run([bytes, reduced, reducedTo, premultiplied] {
                                 std::shared_ptr<Image> pixels = bytes->Unpacked().Pixels;
-                                return reduced ? std::make_shared<Image>(Reduce(*pixels, reducedTo)) : pixels;
+                                if (reduced) pixels = std::make_shared<Image>(Reduce(*pixels, reducedTo));
+                                if (premultiplied) Texture::PremultiplyAlpha(*pixels);
+                                return pixels;
                             })};
 }
 

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -60,10 +61,12 @@ public:
     // is no such PNG file.
     DecodedPicture Find(const std::string& path, int side);
     // As Find, for a picture whose kept copy is large enough (KeptSize says how large), else nothing: it is unpacked,
-    // and reduced to `reducedTo` when that is smaller, on a thread of its own, so that the pictures that a window shows
-    // at once are unpacked side by side while the rest of the window is drawn.
+    // and reduced to `reducedTo` when that is smaller, on the unpacking threads, so that the pictures that a window
+    // shows at once are unpacked side by side while the rest of the window is drawn. `premultiplied` pixels come with
+    // their alpha multiplied into their colours there too, as a texture takes them.
     std::optional<glm::ivec2> KeptSize(const std::string& path, int side) const;
-    std::optional<UnpackingPicture> UnpackKept(const std::string& path, int side, glm::ivec2 reducedTo = glm::ivec2(0));
+    std::optional<UnpackingPicture> UnpackKept(const std::string& path, int side, glm::ivec2 reducedTo = glm::ivec2(0),
+                                               bool premultiplied = false);
     // The size of the picture's file: that of the kept copy, or that which the file's header gives, or else as Find
     // learns it. Zero when there is no such PNG file.
     Vec2 FileSizeOf(const std::string& path, int side);
@@ -120,6 +123,22 @@ private:
 
     static DecodedPicture Decode(const std::filesystem::path& file, int side);
 
+    // A few threads that stay for the unpacking: made once, rather than one for each picture as a window opens,
+    // which cost the frame that first shows a window of pictures some tens of microseconds each.
+    class Unpackers {
+    public:
+        ~Unpackers();
+        std::future<std::shared_ptr<Image>> Run(std::function<std::shared_ptr<Image>()> unpack);
+
+    private:
+        void Serve(const std::stop_token& stop);
+
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::deque<std::packaged_task<std::shared_ptr<Image>()>> waiting;
+        std::vector<std::jthread> threads;
+    };
+
     void Serve(const std::stop_token& stop);
     void Keep(const std::string& path, const Packed& picture, int generation);
     void Remember(const std::string& path, Packed picture);
@@ -139,6 +158,7 @@ private:
     std::condition_variable_any wake;
     std::deque<Job> jobs;
     std::jthread thread;
+    Unpackers unpackers;
 };
 
 }  // namespace engine::ui

@@ -51,8 +51,12 @@ TEST_F(MetaClientTest, EveryOutcomeIsAReply) {
     const auto whole = [](int status, const std::string& body) {
         return fmt::format("HTTP/1.1 {} X\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
     };
+    // A long reply is read on the worker, a short one at once: the same outcomes.
+    const std::string padding(MetaClient::ReadOnMainThreadBytes, ' ');
     const Case cases[] = {
         {whole(200, R"({"code":500,"error":"kept","unknown":[1]})"), 200, "kept"},
+        {whole(200, R"({"code":500,"error":"kept","unknown":[1]})" + padding), 200, "kept"},
+        {whole(200, "[" + padding + "]"), -1, "not a JSON object"},
         {whole(402, "Too poor"), 402, "Too poor"},
         {whole(200, "null"), -1, "not a JSON object"},
         {whole(200, ""), -1, ""},

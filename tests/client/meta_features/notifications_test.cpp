@@ -36,7 +36,9 @@ TEST_F(NotificationsTest, OneSurvivesARestartAndNeverFiresWhileTheGameRuns) {
     Restart();
     notifications.PostTimeSyncInit();
     const auto delay = scheduled.at(8).Delay;
-    EXPECT_LE(delay, 40s);
+    // The game's estimate of the server's time goes on by frames, and the server's by the clock, so the first login may
+    // have counted one frame more after its sync than the restart did, in less real time than a frame.
+    EXPECT_LE(delay, 40s + FrameTime);
     EXPECT_TRUE(StepUntil([&] { return scheduled.empty(); }, delay + 2 * FrameTime));
 }
 
