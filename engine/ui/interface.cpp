@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <iterator>
+#include <span>
 
 #include "engine/reactive/loop.h"
 #include "engine/render/gpu/screen.h"
 #include "engine/render/render_world.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/draw/painter.h"
 #include "engine/ui/draw/ui_renderer.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/touch/touch_router.h"
@@ -73,6 +76,7 @@ void Interface::Add(Canvas& canvas) {
 
 void Interface::Remove(Canvas& canvas) {
     std::erase(canvases, &canvas);
+    std::erase(painted, &canvas);
     Repaint();
 }
 
@@ -114,8 +118,18 @@ void Interface::Record() {
     if (renderer->TakeReducedPictures()) Repaint();
     if (repaint) {
         Layout();
-        renderer->Record({canvases.begin() + static_cast<std::ptrdiff_t>(FirstSeenCanvas()), canvases.end()});
+        const std::span<Canvas* const> seen(canvases.begin() + static_cast<std::ptrdiff_t>(FirstSeenCanvas()),
+                                            canvases.end());
+        renderer->Record(seen);
         repaint = false;
+        // A canvas that is no longer painted, a window closed or hidden under another, keeps nothing of its drawings.
+        std::vector<Canvas*> now;
+        std::ranges::copy_if(seen, std::back_inserter(now),
+                             [](const Canvas* canvas) { return Painter::Paints(*canvas); });
+        for (Canvas* was : painted) {
+            if (std::ranges::find(now, was) == now.end()) Painter::Forget(*was);
+        }
+        painted = std::move(now);
     }
 }
 

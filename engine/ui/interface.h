@@ -60,6 +60,8 @@ private:
 
     std::function<std::string(std::string_view)> translator;
     std::vector<Canvas*> canvases;
+    // What the last recording painted: its elements keep what they drew.
+    std::vector<Canvas*> painted;
     std::unique_ptr<Theme> theme;
     std::unique_ptr<FontSet> fonts;
     std::unique_ptr<TouchRouter> touches;

@@ -592,6 +592,28 @@ TEST_F(UiTest, WhatChangedIsDrawnAnewAndTheRestAsItWas) {
     EXPECT_EQ(differ, 0);
 }
 
+// A canvas that is no longer painted, as a window lies hidden once closed, keeps nothing of what it drew, and is drawn
+// whole when it shows again.
+TEST_F(UiTest, AHiddenCanvasKeepsNothingOfItsDrawingsAndShowsWholeAgain) {
+    Window window({.Offscreen = true});
+    auto& canvas = dynamic_cast<Canvas&>(Show(R"(<window style="screen">
+        <panel id="card" anchor="top-left" x="100" y="100" width="300" height="160" fill="#0000ff" radius="24"
+               border="#00ff00" border-width="4"><text text="Kept"/></panel></window>)"));
+    Step();
+    const engine::Image shown = window.Screenshot();
+    const Box& card = canvas.Find("card").GetBox();
+    EXPECT_NE(card.Kept, nullptr);
+    canvas.SetAlpha(0);
+    Step();
+    window.Draw();
+    EXPECT_EQ(card.Kept, nullptr);
+    canvas.SetAlpha(1);
+    Step();
+    const engine::Image again = window.Screenshot();
+    EXPECT_NE(card.Kept, nullptr);
+    EXPECT_TRUE(std::equal(again.Data(), again.Data() + again.Width() * again.Height(), shown.Data()));
+}
+
 // What is drawn pixel for pixel is read from its nearest texel, which filtering would give all the same for a quarter
 // of the texture reads; what is scaled, turned or placed between pixels is still filtered.
 TEST_F(UiTest, OnlyWhatIsScaledOrTurnedHasItsTexelsFiltered) {

@@ -108,6 +108,16 @@ void Painter::PaintCanvas(Canvas& canvas) {
     if (canvas.IsLive()) Paint(canvas);
 }
 
+bool Painter::Paints(const Canvas& canvas) {
+    return canvas.IsLive() && canvas.GetBox().Opacity() > 0 && canvas.IsActive();
+}
+
+void Painter::Forget(Element& element) {
+    Box& box = element.GetBox();
+    box.Kept.reset();
+    for (Element* child : box.Children) Forget(*child);
+}
+
 void Painter::Paint(Element& element) {
     const Box& box = element.GetBox();
     if (box.Opacity() <= 0 || !element.IsActive()) return;

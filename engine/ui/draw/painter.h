@@ -64,6 +64,11 @@ public:
     Painter(Atlas& atlas, DrawList& list) : atlas(atlas), list(list) {}
 
     void PaintCanvas(Canvas& canvas);
+    // Whether a recording paints the canvas.
+    static bool Paints(const Canvas& canvas);
+    // Lets go of what the canvas's elements keep of their drawings: one that is not painted would keep them for
+    // nothing, and the windows lie hidden once opened.
+    static void Forget(Element& element);
 
     // These draw in the box of the element that is being painted.
     void Panel(const PanelLook& look, Color tint = {});
