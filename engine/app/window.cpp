@@ -25,6 +25,10 @@ constexpr int SmoothSamples = 4;
 // from its heap once the first was freed, and keep their pages when they are freed in turn; from this size up, each
 // one goes back to the system as it is freed.
 constexpr int LargestHeapBlock = 128 * 1024;
+// Each thread that allocates would otherwise get a heap of its own, up to eight for each core: the renderer's
+// threads, those that unpack pictures and the network's each keep the pages of what they once held, and a block freed
+// in one heap is never reused by another. Two heaps are contended too little to show in a frame.
+constexpr int Heaps = 2;
 
 void StartVideo(bool offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : nullptr,
@@ -108,6 +112,7 @@ private:
 
 Window::Window(const WindowOptions& options) : offscreen(options.Offscreen), smoothScreenshots(options.AlwaysSmooth) {
     mallopt(M_MMAP_THRESHOLD, LargestHeapBlock);
+    mallopt(M_ARENA_MAX, Heaps);
     StartVideo(offscreen);
     const bool smooth = !offscreen && !RendersInSoftware() && Open(options, SmoothSamples);
     if (!smooth && !Open(options, 0)) {

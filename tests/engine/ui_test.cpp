@@ -396,14 +396,24 @@ TEST(Skyline, PacksMixedHeightsTightlyAndNeverOverlaps) {
     EXPECT_EQ(room.Place({1024, 1024}), glm::ivec2(0, 0));
 }
 
-// The atlas takes a page at first. A full page of what earlier drawings left starts again rather than taking another;
-// what one drawing needs, or screens that fill it again at once, take more pages, up to the limit.
+// The atlas takes a page at first, whose texture has a quarter of its rows and grows as its pieces reach down. A full
+// page of what earlier drawings left starts again rather than taking another; what one drawing needs, or screens that
+// fill it again at once, take more pages, up to the limit.
 TEST_F(UiTest, TheAtlasTakesPagesOnlyForWhatIsOnScreen) {
     Atlas atlas(Loop::Service<Interface>().Fonts());
     EXPECT_EQ(atlas.Pages(), 1);
-    // Four of these fill a page.
+    EXPECT_EQ(atlas.White().Source->Height(), 256);
+    EXPECT_FALSE(atlas.TakeGrown());
+    // Four of these fill a page, two of them its upper half.
     const auto addLargeCorner = [&atlas](int index) { return atlas.Corner(CornerKind::Solid, 500, index).Source; };
-    for (int index = 0; index < 4; ++index) ASSERT_NE(addLargeCorner(index), nullptr);
+    for (const auto& [index, rows] : {std::pair{0, 512}, {1, 512}, {2, 1024}, {3, 1024}}) {
+        const std::uint64_t cleared = atlas.Cleared();
+        ASSERT_NE(addLargeCorner(index), nullptr);
+        EXPECT_EQ(atlas.White().Source->Height(), rows) << index;
+        EXPECT_EQ(atlas.TakeGrown(), index % 2 == 0) << index;
+        EXPECT_EQ(atlas.Cleared() != cleared, index % 2 == 0) << index;
+    }
+    EXPECT_FALSE(atlas.TakeGrown());
     atlas.Recorded();
     EXPECT_EQ(addLargeCorner(4), nullptr);
     EXPECT_TRUE(atlas.HasOverflowed());
@@ -420,15 +430,50 @@ TEST_F(UiTest, TheAtlasTakesPagesOnlyForWhatIsOnScreen) {
     EXPECT_EQ(addLargeCorner(16), nullptr);
     EXPECT_TRUE(atlas.HasOverflowed());
 
-    // Long after it started again, a full atlas starts again before it grows.
+    // Long after it started again, a full atlas starts again before it takes another page; its first page keeps its
+    // rows.
     atlas.Clear();
     EXPECT_EQ(atlas.Pages(), 1);
-    EXPECT_NE(atlas.White().Source, nullptr);
+    EXPECT_EQ(atlas.White().Source->Height(), 1024);
     for (int index = 0; index < 4; ++index) ASSERT_NE(addLargeCorner(index), nullptr);
     atlas.Recorded();
     StepFor(6s);
     EXPECT_EQ(addLargeCorner(4), nullptr);
     EXPECT_EQ(atlas.Pages(), 1);
+}
+
+// A page that grows keeps what it held and the frame is drawn again from it: text drawn before a large round panel
+// comes (its fill, border and shadow take most of a page) reads the same in the frame in which it makes the page grow,
+// that frame is already whole, and the screen is as it was once it goes.
+TEST_F(UiTest, WhatIsOnScreenIsWholeInTheFrameInWhichTheAtlasGrows) {
+    Window window({.Offscreen = true});
+    Element& root = Show(R"(<window style="screen"><panel anchor="fill" fill="#203040">
+        <text anchor="top-left" x="20" y="10" size="24" text="Drawn before the page grew: 0123456789"/>
+        <panel id="large" anchor="fill">
+          <panel anchor="top-left" x="20" y="110" size="600" fill="#ff8000" radius="round" border="#ffffff"
+                 border-width="4" shadow="12"/>
+        </panel>
+      </panel></window>)");
+    Element& large = root.Find("large");
+    large.SetActive(false);
+    Step();
+    const engine::Image before = window.Screenshot();
+    const auto sameRows = [](const engine::Image& one, const engine::Image& other, int rows) {
+        return std::equal(one.Data(), one.Data() + static_cast<std::ptrdiff_t>(one.Width()) * rows, other.Data());
+    };
+
+    large.SetActive(true);
+    Step();
+    const engine::Image grown = window.Screenshot();
+    Step();
+    EXPECT_TRUE(sameRows(grown, window.Screenshot(), grown.Height()));
+    // The rows above the panel and its shadow, from the top.
+    EXPECT_TRUE(sameRows(before, grown, 80));
+    EXPECT_FALSE(sameRows(before, grown, before.Height()));
+
+    large.SetActive(false);
+    Step();
+    EXPECT_TRUE(sameRows(before, window.Screenshot(), before.Height()));
 }
 
 // Corners are drawn without their clear texels: every pixel of a round panel, of its border and of a shadow must

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -36,6 +37,11 @@ bool GlObject::Create() {
     }
     context = openContext;
     return true;
+}
+
+void GlObject::Swap(GlObject& other) noexcept {
+    std::swap(name, other.name);
+    std::swap(context, other.context);
 }
 
 void GlObject::Release() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <future>
 #include <limits>
+#include <utility>
 
 #include "engine/reactive/loop.h"
 #include "engine/scene/resources.h"
@@ -16,6 +17,9 @@ namespace {
 // A page takes the largest image. A full atlas starts again with what is on screen, and takes another page only for
 // what one screen needs, up to four.
 constexpr int PageSide = 1024;
+// A page's texture has only the rows that its pieces reach, a step at a time: what a screen of 1280 by 720 shows
+// takes about half a page. Its pieces are laid out over the whole page, so growing moves none of them.
+constexpr int PageRowsStep = PageSide / 4;
 constexpr int MostPages = 4;
 // Of every atlas: a drawing kept from one atlas is never taken for one of another.
 std::atomic<std::uint64_t> clearings{0};
@@ -83,7 +87,7 @@ engine::Image DrawCorner(CornerKind kind, int radius, int width) {
 }  // namespace
 
 // The pieces are kept by the graphics library alone: a copy here would double the atlas's memory.
-Atlas::Page::Page() : Pixels(PageSide, PageSide), Room({PageSide, PageSide}) {}
+Atlas::Page::Page() : Pixels(PageSide, PageRowsStep), Room({PageSide, PageSide}) {}
 
 Atlas::Atlas(FontSet& fonts) : fonts(fonts) {
     Clear();
@@ -109,6 +113,10 @@ void Atlas::Clear() {
     white = Insert(engine::Image(3, 3, Opaque));
     white.Corner += 1.5F;
     white.Size = Vec2(0);
+}
+
+bool Atlas::TakeGrown() {
+    return std::exchange(grown, false);
 }
 
 void Atlas::Recorded() {
@@ -157,6 +165,12 @@ std::optional<std::pair<Atlas::Page*, glm::ivec2>> Atlas::Place(glm::ivec2 size)
     if (!corner) {
         overflowed = true;
         return std::nullopt;
+    }
+    if (const int reach = corner->y + size.y; reach > page->Pixels.Height()) {
+        page->Pixels.GrowTo(RoundUp(reach, PageRowsStep));
+        // What was drawn from it has its texels' places by the shorter page.
+        cleared = ++clearings;
+        grown = true;
     }
     return std::pair(page, *corner);
 }

@@ -1,6 +1,7 @@
 // The textures that hold every glyph, icon and rounded corner on screen, each rasterised at the size it is drawn at.
 // It takes one page at first, and another only when what one screen shows no longer fits: a full page that holds
-// what is off screen starts again.
+// what is off screen starts again. A page's texture begins with a quarter of its rows and grows as its pieces reach
+// down.
 #pragma once
 
 #include <cstdint>
@@ -47,9 +48,13 @@ public:
     // Once something has not fitted, or the window that held the pieces has closed, what was drawn is incomplete:
     // Clear and draw it all again.
     bool HasOverflowed() const;
-    // Back to one empty page.
+    // A page grows when a piece reaches below its rows: what was drawn from the atlas before is then drawn anew, from
+    // the same places. True once after each growth.
+    bool TakeGrown();
+    // Back to one empty page, which keeps the rows it grew to.
     void Clear();
-    // Changes with each clearing, and differs between atlases: regions handed out before are no longer where they were.
+    // Changes with each clearing and growth, and differs between atlases: what was drawn from regions handed out
+    // before no longer shows them.
     std::uint64_t Cleared() const { return cleared; }
     int Pages() const { return static_cast<int>(pages.size()); }
     // What is asked for from now on is drawn on this canvas.
@@ -127,6 +132,7 @@ private:
     std::vector<Unpacking> unpacking;
     std::vector<Rasterising> rasterising;
     bool overflowed = false;
+    bool grown = false;
     std::uint64_t cleared = 0;
     // Nothing has been recorded since the atlas was cleared: all that it holds is on screen.
     bool afresh = true;

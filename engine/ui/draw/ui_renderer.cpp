@@ -26,8 +26,15 @@ void UiRenderer::Record(std::span<Canvas* const> canvases) {
         for (Canvas* canvas : canvases) painter.PaintCanvas(*canvas);
     };
     paint();
-    if (atlas.HasOverflowed()) {
-        atlas.Clear();
+    // A full atlas starts again, and one that grew hands out texels by its new size; a page that starts again may
+    // still grow as it fills.
+    for (int again = 0; again < 2; ++again) {
+        const bool grown = atlas.TakeGrown();
+        if (atlas.HasOverflowed()) {
+            atlas.Clear();
+        } else if (!grown) {
+            break;
+        }
         paint();
     }
     atlas.Recorded();
