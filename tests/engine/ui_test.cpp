@@ -396,9 +396,9 @@ TEST(Skyline, PacksMixedHeightsTightlyAndNeverOverlaps) {
     EXPECT_EQ(room.Place({1024, 1024}), glm::ivec2(0, 0));
 }
 
-// The atlas takes a page at first, whose texture has a quarter of its rows and grows as its pieces reach down. A full
-// page of what earlier drawings left starts again rather than taking another; what one drawing needs, or screens that
-// fill it again at once, take more pages, up to the limit.
+// The atlas takes a page at first, whose texture has a quarter of its rows and grows as its pieces reach down. A page
+// full of what earlier drawings left starts again rather than taking more rows or another page; what one drawing
+// needs, or screens that fill it again at once, take them, up to the limit.
 TEST_F(UiTest, TheAtlasTakesPagesOnlyForWhatIsOnScreen) {
     Atlas atlas(Loop::Service<Interface>().Fonts());
     EXPECT_EQ(atlas.Pages(), 1);
@@ -419,61 +419,74 @@ TEST_F(UiTest, TheAtlasTakesPagesOnlyForWhatIsOnScreen) {
     EXPECT_TRUE(atlas.HasOverflowed());
     EXPECT_EQ(atlas.Pages(), 1);
 
-    // Started again, a drawing that needs more than a page has it; so do the next, while they come this soon.
+    // Started again, a drawing that needs more than a page has it. The next one fills the rows it has, then starts
+    // again for more; coming this soon, it takes more pages.
     atlas.Clear();
     EXPECT_FALSE(atlas.HasOverflowed());
     for (int index = 0; index < 5; ++index) ASSERT_NE(addLargeCorner(index), nullptr);
     EXPECT_EQ(atlas.Pages(), 2);
     atlas.Recorded();
-    for (int index = 5; index < 16; ++index) ASSERT_NE(addLargeCorner(index), nullptr);
+    ASSERT_NE(addLargeCorner(5), nullptr);
+    EXPECT_EQ(addLargeCorner(6), nullptr);
+    EXPECT_TRUE(atlas.HasOverflowed());
+    atlas.Clear();
+    for (int index = 0; index < 16; ++index) ASSERT_NE(addLargeCorner(index), nullptr);
     EXPECT_EQ(atlas.Pages(), 4);
     EXPECT_EQ(addLargeCorner(16), nullptr);
     EXPECT_TRUE(atlas.HasOverflowed());
 
-    // Long after it started again, a full atlas starts again before it takes another page; its first page keeps its
-    // rows.
+    // Long after it started again, a full atlas starts again before it takes another page, or more rows.
     atlas.Clear();
     EXPECT_EQ(atlas.Pages(), 1);
-    EXPECT_EQ(atlas.White().Source->Height(), 1024);
+    EXPECT_EQ(atlas.White().Source->Height(), 256);
     for (int index = 0; index < 4; ++index) ASSERT_NE(addLargeCorner(index), nullptr);
     atlas.Recorded();
     StepFor(6s);
     EXPECT_EQ(addLargeCorner(4), nullptr);
     EXPECT_EQ(atlas.Pages(), 1);
+    atlas.Clear();
+    ASSERT_NE(addLargeCorner(0), nullptr);
+    atlas.Recorded();
+    StepFor(6s);
+    ASSERT_NE(addLargeCorner(1), nullptr);
+    EXPECT_EQ(addLargeCorner(2), nullptr);
+    EXPECT_TRUE(atlas.HasOverflowed());
+    EXPECT_EQ(atlas.White().Source->Height(), 512);
 }
 
-// A page that grows keeps what it held and the frame is drawn again from it: text drawn before a large round panel
-// comes (its fill, border and shadow take most of a page) reads the same in the frame in which it makes the page grow,
-// that frame is already whole, and the screen is as it was once it goes.
+// The frame in which the atlas needs more rows is whole: it starts again, and its page grows as what is on screen is
+// drawn anew. Text drawn before each of two large round panels comes (their fills, borders and shadows take most of a
+// page) reads the same in the frame that shows it, that frame is already whole, and the screen is as it was once it
+// goes.
 TEST_F(UiTest, WhatIsOnScreenIsWholeInTheFrameInWhichTheAtlasGrows) {
     Window window({.Offscreen = true});
     Element& root = Show(R"(<window style="screen"><panel anchor="fill" fill="#203040">
         <text anchor="top-left" x="20" y="10" size="24" text="Drawn before the page grew: 0123456789"/>
-        <panel id="large" anchor="fill">
-          <panel anchor="top-left" x="20" y="110" size="600" fill="#ff8000" radius="round" border="#ffffff"
-                 border-width="4" shadow="12"/>
-        </panel>
+        <panel id="large" anchor="top-left" x="20" y="110" size="600" fill="#ff8000" radius="round"
+               border="#ffffff" border-width="4" shadow="12"/>
+        <panel id="larger" anchor="top-left" x="400" y="110" size="800" fill="#00ff80" radius="round"
+               border="#ffffff" border-width="4" shadow="12"/>
       </panel></window>)");
-    Element& large = root.Find("large");
-    large.SetActive(false);
-    Step();
-    const engine::Image before = window.Screenshot();
+    const auto show = [&](const char* id, bool shown) {
+        root.Find(id).SetActive(shown);
+        Step();
+        return window.Screenshot();
+    };
     const auto sameRows = [](const engine::Image& one, const engine::Image& other, int rows) {
         return std::equal(one.Data(), one.Data() + static_cast<std::ptrdiff_t>(one.Width()) * rows, other.Data());
     };
+    show("larger", false);
+    const engine::Image before = show("large", false);
 
-    large.SetActive(true);
-    Step();
-    const engine::Image grown = window.Screenshot();
-    Step();
-    EXPECT_TRUE(sameRows(grown, window.Screenshot(), grown.Height()));
-    // The rows above the panel and its shadow, from the top.
-    EXPECT_TRUE(sameRows(before, grown, 80));
-    EXPECT_FALSE(sameRows(before, grown, before.Height()));
-
-    large.SetActive(false);
-    Step();
-    EXPECT_TRUE(sameRows(before, window.Screenshot(), before.Height()));
+    for (const char* id : {"large", "larger"}) {
+        const engine::Image grown = show(id, true);
+        Step();
+        EXPECT_TRUE(sameRows(grown, window.Screenshot(), grown.Height())) << id;
+        // The rows above the panels and their shadows, from the top.
+        EXPECT_TRUE(sameRows(before, grown, 80)) << id;
+        EXPECT_FALSE(sameRows(before, grown, before.Height())) << id;
+        EXPECT_TRUE(sameRows(before, show(id, false), before.Height())) << id;
+    }
 }
 
 // Corners are drawn without their clear texels: every pixel of a round panel, of its border and of a shadow must

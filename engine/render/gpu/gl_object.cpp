@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 #include <string_view>
-#include <utility>
 
 namespace engine {
 namespace {
@@ -37,11 +36,6 @@ bool GlObject::Create() {
     }
     context = openContext;
     return true;
-}
-
-void GlObject::Swap(GlObject& other) noexcept {
-    std::swap(name, other.name);
-    std::swap(context, other.context);
 }
 
 void GlObject::Release() {

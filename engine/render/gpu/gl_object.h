@@ -18,8 +18,6 @@ public:
     unsigned Name() const { return name; }
     // Made in the window that is open now.
     bool IsCurrent() const;
-    // Trades objects of the same kind with `other`.
-    void Swap(GlObject& other) noexcept;
 
     // The window reports the life of its context.
     static void OnContextCreated();

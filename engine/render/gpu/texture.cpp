@@ -3,7 +3,6 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "engine/base/fault.h"
@@ -132,7 +131,10 @@ void Texture::Bind() const {
     glBindTexture(GL_TEXTURE_2D, object.Name());
     if (fresh && keepsCopy && !file.empty() && image.Width() != width) image = Image::Load(file);
     if (fresh) {
-        SetSampling();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(filter));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         UploadAllLevels();
     } else if (!keepsCopy) {
         // Below.
@@ -158,34 +160,8 @@ void Texture::Bind() const {
 
 void Texture::GrowTo(int rows) {
     Expect(!keepsCopy && !streamed, "Only a texture that keeps no copy of its pixels grows.");
-    if (rows <= height) return;
-    const int kept = std::exchange(height, rows);
-    // One not uploaded to the open window is made at its new size when it is first bound.
-    if (!uploaded || !object.IsCurrent()) return;
-
-    GlObject grown{GlObject::Kind::Texture};
-    grown.Create();
-    glBindTexture(GL_TEXTURE_2D, grown.Name());
-    SetSampling();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    // The graphics library copies the rows it holds; they never come back to this side.
-    GLint reading = 0;
-    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
-    GLuint from = 0;
-    glGenFramebuffers(1, &from);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, object.Name(), 0);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, kept);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
-    glDeleteFramebuffers(1, &from);
-    object.Swap(grown);
-}
-
-void Texture::SetSampling() const {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, MinifyingFilter(filter));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter == Filter::Nearest ? GL_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    Expect(!uploaded || !object.IsCurrent(), "A texture grows only before it is bound.");
+    height = std::max(height, rows);
 }
 
 void Texture::Premultiply(const Image& source, Area area, std::vector<Pixel>& into) const {

@@ -41,7 +41,7 @@ public:
     // that the thread which made them has done that work and the upload only copies them.
     void PastePremultiplied(Image&& source, int x, int y);
     void Bind() const;
-    // For one that keeps no copy: taller by rows below those it has, which keep what was uploaded and pasted there.
+    // For one that keeps no copy and has not been bound in the open window yet: taller by rows below those it has.
     void GrowTo(int rows);
 
     // Multiplies the alpha into the colours, as every texture holds them.
@@ -56,7 +56,6 @@ private:
         int X, Y, Width, Height;
     };
 
-    void SetSampling() const;
     void Upload(const Area& area) const;
     // The whole image, and below it the smaller levels, which are made here from the premultiplied pixels.
     void UploadAllLevels() const;

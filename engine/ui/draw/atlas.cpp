@@ -106,9 +106,9 @@ void Atlas::Clear() {
     glyphs.clear();
     corners.clear();
     for (auto& [path, file] : sprites) file.BySize.clear();
-    if (pages.empty()) pages.push_back(std::make_unique<Page>());
-    pages.resize(1);
-    pages.front()->Room.Clear();
+    // What is on screen takes its rows again from the first.
+    pages.clear();
+    pages.push_back(std::make_unique<Page>());
     overflowed = false;
     white = Insert(engine::Image(3, 3, Opaque));
     white.Corner += 1.5F;
@@ -167,6 +167,12 @@ std::optional<std::pair<Atlas::Page*, glm::ivec2>> Atlas::Place(glm::ivec2 size)
         return std::nullopt;
     }
     if (const int reach = corner->y + size.y; reach > page->Pixels.Height()) {
+        // Rows are taken only for what is on screen: an atlas that holds earlier drawings starts again instead, and
+        // its pages are then made anew, at their new sizes.
+        if (!afresh) {
+            overflowed = true;
+            return std::nullopt;
+        }
         page->Pixels.GrowTo(RoundUp(reach, PageRowsStep));
         // What was drawn from it has its texels' places by the shorter page.
         cleared = ++clearings;

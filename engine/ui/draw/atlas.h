@@ -1,7 +1,7 @@
 // The textures that hold every glyph, icon and rounded corner on screen, each rasterised at the size it is drawn at.
 // It takes one page at first, and another only when what one screen shows no longer fits: a full page that holds
 // what is off screen starts again. A page's texture begins with a quarter of its rows and grows as its pieces reach
-// down.
+// down, while all that it holds is on screen: an atlas that holds earlier drawings starts again instead.
 #pragma once
 
 #include <cstdint>
@@ -48,10 +48,12 @@ public:
     // Once something has not fitted, or the window that held the pieces has closed, what was drawn is incomplete:
     // Clear and draw it all again.
     bool HasOverflowed() const;
+    // Something has not fitted since the last clearing.
+    bool IsFull() const { return overflowed; }
     // A page grows when a piece reaches below its rows: what was drawn from the atlas before is then drawn anew, from
     // the same places. True once after each growth.
     bool TakeGrown();
-    // Back to one empty page, which keeps the rows it grew to.
+    // Back to one empty page of a quarter of its rows.
     void Clear();
     // Changes with each clearing and growth, and differs between atlases: what was drawn from regions handed out
     // before no longer shows them.

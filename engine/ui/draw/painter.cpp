@@ -120,7 +120,7 @@ void Painter::Forget(Element& element) {
 
 void Painter::Paint(Element& element) {
     const Box& box = element.GetBox();
-    if (box.Opacity() <= 0 || !element.IsActive()) return;
+    if (box.Opacity() <= 0 || !element.IsActive() || (stopsWhenFull && atlas.IsFull())) return;
     const State outer = state;
     Enter(element);
 

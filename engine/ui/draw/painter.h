@@ -61,7 +61,10 @@ struct Painted {
 
 class Painter {
 public:
-    Painter(Atlas& atlas, DrawList& list) : atlas(atlas), list(list) {}
+    // One that `stopsWhenFull` paints nothing more once a piece has not fitted in the atlas: its drawing is to be made
+    // again.
+    Painter(Atlas& atlas, DrawList& list, bool stopsWhenFull = false)
+        : atlas(atlas), list(list), stopsWhenFull(stopsWhenFull) {}
 
     void PaintCanvas(Canvas& canvas);
     // Whether a recording paints the canvas.
@@ -129,6 +132,7 @@ private:
 
     Atlas& atlas;
     DrawList& list;
+    bool stopsWhenFull;
     float pixelsPerUnit = 1;
     State state;
     // The convex pieces that make up the portion; none means the whole box.

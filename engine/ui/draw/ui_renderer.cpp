@@ -19,23 +19,25 @@ void Describe(GLuint location, GLint count, GLenum type, size_t offset) {
 }  // namespace
 
 void UiRenderer::Record(std::span<Canvas* const> canvases) {
-    const auto paint = [&] {
+    // A drawing that will be made again stops where the atlas is full.
+    const auto paint = [&](bool last) {
         list.Vertices.clear();
         list.Batches.clear();
-        Painter painter(atlas, list);
+        Painter painter(atlas, list, !last);
         for (Canvas* canvas : canvases) painter.PaintCanvas(*canvas);
     };
-    paint();
     // A full atlas starts again, and one that grew hands out texels by its new size; a page that starts again may
     // still grow as it fills.
-    for (int again = 0; again < 2; ++again) {
+    constexpr int MostAgain = 2;
+    paint(false);
+    for (int again = 0; again < MostAgain; ++again) {
         const bool grown = atlas.TakeGrown();
         if (atlas.HasOverflowed()) {
             atlas.Clear();
         } else if (!grown) {
             break;
         }
-        paint();
+        paint(again + 1 == MostAgain);
     }
     atlas.Recorded();
     uploaded = false;
