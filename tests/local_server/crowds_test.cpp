@@ -857,11 +857,23 @@ TEST_F(RoomCrowds, APlayerOnTheAddressOfIdleLinksIsLetIn) {
     EXPECT_EQ(linked, 11);
     JoinAlone(player);
 
-    // A link that greets with no user id, or with one that is nobody's, proves nothing.
+    // A link that greets with no user id, or with one that is nobody's, proves nothing. Being greeted back shows that
+    // it was let in: the crowd links again as soon as one of its links gives way, and may have made the stranger the
+    // oldest of its address before a ping would return.
     Client::RoomGuest stranger(*this, server);
     stranger.UserId = "nobody";
-    EXPECT_TRUE(Links(stranger)) << "A newcomer is let in, and makes one of the idle links give way.";
-    EXPECT_TRUE(StepUntil([&] { return stranger.Hub.Peer.State().Get() != PeerState::Connected; }, 5s))
+    stranger.Hub.Peer.Disconnect();
+    bool greeted = false;
+    const Subscription watch = stranger.Hub.Peer.State().Subscribe(
+        [&](PeerState state) { greeted = greeted || state == PeerState::Connected; });
+    stranger.Hub.Peer.Connect(fmt::format("127.0.0.1:{}", server.RoomPort()), HubProtocol::Application,
+                              stranger.UserId);
+    EXPECT_TRUE(StepUntil([&] { return greeted; }, 5s))
+        << "A newcomer is let in, and makes one of the idle links give way.";
+
+    // Each link that comes after it makes the oldest of the address give way, and no more than 32 are older than it.
+    const IdleCrowd later(server.RoomPort(), {"127.0.0.1"}, 40);
+    EXPECT_TRUE(StepUntil([&] { return greeted && stranger.Hub.Peer.State().Get() != PeerState::Connected; }, 5s))
         << "It gives way in its turn.";
 }
 
