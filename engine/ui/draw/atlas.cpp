@@ -78,7 +78,8 @@ engine::Image DrawCorner(CornerKind kind, int radius, int width) {
             const Vec2 away = center - (Vec2(x, y) + 0.5F);
             const float distance = glm::length(glm::max(away, Vec2(0))) + std::min(std::max(away.x, away.y), 0.0F);
             const float coverage = Coverage(kind, distance - static_cast<float>(radius), static_cast<float>(width));
-            image.At(x, y) = {255, 255, 255, static_cast<std::uint8_t>(std::lround(coverage * 255))};
+            const auto alpha = static_cast<std::uint8_t>(std::lround(coverage * 255));
+            image.At(x, y) = {alpha, alpha, alpha, alpha};
         }
     }
     return image;
@@ -189,19 +190,20 @@ Region Atlas::Insert(const engine::Image& image) {
     const auto place = Place({framed.Width(), framed.Height()});
     if (!place) return {};
     const auto [page, corner] = *place;
-    page->Pixels.Paste(std::move(framed), corner.x, corner.y);
+    page->Pixels.PastePremultiplied(std::move(framed), corner.x, corner.y);
     return {&page->Pixels, Vec2(corner + 1), Vec2(image.Width(), image.Height())};
 }
 
 // A drawing comes out at the square size it is asked for, so its place is kept now and the drawing recorded at once,
-// while a short thread of its own rasterises it; the pixels go in before the frame is shown.
+// while the pictures' unpacking threads rasterise it; the pixels go in before the frame is shown.
 Region Atlas::Rasterise(const std::filesystem::path& drawing, int size) {
     const auto place = Place({size + 2, size + 2});
     if (!place) return {};
     const auto [page, corner] = *place;
-    rasterising.push_back({page, corner, size, std::async(std::launch::async, [drawing, size] {
+    rasterising.push_back({page, corner, size, Pictures::Get().Later([drawing, size] {
                                engine::Image framed(size + 2, size + 2);
                                framed.Paste(engine::Image::LoadDrawing(drawing, size, size), 1, 1);
+                               Texture::PremultiplyAlpha(framed);
                                return framed;
                            })});
     return {&page->Pixels, Vec2(corner + 1), Vec2(static_cast<float>(size))};
@@ -315,7 +317,7 @@ void Atlas::TakeUnpacked() {
         // One that cannot be read leaves its place clear, and draws nothing, as it did when drawn here.
         engine::Image framed(piece.Size + 2, piece.Size + 2);
         Guarded([&] { framed = piece.Pixels.get(); });
-        piece.Into->Pixels.Paste(std::move(framed), piece.Corner.x, piece.Corner.y);
+        piece.Into->Pixels.PastePremultiplied(std::move(framed), piece.Corner.x, piece.Corner.y);
     }
     for (Unpacking& piece : std::exchange(unpacking, {})) {
         std::shared_ptr<Image> pixels;

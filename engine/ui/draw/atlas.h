@@ -113,6 +113,7 @@ private:
 
     // Room on a page for an image of `size` pixels and its clear border, or none when the pages are full.
     std::optional<std::pair<Page*, glm::ivec2>> Place(glm::ivec2 size);
+    // Pixels with their alpha multiplied in, made so where they are drawn: the upload only copies them.
     Region Insert(const engine::Image& image);
     Region Rasterise(const std::filesystem::path& drawing, int size);
     bool UnpackKept(const std::string& path, SpriteFile& file, int key, glm::ivec2 size);

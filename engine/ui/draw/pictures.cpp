@@ -140,14 +140,12 @@ Pictures::Unpackers::~Unpackers() {
     wake.notify_all();
 }
 
-std::future<std::shared_ptr<Image>> Pictures::Unpackers::Run(std::function<std::shared_ptr<Image>()> unpack) {
+void Pictures::Unpackers::Run(std::packaged_task<void()> work) {
     // As many as a window's pictures keep busy side by side, made when the first is unpacked.
     constexpr unsigned MostThreads = 4;
-    std::packaged_task<std::shared_ptr<Image>()> task(std::move(unpack));
-    auto pixels = task.get_future();
     {
         const std::scoped_lock lock(mutex);
-        waiting.push_back(std::move(task));
+        waiting.push_back(std::move(work));
         if (threads.empty()) {
             const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, MostThreads);
             for (unsigned index = 0; index < count; ++index) {
@@ -156,7 +154,6 @@ std::future<std::shared_ptr<Image>> Pictures::Unpackers::Run(std::function<std::
         }
     }
     wake.notify_one();
-    return pixels;
 }
 
 void Pictures::Unpackers::Serve(const std::stop_token& stop) {
@@ -351,7 +348,7 @@ std::optional<UnpackingPicture> Pictures::UnpackKept(const std::string& path, in
     // A copy of the deflated bytes, a fraction of the pixels: the kept one may be let go meanwhile.
     auto bytes = std::make_shared<const Packed>(kept);
     return UnpackingPicture{reduced ? reducedTo : kept.Size, kept.FileSize,
-                            unpackers.Run([bytes, reduced, reducedTo, premultiplied] {
+                            Later([bytes, reduced, reducedTo, premultiplied] {
                                 std::shared_ptr<Image> pixels = bytes->Unpacked().Pixels;
                                 if (reduced) pixels = std::make_shared<Image>(Reduce(*pixels, reducedTo));
                                 if (premultiplied) Texture::PremultiplyAlpha(*pixels);

@@ -6,13 +6,13 @@
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
-#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -86,6 +86,16 @@ public:
     // Whether some prepared picture has not been decoded yet, or some reduction is not done.
     bool IsPreparing() const { return !queued.empty() || IsReducing(); }
 
+    // Runs `work` on the unpacking threads, beside the drawing of the frame that waits for it: as for a window's
+    // icons, rasterised as it first opens. The future lets go of the result, unwaited, when dropped.
+    template <class Work>
+    std::future<std::invoke_result_t<Work&>> Later(Work work) {
+        std::packaged_task<std::invoke_result_t<Work&>()> task(std::move(work));
+        auto result = task.get_future();
+        unpackers.Run(std::packaged_task<void()>([task = std::move(task)]() mutable { task(); }));
+        return result;
+    }
+
     // PreparedSide in pixels, on this screen.
     static int PreparedPixels();
 
@@ -128,14 +138,14 @@ private:
     class Unpackers {
     public:
         ~Unpackers();
-        std::future<std::shared_ptr<Image>> Run(std::function<std::shared_ptr<Image>()> unpack);
+        void Run(std::packaged_task<void()> work);
 
     private:
         void Serve(const std::stop_token& stop);
 
         std::mutex mutex;
         std::condition_variable_any wake;
-        std::deque<std::packaged_task<std::shared_ptr<Image>()>> waiting;
+        std::deque<std::packaged_task<void()>> waiting;
         std::vector<std::jthread> threads;
     };
 

@@ -129,7 +129,8 @@ GlyphImage FontSet::Rasterize(Glyph glyph, float pixelSize, float shift) {
                      Vec2(face->glyph->bitmap_left, -face->glyph->bitmap_top)};
     for (int y = 0; y < image.Pixels.Height(); ++y) {
         for (int x = 0; x < image.Pixels.Width(); ++x) {
-            image.Pixels.At(x, y) = {255, 255, 255, bitmap.buffer[y * bitmap.pitch + x]};
+            const std::uint8_t coverage = bitmap.buffer[y * bitmap.pitch + x];
+            image.Pixels.At(x, y) = {coverage, coverage, coverage, coverage};
         }
     }
     return image;

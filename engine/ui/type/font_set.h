@@ -23,6 +23,7 @@ struct Glyph {
 };
 
 struct GlyphImage {
+    // White, its coverage the alpha, which is multiplied in as textures hold it.
     engine::Image Pixels;
     // From the pen on the baseline to the top left corner, y down.
     Vec2 Bearing{0};
