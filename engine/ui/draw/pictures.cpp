@@ -180,13 +180,13 @@ Image Pictures::Reduce(const Image& from, glm::ivec2 size) {
                    [&from](int y) { return from.Data() + static_cast<std::ptrdiff_t>(y) * from.Width(); });
 }
 
-Pictures::Packed Pictures::Packed::Of(const DecodedPicture& picture) {
+Pictures::Packed Pictures::Packed::Of(const DecodedPicture& picture, Packing packing) {
     const Image& pixels = *picture.Pixels;
     const auto bytes = static_cast<uLong>(pixels.Width()) * static_cast<uLong>(pixels.Height()) * sizeof(Pixel);
     Packed packed{std::vector<std::uint8_t>(compressBound(bytes)), {pixels.Width(), pixels.Height()}, picture.FileSize};
     uLongf packedSize = packed.Bytes.size();
-    const int status =
-        compress2(packed.Bytes.data(), &packedSize, reinterpret_cast<const Bytef*>(pixels.Data()), bytes, Z_BEST_SPEED);
+    const int status = compress2(packed.Bytes.data(), &packedSize, reinterpret_cast<const Bytef*>(pixels.Data()), bytes,
+                                 packing == Packing::Tight ? Z_DEFAULT_COMPRESSION : Z_BEST_SPEED);
     Expect(status == Z_OK, "A picture could not be packed.");
     packed.Bytes.resize(packedSize);
     packed.Bytes.shrink_to_fit();
@@ -276,7 +276,7 @@ void Pictures::Run(Job& job) {
         return;
     }
     try {
-        auto picture = std::make_shared<Packed>(Packed::Of(Decode(job.File, job.Side)));
+        auto picture = std::make_shared<Packed>(Packed::Of(Decode(job.File, job.Side), Packed::Packing::Tight));
         mailbox->Post(
             [this, path = std::move(job.Path), picture, from = job.Generation] { Keep(path, *picture, from); });
     } catch (const std::exception&) {
@@ -326,7 +326,7 @@ DecodedPicture Pictures::Find(const std::string& path, int side) {
     const int kept = PreparedPixels();
     DecodedPicture picture = Decode(*file, std::max(side, kept));
     // A picture drawn larger than that, such as one that fills the screen, is read from its file whenever it is drawn.
-    if (side <= kept) Remember(path, Packed::Of(picture));
+    if (side <= kept) Remember(path, Packed::Of(picture, Packed::Packing::Fast));
     return picture;
 }
 

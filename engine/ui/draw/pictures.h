@@ -127,7 +127,10 @@ private:
         // When it was last kept or found, in finds.
         std::uint64_t LastUse = 0;
 
-        static Packed Of(const DecodedPicture& picture);
+        // Tighter on the pictures' thread, whose time is its own, than on the loop's, where a window waits for it:
+        // the tighter bytes, a sixth fewer, unpack nearly as fast.
+        enum class Packing { Fast, Tight };
+        static Packed Of(const DecodedPicture& picture, Packing packing);
         DecodedPicture Unpacked() const;
     };
 
