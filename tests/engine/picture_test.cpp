@@ -243,7 +243,8 @@ TEST_F(PictureTest, APictureOffTheScreenIsLetGoAndComesBackTheSame) {
 }
 
 // A picture drawn somewhat smaller than it was decoded is drawn from the decoded pixels at once, and at its own size
-// from the first frame after the pictures' thread has reduced it; one drawn much smaller is reduced before it is drawn.
+// from the first frame after the pictures' threads have reduced it; one drawn much smaller is reduced before it is
+// drawn.
 TEST_F(PictureTest, APictureIsNotHeldUpByItsReduction) {
     ui::Pictures& pictures = ui::Pictures::Get();
     const std::string path = "pictures/weapons/hornet_card";

@@ -180,7 +180,7 @@ Window& GameTest::OpenWindowOnDisplay() {
 void GameTest::SavePicture(const std::filesystem::path& file) {
     std::filesystem::create_directories(file.parent_path());
     Image picture = OpenWindow().Screenshot();
-    // Pictures that this frame showed first are drawn at their own sizes once the pictures' thread has reduced them.
+    // Pictures that this frame showed first are drawn at their own sizes once the pictures' threads have reduced them.
     if (ui::Pictures::Get().IsReducing()) {
         loop.Settle();
         picture = OpenWindow().Screenshot();

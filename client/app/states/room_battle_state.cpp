@@ -78,6 +78,8 @@ void RoomBattleState::Deinit() {
     if (battle) TearDown();
     ResourceSystem::Instance().UnloadAllResources();
     AudioSurfaceCache::Clear();
+    // Left before its end: the lobby's pictures were not yet being decoded again.
+    UISystem::PreparePictures();
 }
 
 BattlePlayerFactory RoomBattleState::CreatePlayerFactory(const RoomBattle& parts) const {
@@ -100,6 +102,7 @@ Task<> RoomBattleState::Enter(MatchmakingToBattlePayload payload) {
     try {
         machine->GetSystem<PersistentConnectionSystem>().Disconnect();
         HideTemporaryObjects();
+        UISystem::SetPicturesAside();
         UIStack::Instance().Open<UIBattleLoadingWindow>(payload.locationId, payload.modeId);
 
         const Handle<BattleUIContainer> scene = co_await LoadBattleScene<BattleUIContainer>();
@@ -158,6 +161,9 @@ void RoomBattleState::OnRoomStateChanged(RoomState roomState) {
     } else if (roomState == RoomState::Battle) {
         ui.CloseWindow(UIWindowId::BattleStart);
         ui.CloseWindow(UIWindowId::BattleLoadingWindow);
+    } else if (roomState == RoomState::End) {
+        // Ready before the windows of the reward, which follow the end's table.
+        UISystem::PreparePictures();
     }
     BattleDependentInit();
 }

@@ -65,13 +65,18 @@ void UISystem::InitWhenContentReady() {
     PreparePictures();
 }
 
-// The pictures of content are decoded now, while the game loads, so that no window waits for them when it opens.
+// Decoded while the game loads, or while the reward of a battle is shown, so that no window waits for them when it
+// opens.
 void UISystem::PreparePictures() {
     std::vector<std::string> pictures;
     for (const ResourceContentDataDocument& resource : GetContent<ResourceContentDataCollection>().GetValues()) {
         if (resource.customParameter.starts_with(PicturesFolder)) pictures.push_back(resource.customParameter);
     }
     ui::Pictures::Get().Prepare(pictures);
+}
+
+void UISystem::SetPicturesAside() {
+    ui::Pictures::Get().Forget();
 }
 
 void UISystem::OpenWindow(UIWindowId uiWindowId, std::shared_ptr<UIWindowModelBase> uiWindowModel) {

@@ -85,6 +85,11 @@ public:
     static std::string FormatTime(int seconds);
     static void Quit();
 
+    // The pictures of content are decoded ahead of the windows that show them. A battle shows none of them: they are
+    // let go as it is entered, and decoded again as it is left.
+    static void PreparePictures();
+    static void SetPicturesAside();
+
     Client::UITooltip& UITooltip;
     Client::UINotification& UINotification;
     UIFaderController& FaderController;
@@ -96,7 +101,6 @@ private:
     static constexpr std::string_view PicturesFolder = "pictures/";
 
     void OnUpdate() const;
-    static void PreparePictures();
     IGameSystemLocator& Locator() const;
 
     std::vector<UIWindowTemplate> windows;

@@ -60,7 +60,7 @@ float Coverage(CornerKind kind, float outside, float width) {
 enum class PictureFit { AsDecoded, Interim, Reduced };
 
 // Drawn a little smaller than it was decoded, a picture is sampled smoothly enough as it is. Somewhat smaller, it is
-// drawn so until the pictures' thread has reduced it, so that the frame that first shows it is not held up.
+// drawn so until the pictures' threads have reduced it, so that the frame that first shows it is not held up.
 PictureFit FitOf(glm::ivec2 decoded, glm::ivec2 size) {
     const auto within = [&](int scaleBy4) {
         return decoded.x * 4 <= size.x * scaleBy4 && decoded.y * 4 <= size.y * scaleBy4;

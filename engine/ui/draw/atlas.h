@@ -70,7 +70,7 @@ public:
     // Puts the pictures that were unpacked, and the drawings that were rasterised, while the interface was being drawn
     // into their textures, once all are done. Before the drawing is shown.
     void TakeUnpacked();
-    // Puts the pictures reduced on the pictures' thread in place of those drawn until they were ready; true if there
+    // Puts the pictures reduced on the pictures' threads in place of those drawn until they were ready; true if there
     // were any, and so something to draw again.
     bool TakeReducedPictures();
 
@@ -97,7 +97,7 @@ private:
         std::string Path;
         int Key = 0;
         const Texture* Into = nullptr;
-        // Drawn from larger pixels until the pictures' thread reduces them to this.
+        // Drawn from larger pixels until the pictures' threads reduce them to this.
         std::optional<glm::ivec2> InterimFor;
         std::future<std::shared_ptr<engine::Image>> Pixels;
     };

@@ -127,11 +127,17 @@ Image Reduced(int fromWidth, int fromHeight, glm::ivec2 size, RowOf rowOf) {
 Pictures::Pictures() : mailbox(Loop::GetMailbox()) {
     // The decoder readies itself on its first picture, and that must not happen on two threads at once.
     Image::ReadyDecoder();
-    thread = std::jthread([this](const std::stop_token& stop) { Serve(stop); });
+    // The lobby's pictures, decoded again as a battle is left, are ready well before the reward's windows have been
+    // gone through; one core stays for the loop.
+    constexpr unsigned MostDecoders = 3;
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2U, MostDecoders + 1) - 1;
+    for (unsigned index = 0; index < count; ++index) {
+        decoders.emplace_back([this](const std::stop_token& stop) { Serve(stop); });
+    }
 }
 
 Pictures::~Pictures() {
-    thread.request_stop();
+    for (std::jthread& decoder : decoders) decoder.request_stop();
     wake.notify_all();
 }
 

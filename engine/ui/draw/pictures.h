@@ -1,6 +1,6 @@
-// The interface's pictures, decoded once: ahead of their first drawing on a thread of their own, or else when first
-// drawn, and kept no larger than the interface draws them. They are kept deflated, for a picture is read from here only
-// when a window shows it anew, and unpacking it then costs a tenth of decoding its file.
+// The interface's pictures, decoded once: ahead of their first drawing on a few threads of their own, or else when
+// first drawn, and kept no larger than the interface draws them. They are kept deflated, for a picture is read from
+// here only when a window shows it anew, and unpacking it then costs a tenth of decoding its file.
 #pragma once
 
 #include <condition_variable>
@@ -52,7 +52,7 @@ public:
 
     static Pictures& Get() { return Loop::Service<Pictures>(); }
 
-    // Decodes these pictures (asset paths without an extension, as sprites name them) on the pictures' thread. A path
+    // Decodes these pictures (asset paths without an extension, as sprites name them) on the pictures' threads. A path
     // that leads to no PNG file is left out.
     void Prepare(const std::vector<std::string>& paths);
 
@@ -76,7 +76,7 @@ public:
     // Lets go of the pictures shown longest ago until the rest fit within `bytes`, and keeps within it from now on.
     void KeepWithin(std::size_t bytes);
 
-    // Reduces decoded pixels to that size on the pictures' thread; TakeReduced hands the result over. Until then the
+    // Reduces decoded pixels to that size on the pictures' threads; TakeReduced hands the result over. Until then the
     // loop counts it as work on its way (see Loop::Settle).
     void ReduceLater(const std::string& path, std::shared_ptr<const Image> pixels, glm::ivec2 size);
     // The pictures reduced since the last call, by their paths.
@@ -127,7 +127,7 @@ private:
         // When it was last kept or found, in finds.
         std::uint64_t LastUse = 0;
 
-        // Tighter on the pictures' thread, whose time is its own, than on the loop's, where a window waits for it:
+        // Tighter on the pictures' threads, whose time is their own, than on the loop's, where a window waits for it:
         // the tighter bytes, a sixth fewer, unpack nearly as fast.
         enum class Packing { Fast, Tight };
         static Packed Of(const DecodedPicture& picture, Packing packing);
@@ -170,7 +170,7 @@ private:
     std::mutex mutex;
     std::condition_variable_any wake;
     std::deque<Job> jobs;
-    std::jthread thread;
+    std::vector<std::jthread> decoders;
     Unpackers unpackers;
 };
 

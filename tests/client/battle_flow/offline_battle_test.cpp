@@ -16,6 +16,7 @@
 #include "client/battle_hud/battle_scenes.h"
 #include "client/battle_hud/windows/match_statistics.h"
 #include "client/battle_model/gateway/battle_proxy_system.h"
+#include "engine/ui/draw/pictures.h"
 
 namespace Tavrin::Ostra::Client {
 
@@ -277,6 +278,36 @@ TEST_F(OfflineBattle, LeavingPostsAnUnfinishedResultAndEndsAllThatWasUnderWay) {
     EXPECT_EQ(server.RequestCount(ResultPath), 1);
     EXPECT_FALSE(server.Stored().history.at(0).isFinished);
     EXPECT_EQ(server.Stored().model.arsenal.consumables.at(0).amount, 6);
+}
+
+// A battle shows none of the lobby's pictures. They are ready again while its end is shown, or as soon as the lobby
+// is back when the battle is left before it ends.
+TEST_F(OfflineBattle, TheLobbysPicturesAreLetGoWhileItIsFoughtAndReadyAgainAfterIt) {
+    constexpr char Outfit[] = "pictures/outfits/nomad";
+    const ui::Pictures& pictures = ui::Pictures::Get();
+    WaitForPictures();
+    ASSERT_TRUE(pictures.Keeps(Outfit));
+
+    Start();
+    EXPECT_FALSE(pictures.Keeps(Outfit));
+    server.Clock.Advance(std::chrono::minutes(4));
+    const int limit = TruncateToInt(static_cast<BattleModelTDM&>(*Battle().Model).ModeLimit);
+    for (int kill = 0; kill < limit; ++kill) {
+        Kill(SelfId, EnemyId);
+        Gateway().Respawn(Player(EnemyId));
+    }
+    WaitFor("the battle's end", [this] { return Battle().Model->Room.State.Get() == RoomState::End; });
+    WaitForPictures();
+    EXPECT_TRUE(pictures.Keeps(Outfit)) << "while the end is shown";
+    Gateway().Leave();
+    WaitForLobby();
+
+    Start();
+    EXPECT_FALSE(pictures.Keeps(Outfit));
+    Gateway().Leave();
+    WaitForLobby();
+    WaitForPictures();
+    EXPECT_TRUE(pictures.Keeps(Outfit));
 }
 
 TEST_F(OfflineBattle, ItCanBeLeftAtAnyMomentOfItsLoading) {
