@@ -25,11 +25,32 @@ uniform vec3 ambientSky;
 uniform vec3 ambientGround;
 #endif
 
-#ifdef OUTLINE
+#ifndef LIT
+// 1 for a figure's outline, which the unlit program draws too: its coarse hull, blown up along the normals, in the
+// first tint.
+uniform float outline;
 uniform vec2 outlineWidth;  // metres = distance * x + y
 #endif
 
 out vec4 shade;
+
+// The surface's colour, lit by the sun and the sky in the lit program, faded into the fog and graded.
+vec4 Shaded(vec3 facing, float range, vec3 toEye) {
+    vec4 tint = binding.w < 1.5 ? (binding.w < 0.5 ? tints[0] : tints[1]) : (binding.w < 2.5 ? tints[2] : tints[3]);
+    vec4 surface = color * tint;
+#ifdef LIT
+    facing = normalize(facing);
+    float sun = max(dot(facing, toSun), 0.0);
+    float towardEye = max(dot(facing, toEye), 0.0);
+    float sheen = pow(max(dot(facing, normalize(toSun + toEye)), 0.0), 12.0) * min(sun * 4.0, 1.0);
+    float rim = pow(1.0 - min(towardEye, 1.0), 3.0);
+    vec3 ambient = mix(ambientGround, ambientSky, facing.y * 0.5 + 0.5) * (0.9 + 0.25 * towardEye);
+    surface.rgb = surface.rgb * (ambient + sunColor * sun) + sunColor * sheen * 0.1 + ambientSky * rim * 0.06;
+#endif
+    float fog = clamp(range * fogRamp.x + fogRamp.y, 0.0, 1.0);
+    vec3 graded = (grading * vec4(mix(surface.rgb, fogColor * fogCover, fog), 1.0)).rgb;
+    return vec4(graded, fogCover) * surface.a;
+}
 
 void main() {
 #ifdef SKINNED
@@ -46,26 +67,13 @@ void main() {
     float range = max(distance(eye, world), 0.001);
     vec3 toEye = (eye - world) / range;
 
-#ifdef OUTLINE
+#ifdef LIT
+    shade = Shaded(facing, range, toEye);
+#else
     // Pushed back, the hull shows around the whole figure but not around each strap and pouch.
     float width = range * outlineWidth.x + outlineWidth.y;
-    world += facing * width - toEye * (0.1 + width);
-    shade = tints[0];
-#else
-    vec4 tint = binding.w < 1.5 ? (binding.w < 0.5 ? tints[0] : tints[1]) : (binding.w < 2.5 ? tints[2] : tints[3]);
-    vec4 surface = color * tint;
-#ifdef LIT
-    facing = normalize(facing);
-    float sun = max(dot(facing, toSun), 0.0);
-    float towardEye = max(dot(facing, toEye), 0.0);
-    float sheen = pow(max(dot(facing, normalize(toSun + toEye)), 0.0), 12.0) * min(sun * 4.0, 1.0);
-    float rim = pow(1.0 - min(towardEye, 1.0), 3.0);
-    vec3 ambient = mix(ambientGround, ambientSky, facing.y * 0.5 + 0.5) * (0.9 + 0.25 * towardEye);
-    surface.rgb = surface.rgb * (ambient + sunColor * sun) + sunColor * sheen * 0.1 + ambientSky * rim * 0.06;
-#endif
-    float fog = clamp(range * fogRamp.x + fogRamp.y, 0.0, 1.0);
-    vec3 graded = (grading * vec4(mix(surface.rgb, fogColor * fogCover, fog), 1.0)).rgb;
-    shade = vec4(graded, fogCover) * surface.a;
+    world += outline * (facing * width - toEye * (0.1 + width));
+    shade = outline > 0.5 ? tints[0] : Shaded(facing, range, toEye);
 #endif
 
     gl_Position = viewProjection * vec4(world, 1.0);

@@ -82,10 +82,10 @@ void SetViewport(ViewRect pixels) {
 // Every program a world can be drawn with is linked with the first frame, and the compiler let go at once: what it
 // holds would otherwise come on top of a battle's first frames, when its level is also being loaded.
 SceneRenderer::SceneRenderer() : handsOver(GlObject::DrawsInSoftware()), skyDome(Dome()) {
-    for (const Pass pass : {Pass::Unlit, Pass::Lit, Pass::Outline}) {
+    for (const Pass pass : {Pass::Unlit, Pass::Lit}) {
         for (const bool skinned : {false, true}) {
             std::vector<std::string> defines;
-            if (pass != Pass::Unlit) defines.emplace_back(pass == Pass::Lit ? "LIT" : "OUTLINE");
+            if (pass == Pass::Lit) defines.emplace_back("LIT");
             if (skinned) defines.emplace_back("SKINNED");
             meshShaders.try_emplace({pass, skinned}, "mesh", std::move(defines)).first->second.Prepare();
         }
@@ -239,8 +239,10 @@ void SceneRenderer::Cull(View& view, std::span<Occluder* const> occluders) {
 }
 
 Shader& SceneRenderer::Begin(Pass pass, const MeshRenderer& renderer, const View& view) {
-    Shader& shader = meshShaders.at({pass, !boneRows.empty()});
+    // The outline has no program of its own: each one the library links holds most of a megabyte.
+    Shader& shader = meshShaders.at({pass == Pass::Lit ? Pass::Lit : Pass::Unlit, !boneRows.empty()});
     shader.Use();
+    if (pass != Pass::Lit) shader.Set("outline", pass == Pass::Outline ? 1.F : 0.F);
     shader.Set("viewProjection", view.ViewProjection);
     shader.Set("eye", view.Eye);
     shader.Set("model", renderer.GetNode().WorldMatrix());
